@@ -75,6 +75,9 @@ private:
     model::StationSettings &m_settings;
     Window &m_window;
     NumberSeparators m_separators;
+    // The Yagi array's gain before the unit is applied; an out-of-table stack
+    // row keeps the last one.
+    long double m_yagiWorkingGain = 0.0L;
 };
 
 } // namespace engine
