@@ -50,15 +50,31 @@ struct TowerChart {
 };
 
 constexpr TowerChart VhfChart{
-    Control::Chart2,      Control::Series1, Control::Series2, Control::Series3,
-    Control::Series4,     std::nullopt,     Control::StaticText5, Control::Panel90,
-    Control::Panel91,     Control::Panel88, " Safe Tower Height = ",
+    .chart = Control::Chart2,
+    .ground = Control::Series1,
+    .beamEdge = Control::Series2,
+    .tower = Control::Series3,
+    .unsafeGround = Control::Series4,
+    .towerPenWidth = std::nullopt,
+    .heightText = Control::StaticText5,
+    .exclusionZone = Control::Panel90,
+    .safeHeight = Control::Panel91,
+    .safeDistance = Control::Panel88,
+    .imperialSafeHeightLabel = " Safe Tower Height = ",
 };
 
 constexpr TowerChart HfChart{
-    Control::Chart3,      Control::Series5, Control::Series6, Control::Series7,
-    Control::Series8,     1,                Control::StaticText2, Control::Panel92,
-    Control::Panel86,     Control::Panel89, "Safe Tower Height = ",
+    .chart = Control::Chart3,
+    .ground = Control::Series5,
+    .beamEdge = Control::Series6,
+    .tower = Control::Series7,
+    .unsafeGround = Control::Series8,
+    .towerPenWidth = 1,
+    .heightText = Control::StaticText2,
+    .exclusionZone = Control::Panel92,
+    .safeHeight = Control::Panel86,
+    .safeDistance = Control::Panel89,
+    .imperialSafeHeightLabel = "Safe Tower Height = ",
 };
 
 bool isPositiveFinite(long double value)
@@ -148,7 +164,8 @@ void clearSeries(Window &w, const TowerChart &c)
 // With no power both exclusion distances are 0 and there is no beam to draw:
 // the chart is left empty, nothing is shown as unsafe, and the read-outs give
 // the tower height, the exclusion zone (0 unless it is a usable distance) and
-// the beam-edge height of a beam that does not reach above the ground.
+// the beam-edge height of a beam that does not reach above the ground (the
+// head allowance alone).
 struct EmptyChart {
     long double exclusionM;
     long double beamEdgeM;

@@ -181,10 +181,10 @@ TEST(LowGainAntenna, DipoleVerticalAndVariable)
     // The variable antenna keeps the gain the user set.
     s.VerticalSelected = false;
     s.VariableGainSelected = true;
-    s.LowGainGainDbi = 0.005L;
+    s.LowGainGainDbi = 1.234L;
     e.Recalculate();
-    EXPECT_EQ(w.caption(Control::Panel81), "0.01 dBi");
-    EXPECT_EQ(s.LowGainGainDbi, 0.005L);
+    EXPECT_EQ(w.caption(Control::Panel81), "1.23 dBi");
+    EXPECT_EQ(s.LowGainGainDbi, 1.234L);
 }
 
 // The G5RV and the tri-band beam select their HF band: the band's handler

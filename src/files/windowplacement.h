@@ -1,0 +1,26 @@
+#pragma once
+
+// The window's position and size kept between runs in an INI file,
+// section "Position", keys "Left", "Top", "Width", "Height".
+
+#include <QString>
+
+namespace files {
+
+struct WindowPlacement {
+    int left = 10;
+    int top = 10;
+    int width = 500;
+    int height = 500;
+};
+
+inline constexpr char PlacementFileName[] = "VIZE.ini";
+
+// A missing file, section or key, or a value that is not an integer, reads as
+// the default of that key.
+WindowPlacement readWindowPlacement(const QString &filePath);
+// Other sections and keys of the file are kept. Returns false when the file
+// could not be written.
+bool writeWindowPlacement(const QString &filePath, const WindowPlacement &placement);
+
+} // namespace files
