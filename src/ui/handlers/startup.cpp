@@ -1,0 +1,246 @@
+// Start-up and the window's lifecycle: placement on show, SetUp on the first
+// activation (and from &Cancel), the quit confirmation, placement on close.
+
+#include <cfenv>
+#include <fpu_control.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include "files/versioninfo.h"
+#include "files/windowplacement.h"
+#include "ui/controls/hintsettings.h"
+#include "ui/controls/designfont.h"
+#include "ui/dialogs.h"
+#include "ui/layout/layoutbuilder.h"
+#include "ui/tform1.h"
+
+namespace ui {
+
+using engine::Control;
+using engine::NamedColor;
+
+namespace {
+
+// Every floating-point exception masked, 64-bit mantissa, round to nearest:
+// a division by zero gives an infinity, never a trap.
+void maskFloatingPointExceptions()
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    std::fesetround(FE_TONEAREST);
+#if defined(__x86_64__) || defined(__i386__)
+    fpu_control_t word = _FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM
+                         | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
+    _FPU_SETCW(word);
+#endif
+}
+
+QString placementPath()
+{
+    return QDir::current().filePath(QString::fromLatin1(files::PlacementFileName));
+}
+
+} // namespace
+
+void TForm1::FormShow()
+{
+    refreshCurrentDirectory();
+    const files::WindowPlacement p = files::readWindowPlacement(placementPath());
+    setOuterGeometry(p.left, p.top, p.width, p.height);
+}
+
+void TForm1::FormDestroy()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    refreshCurrentDirectory();
+    const QRect outer = outerGeometry();
+    // A placement that cannot be written is not reported: nothing is lost.
+    files::writeWindowPlacement(placementPath(),
+                                {outer.left(), outer.top(), outer.width(), outer.height()});
+}
+
+void TForm1::readVersionInfo()
+{
+    m_settings.VersionString =
+        files::readFileVersion(QDir::current().filePath(QString::fromLatin1(files::ProgramFileName)))
+            .toStdString();
+}
+
+void TForm1::SetUp()
+{
+    auto &s = m_settings;
+    auto &c = m_controls;
+
+    refreshCurrentDirectory();
+    maskFloatingPointExceptions();
+
+    readVersionInfo();
+    // Four characters from the 8th: "2015.0.7.12" gives "7.12".
+    const QString suffix = QString::fromStdString(s.VersionString).mid(7, 4);
+    c.at(Control::Panel44).setCaption(QStringLiteral("Varsk Ver ") + suffix);
+    setWindowTitle(QStringLiteral("Varsk Zonerad Ver ") + suffix);
+    s.ExeFileAge =
+        files::fileAge(QDir::current().filePath(QString::fromLatin1(files::ProgramFileName)));
+
+    // The defaults, with the controls they go with, in order.
+    s.FrequencyMHz = 432.0L;
+    s.DishEfficiency = 0.55L;
+    s.TransmitterPowerW = 1500.0L;
+
+    s.PowerThousandsW = 1000;
+    s.PowerHundredsW = 500;
+    s.PowerTensW = 0;
+    s.PowerUnitsW = 0;
+    c.at(Control::RadioGroup4).setItemIndex(1);
+    c.at(Control::RadioGroup5).setItemIndex(5);
+    c.at(Control::RadioGroup6).setItemIndex(0);
+    c.at(Control::RadioGroup7).setItemIndex(0);
+
+    s.DishDiameterCm = 950.0L;
+    s.TransmissionLossDefaultDb = 1.0L;
+    s.TransmissionLossVhfDb = s.TransmissionLossDefaultDb;
+    s.TransmissionLossHfDb = 0.5L;
+    s.WavelengthM = 300.0L / s.FrequencyMHz;
+
+    s.VerticalTypeIndex = 0;
+    s.TriBandIndex = 0;
+    s.G5rvBandIndex = 0;
+    s.UseGroundReflection = false;
+    s.GroundReflectionFactor = 1.0L;
+    c.at(Control::GroundGainSelect).setColor(NamedColor::clBtnFace);
+
+    s.ParabolicSelected = true;
+    s.YagiGainInDbd = true;
+    c.at(Control::Panel66).setOwnVisible(false);
+    c.at(Control::Panel85).setOwnVisible(false);
+
+    for (Control name : {Control::Panel37, Control::Panel62, Control::Panel46, Control::Panel85,
+                         Control::Panel66, Control::Panel82})
+        c.at(name).setColor(NamedColor::clBtnFace);
+    c.at(Control::Panel45).setColor(NamedColor::clSkyBlue);
+    for (Control name : {Control::Panel2, Control::Panel61, Control::Panel19, Control::Panel60,
+                         Control::Panel51, Control::Panel59, Control::Panel12})
+        c.at(name).setColor(NamedColor::clInfoBk);
+    c.at(Control::Panel8).setOwnVisible(false);
+
+    s.IsMetric = true;
+    c.at(Control::MetricButton).setCaption(QStringLiteral("Metric"));
+
+    s.DipoleSelected = true;
+    s.VerticalSelected = false;
+    s.TriBandSelected = false;
+    s.G5rvSelected = false;
+    s.VariableGainSelected = false;
+
+    c.at(Control::RadioGroup1).setOwnVisible(true);
+    c.at(Control::RadioGroup8).setOwnVisible(false);
+
+    s.StandardCeu = false;
+    c.at(Control::Panel75).setColor(NamedColor::clBtnFace);
+    s.StandardArpansa = true;
+    c.at(Control::Panel77).setColor(NamedColor::clGreen);
+    s.StandardFcc = false;
+    c.at(Control::Panel78).setColor(NamedColor::clBtnFace);
+    s.StandardVariable = false;
+    c.at(Control::Panel79).setColor(NamedColor::clBtnFace);
+
+    s.DefaultFileMissing = false;
+    s.SingleYagiGain = 16.05L;
+    s.YagiCount = 1.0L;
+    s.YagiStackIndex = 1;
+    s.LowGainGainDbi = 2.15L;
+    s.LimitStepOffset = 0;
+    s.ScanAboveLimit = false;
+    s.InstantaneousSelected = false;
+    s.UseMultiplierX10 = false;
+    s.HfRangeSelected = false;
+    s.SpareFlag2 = true;
+    s.SpareFlag1 = false;
+    s.SpareFlag3 = false;
+    s.SpareFlag4 = false;
+
+    c.at(Control::Panel45).setColor(NamedColor::clSkyBlue);
+    s.IsGeneralPublic = true;
+    c.at(Control::Panel33).setOwnVisible(false);
+
+    s.UseSafeHeadHeight = false;
+    c.at(Control::StaticText11).setCaption(QStringLiteral("Un-safe Head height"));
+
+    TowerHeightChange();
+    HFTowerHeightChange();
+
+    s.ApertureChartShown = false;
+    s.LoadDefaultFileNext = true;
+    c.at(Control::Panel45).setOwnVisible(true);
+    c.at(Control::Panel85).setOwnVisible(false);
+    s.LimitDisplayDecimals = 2;
+    s.UserFrequencyEntered = false;
+
+    // Without a range, band, mode and averaging choice a first start with no
+    // station file would switch to the HF range and read 0 W average power:
+    // start in the VHF-SHF range at 432 MHz with SSB (non proc), Conversational.
+    s.VhfRangeSelected = true;
+    s.HfRangeSelected = false;
+    s.VhfBandIndex = 3;
+    s.HfBandIndex = 4;
+    s.ModeIndex = 0;
+    s.AveragingOptionIndex = 0;
+    // Cleared first, so that each selection runs its handler even when the
+    // item was already selected (as after &Cancel).
+    for (Control group : {Control::RadioGroup8, Control::RadioGroup1, Control::RadioGroup2,
+                          Control::RadioGroup3})
+        c.at(group).setItemIndex(-1);
+    c.at(Control::RadioGroup8).setItemIndex(s.HfBandIndex);
+    c.at(Control::RadioGroup1).setItemIndex(s.VhfBandIndex);
+    c.at(Control::RadioGroup2).setItemIndex(s.ModeIndex);
+    c.at(Control::RadioGroup3).setItemIndex(s.AveragingOptionIndex);
+
+    Get_FileClick();
+
+    s.TransmitterPowerW =
+        static_cast<long double>(s.PowerThousandsW + s.PowerHundredsW + s.PowerTensW + s.PowerUnitsW);
+    ApplyHintSettings();
+    m_engine.Recalculate();
+}
+
+void TForm1::ApplyHintSettings()
+{
+    auto &s = m_settings;
+    switch (s.HintTimeIndex) {
+    case 0:
+        s.HintHidePauseMs = 8000;
+        break;
+    case 1:
+        s.HintHidePauseMs = 4000;
+        break;
+    case 2:
+        s.HintHidePauseMs = 2000;
+        break;
+    case 3:
+        s.HintHidePauseMs = 0;
+        break;
+    default:
+        break;
+    }
+    m_hints->setHidePauseMs(s.HintHidePauseMs);
+    m_hints->setShowDelayMs(250);
+    QFont font = designFont(QStringLiteral("Arial"), 13, true);
+    font.setPointSize(10);
+    m_hints->setLook(NamedColor::clYellow, NamedColor::clBlack, font);
+}
+
+void TForm1::BitBtn1Click()
+{
+    const MessageAnswer answer =
+        m_dialogs->message(this, MessageKind::Confirmation,
+                           QStringLiteral("Are you sure you wish to Quit the Program?"),
+                           MessageButtons::YesNo, messageAt(250, 250));
+    if (answer != MessageAnswer::Yes)
+        return;
+    close();
+    QCoreApplication::quit();
+}
+
+} // namespace ui

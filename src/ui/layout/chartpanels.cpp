@@ -1,0 +1,235 @@
+// The tower-height chart panels (VHFChartDisplay and Panel8, in one place)
+// and the circular-aperture page Panel107.
+
+#include "engine/controlid.h"
+#include "ui/charts/chart.h"
+#include "ui/controlregistry.h"
+#include "ui/controls/label.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/spinbutton.h"
+#include "ui/controls/statictext.h"
+#include "ui/controls/trackbar.h"
+#include "ui/layout/layoutbuilder.h"
+#include "ui/layout/windowlayout.h"
+
+namespace ui {
+
+using engine::ChartAxis;
+using engine::Control;
+using engine::NamedColor;
+
+namespace {
+
+TrackBar &towerHeightBar(LayoutBuilder &b, Control name, QWidget *parent)
+{
+    auto &bar = b.trackBar(name, parent, {22, 38, 35, 100});
+    setHint(bar, "Adjustable Tower Height ");
+    bar.setOrientation(Qt::Vertical);
+    bar.setRange(-150, 0);
+    bar.setTickFrequency(10);
+    bar.setTickPosition(QSlider::TicksBothSides);
+    bar.setInvertedAppearance(true);
+    bar.setPosition(-75);
+    return bar;
+}
+
+Panel &chartReadout(LayoutBuilder &b, Control name, QWidget *parent, QRect place,
+                    const char *caption, NamedColor font, const char *hint = "")
+{
+    auto &p = b.panel(name, parent, place, caption);
+    p.setColor(NamedColor::clSkyBlue);
+    setFont(p, Arial11Bold);
+    setFontColor(p, font);
+    p.setBevelOuter(Bevel::None);
+    p.setCaptionAlignment(Qt::AlignLeft);
+    if (*hint)
+        setHint(p, hint);
+    return p;
+}
+
+void towerAxes(Chart &chart, double leftMinimum, std::optional<double> leftTicks)
+{
+    chart.setAxisDesign(ChartAxis::Bottom, {0.0, 15.0, std::nullopt, {}, {}, false, {}, true});
+    chart.setAxisDesign(ChartAxis::Left, {leftMinimum, 15.0, leftTicks, {}, {}, false, {}, true});
+}
+
+constexpr char ExclusionHint[] =
+    "Known also as bore site. Center of dish, boom line or center of yagi array.";
+constexpr char SafeHeightHint[] = "Hight of antennae from ground to be safe";
+
+} // namespace
+
+void buildHfChartPanel(LayoutBuilder &b, QWidget *p8)
+{
+    auto &title = b.label(Control::Label49, p8, {4, 3, 92, 14}, "Tower Height");
+    setFont(title, Arial11Bold);
+
+    auto &chart = b.chart(Control::Chart3, p8, {100, 8, 405, 160});
+    towerAxes(chart, 0.0, std::nullopt);
+    chart.addSeries(Control::Series5, SeriesKind::Line, NamedColor::clGreen);
+    chart.addSeries(Control::Series6, SeriesKind::Line, NamedColor::clRed);
+    chart.addSeries(Control::Series7, SeriesKind::Area, NamedColor::clGray, NamedColor::clGray);
+    chart.addSeries(Control::Series8, SeriesKind::Line, NamedColor::clRed);
+    for (Control series : {Control::Series5, Control::Series6, Control::Series7, Control::Series8})
+        b.registry().addSeries(series, &chart);
+    chartReadout(b, Control::Panel86, &chart, {40, 4, 250, 16}, "Safe Tower Height",
+                 NamedColor::clRed, SafeHeightHint);
+
+    auto &height = b.staticText(Control::StaticText2, p8, {4, 20, 94, 15}, "StaticText2");
+    setFont(height, Arial11Bold);
+    setFontColor(height, NamedColor::clNavy);
+    towerHeightBar(b, Control::HFTowerHeight, p8);
+
+    auto &headToggle = b.panel(Control::Panel87, p8, {6, 142, 15, 15});
+    setHint(headToggle, "Safe Head Height = Tower Height +2.5 m");
+    headToggle.setColor(NamedColor::clGreen);
+    auto &headCaption = b.staticText(Control::StaticText13, p8, {24, 143, 76, 28},
+                                     "Un-safe Head height");
+    setFont(headCaption, Arial9);
+    headCaption.setWordWrap(true);
+
+    chartReadout(b, Control::Panel89, p8, {140, 46, 330, 16}, "Safe distance from Tower",
+                 NamedColor::clBlack);
+    chartReadout(b, Control::Panel92, p8, {140, 28, 330, 16}, "Exclusion Zone", NamedColor::clRed,
+                 ExclusionHint);
+}
+
+void buildVhfChartPanel(LayoutBuilder &b, QWidget *vhf)
+{
+    auto &title = b.label(Control::Label65, vhf, {4, 3, 92, 14}, "Tower Height");
+    setFont(title, SansSerif11Bold);
+    towerHeightBar(b, Control::TowerHeight, vhf);
+
+    auto &height = b.staticText(Control::StaticText5, vhf, {4, 20, 94, 15}, "StaticText5");
+    setFont(height, SansSerif11Bold);
+    setFontColor(height, NamedColor::clNavy);
+
+    auto &headToggle = b.panel(Control::Panel80, vhf, {6, 142, 15, 15});
+    setHint(headToggle, "Safe Head Height = Tower Height +2.5 m");
+    headToggle.setColor(NamedColor::clGreen);
+    auto &headCaption = b.staticText(Control::StaticText11, vhf, {24, 143, 76, 28},
+                                     "Un-safe Head height");
+    setFont(headCaption, Arial9);
+    headCaption.setWordWrap(true);
+
+    auto &chart = b.chart(Control::Chart2, vhf, {100, 5, 405, 160});
+    towerAxes(chart, -0.1, 1.0);
+    chart.setTopTitle(text("Exclusion Zone"));
+    chart.addSeries(Control::Series1, SeriesKind::Line, NamedColor::clGreen);
+    chart.addSeries(Control::Series2, SeriesKind::Line, NamedColor::clGreen);
+    chart.addSeries(Control::Series3, SeriesKind::Area, NamedColor::clSilver, NamedColor::clGray);
+    chart.addSeries(Control::Series4, SeriesKind::Line, NamedColor::clRed);
+    for (Control series : {Control::Series1, Control::Series2, Control::Series3, Control::Series4})
+        b.registry().addSeries(series, &chart);
+    auto &angle = b.panel(Control::Panel69, &chart, {46, 128, 340, 18}, "Panel69");
+    angle.setColor(NamedColor::clAqua);
+    angle.setBevelInner(Bevel::Raised);
+    hide(angle);
+
+    chartReadout(b, Control::Panel90, vhf, {140, 26, 330, 16}, "On Axis Exclusion Zone",
+                 NamedColor::clRed, ExclusionHint);
+    chartReadout(b, Control::Panel91, vhf, {140, 44, 330, 16}, "Safe Tower Height",
+                 NamedColor::clRed, SafeHeightHint);
+    chartReadout(b, Control::Panel88, vhf, {140, 62, 330, 16}, "Safe distance to Tower",
+                 NamedColor::clNavy);
+}
+
+void buildAperturePage(LayoutBuilder &b, QWidget *page)
+{
+    const auto caption = [&b, page](Control name, QRect place, const char *text, bool centred) {
+        auto &l = b.label(name, page, place, text);
+        setFont(l, Arial9);
+        if (centred)
+            l.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    };
+    const auto readout = [&b, page](Control name, QRect place, const char *text,
+                                    const char *hint) -> Panel & {
+        auto &p = b.panel(name, page, place, text);
+        setFont(p, Arial11);
+        if (*hint)
+            setHint(p, hint);
+        return p;
+    };
+    caption(Control::Label51, {440, 382, 170, 13}, "Average EIRP", true);
+    caption(Control::Label69, {266, 382, 170, 13}, "Average Tx Power at Feed", true);
+    caption(Control::Label70, {24, 382, 110, 13}, "Tx Power Output", false);
+    caption(Control::Label71, {618, 382, 80, 13}, "Dish Diam", false);
+    caption(Control::Label72, {150, 382, 110, 13}, "Transmission Loss", false);
+
+    readout(Control::Panel108, {24, 396, 96, 19}, "Tx Output Watts", "Tx output power");
+    readout(Control::Panel109, {24, 417, 96, 19}, "TX Output in dBW", "");
+    readout(Control::Panel110, {150, 396, 90, 19}, "Transmission Loss", "Feed and other losses");
+    auto &loss = b.spinButton(Control::SpinButton4, page, {242, 396, 16, 19});
+    setHint(loss, "Vary Transmission Loss");
+    readout(Control::Panel111, {266, 396, 170, 19}, "Average Tx Power at feed in Watts",
+            "Average Tx power at feed = Tx Power - Transmission Loss * Transmission Form Factor");
+    readout(Control::Panel112, {266, 417, 170, 19}, "Average Tx Power at feed in dBW",
+            "Average Tx Power at feed in dBW");
+    readout(Control::Panel113, {440, 396, 170, 19}, "Effective Isotropically Radiated Power in Watts",
+            "Average EIRP = Average Tx power * Linear Antennae Gain");
+    b.spinButton(Control::TransmitterPower, page, {122, 396, 16, 19});
+    readout(Control::Panel115, {618, 396, 80, 19}, "Dish Diameter", "Parabolic Reflector Diameter");
+    auto &diameter = b.spinButton(Control::SpinButton9, page, {700, 396, 16, 19});
+    setHint(diameter, "Vary Parabolic Reflector Diameter");
+    readout(Control::Panel116, {722, 417, 72, 19}, "Dish gain in dBD", "Parabolic reflector gain in dBd");
+    readout(Control::Panel118, {722, 396, 72, 19}, "Dish gain in dBi", "Parabolic reflector gain in dBi");
+
+    auto &chart = b.chart(Control::Chart1, page, {24, 8, 770, 371});
+    chart.setColor(NamedColor::clSkyBlue);
+    chart.setTitle(text("Circular Aperture Radiation Exclusion Zone"), NamedColor::clRed, true);
+    chart.setAxisDesign(ChartAxis::Bottom,
+                        {0.01, 1.0, 0.1, text("Normalised on-axis Distance ... Far Field = 1.0 =   "),
+                         NamedColor::clBlue, true, QStringLiteral("%.1f"), false});
+    chart.setAxisDesign(ChartAxis::Left,
+                        {0.0, 50.0, 10.0, text("Normalised on-axis Power Density Gain Correction"),
+                         NamedColor::clBlack, false, {}, true});
+    chart.addSeries(Control::PointSeries1, SeriesKind::Point, NamedColor::clRed);
+    chart.addSeries(Control::LineSeries1, SeriesKind::Line, NamedColor::clGreen);
+    b.registry().addSeries(Control::PointSeries1, &chart);
+    b.registry().addSeries(Control::LineSeries1, &chart);
+
+    auto &boundary = b.label(Control::Label18, &chart, {520, 350, 140, 14}, "Label1");
+    setFont(boundary, Arial9);
+    setFontColor(boundary, NamedColor::clBlue);
+    auto &reference = b.label(Control::Label77, &chart, {8, 352, 100, 13}, "Ref. AS2772.2");
+    setFont(reference, Arial9);
+    setFontColor(reference, NamedColor::clGray);
+
+    auto &box = b.panel(Control::Panel94, &chart, {631, 41, 115, 177});
+    box.setColor(NamedColor::clMoneyGreen);
+    box.setBevelInner(Bevel::Raised);
+    const auto boxCaption = [&b, &box](Control name, int top, const char *text, NamedColor font,
+                                       FontSpec spec) -> Label & {
+        auto &l = b.label(name, &box, {5, top, 105, 14}, text);
+        setFont(l, spec);
+        setFontColor(l, font);
+        return l;
+    };
+    const auto boxValue = [&b, &box](Control name, int top, const char *text, NamedColor font) {
+        auto &p = b.panel(name, &box, {5, top, 105, 20}, text);
+        p.setColor(NamedColor::clMoneyGreen);
+        setFont(p, Arial11);
+        setFontColor(p, font);
+        p.setBevelOuter(Bevel::None);
+    };
+    boxCaption(Control::Label73, 5, "Exclusion Zone", NamedColor::clRed, Arial11);
+    boxCaption(Control::Label74, 48, "Gain Correction Factor", NamedColor::clBlack, Arial9);
+    auto &far = boxCaption(Control::Label75, 91, "Far Field Distance", NamedColor::clBlue, Arial9);
+    far.setColor(NamedColor::clMoneyGreen);
+    boxCaption(Control::Label76, 134, "Power at Far Field", NamedColor::clBlack, Arial9);
+    boxValue(Control::Panel95, 21, "Panel95", NamedColor::clRed);
+    boxValue(Control::Panel96, 64, "Panel96", NamedColor::clBlack);
+    boxValue(Control::Panel97, 107, "Panel97", NamedColor::clBlue);
+    boxValue(Control::Panel98, 150, "Panel98", NamedColor::clBlack);
+
+    const Control zones[] = {Control::Panel99,  Control::Panel100, Control::Panel101,
+                             Control::Panel102, Control::Panel103, Control::Panel104};
+    const char *zoneCaptions[] = {"PD1", "PD2", "PD3", "PD4", "PD5", "PD6"};
+    for (int k = 0; k < 6; ++k) {
+        auto &zone = b.panel(zones[k], &chart, {70, 40 + 22 * k, 190, 20}, zoneCaptions[k]);
+        setFont(zone, SansSerif11);
+        setFontColor(zone, NamedColor::clRed);
+    }
+}
+
+} // namespace ui

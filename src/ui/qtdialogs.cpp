@@ -1,0 +1,80 @@
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "ui/dialogs.h"
+
+namespace ui {
+
+namespace {
+
+QMessageBox::Icon iconOf(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Confirmation:
+        return QMessageBox::Question;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+MessageAnswer QtDialogs::message(QWidget *owner, MessageKind kind, const QString &text,
+                                 MessageButtons buttons, std::optional<QPoint> topLeft)
+{
+    QMessageBox box(iconOf(kind), owner ? owner->windowTitle() : QString(), text,
+                    buttons == MessageButtons::Ok ? QMessageBox::Ok
+                                                  : QMessageBox::Yes | QMessageBox::No,
+                    owner);
+    if (topLeft) {
+        box.adjustSize();
+        box.move(*topLeft);
+    }
+    const int answer = box.exec();
+    if (answer == QMessageBox::Yes)
+        return MessageAnswer::Yes;
+    if (answer == QMessageBox::No)
+        return MessageAnswer::No;
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
+}
+
+std::optional<QString> QtDialogs::openFile(QWidget *owner, const FileDialogOptions &options)
+{
+    QFileDialog dialog(owner, QString(), options.directory, options.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(options.defaultSuffix);
+    if (!options.fileName.isEmpty())
+        dialog.selectFile(options.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtDialogs::saveFile(QWidget *owner, const FileDialogOptions &options)
+{
+    QFileDialog dialog(owner, QString(), options.directory, options.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(options.defaultSuffix);
+    if (!options.fileName.isEmpty())
+        dialog.selectFile(options.fileName);
+    // QFileDialog asks before overwriting by default.
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtDialogs::printerSetup(QWidget *owner, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace ui

@@ -1,0 +1,259 @@
+#include "ui/tform1.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLocale>
+
+#include "ui/charts/chart.h"
+#include "ui/controls/bitbtn.h"
+#include "ui/controls/button.h"
+#include "ui/controls/designfont.h"
+#include "ui/controls/radiogroup.h"
+#include "ui/controls/trackbar.h"
+#include "ui/controls/hintsettings.h"
+#include "ui/controls/proportionalresizer.h"
+#include "ui/controls/tcolorbutton.h"
+#include "ui/dialogs.h"
+#include "ui/layout/layoutbuilder.h"
+#include "ui/layout/windowlayout.h"
+
+namespace ui {
+
+using engine::Control;
+
+namespace {
+
+constexpr QSize DesignClientSize{815, 576};
+
+engine::NumberSeparators localeSeparators()
+{
+    const QLocale locale = QLocale::system();
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , m_engine(m_settings, *this, localeSeparators())
+    , m_ownDialogs(std::make_unique<QtDialogs>())
+    , m_dialogs(m_ownDialogs.get())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Varsk Zonerad Ver  x.xx"));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, toQColor(engine::NamedColor::clBtnFace));
+    setPalette(background);
+    // The window's own font, which every control without one of its own takes.
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
+    setFocusPolicy(Qt::StrongFocus);
+    resize(DesignClientSize);
+
+    LayoutBuilder builder(m_controls);
+    buildWindowLayout(builder, this);
+    wireHandlers();
+
+    m_hints = new HintSettings(this);
+    m_resizer = new ProportionalResizer(this, DesignClientSize);
+    m_resizer->arm();
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
+
+void TForm1::setDialogs(Dialogs *dialogs)
+{
+    m_dialogs = dialogs ? dialogs : m_ownDialogs.get();
+}
+
+QRect TForm1::outerGeometry() const
+{
+    return frameGeometry();
+}
+
+void TForm1::setOuterGeometry(int left, int top, int width, int height)
+{
+    move(left, top);
+    setOuterSize(width, height);
+}
+
+void TForm1::setOuterSize(int width, int height)
+{
+    const QRect frame = frameGeometry();
+    const int frameWidth = frame.width() - QWidget::width();
+    const int frameHeight = frame.height() - QWidget::height();
+    resize(std::max(1, width - frameWidth), std::max(1, height - frameHeight));
+}
+
+QPoint TForm1::messageAt(int dx, int dy) const
+{
+    const QRect frame = frameGeometry();
+    return {frame.left() + dx, frame.top() + dy};
+}
+
+void TForm1::refreshCurrentDirectory()
+{
+    m_settings.CurrentDirectory = QDir::currentPath().toStdString();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        windowActivated();
+}
+
+void TForm1::windowActivated()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+    SetUp();
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        FormDestroy();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // Esc is the "cancel" key of the window: the &Close button takes it.
+    if (event->key() == Qt::Key_Escape) {
+        BitBtn1Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// ---- engine::Window -------------------------------------------------------
+
+void TForm1::setCaption(Control control, std::string_view text)
+{
+    if (ControlState *c = m_controls.find(control))
+        c->setCaption(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TForm1::setVisible(Control control, bool visible)
+{
+    if (ControlState *c = m_controls.find(control))
+        c->setOwnVisible(visible);
+}
+
+bool TForm1::isVisible(Control control) const
+{
+    const ControlState *c = m_controls.find(control);
+    return c && c->ownVisible();
+}
+
+void TForm1::setColor(Control control, engine::NamedColor color)
+{
+    if (ControlState *c = m_controls.find(control))
+        c->setColor(color);
+}
+
+void TForm1::setFontColor(Control control, engine::NamedColor color)
+{
+    if (ControlState *c = m_controls.find(control))
+        c->setFontColor(color);
+}
+
+void TForm1::setEnabled(Control control, bool enabled)
+{
+    if (ControlState *c = m_controls.find(control))
+        c->setOwnEnabled(enabled);
+}
+
+void TForm1::bringToFront(Control control)
+{
+    if (ControlState *c = m_controls.find(control))
+        c->bringToFront();
+}
+
+void TForm1::sendToBack(Control control)
+{
+    if (ControlState *c = m_controls.find(control))
+        c->sendToBack();
+}
+
+void TForm1::setItemIndex(Control radioGroup, int index)
+{
+    if (ControlState *c = m_controls.find(radioGroup))
+        c->setItemIndex(index);
+}
+
+int TForm1::trackBarPosition(Control trackBar) const
+{
+    const ControlState *c = m_controls.find(trackBar);
+    return c ? c->position() : 0;
+}
+
+void TForm1::setAxisMinimum(Control chart, engine::ChartAxis axis, double value)
+{
+    if (Chart *c = m_controls.chart(chart))
+        c->setAxisMinimum(axis, value);
+}
+
+void TForm1::setAxisMaximum(Control chart, engine::ChartAxis axis, double value)
+{
+    if (Chart *c = m_controls.chart(chart))
+        c->setAxisMaximum(axis, value);
+}
+
+void TForm1::setSeries(Control series, const engine::SeriesData &seriesData)
+{
+    if (Chart *c = m_controls.chartOfSeries(series))
+        c->setSeries(series, seriesData);
+}
+
+void TForm1::repaintChart(Control chart)
+{
+    if (Chart *c = m_controls.chart(chart))
+        c->repaintNow();
+}
+
+// ---- handlers wiring -----------------------------------------------------
+
+void TForm1::wireHandlers()
+{
+    auto &c = m_controls;
+    c.as<BitBtn>(Control::BitBtn1).onClick = [this] { BitBtn1Click(); };
+    c.as<Button>(Control::Button1).onClick = [this] { SetUp(); };
+
+    auto &vhfBands = c.as<RadioGroup>(Control::RadioGroup1);
+    vhfBands.onClick = [this] { ApplyVhfShfBand(); };
+    vhfBands.onEnter = [this] { ApplyVhfShfBand(); };
+    auto &hfBands = c.as<RadioGroup>(Control::RadioGroup8);
+    hfBands.onClick = [this] { ApplyHfBand(); };
+    hfBands.onEnter = [this] { ApplyHfBand(); };
+
+    c.as<RadioGroup>(Control::RadioGroup4).onClick = [this] { RadioGroup4Click(); };
+    c.as<RadioGroup>(Control::RadioGroup5).onClick = [this] { RadioGroup5Click(); };
+    c.as<RadioGroup>(Control::RadioGroup6).onClick = [this] { RadioGroup6Click(); };
+    c.as<RadioGroup>(Control::RadioGroup7).onClick = [this] { RadioGroup7Click(); };
+    c.as<RadioGroup>(Control::RadioGroup2).onClick = [this] { RadioGroup2Click(); };
+    c.as<RadioGroup>(Control::RadioGroup3).onClick = [this] { RadioGroup3Click(); };
+
+    c.as<TrackBar>(Control::TowerHeight).onChange = [this] { TowerHeightChange(); };
+    c.as<TrackBar>(Control::HFTowerHeight).onChange = [this] { HFTowerHeightChange(); };
+
+    m_controls.as<TColorButton>(Control::MetricButton).onClick = [this] { MetricButtonClick(); };
+    m_controls.as<TColorButton>(Control::ColorButton4).onClick = [this] { ColorButton4Click(); };
+}
+
+} // namespace ui
