@@ -40,6 +40,8 @@ public:
     // The printer set-up dialog; false when cancelled (the printer keeps its
     // settings then).
     virtual bool printerSetup(QWidget *owner, QPrinter &printer) = 0;
+    // Told after a print job, with its page count.
+    virtual void pagesPrinted(int /*pages*/) {}
 };
 
 // The real dialogs.

@@ -1,0 +1,40 @@
+#pragma once
+
+// A push button with an optional picture beside or above its caption. An '&'
+// in the caption marks the letter that clicks the button with Alt.
+
+#include <functional>
+
+#include <QPushButton>
+
+#include "ui/controls/controlstate.h"
+
+namespace ui {
+
+class BitBtn : public QPushButton, public ControlState {
+public:
+    explicit BitBtn(const QString &name, QWidget *parent = nullptr);
+
+    QString caption() const override;
+    void setCaption(const QString &caption) override;
+
+    // The picture is the button's icon, drawn at iconSize().
+    bool glyphOnTop() const { return m_glyphOnTop; }
+    void setGlyphOnTop(bool onTop);
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool wrap);
+
+    std::function<void()> onClick;
+
+    bool userClick();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void applyColors() override;
+
+private:
+    bool m_glyphOnTop = false;
+    bool m_wordWrap = false;
+};
+
+} // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+
+// The platform's plain push button.
+
+#include <functional>
+
+#include <QPushButton>
+
+#include "ui/controls/controlstate.h"
+
+namespace ui {
+
+class Button : public QPushButton, public ControlState {
+public:
+    explicit Button(const QString &name, QWidget *parent = nullptr);
+
+    QString caption() const override;
+    void setCaption(const QString &caption) override;
+
+    std::function<void()> onClick;
+
+    bool userClick();
+};
+
+} // namespace ui

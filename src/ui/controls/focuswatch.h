@@ -1,0 +1,17 @@
+#pragma once
+
+// Keyboard focus entering or leaving a control together with its children:
+// moving the focus between two children of the same control is neither.
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+// Runs `entered` when the focus moves from outside `owner` to `owner` or one of
+// its descendants, and `left` when it moves from there to anywhere else. The
+// watch ends with `owner`.
+void watchFocus(QWidget *owner, std::function<void()> entered, std::function<void()> left);
+
+} // namespace ui

@@ -1,0 +1,79 @@
+#include "ui/controls/listbox.h"
+
+#include <QKeyEvent>
+
+#include "ui/controls/userinput.h"
+
+namespace ui {
+
+ListBox::ListBox(const QString &name, QWidget *parent)
+    : QListWidget(parent), ControlState(this, engine::ControlKind::ListBox)
+{
+    setObjectName(name);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setColor(engine::NamedColor::clWindow);
+    connect(this, &QListWidget::clicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            click();
+    });
+    applyColors();
+}
+
+void ListBox::setItems(const QStringList &items)
+{
+    clear();
+    addItems(items);
+}
+
+QStringList ListBox::items() const
+{
+    QStringList texts;
+    for (int row = 0; row < count(); ++row)
+        texts.append(item(row)->text());
+    return texts;
+}
+
+void ListBox::setItemIndex(int index)
+{
+    if (index < 0 || index >= count())
+        index = -1;
+    if (index == currentRow())
+        return;
+    setCurrentRow(index);
+    if (index >= 0)
+        click();
+}
+
+bool ListBox::userSelectItem(int index)
+{
+    QListWidgetItem *target = item(index);
+    if (!target || !isReachable(this))
+        return false;
+    scrollToItem(target);
+    return sendMouseClick(viewport(), visualItemRect(target).center());
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0)
+        click();
+}
+
+void ListBox::applyColors()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, color().toQColor());
+    pal.setColor(QPalette::Text, fontColor().toQColor());
+    setPalette(pal);
+    update();
+}
+
+void ListBox::click()
+{
+    if (onClick)
+        onClick();
+}
+
+} // namespace ui

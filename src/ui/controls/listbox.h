@@ -1,0 +1,40 @@
+#pragma once
+
+// A list of text lines of which at most one is selected (−1: none).
+
+#include <functional>
+
+#include <QListWidget>
+
+#include "ui/controls/controlstate.h"
+
+namespace ui {
+
+class ListBox : public QListWidget, public ControlState {
+public:
+    explicit ListBox(const QString &name, QWidget *parent = nullptr);
+
+    void setItems(const QStringList &items);
+    QStringList items() const override;
+
+    int itemIndex() const override { return currentRow(); }
+    // Runs onClick when the selection changes to an item; selecting the item
+    // already selected, or −1 (or any index that is no item: none), runs nothing.
+    void setItemIndex(int index) override;
+
+    // Runs for every mouse click on an item, the selected one included, and
+    // for every change of the selection by the keyboard.
+    std::function<void()> onClick;
+
+    // Scrolls item `index` into view and clicks it with the mouse.
+    bool userSelectItem(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void applyColors() override;
+
+private:
+    void click();
+};
+
+} // namespace ui

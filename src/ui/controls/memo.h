@@ -1,0 +1,49 @@
+#pragma once
+
+// A block of text lines shown on a coloured ground, each line wrapped at the
+// memo's width, left-aligned or centred.
+
+#include <functional>
+
+#include <QStringList>
+#include <QWidget>
+
+#include "ui/controls/bevel.h"
+#include "ui/controls/controlstate.h"
+
+namespace ui {
+
+class Memo : public QWidget, public ControlState {
+public:
+    explicit Memo(const QString &name, QWidget *parent = nullptr);
+
+    QStringList lines() const { return m_lines; }
+    void setLines(const QStringList &lines);
+    QStringList items() const override { return m_lines; }
+    // The lines joined by line breaks.
+    QString caption() const override;
+    void setCaption(const QString &caption) override;
+
+    bool centred() const { return m_centred; }
+    void setCentred(bool centred);
+    Bevel bevelOuter() const { return m_bevelOuter; }
+    void setBevelOuter(Bevel bevel);
+
+    std::function<void()> onClick;
+
+    bool userClick();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void applyColors() override;
+
+private:
+    QStringList m_lines;
+    bool m_centred = false;
+    bool m_pressed = false;
+    Bevel m_bevelOuter = Bevel::None;
+};
+
+} // namespace ui

@@ -1,0 +1,127 @@
+#include "ui/controls/proportionalresizer.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QFontInfo>
+#include <QLayout>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+double designFontPixels(const QWidget *widget)
+{
+    const QFont font = widget->font();
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    return QFontInfo(font).pixelSize();
+}
+
+bool isQtPart(const QWidget *widget)
+{
+    return widget->objectName().startsWith(QLatin1String("qt_"));
+}
+
+} // namespace
+
+ProportionalResizer::ProportionalResizer(QWidget *container, QSize designClientSize)
+    : QObject(container), m_container(container), m_designSize(designClientSize)
+{
+}
+
+void ProportionalResizer::arm()
+{
+    if (m_armed)
+        disarm();
+    m_designs.clear();
+    Design own;
+    own.widget = m_container;
+    own.scalesGeometry = false;
+    own.fontPixels = designFontPixels(m_container);
+    m_designs.append(own);
+    collect(m_container);
+    m_armed = true;
+    m_container->installEventFilter(this);
+    apply(horizontalScale(), verticalScale());
+}
+
+void ProportionalResizer::disarm()
+{
+    if (!m_armed)
+        return;
+    m_container->removeEventFilter(this);
+    apply(1.0, 1.0);
+    m_armed = false;
+}
+
+double ProportionalResizer::horizontalScale() const
+{
+    return m_designSize.width() > 0 ? double(m_container->width()) / m_designSize.width() : 1.0;
+}
+
+double ProportionalResizer::verticalScale() const
+{
+    return m_designSize.height() > 0 ? double(m_container->height()) / m_designSize.height()
+                                     : 1.0;
+}
+
+double ProportionalResizer::fontScale() const
+{
+    return std::min(horizontalScale(), verticalScale());
+}
+
+bool ProportionalResizer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_container && event->type() == QEvent::Resize)
+        apply(horizontalScale(), verticalScale());
+    return QObject::eventFilter(watched, event);
+}
+
+void ProportionalResizer::collect(QWidget *parent)
+{
+    // A widget with a layout places its children itself.
+    if (parent->layout())
+        return;
+    const auto children = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (child->isWindow() || isQtPart(child))
+            continue;
+        Design design;
+        design.widget = child;
+        design.geometry = child->geometry();
+        if (child->testAttribute(Qt::WA_SetFont))
+            design.fontPixels = designFontPixels(child);
+        m_designs.append(design);
+        collect(child);
+    }
+}
+
+void ProportionalResizer::apply(double sx, double sy)
+{
+    const double fontRatio = std::min(sx, sy);
+    for (const Design &design : std::as_const(m_designs)) {
+        QWidget *widget = design.widget;
+        if (!widget)
+            continue;
+        // The font first: a label that fits its text must not undo the geometry.
+        if (design.fontPixels > 0.0) {
+            QFont font = widget->font();
+            font.setPixelSize(std::max(1, qRound(design.fontPixels * fontRatio)));
+            widget->setFont(font);
+        }
+        if (!design.scalesGeometry)
+            continue;
+        // Scale the edges rather than the sizes, so that controls that touch
+        // at design size still touch.
+        const QRect &g = design.geometry;
+        const int left = qRound(g.x() * sx);
+        const int top = qRound(g.y() * sy);
+        const int right = qRound((g.x() + g.width()) * sx);
+        const int bottom = qRound((g.y() + g.height()) * sy);
+        widget->setGeometry(left, top, right - left, bottom - top);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,69 @@
+#pragma once
+
+// Scales every control and font of a container in proportion to the
+// container's size against the size it was designed at, so that a smaller
+// window shows the whole layout shrunk and a larger one shows it grown.
+//
+// Positions and widths scale by width / design width, heights by height /
+// design height. Fonts scale by the smaller of the two ratios, so that a text
+// still fits the box it was designed for whichever way the window is stretched.
+//
+// What is scaled: every descendant placed by hand (not by a layout) and not one
+// of Qt's own parts (their object names begin with "qt_", such as a list's
+// viewport and scroll bars), looking inside a widget only when it has no
+// layout. A composite control, such as a radio group, thus scales as a whole
+// and lays out its own parts. Fonts are scaled where a widget sets its own, and
+// on the container; the others inherit.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace ui {
+
+class ProportionalResizer : public QObject {
+public:
+    static constexpr QSize DefaultDesignSize{815, 576};
+
+    explicit ProportionalResizer(QWidget *container, QSize designClientSize = DefaultDesignSize);
+
+    // Records the geometry and font of every widget in the container as its
+    // design, then scales them to the container's size now and at every
+    // resize. Arm once the layout is built at design coordinates; arming
+    // again puts the design back first, then records what is there.
+    void arm();
+    // Puts every widget back to its design geometry and font and stops scaling.
+    void disarm();
+    bool isArmed() const { return m_armed; }
+
+    QSize designClientSize() const { return m_designSize; }
+    double horizontalScale() const;
+    double verticalScale() const;
+    double fontScale() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Design {
+        QPointer<QWidget> widget;
+        QRect geometry;
+        bool scalesGeometry = true;
+        // 0 when the widget inherits its font.
+        double fontPixels = 0.0;
+    };
+
+    void collect(QWidget *parent);
+    void apply(double sx, double sy);
+
+    QWidget *m_container;
+    QSize m_designSize;
+    QList<Design> m_designs;
+    bool m_armed = false;
+};
+
+} // namespace ui

@@ -1,0 +1,47 @@
+#include "ui/controls/speedbutton.h"
+
+#include "ui/controls/userinput.h"
+
+namespace ui {
+
+SpeedButton::SpeedButton(const QString &name, QWidget *parent)
+    : QToolButton(parent), ControlState(this, engine::ControlKind::SpeedButton)
+{
+    setObjectName(name);
+    setAutoRaise(true);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // A flat button takes no focus when clicked.
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (onClick)
+            onClick();
+    });
+    applyColors();
+}
+
+QString SpeedButton::caption() const
+{
+    return QToolButton::text();
+}
+
+void SpeedButton::setCaption(const QString &caption)
+{
+    QToolButton::setText(caption);
+}
+
+bool SpeedButton::userClick()
+{
+    return sendMouseClick(this, rect().center());
+}
+
+void SpeedButton::applyColors()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, color().toQColor());
+    pal.setColor(QPalette::Window, color().toQColor());
+    pal.setColor(QPalette::ButtonText, fontColor().toQColor());
+    setPalette(pal);
+    update();
+}
+
+} // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+
+// A flat button that shows its frame only while the mouse is over it, with an
+// optional picture beside its caption.
+
+#include <functional>
+
+#include <QToolButton>
+
+#include "ui/controls/controlstate.h"
+
+namespace ui {
+
+class SpeedButton : public QToolButton, public ControlState {
+public:
+    explicit SpeedButton(const QString &name, QWidget *parent = nullptr);
+
+    QString caption() const override;
+    void setCaption(const QString &caption) override;
+
+    std::function<void()> onClick;
+
+    bool userClick();
+
+protected:
+    void applyColors() override;
+};
+
+} // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+
+// A pair of small arrow buttons stacked one above the other, stepping some
+// value up or down. Holding a button down repeats its click.
+
+#include <functional>
+
+#include <QWidget>
+
+#include "ui/controls/controlstate.h"
+
+class QToolButton;
+
+namespace ui {
+
+class SpinButton : public QWidget, public ControlState {
+public:
+    explicit SpinButton(const QString &name, QWidget *parent = nullptr);
+
+    std::function<void()> onUpClick;
+    std::function<void()> onDownClick;
+
+    bool userClickUp();
+    bool userClickDown();
+
+    QToolButton *upButton() const { return m_up; }
+    QToolButton *downButton() const { return m_down; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QToolButton *m_up;
+    QToolButton *m_down;
+};
+
+} // namespace ui

@@ -1,0 +1,51 @@
+#pragma once
+
+// A strip of tabs hanging from a line along its top edge. Tab −1 means no tab
+// is selected.
+
+#include <functional>
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include "ui/controls/controlstate.h"
+
+namespace ui {
+
+class TabSet : public QWidget, public ControlState {
+public:
+    explicit TabSet(const QString &name, QWidget *parent = nullptr);
+
+    // Keeps the selection when it is still a tab, else selects none; runs nothing.
+    void setTabs(const QStringList &tabs);
+    QStringList tabs() const { return m_tabs; }
+    QStringList items() const override { return m_tabs; }
+
+    int tabIndex() const { return m_tabIndex; }
+    // Runs onClick when the selection changes to a tab; selecting the tab
+    // already selected, or −1 (or any index that is no tab: none), runs nothing.
+    void setTabIndex(int index);
+    int itemIndex() const override { return m_tabIndex; }
+    void setItemIndex(int index) override { setTabIndex(index); }
+
+    std::function<void()> onClick;
+
+    // Presses tab `index` with the mouse.
+    bool userClickTab(int index);
+    // Where tab `index` is drawn; empty for no tab.
+    QRect tabRect(int index) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void applyColors() override;
+
+private:
+    QList<QRect> tabRects() const;
+
+    QStringList m_tabs;
+    int m_tabIndex = -1;
+};
+
+} // namespace ui

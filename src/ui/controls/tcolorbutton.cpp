@@ -1,0 +1,171 @@
+#include "ui/controls/tcolorbutton.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+#include "ui/controls/userinput.h"
+
+namespace ui {
+
+TColorButton::TColorButton(const QString &name, QWidget *parent)
+    : QPushButton(parent), ControlState(this, engine::ControlKind::ColorButton)
+{
+    setObjectName(name);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick)
+            onClick();
+    });
+}
+
+QString TColorButton::caption() const
+{
+    return QPushButton::text();
+}
+
+void TColorButton::setCaption(const QString &caption)
+{
+    QPushButton::setText(caption);
+}
+
+void TColorButton::setBackColor(ControlColor color)
+{
+    if (color == m_backColor)
+        return;
+    m_backColor = color;
+    update();
+}
+
+void TColorButton::setForeColor(ControlColor color)
+{
+    if (color == m_foreColor)
+        return;
+    m_foreColor = color;
+    update();
+}
+
+void TColorButton::setHoverColor(ControlColor color)
+{
+    if (color == m_hoverColor)
+        return;
+    m_hoverColor = color;
+    update();
+}
+
+bool TColorButton::userClick()
+{
+    return sendMouseClick(this, rect().center());
+}
+
+bool TColorButton::userHoverEnter()
+{
+    return sendMouseEnter(this);
+}
+
+bool TColorButton::userHoverLeave()
+{
+    return sendMouseLeave(this);
+}
+
+void TColorButton::enterEvent(QEnterEvent *event)
+{
+    QPushButton::enterEvent(event);
+    m_savedBackColor = m_backColor;
+    setBackColor(m_hoverColor);
+    update();
+}
+
+void TColorButton::leaveEvent(QEvent *event)
+{
+    QPushButton::leaveEvent(event);
+    setBackColor(m_savedBackColor);
+    update();
+}
+
+void TColorButton::focusInEvent(QFocusEvent *event)
+{
+    QPushButton::focusInEvent(event);
+    updateDefaultStyle();
+}
+
+void TColorButton::focusOutEvent(QFocusEvent *event)
+{
+    QPushButton::focusOutEvent(event);
+    updateDefaultStyle();
+}
+
+void TColorButton::changeEvent(QEvent *event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange)
+        update();
+}
+
+void TColorButton::updateDefaultStyle()
+{
+    const bool defaultStyle = isDefault() || hasFocus();
+    if (defaultStyle == m_defaultStyle)
+        return;
+    m_defaultStyle = defaultStyle;
+    update();
+}
+
+void TColorButton::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    const bool selected = isDown();
+    const bool focused = hasFocus();
+    const QRect item = rect();
+    QRect face = item;
+
+    if (m_defaultStyle || focused) {
+        painter.setPen(toQColor(engine::NamedColor::clWindowFrame));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(face.adjusted(0, 0, -1, -1));
+        face.adjust(1, 1, -1, -1);
+    }
+
+    if (selected) {
+        painter.setPen(toQColor(engine::NamedColor::clBtnShadow));
+        painter.setBrush(toQColor(engine::NamedColor::clBtnFace));
+        painter.drawRect(face.adjusted(0, 0, -1, -1));
+        face.adjust(1, 1, -1, -1);
+        face.translate(1, 1);
+    } else {
+        // The classic two-pixel raised push-button frame.
+        QPalette frame = palette();
+        frame.setColor(QPalette::Light, toQColor(engine::NamedColor::clBtnHighlight));
+        frame.setColor(QPalette::Midlight, toQColor(engine::NamedColor::clBtnFace));
+        frame.setColor(QPalette::Mid, toQColor(engine::NamedColor::clBtnShadow));
+        frame.setColor(QPalette::Dark, toQColor(engine::NamedColor::clBtnShadow));
+        frame.setColor(QPalette::Shadow, toQColor(engine::NamedColor::clWindowFrame));
+        qDrawWinButton(&painter, face, frame, false, nullptr);
+        face.adjust(2, 2, -2, -2);
+    }
+
+    painter.fillRect(face, m_backColor.toQColor());
+
+    const int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    if (isEnabled()) {
+        painter.setPen(m_foreColor.toQColor());
+        painter.drawText(face, flags, text());
+    } else {
+        // Greyed text: an etched highlight under the shadow-coloured caption.
+        painter.setPen(toQColor(engine::NamedColor::clBtnHighlight));
+        painter.drawText(face.translated(1, 1), flags, text());
+        painter.setPen(toQColor(engine::NamedColor::clBtnShadow));
+        painter.drawText(face, flags, text());
+    }
+
+    if (m_defaultStyle && focused) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = item.adjusted(4, 4, -4, -4);
+        option.backgroundColor = m_backColor.toQColor();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+} // namespace ui

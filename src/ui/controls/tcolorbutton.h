@@ -1,0 +1,63 @@
+#pragma once
+
+// A push button whose face colour, caption colour and mouse-over colour can be
+// chosen. It draws itself: a frame, the face filled with BackColor, and the
+// caption on one line, centred (a long caption is clipped, never wrapped).
+
+#include <functional>
+
+#include <QPushButton>
+
+#include "ui/controls/controlstate.h"
+
+namespace ui {
+
+class TColorButton : public QPushButton, public ControlState {
+public:
+    explicit TColorButton(const QString &name, QWidget *parent = nullptr);
+
+    QString caption() const override;
+    void setCaption(const QString &caption) override;
+
+    // Each setter repaints only when the value changes.
+    ControlColor backColor() const { return m_backColor; }
+    void setBackColor(ControlColor color);
+    ControlColor foreColor() const { return m_foreColor; }
+    void setForeColor(ControlColor color);
+    ControlColor hoverColor() const { return m_hoverColor; }
+    void setHoverColor(ControlColor color);
+
+    // The face colour and the caption colour.
+    ControlColor color() const override { return m_backColor; }
+    void setColor(ControlColor color) override { setBackColor(color); }
+    ControlColor fontColor() const override { return m_foreColor; }
+    void setFontColor(ControlColor color) override { setForeColor(color); }
+
+    std::function<void()> onClick;
+
+    bool userClick();
+    bool userHoverEnter();
+    bool userHoverLeave();
+
+protected:
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void updateDefaultStyle();
+
+    ControlColor m_backColor{engine::NamedColor::clBtnFace};
+    ControlColor m_foreColor{engine::NamedColor::clBtnText};
+    ControlColor m_hoverColor{engine::NamedColor::clBtnFace};
+    // BackColor as it was when the mouse came in; the mouse leaving restores
+    // it even when BackColor was changed meanwhile.
+    ControlColor m_savedBackColor{engine::NamedColor::clBtnFace};
+    // True while the button is the default button or has the focus.
+    bool m_defaultStyle = false;
+};
+
+} // namespace ui

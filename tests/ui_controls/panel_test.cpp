@@ -1,0 +1,66 @@
+// Panels used as buttons and as containers.
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "testsupport.h"
+#include "ui/controls/edit.h"
+#include "ui/controls/label.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/userinput.h"
+
+namespace {
+
+class PanelTest : public ::testing::Test {
+protected:
+    PanelTest() : panel("Panel9", &window)
+    {
+        panel.setGeometry(10, 10, 200, 100);
+        panel.show();
+        panel.onClick = [this] { events.push_back("click"); };
+        panel.onDoubleClick = [this] { events.push_back("double click"); };
+        panel.onEnter = [this] { events.push_back("enter"); };
+        panel.onExit = [this] { events.push_back("exit"); };
+    }
+
+    uitest::ShownWindow window;
+    ui::Panel panel;
+    std::vector<QString> events;
+};
+
+} // namespace
+
+// The release that ends a double click is no second click.
+TEST_F(PanelTest, DoubleClickIsOneClickThenADoubleClick)
+{
+    EXPECT_TRUE(panel.userDoubleClick());
+    EXPECT_EQ(events, (std::vector<QString>{"click", "double click"}));
+}
+
+TEST_F(PanelTest, ClickOnALabelBelongsToTheLabel)
+{
+    ui::Label label("Label12", &panel);
+    label.setCaption("Transmitter Power");
+    label.move(5, 5);
+    label.show();
+    EXPECT_TRUE(ui::sendMouseClick(&label, label.rect().center()));
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(PanelTest, FocusEnteringAndLeavingTheChildren)
+{
+    ui::Edit inside("Edit10", &panel);
+    ui::Edit second("Edit11", &panel);
+    ui::Edit outside("Edit12", &window);
+    for (QWidget *w : {static_cast<QWidget *>(&inside), static_cast<QWidget *>(&second),
+                       static_cast<QWidget *>(&outside)})
+        w->show();
+    outside.setFocus();
+    ASSERT_TRUE(uitest::waitUntil([&] { return outside.hasFocus(); }));
+
+    inside.setFocus();
+    second.setFocus();
+    outside.setFocus();
+    EXPECT_EQ(events, (std::vector<QString>{"enter", "exit"}));
+}

@@ -1,0 +1,105 @@
+// Scaling the layout with the window against its design size of 815 x 576.
+
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "testsupport.h"
+#include "ui/controls/designfont.h"
+#include "ui/controls/label.h"
+#include "ui/controls/listbox.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/proportionalresizer.h"
+#include "ui/controls/radiogroup.h"
+
+namespace {
+
+class ResizerTest : public ::testing::Test {
+protected:
+    ResizerTest()
+        : outer("Panel1", &window), label("Label12", &window), inner("Panel19", &outer),
+          group("RadioGroup4", &outer), list("ListBox1", &outer), resizer(&window)
+    {
+        window.setFont(ui::designFont("MS Sans Serif", 11));
+        outer.setGeometry(3, 21, 810, 554);
+        label.setGeometry(100, 50, 80, 20);
+        label.setAutoSize(false);
+        label.setFont(ui::designFont("Arial", 11));
+        inner.setGeometry(6, 200, 261, 177);
+        group.setGeometry(10, 10, 120, 110);
+        group.setItems({"0", "1000", "2000", "3000"});
+        list.setGeometry(300, 2, 129, 465);
+        list.setItems({"Model 1", "Model 2"});
+        for (QWidget *w : std::initializer_list<QWidget *>{&outer, &label, &inner, &group, &list})
+            w->show();
+        resizer.arm();
+    }
+
+    void resizeWindow(int width, int height)
+    {
+        window.resize(width, height);
+        QApplication::processEvents();
+    }
+
+    uitest::ShownWindow window;
+    ui::Panel outer;
+    ui::Label label;
+    ui::Panel inner;
+    ui::RadioGroup group;
+    ui::ListBox list;
+    ui::ProportionalResizer resizer;
+};
+
+} // namespace
+
+TEST_F(ResizerTest, HalfSizeAndBack)
+{
+    resizeWindow(407, 288);
+    EXPECT_EQ(label.geometry(), QRect(50, 25, 40, 10));
+    EXPECT_GE(label.font().pixelSize(), 5);
+    EXPECT_LE(label.font().pixelSize(), 6);
+    EXPECT_EQ(inner.geometry(), QRect(3, 100, 130, 89)) << "a control inside a panel";
+    EXPECT_EQ(group.geometry(), QRect(5, 5, 60, 55)) << "a group shrinks below its items' size";
+    EXPECT_EQ(inner.font().pixelSize(), label.font().pixelSize()) << "inherited fonts follow";
+
+    resizeWindow(815, 576);
+    EXPECT_EQ(label.geometry(), QRect(100, 50, 80, 20));
+    EXPECT_EQ(label.font().pixelSize(), 11);
+    EXPECT_EQ(inner.geometry(), QRect(6, 200, 261, 177));
+    EXPECT_EQ(list.geometry(), QRect(300, 2, 129, 465));
+}
+
+// Each axis scales by its own ratio; the font by the smaller one.
+TEST_F(ResizerTest, AxesScaleApart)
+{
+    resizeWindow(1630, 288);
+    EXPECT_EQ(label.geometry(), QRect(200, 25, 160, 10));
+    EXPECT_EQ(label.font().pixelSize(), 6);
+    resizeWindow(500, 500);
+    EXPECT_EQ(outer.geometry().right(), qRound(813 * 500 / 815.0) - 1);
+    EXPECT_EQ(outer.geometry().bottom(), qRound(575 * 500 / 576.0) - 1);
+}
+
+// The parts a control lays out itself are left to it: the group's items and
+// the list's viewport follow their control, not the window.
+TEST_F(ResizerTest, PartsOfAControlAreItsOwn)
+{
+    resizeWindow(407, 288);
+    const QRect firstItem = group.itemButton(0)->geometry();
+    EXPECT_TRUE(group.rect().contains(firstItem)) << "item inside its group";
+    EXPECT_EQ(list.viewport()->width(), list.contentsRect().width()
+                                            - (list.verticalScrollBar()->isVisible()
+                                                   ? list.verticalScrollBar()->width()
+                                                   : 0));
+}
+
+TEST_F(ResizerTest, DisarmRestoresTheDesign)
+{
+    resizeWindow(407, 288);
+    resizer.disarm();
+    EXPECT_EQ(label.geometry(), QRect(100, 50, 80, 20));
+    EXPECT_EQ(window.font().pixelSize(), 11);
+    resizeWindow(600, 400);
+    EXPECT_EQ(label.geometry(), QRect(100, 50, 80, 20)) << "no scaling once disarmed";
+}

@@ -1,0 +1,62 @@
+// Radio groups: items in columns, and the focus entering and leaving.
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+
+#include "testsupport.h"
+#include "ui/controls/radiogroup.h"
+
+// Columns fill top to bottom: twelve bands in three columns are four rows.
+TEST(RadioGroup, ItemsFillColumnsTopToBottom)
+{
+    uitest::ShownWindow window;
+    ui::RadioGroup group("RadioGroup1", &window);
+    group.setCaption("VHF - SHF");
+    QStringList bands;
+    for (int i = 0; i < 12; ++i)
+        bands.append(QString::number(i));
+    group.setItems(bands);
+    group.setColumns(3);
+    group.setGeometry(1, 2, 279, 110);
+    group.show();
+    QApplication::processEvents();
+
+    auto at = [&](int i) { return group.itemButton(i)->geometry(); };
+    EXPECT_EQ(at(1).x(), at(0).x());
+    EXPECT_GT(at(1).y(), at(0).y());
+    EXPECT_EQ(at(4).y(), at(0).y()) << "item 4 starts the second column";
+    EXPECT_GT(at(4).x(), at(0).x());
+    EXPECT_EQ(at(11).y(), at(3).y());
+    EXPECT_GT(at(8).x(), at(4).x());
+    EXPECT_LE(at(3).bottom(), group.height());
+}
+
+// A click on an item of a group without the focus first moves the focus into
+// the group, then selects; moving on to another group leaves the first.
+TEST(RadioGroup, EnterBeforeClickAndExitOnLeaving)
+{
+    uitest::ShownWindow window;
+    ui::RadioGroup hints("RadioGroup10", &window);
+    ui::RadioGroup units("RadioGroup11", &window);
+    hints.setItems({"8 seconds", "4 seconds", "2 seconds", "Disable Hints"});
+    units.setItems({" W / m²", "mW / cm²", "uW / cm²"});
+    hints.setGeometry(10, 10, 105, 89);
+    units.setGeometry(150, 10, 105, 89);
+    hints.show();
+    units.show();
+
+    std::vector<QString> events;
+    hints.onEnter = [&] { events.push_back("hints enter"); };
+    hints.onClick = [&] { events.push_back("hints click"); };
+    hints.onExit = [&] { events.push_back("hints exit"); };
+    units.onEnter = [&] { events.push_back("units enter"); };
+
+    EXPECT_TRUE(hints.userSelectItem(1));
+    EXPECT_TRUE(hints.userSelectItem(2)) << "moving within the group is no enter";
+    EXPECT_TRUE(units.userSelectItem(0));
+    EXPECT_EQ(events, (std::vector<QString>{"hints enter", "hints click", "hints click",
+                                            "hints exit", "units enter"}));
+}

@@ -1,0 +1,50 @@
+// zonerad-scenario: drives the real main window from a script, with no
+// display, and dumps its state as JSON. Usage: zonerad-scenario SCRIPT|-
+// Exit status 0 when the script ran to its end, 2 for a script error.
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include <QApplication>
+
+#include "scenariorunner.h"
+#include "scriptreader.h"
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::cerr << "usage: zonerad-scenario SCRIPT (a file, or - for standard input)\n";
+        return 2;
+    }
+    std::string text;
+    if (std::string(argv[1]) == "-") {
+        std::ostringstream buffer;
+        buffer << std::cin.rdbuf();
+        text = buffer.str();
+    } else {
+        std::ifstream file(argv[1], std::ios::binary);
+        if (!file) {
+            std::cerr << "zonerad-scenario: cannot read " << argv[1] << '\n';
+            return 2;
+        }
+        std::ostringstream buffer;
+        buffer << file.rdbuf();
+        text = buffer.str();
+    }
+
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Varsk Zonerad"));
+
+    const scenario::Script script = scenario::readScript(text);
+    scenario::ScenarioRunner runner(std::cout, std::cerr);
+    scenario::ScriptError error;
+    if (!runner.run(script, error)) {
+        std::cerr << "zonerad-scenario: line " << error.line << ": " << error.message << '\n';
+        return 2;
+    }
+    return 0;
+}

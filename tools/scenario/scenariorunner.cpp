@@ -1,0 +1,281 @@
+#include "scenariorunner.h"
+
+#include <charconv>
+#include <map>
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QWidget>
+
+#include "engine/controlid.h"
+#include "statedump.h"
+#include "ui/controls/bitbtn.h"
+#include "ui/controls/button.h"
+#include "ui/controls/edit.h"
+#include "ui/controls/listbox.h"
+#include "ui/controls/memo.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/radiogroup.h"
+#include "ui/controls/speedbutton.h"
+#include "ui/controls/spinbutton.h"
+#include "ui/controls/tabset.h"
+#include "ui/controls/tcolorbutton.h"
+#include "ui/controls/trackbar.h"
+#include "ui/controls/userinput.h"
+#include "ui/tform1.h"
+
+namespace scenario {
+
+using engine::ControlKind;
+
+namespace {
+
+bool toInt(const std::string &word, int &value)
+{
+    const char *end = word.data() + word.size();
+    const auto result = std::from_chars(word.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+// Commands and the number of words that follow them.
+const std::map<std::string, int> &commandArity()
+{
+    static const std::map<std::string, int> arity = {
+        {"start", 0}, {"click", 1},  {"dblclick", 1}, {"item", 2},   {"up", 1},
+        {"down", 1},  {"track", 2},  {"tab", 2},      {"type", 2},   {"key", 2},
+        {"focus", 1}, {"answer", 1}, {"dialog", 1},   {"resize", 2}, {"move", 2},
+        {"close", 0}, {"dump", 0},
+    };
+    return arity;
+}
+
+bool knownControl(const std::string &name)
+{
+    for (std::string_view known : engine::ControlNames) {
+        if (known == name)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ScenarioRunner::ScenarioRunner(std::ostream &out, std::ostream &diagnostics)
+    : m_out(out)
+    , m_diagnostics(diagnostics)
+{
+}
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+void ScenarioRunner::settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+ui::ControlState *ScenarioRunner::control(const std::string &name, std::string &message) const
+{
+    ui::ControlState *c =
+        ui::ControlState::find(m_form.get(), QString::fromStdString(name));
+    if (!c)
+        message = "control " + name + " cannot be acted on";
+    return c;
+}
+
+bool ScenarioRunner::run(const Script &script, ScriptError &error)
+{
+    // Every line is checked before anything runs, so that a malformed script
+    // does nothing at all.
+    for (const ScriptLine &line : script.lines) {
+        const std::string &command = line.words.front();
+        const auto arity = commandArity().find(command);
+        if (arity == commandArity().end()) {
+            error = {line.number, "unknown command '" + command + "'"};
+            return false;
+        }
+        if (static_cast<int>(line.words.size()) - 1 != arity->second) {
+            error = {line.number, "'" + command + "' takes " + std::to_string(arity->second)
+                                      + " word(s)"};
+            return false;
+        }
+        const bool namesControl = command != "start" && command != "answer"
+                                  && command != "dialog" && command != "resize"
+                                  && command != "move" && command != "close"
+                                  && command != "dump";
+        if (namesControl && !knownControl(line.words[1])) {
+            error = {line.number, "unknown control '" + line.words[1] + "'"};
+            return false;
+        }
+    }
+    if (script.error) {
+        error = *script.error;
+        return false;
+    }
+    for (const ScriptLine &line : script.lines) {
+        std::string message;
+        if (!runLine(line, message)) {
+            error = {line.number, message};
+            return false;
+        }
+        settle();
+    }
+    return true;
+}
+
+bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
+{
+    const std::string &command = line.words[0];
+    const auto word = [&line](std::size_t i) -> const std::string & { return line.words[i]; };
+
+    if (command == "answer") {
+        static const std::map<std::string, ui::MessageAnswer> answers = {
+            {"ok", ui::MessageAnswer::Ok},
+            {"yes", ui::MessageAnswer::Yes},
+            {"no", ui::MessageAnswer::No},
+            {"cancel", ui::MessageAnswer::Cancel}};
+        const auto it = answers.find(word(1));
+        if (it == answers.end()) {
+            message = "unknown answer '" + word(1) + "'";
+            return false;
+        }
+        m_dialogs.queueAnswer(it->second);
+        return true;
+    }
+    if (command == "dialog") {
+        m_dialogs.queueDialogReply(word(1) == "cancel"
+                                       ? std::nullopt
+                                       : std::optional<QString>(QString::fromStdString(word(1))));
+        return true;
+    }
+    if (command == "start") {
+        if (m_form) {
+            message = "the window is started already";
+            return false;
+        }
+        m_form = std::make_unique<ui::TForm1>();
+        m_form->setDialogs(&m_dialogs);
+        m_form->show();
+        m_form->activateWindow();
+        settle();
+        // Offscreen windows are not always activated by the platform.
+        m_form->windowActivated();
+        return true;
+    }
+    if (!m_form) {
+        message = "'" + command + "' before 'start'";
+        return false;
+    }
+    if (command == "dump") {
+        const QJsonDocument document(dumpState(*m_form, m_dialogs));
+        m_out << document.toJson(QJsonDocument::Compact).toStdString() << '\n';
+        m_out.flush();
+        return true;
+    }
+    if (command == "close") {
+        m_form->close();
+        return true;
+    }
+    if (command == "resize" || command == "move") {
+        int a = 0;
+        int b = 0;
+        if (!toInt(word(1), a) || !toInt(word(2), b)) {
+            message = "'" + command + "' takes two whole numbers";
+            return false;
+        }
+        if (command == "resize")
+            m_form->setOuterSize(a, b);
+        else
+            m_form->move(a, b);
+        return true;
+    }
+
+    ui::ControlState *c = control(word(1), message);
+    if (!c)
+        return false;
+    QWidget *widget = c->widget();
+    bool reached = true;
+
+    if (command == "click") {
+        if (auto *p = dynamic_cast<ui::Panel *>(c))
+            reached = p->userClick();
+        else if (auto *b = dynamic_cast<ui::BitBtn *>(c))
+            reached = b->userClick();
+        else if (auto *b2 = dynamic_cast<ui::Button *>(c))
+            reached = b2->userClick();
+        else if (auto *s = dynamic_cast<ui::SpeedButton *>(c))
+            reached = s->userClick();
+        else if (auto *t = dynamic_cast<ui::TColorButton *>(c))
+            reached = t->userClick();
+        else if (auto *m = dynamic_cast<ui::Memo *>(c))
+            reached = m->userClick();
+        else
+            reached = ui::sendMouseClick(widget, widget->rect().center());
+    } else if (command == "dblclick") {
+        if (auto *p = dynamic_cast<ui::Panel *>(c))
+            reached = p->userDoubleClick();
+        else
+            reached = ui::sendMouseDoubleClick(widget, widget->rect().center());
+    } else if (command == "item" || command == "tab" || command == "track") {
+        int value = 0;
+        if (!toInt(word(2), value)) {
+            message = "'" + command + "' takes a whole number";
+            return false;
+        }
+        if (command == "track") {
+            auto *bar = dynamic_cast<ui::TrackBar *>(c);
+            if (!bar) {
+                message = word(1) + " is no track bar";
+                return false;
+            }
+            reached = bar->userMoveTo(value);
+        } else {
+            const int count = static_cast<int>(c->items().size());
+            if (value < 0 || value >= count) {
+                message = "item " + word(2) + " is out of range for " + word(1);
+                return false;
+            }
+            if (auto *group = dynamic_cast<ui::RadioGroup *>(c); group && command == "item")
+                reached = group->userSelectItem(value);
+            else if (auto *list = dynamic_cast<ui::ListBox *>(c); list && command == "item")
+                reached = list->userSelectItem(value);
+            else if (auto *tabs = dynamic_cast<ui::TabSet *>(c); tabs && command == "tab")
+                reached = tabs->userClickTab(value);
+            else {
+                message = word(1) + " takes no '" + command + "'";
+                return false;
+            }
+        }
+    } else if (command == "up" || command == "down") {
+        auto *spin = dynamic_cast<ui::SpinButton *>(c);
+        if (!spin) {
+            message = word(1) + " is no spin button";
+            return false;
+        }
+        reached = command == "up" ? spin->userClickUp() : spin->userClickDown();
+    } else if (command == "type") {
+        auto *edit = dynamic_cast<ui::Edit *>(c);
+        reached = edit ? edit->userType(QString::fromStdString(word(2)))
+                       : ui::sendKey(widget, 0, QString::fromStdString(word(2)));
+    } else if (command == "key") {
+        static const std::map<std::string, int> keys = {
+            {"enter", Qt::Key_Return}, {"backspace", Qt::Key_Backspace}, {"escape", Qt::Key_Escape}};
+        const auto it = keys.find(word(2));
+        if (it == keys.end()) {
+            message = "unknown key '" + word(2) + "'";
+            return false;
+        }
+        auto *edit = dynamic_cast<ui::Edit *>(c);
+        reached = edit ? edit->userPressKey(it->second) : ui::sendKey(widget, it->second);
+    } else if (command == "focus") {
+        reached = ui::isReachable(widget);
+        if (reached)
+            widget->setFocus(Qt::OtherFocusReason);
+    }
+    if (!reached)
+        m_diagnostics << "line " << line.number << ": " << word(1)
+                      << " cannot be reached (hidden or disabled); nothing happened\n";
+    return true;
+}
+
+} // namespace scenario

@@ -1,0 +1,39 @@
+#pragma once
+
+// Runs a scenario script against the real main window, command by command,
+// as a user would act on it, and writes a JSON dump on request.
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "scenariodialogs.h"
+#include "scriptreader.h"
+
+namespace ui {
+class ControlState;
+class TForm1;
+}
+
+namespace scenario {
+
+class ScenarioRunner {
+public:
+    ScenarioRunner(std::ostream &out, std::ostream &diagnostics);
+    ~ScenarioRunner();
+
+    // Runs every line; returns false with `error` set at the first script error.
+    bool run(const Script &script, ScriptError &error);
+
+private:
+    bool runLine(const ScriptLine &line, std::string &message);
+    ui::ControlState *control(const std::string &name, std::string &message) const;
+    void settle();
+
+    std::ostream &m_out;
+    std::ostream &m_diagnostics;
+    ScenarioDialogs m_dialogs;
+    std::unique_ptr<ui::TForm1> m_form;
+};
+
+} // namespace scenario
