@@ -18,7 +18,6 @@
 
 #include "engine/engine.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -29,10 +28,13 @@ namespace engine {
 
 namespace {
 
-// The double evaluation of C agrees with the extended one to about 1e-13
-// (relative) over the whole scan; within this margin of the limit the
-// extended evaluation decides.
-constexpr long double TieMargin = 1e-9L;
+// Values whose double copies keep full relative precision, products with C
+// (below 42) included; NaN and infinities are not.
+bool inOrdinaryDoubleRange(long double v)
+{
+    const long double magnitude = std::fabs(v);
+    return magnitude == 0.0L || (magnitude >= 1e-280L && magnitude <= 1e280L);
+}
 
 double fastCorrection(double x)
 {
@@ -58,22 +60,57 @@ long double Engine::nearFieldCorrection(long double x)
            * (1.0L - (16.0L * x / Pi) * sinl(u) + (128.0L * x * x / (Pi * Pi)) * (1.0L - cosl(u)));
 }
 
-NearFieldProbe::NearFieldProbe(long double farFieldDensityWm2, long double limitWm2)
-    : m_farFieldDensityWm2(farFieldDensityWm2)
+NearFieldGrid::NearFieldGrid(bool inwards)
+{
+    // 10,000 steps span the boundary to the aperture; the accumulated
+    // position may need one more to reach the end.
+    m_corrections.reserve(10002);
+    ScanPosition p{inwards ? 1.0L : 0.0L, 0};
+    if (inwards) {
+        for (;;) {
+            if (p.x <= 0.0L) {
+                m_corrections.push_back(0.0);
+                break;
+            }
+            m_corrections.push_back(fastCorrection(static_cast<double>(p.x)));
+            p.moveInwards();
+        }
+    } else {
+        m_corrections.push_back(0.0);
+        while (p.x < 1.0L) {
+            p.moveOutwards();
+            m_corrections.push_back(fastCorrection(static_cast<double>(p.x)));
+        }
+    }
+}
+
+const NearFieldGrid &NearFieldGrid::inwards()
+{
+    static const NearFieldGrid grid(true);
+    return grid;
+}
+
+const NearFieldGrid &NearFieldGrid::outwards()
+{
+    static const NearFieldGrid grid(false);
+    return grid;
+}
+
+NearFieldProbe::NearFieldProbe(const NearFieldGrid &grid, long double farFieldDensityWm2,
+                               long double limitWm2)
+    : m_grid(grid)
+    , m_farFieldDensityWm2(farFieldDensityWm2)
     , m_limitWm2(limitWm2)
+    , m_doubleDecides(inOrdinaryDoubleRange(farFieldDensityWm2)
+                      && inOrdinaryDoubleRange(limitWm2))
+    , m_farFieldDensity(m_doubleDecides ? static_cast<double>(farFieldDensityWm2) : 0.0)
+    , m_limit(m_doubleDecides ? static_cast<double>(limitWm2) : 0.0)
 {
 }
 
-LimitSide NearFieldProbe::side(long double x)
+LimitSide NearFieldProbe::extendedSide(long double x) const
 {
-    m_lastPosition = x;
-    m_lastCorrection = fastCorrection(static_cast<double>(x));
-    long double density = m_farFieldDensityWm2 * static_cast<long double>(m_lastCorrection);
-    const long double margin
-        = TieMargin * std::max(std::fabs(density), std::fabs(m_limitWm2));
-    // Written so that NaN and infinities also take the extended evaluation.
-    if (!(std::fabs(density - m_limitWm2) > margin))
-        density = m_farFieldDensityWm2 * Engine::nearFieldCorrection(x);
+    const long double density = m_farFieldDensityWm2 * Engine::nearFieldCorrection(x);
     if (m_limitWm2 > density)
         return LimitSide::Below;
     if (m_limitWm2 < density)
@@ -81,43 +118,62 @@ LimitSide NearFieldProbe::side(long double x)
     return LimitSide::Neither;
 }
 
-std::optional<long double> searchZone(NearFieldProbe &probe, long double &x, const ZoneSearch &zone)
+std::optional<long double> searchZone(const NearFieldProbe &probe, ScanPosition &position,
+                                      const ZoneSearch &zone,
+                                      std::optional<long double> &lastEvaluated)
 {
-    // x starts at or below 1 and every pass either ends the search or lowers
-    // it by a full step, so a search takes at most 10,001 passes.
+    // Every pass either ends the search or moves one step inwards, and the
+    // position starts at or below 1: at most 10,001 passes. The search works
+    // on local copies, which the compiler can keep in registers, and writes
+    // them back when it ends.
+    ScanPosition p = position;
+    bool inside = zone.inside;
+    long double inner = zone.innerNorm;
+    long double outer = zone.outerNorm;
+    bool evaluated = false;
+    long double last = 0.0L;
     std::optional<long double> entered;
     for (;;) {
-        if (x <= 0.0L) {
+        if (p.x <= 0.0L) {
             // The zone was never entered, or reaches the aperture: no zone.
-            zone.innerNorm = 0.0L;
-            zone.outerNorm = 0.0L;
+            inner = 0.0L;
+            outer = 0.0L;
             if (zone.outermost)
-                zone.inside = false;
-            return entered;
+                inside = false;
+            break;
         }
-        const LimitSide side = probe.side(x);
-        if (side == LimitSide::Below && !zone.inside) {
-            x -= NearFieldStep;
-            zone.outerNorm = x;
-        } else if (side == LimitSide::Above && !zone.inside) {
-            zone.outerNorm = x;
-            zone.inside = true;
-            entered = x;
-            x -= NearFieldStep;
-        } else if (side == LimitSide::Above && zone.inside) {
-            x -= NearFieldStep;
-        } else if (side == LimitSide::Below && zone.inside) {
-            zone.innerNorm = x;
+        const LimitSide side = probe.side(p);
+        evaluated = true;
+        last = p.x;
+        if (side == LimitSide::Below && !inside) {
+            p.moveInwards();
+            outer = p.x;
+        } else if (side == LimitSide::Above && !inside) {
+            outer = p.x;
+            inside = true;
+            entered = p.x;
+            p.moveInwards();
+        } else if (side == LimitSide::Above && inside) {
+            p.moveInwards();
+        } else if (side == LimitSide::Below && inside) {
+            inner = p.x;
             if (zone.outermost) {
-                zone.inside = false;
-                x -= NearFieldStep;
+                inside = false;
+                p.moveInwards();
             }
-            return entered;
+            break;
         } else {
             // The density equals the limit exactly: the search stops here.
-            return entered;
+            break;
         }
     }
+    position = p;
+    zone.inside = inside;
+    zone.innerNorm = inner;
+    zone.outerNorm = outer;
+    if (evaluated)
+        lastEvaluated = last;
+    return entered;
 }
 
 void Engine::computeExclusionDistances()
@@ -134,14 +190,16 @@ void Engine::scanParabolicNearField()
     auto &w = m_window;
 
     // Two zones inwards from the far-field boundary.
-    NearFieldProbe probe(s.FarFieldPowerDensityWm2, s.RadiationLimitWm2);
-    long double x = 1.0L;
+    const NearFieldProbe probe(NearFieldGrid::inwards(), s.FarFieldPowerDensityWm2,
+                               s.RadiationLimitWm2);
+    ScanPosition p{1.0L, 0};
+    std::optional<long double> last;
     s.ScanAboveLimit = false;
     s.ScanAboveLimit2 = false;
-    searchZone(probe, x, {s.Zone1InnerNorm, s.Zone1OuterNorm, s.ScanAboveLimit, true});
-    searchZone(probe, x, {s.Zone2InnerNorm, s.Zone2OuterNorm, s.ScanAboveLimit2, false});
-    s.NormalisedDistance = x;
-    if (const auto last = probe.lastPosition()) {
+    searchZone(probe, p, {s.Zone1InnerNorm, s.Zone1OuterNorm, s.ScanAboveLimit, true}, last);
+    searchZone(probe, p, {s.Zone2InnerNorm, s.Zone2OuterNorm, s.ScanAboveLimit2, false}, last);
+    s.NormalisedDistance = p.x;
+    if (last) {
         s.NearFieldCorrection = nearFieldCorrection(*last);
         s.NearFieldPowerDensityWm2 = s.FarFieldPowerDensityWm2 * s.NearFieldCorrection;
     }

@@ -6,14 +6,9 @@
 #include <QLocale>
 
 #include "ui/charts/chart.h"
-#include "ui/controls/bitbtn.h"
-#include "ui/controls/button.h"
 #include "ui/controls/designfont.h"
-#include "ui/controls/radiogroup.h"
-#include "ui/controls/trackbar.h"
 #include "ui/controls/hintsettings.h"
 #include "ui/controls/proportionalresizer.h"
-#include "ui/controls/tcolorbutton.h"
 #include "ui/dialogs.h"
 #include "ui/layout/layoutbuilder.h"
 #include "ui/layout/windowlayout.h"
@@ -231,29 +226,15 @@ void TForm1::repaintChart(Control chart)
 
 void TForm1::wireHandlers()
 {
-    auto &c = m_controls;
-    c.as<BitBtn>(Control::BitBtn1).onClick = [this] { BitBtn1Click(); };
-    c.as<Button>(Control::Button1).onClick = [this] { SetUp(); };
-
-    auto &vhfBands = c.as<RadioGroup>(Control::RadioGroup1);
-    vhfBands.onClick = [this] { ApplyVhfShfBand(); };
-    vhfBands.onEnter = [this] { ApplyVhfShfBand(); };
-    auto &hfBands = c.as<RadioGroup>(Control::RadioGroup8);
-    hfBands.onClick = [this] { ApplyHfBand(); };
-    hfBands.onEnter = [this] { ApplyHfBand(); };
-
-    c.as<RadioGroup>(Control::RadioGroup4).onClick = [this] { RadioGroup4Click(); };
-    c.as<RadioGroup>(Control::RadioGroup5).onClick = [this] { RadioGroup5Click(); };
-    c.as<RadioGroup>(Control::RadioGroup6).onClick = [this] { RadioGroup6Click(); };
-    c.as<RadioGroup>(Control::RadioGroup7).onClick = [this] { RadioGroup7Click(); };
-    c.as<RadioGroup>(Control::RadioGroup2).onClick = [this] { RadioGroup2Click(); };
-    c.as<RadioGroup>(Control::RadioGroup3).onClick = [this] { RadioGroup3Click(); };
-
-    c.as<TrackBar>(Control::TowerHeight).onChange = [this] { TowerHeightChange(); };
-    c.as<TrackBar>(Control::HFTowerHeight).onChange = [this] { HFTowerHeightChange(); };
-
-    m_controls.as<TColorButton>(Control::MetricButton).onClick = [this] { MetricButtonClick(); };
-    m_controls.as<TColorButton>(Control::ColorButton4).onClick = [this] { ColorButton4Click(); };
+    wireStartupHandlers();
+    wireBandHandlers();
+    wirePowerHandlers();
+    wireAntennaHandlers();
+    wireModeHandlers();
+    wireStandardHandlers();
+    wireChartHandlers();
+    wireDataHandlers();
+    wireShellHandlers();
 }
 
 } // namespace ui

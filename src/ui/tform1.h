@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include <QChar>
 #include <QWidget>
 
 #include "engine/engine.h"
@@ -71,39 +72,144 @@ public:
     using QWidget::isVisible;
     using QWidget::setEnabled;
 
-    // Start-up and lifecycle (startup.cpp).
+    // Start-up and lifecycle (handlers/startup.cpp).
     void FormShow();
     void SetUp();
     void FormDestroy();
     void ApplyHintSettings();
     void BitBtn1Click();
 
-    // Display units (displayunits.cpp).
+    // Display units (handlers/displayunits.cpp).
     void MetricButtonClick();
     void ColorButton4Click();
 
-    // Bands and frequency (bands.cpp).
+    // Bands, ranges and the typed frequency (handlers/bands.cpp).
     void ApplyVhfShfBand();
     void ApplyHfBand();
+    void TabSet2Click();
+    void ShowVhfShfRange();
+    void ShowHfRange();
+    void Panel148Click();
+    void Edit10KeyPress(QChar &key);
+    void Edit10KeyUp(int key);
 
-    // Transmitter power (power.cpp).
+    // Transmitter power, losses, height, accessibility, multiplier (handlers/power.cpp).
     void RadioGroup4Click();
     void RadioGroup5Click();
     void RadioGroup6Click();
     void RadioGroup7Click();
+    void TransmitterPowerUpClick();
+    void TransmitterPowerDownClick();
+    void SpreadPowerToDigits();
+    void SpinButton3UpClick();
+    void SpinButton3DownClick();
+    void SpinButton5UpClick();
+    void SpinButton5DownClick();
+    void Panel28Click();
+    void ToggleAntennaAccessibility();
+    void MultiplierClick();
 
-    // Transmission mode and averaging (modes.cpp).
+    // Antenna families (handlers/families.cpp).
+    void Panel45Click();
+    void Panel46Click();
+    void Panel85Click();
+    void SelectParabolicFamily();
+    void SelectYagiFamily();
+    void SelectLowGainFamily();
+
+    // Parabolic reflector (handlers/dish.cpp).
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+    void SpinButton2UpClick();
+    void SpinButton2DownClick();
+
+    // Yagi arrays and the catalogue (handlers/yagi.cpp).
+    void SpinButton7UpClick();
+    void SpinButton7DownClick();
+    void SpinButton8UpClick();
+    void SpinButton8DownClick();
+    void Panel135Click();
+    void Panel21Click();
+    void Panel24Click();
+    void RadioGroup9Click();
+    void Panel140Click();
+    void ListBox1Click();
+
+    // Low-gain antennas (handlers/lowgain.cpp).
+    void DipoleSelectClick();
+    void VerticalPanelSelectClick();
+    void TriBandSelectClick();
+    void G5RVselectClick();
+    void VariableSelectClick();
+    void VerticalSUpClick();
+    void VerticalSDownClick();
+    void BeamSUpClick();
+    void BeamSDownClick();
+    void SpinG5RVUpClick();
+    void SpinG5RVDownClick();
+    void VaryGainUpClick();
+    void VaryGainDownClick();
+
+    // Transmission mode and averaging (handlers/modes.cpp).
     void RadioGroup2Click();
     void RadioGroup3Click();
+    void SpinButton6UpClick();
+    void SpinButton6DownClick();
 
-    // Tower-height charts (towers.cpp).
+    // Exposure category (handlers/category.cpp).
+    void EMRLimitClick();
+    void InstentaneousSelectClick();
+
+    // Standards, variable limit, ground reflection, density unit (handlers/standards.cpp).
+    void Panel77Click();
+    void Panel75Click();
+    void Panel78Click();
+    void Panel79Click();
+    void GroundGainSelectClick();
+    void RadUpDnUpClick();
+    void RadUpDnDownClick();
+    void Panel9DblClick();
+    void Panel32Click();
+    void RadioGroup111Click();
+    void Button2Click();
+
+    // Tower-height charts and the circular-aperture page (handlers/towers.cpp).
     void UpdateVhfTowerHeight();
     void UpdateHfTowerHeight();
     void TowerHeightChange();
     void HFTowerHeightChange();
+    void Panel80Click();
+    void Panel87Click();
+    void ShowApertureChartPage();
 
-    // Station data files (datafiles.cpp).
+    // Station data files (handlers/datafiles.cpp).
+    void BitBtn3Click();
+    void Save_DataClick();
     void Get_FileClick();
+    void BitBtn9Click();
+    void DefaultDataClick();
+    void SaveStationFile();
+    void LoadStationFile();
+    void RadioGroup10Exit();
+    void RadioGroup111Exit();
+
+    // Shell: About, Help, Exit, information panels, hints, printing (handlers/shell.cpp).
+    void TabSet1Click();
+    void SpeedButton1Click();
+    void Memo1Click();
+    void Memo2Click();
+    void Panel84Click();
+    void Panel26Click();
+    void Panel22Click();
+    void RadioGroup10Click();
+    void Panel48Click();
+    void BitBtn2Click();
+    void Panel1Click();
+    void Panel2Click();
+    void Panel15Click();
+    void Panel19Click();
+    void Panel37Click();
+    void Panel1Enter();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -112,7 +218,17 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Each group of handlers connects its own controls (in its own file).
     void wireHandlers();
+    void wireStartupHandlers();
+    void wireBandHandlers();
+    void wirePowerHandlers();
+    void wireAntennaHandlers();
+    void wireModeHandlers();
+    void wireStandardHandlers();
+    void wireChartHandlers();
+    void wireDataHandlers();
+    void wireShellHandlers();
     QPoint messageAt(int dx, int dy) const;
     void refreshCurrentDirectory();
     void readVersionInfo();

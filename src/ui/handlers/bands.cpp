@@ -68,4 +68,14 @@ void TForm1::showHfFrequency()
     setCaption(Control::Panel35, text);
 }
 
+void TForm1::wireBandHandlers()
+{
+    auto &vhfBands = m_controls.as<RadioGroup>(Control::RadioGroup1);
+    vhfBands.onClick = [this] { ApplyVhfShfBand(); };
+    vhfBands.onEnter = [this] { ApplyVhfShfBand(); };
+    auto &hfBands = m_controls.as<RadioGroup>(Control::RadioGroup8);
+    hfBands.onClick = [this] { ApplyHfBand(); };
+    hfBands.onEnter = [this] { ApplyHfBand(); };
+}
+
 } // namespace ui

@@ -13,4 +13,8 @@ void TForm1::Get_FileClick()
     m_engine.Recalculate();
 }
 
+void TForm1::wireDataHandlers()
+{
+}
+
 } // namespace ui

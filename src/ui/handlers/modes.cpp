@@ -33,4 +33,10 @@ void TForm1::RadioGroup3Click()
     m_engine.Recalculate();
 }
 
+void TForm1::wireModeHandlers()
+{
+    m_controls.as<RadioGroup>(Control::RadioGroup2).onClick = [this] { RadioGroup2Click(); };
+    m_controls.as<RadioGroup>(Control::RadioGroup3).onClick = [this] { RadioGroup3Click(); };
+}
+
 } // namespace ui

@@ -49,4 +49,13 @@ void TForm1::RadioGroup7Click()
     powerDigitClicked(Control::RadioGroup7, m_settings.PowerUnitsW, 1);
 }
 
+void TForm1::wirePowerHandlers()
+{
+    auto &c = m_controls;
+    c.as<RadioGroup>(Control::RadioGroup4).onClick = [this] { RadioGroup4Click(); };
+    c.as<RadioGroup>(Control::RadioGroup5).onClick = [this] { RadioGroup5Click(); };
+    c.as<RadioGroup>(Control::RadioGroup6).onClick = [this] { RadioGroup6Click(); };
+    c.as<RadioGroup>(Control::RadioGroup7).onClick = [this] { RadioGroup7Click(); };
+}
+
 } // namespace ui

@@ -13,6 +13,9 @@
 #include "ui/controls/designfont.h"
 #include "ui/dialogs.h"
 #include "ui/layout/layoutbuilder.h"
+#include "ui/controls/bitbtn.h"
+#include "ui/controls/button.h"
+#include "ui/controls/tcolorbutton.h"
 #include "ui/tform1.h"
 
 namespace ui {
@@ -241,6 +244,15 @@ void TForm1::BitBtn1Click()
         return;
     close();
     QCoreApplication::quit();
+}
+
+void TForm1::wireStartupHandlers()
+{
+    auto &c = m_controls;
+    c.as<BitBtn>(Control::BitBtn1).onClick = [this] { BitBtn1Click(); };
+    c.as<Button>(Control::Button1).onClick = [this] { SetUp(); };
+    c.as<TColorButton>(Control::MetricButton).onClick = [this] { MetricButtonClick(); };
+    c.as<TColorButton>(Control::ColorButton4).onClick = [this] { ColorButton4Click(); };
 }
 
 } // namespace ui

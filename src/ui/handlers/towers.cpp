@@ -1,8 +1,11 @@
 // The tower-height track bars: a move redraws its chart and recalculates.
 
+#include "ui/controls/trackbar.h"
 #include "ui/tform1.h"
 
 namespace ui {
+
+using engine::Control;
 
 void TForm1::UpdateVhfTowerHeight()
 {
@@ -24,6 +27,12 @@ void TForm1::TowerHeightChange()
 void TForm1::HFTowerHeightChange()
 {
     UpdateHfTowerHeight();
+}
+
+void TForm1::wireChartHandlers()
+{
+    m_controls.as<TrackBar>(Control::TowerHeight).onChange = [this] { TowerHeightChange(); };
+    m_controls.as<TrackBar>(Control::HFTowerHeight).onChange = [this] { HFTowerHeightChange(); };
 }
 
 } // namespace ui
