@@ -228,6 +228,7 @@ void TForm1::wireHandlers()
 {
     wireStartupHandlers();
     wireBandHandlers();
+    wireRangeHandlers();
     wirePowerHandlers();
     wireAntennaHandlers();
     wireModeHandlers();

@@ -83,15 +83,17 @@ public:
     void MetricButtonClick();
     void ColorButton4Click();
 
-    // Bands, ranges and the typed frequency (handlers/bands.cpp).
+    // Bands and the typed frequency (handlers/bands.cpp).
     void ApplyVhfShfBand();
     void ApplyHfBand();
-    void TabSet2Click();
-    void ShowVhfShfRange();
-    void ShowHfRange();
     void Panel148Click();
     void Edit10KeyPress(QChar &key);
     void Edit10KeyUp(int key);
+
+    // The frequency ranges and their tabs (handlers/ranges.cpp).
+    void TabSet2Click();
+    void ShowVhfShfRange();
+    void ShowHfRange();
 
     // Transmitter power, losses, height, accessibility, multiplier (handlers/power.cpp).
     void RadioGroup4Click();
@@ -222,6 +224,7 @@ private:
     void wireHandlers();
     void wireStartupHandlers();
     void wireBandHandlers();
+    void wireRangeHandlers();
     void wirePowerHandlers();
     void wireAntennaHandlers();
     void wireModeHandlers();
@@ -233,6 +236,7 @@ private:
     void refreshCurrentDirectory();
     void readVersionInfo();
     void showHfFrequency();
+    void selectFamily(bool parabolic, bool yagi, bool lowGain);
     void powerDigitClicked(engine::Control group, std::int32_t &digitW, int scale);
 
     model::StationSettings m_settings;

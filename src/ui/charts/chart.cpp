@@ -97,8 +97,8 @@ void Chart::setAxisDesign(engine::ChartAxis which, const AxisDesign &design)
     slot->setTitleText(design.title);
     slot->setTitleBrush(QBrush(design.titleColor.toQColor()));
     slot->setLineVisible(design.lineVisible);
-    chart()->addAxis(slot, which == engine::ChartAxis::Bottom ? Qt::AlignBottom : Qt::AlignLeft);
     setRange(slot, design.minimum, design.maximum);
+    chart()->addAxis(slot, which == engine::ChartAxis::Bottom ? Qt::AlignBottom : Qt::AlignLeft);
     for (ChartSeries &series : m_series) {
         QAbstractSeries *drawn = series.area ? static_cast<QAbstractSeries *>(series.area)
                                              : static_cast<QAbstractSeries *>(series.line);
