@@ -199,10 +199,14 @@ void Chart::redraw(ChartSeries &series)
     const QColor color = series.points.empty() || series.kind == SeriesKind::Point
                              ? series.color.toQColor()
                              : toQColor(series.points.front().color);
+    // A logarithmic axis cannot place x <= 0 (the level line starts at 0):
+    // such a point is drawn at the axis's left end; the data keep it as given.
+    const bool logarithmic = qobject_cast<QLogValueAxis *>(m_bottom) != nullptr;
+    const double leftEnd = minimumOf(m_bottom);
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(series.points.size()));
     for (const engine::ChartPoint &p : series.points)
-        points.append(QPointF(p.x, p.y));
+        points.append(QPointF(logarithmic && !(p.x > 0.0) ? leftEnd : p.x, p.y));
     switch (series.kind) {
     case SeriesKind::Line:
         series.line->setPen(QPen(color, series.penWidth, Qt::SolidLine, Qt::FlatCap));
