@@ -17,16 +17,21 @@
 #include <memory>
 
 #include <QChar>
+#include <QString>
 #include <QWidget>
 
 #include "engine/engine.h"
 #include "engine/window.h"
+#include "model/stationrecord.h"
 #include "model/stationsettings.h"
 #include "ui/controlregistry.h"
+
+class QPrinter;
 
 namespace ui {
 
 class Dialogs;
+class HelpViewer;
 class HintSettings;
 class ProportionalResizer;
 
@@ -227,8 +232,12 @@ private:
     void wireRangeHandlers();
     void wirePowerHandlers();
     void wireAntennaHandlers();
+    void wireDishHandlers();
+    void wireYagiHandlers();
+    void wireLowGainHandlers();
     void wireModeHandlers();
     void wireStandardHandlers();
+    void wireCategoryHandlers();
     void wireChartHandlers();
     void wireDataHandlers();
     void wireShellHandlers();
@@ -246,9 +255,36 @@ private:
     Dialogs *m_dialogs = nullptr;
     HintSettings *m_hints = nullptr;
     ProportionalResizer *m_resizer = nullptr;
+    // Made on the first Print and kept, so that a cancelled printer dialog
+    // prints with the settings chosen before. A shared_ptr takes its deleter
+    // where the printer is made, so this header needs no QPrinter.
+    std::shared_ptr<QPrinter> m_printer;
+    // The help window (a window of its own, owned by this one), made on the
+    // first Help.
+    HelpViewer *m_helpViewer = nullptr;
     bool m_shown = false;
     bool m_activated = false;
     bool m_finished = false;
+
+    // Station data files (handlers/datafiles.cpp): the one record buffer that saving and
+    // loading share, the names the open and save dialogs offer next, and what the last load
+    // read (the station before the controls' cascade changed it, its power-digit items, and
+    // whether there was a record at all).
+    void refreshControlsAfterLoad();
+    void restoreAfterLoad();
+    void applyInstantaneousFlag();
+    void selectStoredItem(engine::Control group, std::int32_t &index);
+    void moveStoredTrackBar(engine::Control trackBar, long double &position);
+    void showFileWarning(const QString &text);
+    model::StationRecordCodec m_stationRecord;
+    model::StationSettings m_loadedStation;
+    model::PowerDigitItems m_loadedPowerDigits;
+    QString m_openFileName = QStringLiteral("*.zrd");
+    QString m_saveFileName = QStringLiteral("*.zrd");
+    bool m_stationRecordRead = false;
+    // Expires with the window's members, before its widget part is torn down and the focus
+    // leaves the prompting groups: their exit handlers hold it weakly and then do nothing.
+    std::shared_ptr<const bool> m_savePromptsLive = std::make_shared<const bool>(true);
 };
 
 } // namespace ui

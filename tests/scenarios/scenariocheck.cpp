@@ -9,7 +9,9 @@
 //                          length) holds the JSON VALUE; numbers within 1e-9
 //   #file NAME SIZE        after the run, the folder holds NAME of SIZE bytes
 //   #nofile NAME           after the run, the folder holds no NAME
+//   #fileexists NAME       after the run, the folder holds NAME, of any size
 //   #filetext NAME TEXT    after the run, NAME holds a line that reads TEXT
+//   #samefile NAME OTHER   after the run, NAME and OTHER hold the same bytes
 //
 // Usage: scenario-check RUNNER SCRIPT FIXTURE_DIR
 
@@ -110,7 +112,9 @@ int main(int argc, char *argv[])
     std::vector<Expectation> expectations;
     std::vector<std::pair<QString, qint64>> files;
     QStringList absent;
+    QStringList present;
     std::vector<std::pair<QString, QString>> fileTexts;
+    std::vector<std::pair<QString, QString>> sameFiles;
     int failures = 0;
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
@@ -136,9 +140,13 @@ int main(int argc, char *argv[])
             files.emplace_back(words.value(1), words.value(2).toLongLong());
         } else if (keyword == QLatin1String("#nofile")) {
             absent << words.value(1);
+        } else if (keyword == QLatin1String("#fileexists")) {
+            present << words.value(1);
         } else if (keyword == QLatin1String("#filetext")) {
             const qsizetype textStart = line.indexOf(words.value(1)) + words.value(1).size() + 1;
             fileTexts.emplace_back(words.value(1), line.mid(textStart));
+        } else if (keyword == QLatin1String("#samefile")) {
+            sameFiles.emplace_back(words.value(1), words.value(2));
         }
     }
 
@@ -195,6 +203,12 @@ int main(int argc, char *argv[])
             ++failures;
         }
     }
+    for (const QString &name : present) {
+        if (!QFileInfo(folder.filePath(name)).isFile()) {
+            std::cerr << name.toStdString() << " should exist\n";
+            ++failures;
+        }
+    }
     for (const QString &name : absent) {
         if (QFileInfo::exists(folder.filePath(name))) {
             std::cerr << name.toStdString() << " should not exist\n";
@@ -209,6 +223,15 @@ int main(int argc, char *argv[])
                                   .contains(text);
         if (!found) {
             std::cerr << name.toStdString() << ": no line \"" << text.toStdString() << "\"\n";
+            ++failures;
+        }
+    }
+    for (const auto &[name, other] : sameFiles) {
+        QFile a(folder.filePath(name));
+        QFile b(folder.filePath(other));
+        if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)
+            || a.readAll() != b.readAll()) {
+            std::cerr << name.toStdString() << " and " << other.toStdString() << " differ\n";
             ++failures;
         }
     }

@@ -60,6 +60,10 @@ ui::MessageAnswer ScenarioDialogs::message(QWidget *owner, ui::MessageKind kind,
 
     QJsonObject shown{{QStringLiteral("kind"), kindName(kind)},
                       {QStringLiteral("text"), text},
+                      // Line by line too, so that a script can check one line
+                      // of a box whose other lines vary (a date, say).
+                      {QStringLiteral("lines"),
+                       QJsonArray::fromStringList(text.split(QLatin1Char('\n')))},
                       {QStringLiteral("buttons"), buttons == ui::MessageButtons::Ok
                                                       ? QStringLiteral("ok")
                                                       : QStringLiteral("yesno")},

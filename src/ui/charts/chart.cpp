@@ -1,8 +1,16 @@
 #include "ui/charts/chart.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include <QBrush>
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QImage>
 #include <QPen>
 #include <QtCharts/QAreaSeries>
 #include <QtCharts/QChart>
@@ -11,18 +19,24 @@
 #include <QtCharts/QLogValueAxis>
 #include <QtCharts/QValueAxis>
 
+#include "ui/controls/designfont.h"
+
 namespace ui {
 
 namespace {
 
-void setRange(QAbstractAxis *axis, double minimum, double maximum)
-{
-    if (!axis)
-        return;
-    // A range the axis cannot take (reversed, empty, or not positive on a
-    // logarithmic axis) is kept as given and drawn as nearly as Qt allows.
-    axis->setRange(minimum, maximum);
-}
+// Each red above-limit point is a square dot of this size at design scale;
+// at one point per 0.0001 of the boundary the dots merge into a line where the
+// curve is steep and stay apart near the aperture, as a dotted trace should.
+constexpr int PointDotPx = 2;
+
+// Labels of a value axis keep at least this far apart (in label heights
+// vertically, in label widths plus a gap horizontally).
+constexpr qreal VerticalLabelSpacing = 1.6;
+constexpr qreal HorizontalLabelGapPx = 14.0;
+
+// QTextDocument's default margin around an axis title.
+constexpr qreal TitleDocumentMarginPx = 4.0;
 
 double minimumOf(const QAbstractAxis *axis)
 {
@@ -42,104 +56,169 @@ double maximumOf(const QAbstractAxis *axis)
     return 0.0;
 }
 
+// 1, 2 or 5 times a power of ten, the least such step not below `raw`.
+double roundStep(double raw)
+{
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * magnitude >= raw * (1.0 - 1e-9))
+            return factor * magnitude;
+    }
+    return 10.0 * magnitude;
+}
+
+int decimalsFor(double step)
+{
+    return std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 6);
+}
+
+QString labelFormat(int decimals)
+{
+    return QStringLiteral("%.%1f").arg(decimals);
+}
+
+// Qt draws axis titles as rich text, which folds runs of blanks; the titles'
+// blanks are part of their look, so they are kept as non-breaking spaces.
+QString keepBlanks(QString title)
+{
+    return title.replace(QLatin1Char(' '), QChar(0x00A0));
+}
+
 } // namespace
 
+// The view is given its chart at once: a view made without one makes a
+// default chart of its own, which setChart() would then orphan.
 Chart::Chart(const QString &name, QWidget *parent)
-    : QChartView(parent)
+    : QChartView(new QChart(), parent)
     , ControlState(this, engine::ControlKind::Chart)
+    , m_designFontPixels(QFontInfo(font()).pixelSize())
+    , m_titleFont(designFont(QStringLiteral("Arial"), 12, true))
+    , m_labelFont(designFont(QStringLiteral("Arial"), 11))
+    , m_axisTitleFont(designFont(QStringLiteral("Arial"), 11))
 {
     setObjectName(name);
-    auto *chart = new QChart();
+    QChart *chart = this->chart();
     chart->legend()->hide();
+    // The background fills the whole view: no inner frame of the view's colour.
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(QMargins(0, 5, 5, 0));
     chart->setBackgroundRoundness(0);
-    setChart(chart);
+    chart->setTitleFont(m_titleFont);
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     setAxisDesign(engine::ChartAxis::Bottom, {});
     setAxisDesign(engine::ChartAxis::Left, {});
+    connect(chart, &QChart::plotAreaChanged, this, [this] { plotAreaChanged(); });
 }
 
 void Chart::setTitle(const QString &title, ControlColor color, bool bold)
 {
     chart()->setTitle(title);
     chart()->setTitleBrush(QBrush(color.toQColor()));
-    QFont font = chart()->titleFont();
-    font.setBold(bold);
-    chart()->setTitleFont(font);
+    m_titleFont.setBold(bold);
+    chart()->setTitleFont(scaled(m_titleFont));
+}
+
+Chart::AxisSlot &Chart::slot(engine::ChartAxis which)
+{
+    return which == engine::ChartAxis::Bottom ? m_bottom : m_left;
+}
+
+const Chart::AxisSlot &Chart::slot(engine::ChartAxis which) const
+{
+    return which == engine::ChartAxis::Bottom ? m_bottom : m_left;
 }
 
 void Chart::setAxisDesign(engine::ChartAxis which, const AxisDesign &design)
 {
-    QAbstractAxis *&slot = which == engine::ChartAxis::Bottom ? m_bottom : m_left;
-    if (slot) {
-        chart()->removeAxis(slot);
-        delete slot;
+    AxisSlot &s = slot(which);
+    if (s.axis) {
+        chart()->removeAxis(s.axis);
+        delete s.axis;
     }
+    s.leastTickInterval = design.tickInterval;
     if (design.logarithmic) {
         auto *log = new QLogValueAxis();
         log->setBase(10.0);
         if (!design.labelFormat.isEmpty())
             log->setLabelFormat(design.labelFormat);
+        // Minor grid lines at 2 to 9 times each power of ten.
         log->setMinorTickCount(8);
-        slot = log;
+        if (design.minorGridColor) {
+            log->setMinorGridLineVisible(true);
+            // Dotted, so that the red above-limit trace stands out from them.
+            log->setMinorGridLinePen(QPen(design.minorGridColor->toQColor(), 1, Qt::DotLine));
+        }
+        s.axis = log;
     } else {
         auto *value = new QValueAxis();
-        if (design.tickInterval) {
-            value->setTickType(QValueAxis::TicksDynamic);
-            value->setTickAnchor(design.minimum);
-            value->setTickInterval(*design.tickInterval);
-        }
         if (!design.labelFormat.isEmpty())
             value->setLabelFormat(design.labelFormat);
-        slot = value;
+        s.axis = value;
     }
-    slot->setTitleText(design.title);
-    slot->setTitleBrush(QBrush(design.titleColor.toQColor()));
-    slot->setLineVisible(design.lineVisible);
-    setRange(slot, design.minimum, design.maximum);
-    chart()->addAxis(slot, which == engine::ChartAxis::Bottom ? Qt::AlignBottom : Qt::AlignLeft);
+    s.axis->setTitleText(keepBlanks(design.title));
+    s.axis->setTitleBrush(QBrush(design.titleColor.toQColor()));
+    s.axis->setTitleFont(scaled(m_axisTitleFont));
+    s.axis->setLabelsFont(scaled(m_labelFont));
+    s.axis->setLineVisible(design.lineVisible);
+    chart()->addAxis(s.axis, which == engine::ChartAxis::Bottom ? Qt::AlignBottom : Qt::AlignLeft);
     for (ChartSeries &series : m_series) {
         QAbstractSeries *drawn = series.area ? static_cast<QAbstractSeries *>(series.area)
                                              : static_cast<QAbstractSeries *>(series.line);
-        drawn->attachAxis(slot);
+        drawn->attachAxis(s.axis);
     }
+    setRange(which, design.minimum, design.maximum);
 }
 
 void Chart::setTopTitle(const QString &title)
 {
-    auto *top = new QValueAxis();
-    top->setTitleText(title);
-    top->setLabelsVisible(false);
-    top->setGridLineVisible(false);
-    top->setLineVisible(false);
-    top->setTickCount(2);
-    chart()->addAxis(top, Qt::AlignTop);
+    // The chart's own title sits where a top axis title would, without an
+    // axis to lay out.
+    chart()->setTitle(title);
+    chart()->setTitleBrush(QBrush(toQColor(engine::NamedColor::clBlack)));
+    m_titleFont = m_axisTitleFont;
+    chart()->setTitleFont(scaled(m_titleFont));
+}
+
+void Chart::setAxisTitleTrailer(engine::ChartAxis which, QWidget *trailer)
+{
+    AxisSlot &s = slot(which);
+    if (s.titleTrailer)
+        s.titleTrailer->removeEventFilter(this);
+    s.titleTrailer = trailer;
+    if (trailer)
+        trailer->installEventFilter(this);
+    placeTitleTrailer(which);
 }
 
 void Chart::addSeries(engine::Control name, SeriesKind kind, ControlColor color, ControlColor fill)
 {
     ChartSeries series{name, kind, color, 1, {}, new QLineSeries(), nullptr};
-    series.line->setName(QString::fromLatin1(engine::controlName(name).data(),
-                                             static_cast<qsizetype>(engine::controlName(name).size())));
+    const std::string_view seriesName = engine::controlName(name);
+    series.line->setName(
+        QString::fromLatin1(seriesName.data(), static_cast<qsizetype>(seriesName.size())));
     QAbstractSeries *drawn = series.line;
     if (kind == SeriesKind::Area) {
         series.area = new QAreaSeries(series.line);
+        // The chart owns the series added to it, not an area's edge line.
+        series.line->setParent(series.area);
         series.area->setBrush(QBrush(fill.toQColor()));
         series.area->setPen(QPen(color.toQColor()));
         drawn = series.area;
     } else if (kind == SeriesKind::Point) {
-        // Markers without a line: one graphics item per chart, not per point.
+        // Markers without a line: one graphics item for the whole series, not
+        // one per point, so that thousands of points draw in milliseconds.
+        // The points are drawn as one small image each: Qt's own point
+        // markers are antialiased ellipses, three times slower to draw.
         series.line->setPen(Qt::NoPen);
-        series.line->setPointsVisible(true);
-        series.line->setMarkerSize(2.0);
-        series.line->setColor(color.toQColor());
+        series.line->setPointsVisible(false);
+        series.line->setLightMarker(pointDot(color.toQColor()));
     } else {
         series.line->setPen(QPen(color.toQColor(), 1));
     }
     chart()->addSeries(drawn);
-    drawn->attachAxis(m_bottom);
-    drawn->attachAxis(m_left);
+    drawn->attachAxis(m_bottom.axis);
+    drawn->attachAxis(m_left.axis);
     m_series.push_back(series);
 }
 
@@ -158,19 +237,28 @@ bool Chart::hasSeries(engine::Control name) const
 
 QAbstractAxis *Chart::axis(engine::ChartAxis which) const
 {
-    return which == engine::ChartAxis::Bottom ? m_bottom : m_left;
+    return slot(which).axis;
+}
+
+void Chart::setRange(engine::ChartAxis which, double minimum, double maximum)
+{
+    QAbstractAxis *a = axis(which);
+    if (!a)
+        return;
+    // A range the axis cannot take (reversed, not finite, or not positive on
+    // a logarithmic axis) is refused by Qt, and the axis keeps its last one.
+    a->setRange(minimum, maximum);
+    placeTicks(which);
 }
 
 void Chart::setAxisMinimum(engine::ChartAxis which, double value)
 {
-    QAbstractAxis *a = axis(which);
-    setRange(a, value, maximumOf(a));
+    setRange(which, value, maximumOf(axis(which)));
 }
 
 void Chart::setAxisMaximum(engine::ChartAxis which, double value)
 {
-    QAbstractAxis *a = axis(which);
-    setRange(a, minimumOf(a), value);
+    setRange(which, minimumOf(axis(which)), value);
 }
 
 std::pair<double, double> Chart::axisRange(engine::ChartAxis which) const
@@ -183,6 +271,20 @@ void Chart::setSeries(engine::Control name, const engine::SeriesData &seriesData
 {
     ChartSeries *series = find(name);
     if (!series)
+        return;
+    // One input runs Recalculate several times over (a power click spreads
+    // the watts over the four digit groups, each of which recalculates), and
+    // each run hands over the same points again. Handing 10,000 points to Qt
+    // costs milliseconds (it rebuilds and strokes the series' outline), so an
+    // unchanged series is left as it is.
+    const auto samePoint = [](const engine::ChartPoint &a, const engine::ChartPoint &b) {
+        return a.x == b.x && a.y == b.y && a.color == b.color;
+    };
+    const bool sameLook = (!seriesData.color || *seriesData.color == series->color)
+                          && (!seriesData.penWidth || *seriesData.penWidth == series->penWidth);
+    if (sameLook
+        && std::equal(series->points.begin(), series->points.end(), seriesData.points.begin(),
+                      seriesData.points.end(), samePoint))
         return;
     if (seriesData.color)
         series->color = *seriesData.color;
@@ -201,24 +303,98 @@ void Chart::redraw(ChartSeries &series)
                              : toQColor(series.points.front().color);
     // A logarithmic axis cannot place x <= 0 (the level line starts at 0):
     // such a point is drawn at the axis's left end; the data keep it as given.
-    const bool logarithmic = qobject_cast<QLogValueAxis *>(m_bottom) != nullptr;
-    const double leftEnd = minimumOf(m_bottom);
+    const bool logarithmic = qobject_cast<QLogValueAxis *>(m_bottom.axis) != nullptr;
+    const double leftEnd = minimumOf(m_bottom.axis);
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(series.points.size()));
     for (const engine::ChartPoint &p : series.points)
         points.append(QPointF(logarithmic && !(p.x > 0.0) ? leftEnd : p.x, p.y));
     switch (series.kind) {
     case SeriesKind::Line:
+        // Flat ends, so that a thick ground line ends where its distance does.
         series.line->setPen(QPen(color, series.penWidth, Qt::SolidLine, Qt::FlatCap));
         break;
     case SeriesKind::Point:
-        series.line->setColor(color);
+        if (series.line->lightMarker().pixelColor(0, 0) != color)
+            series.line->setLightMarker(pointDot(color));
         break;
     case SeriesKind::Area:
         series.area->setPen(QPen(series.color.toQColor(), series.penWidth));
         break;
     }
     series.line->replace(points);
+}
+
+void Chart::plotAreaChanged()
+{
+    placeTicks(engine::ChartAxis::Bottom);
+    placeTicks(engine::ChartAxis::Left);
+    placeTitleTrailer(engine::ChartAxis::Bottom);
+    placeTitleTrailer(engine::ChartAxis::Left);
+}
+
+// Labels at round values (multiples of 1, 2 or 5 times a power of ten), as
+// close together as the plot allows without crowding, and never closer than
+// the design step. The engine sets ranges such as 0 to 99.16 m; splitting
+// them into equal parts would label 24.79, 49.58 and so on.
+void Chart::placeTicks(engine::ChartAxis which)
+{
+    auto *value = qobject_cast<QValueAxis *>(axis(which));
+    if (!value)
+        return;
+    const double span = value->max() - value->min();
+    if (!(span > 0.0) || !std::isfinite(span))
+        return;
+    const bool horizontal = which == engine::ChartAxis::Bottom;
+    const QRectF plot = chart()->plotArea();
+    const double lengthPx = std::max(1.0, horizontal ? plot.width() : plot.height());
+    const QFontMetricsF metrics(value->labelsFont());
+    const std::optional<double> least = slot(which).leastTickInterval;
+
+    double step = roundStep(span / std::max(1.0, lengthPx / (metrics.height() * 2.0)));
+    if (least && step < *least)
+        step = *least;
+    for (int widen = 0; widen < 8; ++widen) {
+        const int decimals = decimalsFor(step);
+        double neededPx = metrics.height() * VerticalLabelSpacing;
+        if (horizontal) {
+            const double widest = std::max(std::fabs(value->min()), std::fabs(value->max()));
+            neededPx = metrics.horizontalAdvance(QString::number(-widest, 'f', decimals))
+                       + HorizontalLabelGapPx;
+        }
+        if (lengthPx * step / span >= neededPx)
+            break;
+        step = roundStep(step * 1.5);
+    }
+
+    const QString format = labelFormat(decimalsFor(step));
+    if (value->tickType() == QValueAxis::TicksDynamic && value->tickInterval() == step
+        && value->labelFormat() == format)
+        return;
+    value->setTickType(QValueAxis::TicksDynamic);
+    value->setTickAnchor(0.0);
+    value->setTickInterval(step);
+    value->setLabelFormat(format);
+}
+
+void Chart::placeTitleTrailer(engine::ChartAxis which)
+{
+    const AxisSlot &s = slot(which);
+    QWidget *trailer = s.titleTrailer;
+    if (!trailer || !s.axis || which != engine::ChartAxis::Bottom)
+        return;
+    // Qt centres the bottom title under the plot and puts it at the foot of
+    // the chart, inside the title's document margin; the trailer's text
+    // shares the title's baseline.
+    const QRectF plot = chart()->plotArea();
+    const QFontMetricsF title(s.axis->titleFont());
+    const qreal titleRight = plot.center().x() + title.horizontalAdvance(s.axis->titleText()) / 2;
+    const qreal titleBaseline = chart()->geometry().bottom() - chart()->margins().bottom()
+                                - TitleDocumentMarginPx - title.descent();
+    const QPoint at = mapFromScene(QPointF(titleRight, titleBaseline)) + viewport()->pos();
+    const QPoint topLeft(at.x(), at.y() - QFontMetrics(trailer->font()).ascent());
+    if (trailer->pos() != topLeft)
+        trailer->move(topLeft);
 }
 
 void Chart::repaintNow()
@@ -228,7 +404,63 @@ void Chart::repaintNow()
 
 void Chart::applyColors()
 {
-    chart()->setBackgroundBrush(QBrush(color().toQColor()));
+    const QBrush background(color().toQColor());
+    chart()->setBackgroundBrush(background);
+    setBackgroundBrush(background);
+}
+
+double Chart::scale() const
+{
+    return m_designFontPixels > 0.0 ? QFontInfo(font()).pixelSize() / m_designFontPixels : 1.0;
+}
+
+QFont Chart::scaled(const QFont &designFontValue) const
+{
+    QFont font = designFontValue;
+    font.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(designFontValue.pixelSize() * scale()))));
+    return font;
+}
+
+QImage Chart::pointDot(const QColor &color) const
+{
+    const int side = std::max(1, static_cast<int>(std::lround(PointDotPx * scale())));
+    QImage dot(side, side, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(color);
+    return dot;
+}
+
+void Chart::scaleFonts()
+{
+    chart()->setTitleFont(scaled(m_titleFont));
+    for (QAbstractAxis *a : {m_bottom.axis, m_left.axis}) {
+        if (!a)
+            continue;
+        a->setTitleFont(scaled(m_axisTitleFont));
+        a->setLabelsFont(scaled(m_labelFont));
+    }
+    for (ChartSeries &series : m_series) {
+        if (series.kind == SeriesKind::Point)
+            series.line->setLightMarker(pointDot(series.color.toQColor()));
+    }
+}
+
+bool Chart::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window's resizing places and sizes the trailer with every other
+    // control, and its caption changes its size: put it back after the title.
+    if (watched == m_bottom.titleTrailer
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize
+            || event->type() == QEvent::Show))
+        placeTitleTrailer(engine::ChartAxis::Bottom);
+    return QChartView::eventFilter(watched, event);
+}
+
+void Chart::changeEvent(QEvent *event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        scaleFonts();
 }
 
 } // namespace ui

@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include <QFont>
+#include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QtCharts/QChartView>
 
@@ -42,12 +45,16 @@ struct ChartSeries {
 struct AxisDesign {
     double minimum = 0.0;
     double maximum = 1.0;
+    // The least step between labels; wider ranges get a wider round step.
     std::optional<double> tickInterval;
     QString title;
     ControlColor titleColor{engine::NamedColor::clBlack};
     bool logarithmic = false;
+    // Logarithmic axes only: a value axis labels its round steps with as
+    // many decimals as the step needs.
     QString labelFormat;
     bool lineVisible = true;
+    std::optional<ControlColor> minorGridColor;
 };
 
 class Chart : public QChartView, public ControlState {
@@ -58,6 +65,9 @@ public:
     void setAxisDesign(engine::ChartAxis axis, const AxisDesign &design);
     // A title above the plot, as an axis title on the top edge.
     void setTopTitle(const QString &title);
+    // Keeps `trailer` (a child of the chart) just after the end of the
+    // axis title, so that it reads as the title's last words.
+    void setAxisTitleTrailer(engine::ChartAxis axis, QWidget *trailer);
     // Area series take `fill` as their brush; other kinds ignore it.
     void addSeries(engine::Control name, SeriesKind kind, ControlColor color,
                    ControlColor fill = engine::NamedColor::clGray);
@@ -75,15 +85,40 @@ public:
 
 protected:
     void applyColors() override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct AxisSlot {
+        QAbstractAxis *axis = nullptr;
+        std::optional<double> leastTickInterval;
+        QPointer<QWidget> titleTrailer;
+    };
+
     ChartSeries *find(engine::Control name);
+    AxisSlot &slot(engine::ChartAxis axis);
+    const AxisSlot &slot(engine::ChartAxis axis) const;
     QAbstractAxis *axis(engine::ChartAxis axis) const;
+    void setRange(engine::ChartAxis axis, double minimum, double maximum);
     void redraw(ChartSeries &series);
+    void plotAreaChanged();
+    void placeTicks(engine::ChartAxis axis);
+    void placeTitleTrailer(engine::ChartAxis axis);
+    void scaleFonts();
+    // The window's size against its design size, as its fonts show it.
+    double scale() const;
+    QFont scaled(const QFont &designFont) const;
+    QImage pointDot(const QColor &color) const;
 
     std::vector<ChartSeries> m_series;
-    QAbstractAxis *m_bottom = nullptr;
-    QAbstractAxis *m_left = nullptr;
+    AxisSlot m_bottom;
+    AxisSlot m_left;
+    // The chart's texts at design size; the window's proportional resizing
+    // scales the widget's font, and the chart's texts follow it.
+    double m_designFontPixels = 0.0;
+    QFont m_titleFont;
+    QFont m_labelFont;
+    QFont m_axisTitleFont;
 };
 
 } // namespace ui

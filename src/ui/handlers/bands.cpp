@@ -1,10 +1,21 @@
 // Band lists: a band button sets the frequency and, in the active range, the
-// band index and the limits of the new frequency.
+// band index and the limits of the new frequency. The typed frequency: every
+// key release puts a valid text in force at once (without recalculating), and
+// Enter completes the entry.
 
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
 
-#include "ui/controls/radiogroup.h"
+#include <QLabel>
+
+#include "ui/controls/edit.h"
 #include "ui/controls/listbox.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/radiogroup.h"
+#include "ui/layout/windowlayout.h"
 #include "ui/tform1.h"
 
 namespace ui {
@@ -28,6 +39,47 @@ bool bandFrequency(const std::array<long double, N> &bands, int item, long doubl
         return false;
     frequency = bands[static_cast<std::size_t>(item)];
     return true;
+}
+
+// The frequency a typed text gives: digits with at most one point, at least
+// one digit, above 0 and finite. Anything else (an empty field, "0", ".",
+// "1.2.3") is no frequency, so that Recalculate never sees 0 or garbage.
+std::optional<long double> typedFrequencyMHz(const QString &text)
+{
+    const std::string typed = text.toStdString();
+    int points = 0;
+    int digits = 0;
+    for (char ch : typed) {
+        if (ch == '.')
+            ++points;
+        else if (ch >= '0' && ch <= '9')
+            ++digits;
+        else
+            return std::nullopt;
+    }
+    if (points > 1 || digits == 0)
+        return std::nullopt;
+    long double frequency = 0.0L;
+    const char *end = typed.data() + typed.size();
+    const auto [stop, error] = std::from_chars(typed.data(), end, frequency);
+    if (error != std::errc() || stop != end || !std::isfinite(frequency) || !(frequency > 0.0L))
+        return std::nullopt;
+    return frequency;
+}
+
+// Pink behind the text while it is no frequency, as a field in error.
+constexpr ControlColor ProblemFieldColor = ControlColor::fromRgb(0xFFC0CB);
+
+// Marks Edit10 while its text is no frequency: the field turns pink, the
+// label under it and the field's hint say what is wanted.
+void showFrequencyProblem(TForm1 &form, bool problem)
+{
+    auto &field = form.controls().at(Control::Edit10);
+    auto *label = form.findChild<QLabel *>(QString::fromLatin1(FrequencyProblemLabelName));
+    field.setColor(problem ? ProblemFieldColor : ControlColor(engine::NamedColor::clWindow));
+    field.setHint(problem && label ? label->text() : QString());
+    if (label)
+        label->setVisible(problem);
 }
 
 } // namespace
@@ -68,14 +120,69 @@ void TForm1::showHfFrequency()
     setCaption(Control::Panel35, text);
 }
 
+void TForm1::Panel148Click()
+{
+    setVisible(Control::Panel72, true);
+    m_controls.at(Control::Edit10).widget()->setFocus();
+}
+
+void TForm1::Edit10KeyPress(QChar &key)
+{
+    // Digits, the point and Backspace only; Enter too is kept out of the
+    // field (its release completes the entry). Delete types no character but
+    // arrives as DEL: it is an edit like Backspace, not a typed character.
+    const bool kept = (key >= QLatin1Char('0') && key <= QLatin1Char('9'))
+                      || key == QLatin1Char('.') || key == QLatin1Char('\b')
+                      || key == QChar(0x7F);
+    if (!kept)
+        key = QChar();
+}
+
+void TForm1::Edit10KeyUp(int key)
+{
+    auto &s = m_settings;
+    const std::optional<long double> typed =
+        typedFrequencyMHz(m_controls.at(Control::Edit10).caption());
+    showFrequencyProblem(*this, !typed);
+    // The last valid frequency stays in force, and Enter leaves the entry open.
+    if (!typed)
+        return;
+    s.FrequencyMHz = *typed;
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+
+    setVisible(Control::Panel72, false);
+    m_engine.UpdateRadiationLimits();
+    setItemIndex(Control::RadioGroup8, -1);
+    showHfFrequency();
+    if (s.FrequencyMHz > 30.0L)
+        setItemIndex(Control::RadioGroup1, -1);
+    else
+        setItemIndex(Control::RadioGroup8, -1);
+    s.UserFrequencyEntered = true;
+    m_engine.Recalculate();
+}
+
 void TForm1::wireBandHandlers()
 {
     auto &vhfBands = m_controls.as<RadioGroup>(Control::RadioGroup1);
     vhfBands.onClick = [this] { ApplyVhfShfBand(); };
-    vhfBands.onEnter = [this] { ApplyVhfShfBand(); };
+    // The focus also moves while the window is torn down: nothing to apply then.
+    vhfBands.onEnter = [this] {
+        if (!m_finished)
+            ApplyVhfShfBand();
+    };
     auto &hfBands = m_controls.as<RadioGroup>(Control::RadioGroup8);
     hfBands.onClick = [this] { ApplyHfBand(); };
-    hfBands.onEnter = [this] { ApplyHfBand(); };
+    hfBands.onEnter = [this] {
+        if (!m_finished)
+            ApplyHfBand();
+    };
+
+    m_controls.as<Panel>(Control::Panel148).onClick = [this] { Panel148Click(); };
+    auto &entry = m_controls.as<Edit>(Control::Edit10);
+    entry.onKeyPress = [this](QChar &key) { Edit10KeyPress(key); };
+    entry.onKeyRelease = [this](int key) { Edit10KeyUp(key); };
 }
 
 } // namespace ui

@@ -122,6 +122,9 @@ void TForm1::wireAntennaHandlers()
     c.as<Panel>(Control::Panel45).onClick = [this] { Panel45Click(); };
     c.as<Panel>(Control::Panel46).onClick = [this] { Panel46Click(); };
     c.as<Panel>(Control::Panel85).onClick = [this] { Panel85Click(); };
+    wireDishHandlers();
+    wireYagiHandlers();
+    wireLowGainHandlers();
 }
 
 } // namespace ui

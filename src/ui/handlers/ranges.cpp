@@ -26,6 +26,12 @@ void TForm1::TabSet2Click()
         for (Control c : {Control::Panel21, Control::Panel24, Control::Label11, Control::Label20,
                           Control::Panel140})
             setVisible(c, vhf);
+        // The catalogue and the vertical list close with their openers: a row
+        // click would otherwise set a VHF-SHF band in the HF range.
+        if (!vhf) {
+            setVisible(Control::ListBox1, false);
+            setVisible(Control::RadioGroup9, false);
+        }
         setColor(Control::Panel29, vhf ? NamedColor::clInfoBk : NamedColor::clBtnFace);
         setVisible(Control::Panel148, true);
         if (vhf) {

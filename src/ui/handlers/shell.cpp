@@ -1,12 +1,282 @@
 // The shell of the window: About, Help, Exit, the information panels, the
 // hint option and printing.
 
+#include <algorithm>
+#include <array>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QTimer>
+
+#include "files/versioninfo.h"
+#include "ui/controls/bitbtn.h"
+#include "ui/controls/hintsettings.h"
+#include "ui/controls/memo.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/radiogroup.h"
+#include "ui/controls/speedbutton.h"
+#include "ui/controls/tabset.h"
+#include "ui/controls/userinput.h"
+#include "ui/dialogs.h"
+#include "ui/helpviewer.h"
+#include "ui/layout/texts.h"
 #include "ui/tform1.h"
 
 namespace ui {
 
+using engine::Control;
+
+namespace {
+
+// The tabs of TabSet1.
+constexpr int HelpTab = 0;
+constexpr int AboutTab = 1;
+constexpr int ExitTab = 2;
+
+// The items of the On Screen Hints group: how long a hint stays up, and how
+// long the mouse must rest on a control before it shows. A hide pause of 0
+// keeps every hint away, whatever the delay.
+struct HintOption {
+    int hidePauseMs;
+    int showDelayMs;
+};
+constexpr std::array<HintOption, 4> HintOptions{{
+    {8000, 250},  // "8 seconds"
+    {4000, 250},  // "4 seconds"
+    {2000, 250},  // "2 seconds"
+    {0, 10000},   // "Disable Hints"
+}};
+
+// The build date: the program file's date in the short date format of the
+// user's locale; empty when the program file was not found at start-up.
+QString buildDateText(std::int32_t exeFileAge)
+{
+    if (exeFileAge == -1)
+        return {};
+    const QDateTime stamp = files::fileAgeToDateTime(exeFileAge);
+    return stamp.isValid() ? QLocale::system().toString(stamp.date(), QLocale::ShortFormat)
+                           : QString();
+}
+
+QString aboutText(const QString &version, const QString &date)
+{
+    return QStringList{QString::fromUtf8(AboutAuthorLine),
+                       QString::fromUtf8(AboutContactLine),
+                       QString::fromUtf8(AboutWebLine),
+                       QString(),
+                       QStringLiteral("Build .. ") + version,
+                       QStringLiteral("Date ..  ") + date,
+                       QString(),
+                       QString::fromUtf8(AboutClosingLine)}
+        .join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void TForm1::TabSet1Click()
+{
+    auto &tabs = m_controls.as<TabSet>(Control::TabSet1);
+    refreshCurrentDirectory();
+    switch (tabs.tabIndex()) {
+    case HelpTab:
+        if (!m_helpViewer)
+            m_helpViewer = new HelpViewer(this);
+        m_helpViewer->showContents(
+            helpFileCandidates(QString::fromStdString(m_settings.CurrentDirectory)));
+        break;
+    case AboutTab:
+        readVersionInfo();
+        m_dialogs->message(this, MessageKind::Information,
+                           aboutText(QString::fromStdString(m_settings.VersionString),
+                                     buildDateText(m_settings.ExeFileAge)),
+                           MessageButtons::Ok, messageAt(275, 175));
+        break;
+    case ExitTab:
+        if (m_dialogs->message(this, MessageKind::Confirmation,
+                               QStringLiteral("Do you wish to exit now ?"), MessageButtons::YesNo,
+                               messageAt(300, 250))
+            == MessageAnswer::Yes) {
+            close();
+            QCoreApplication::quit();
+        }
+        break;
+    default:
+        break;
+    }
+    // No tab stays selected, so that the same tab can be clicked again.
+    tabs.setTabIndex(-1);
+}
+
+void TForm1::SpeedButton1Click()
+{
+    if (!isVisible(Control::Memo2)) {
+        setVisible(Control::Memo2, true);
+        bringToFront(Control::Memo2);
+        sendToBack(Control::Panel148);
+    } else {
+        setVisible(Control::Memo2, false);
+        bringToFront(Control::Panel148);
+    }
+}
+
+void TForm1::Memo1Click()
+{
+    setVisible(Control::Memo1, false);
+}
+
+void TForm1::Memo2Click()
+{
+    setVisible(Control::Memo2, false);
+}
+
+void TForm1::Panel84Click()
+{
+    m_dialogs->message(this, MessageKind::Information, standardInformationText(),
+                       MessageButtons::Ok, messageAt(125, 125));
+}
+
+void TForm1::Panel26Click()
+{
+    m_dialogs->message(this, MessageKind::Information, transmitterPowerDefinitionsText(),
+                       MessageButtons::Ok, messageAt(75, 125));
+}
+
+void TForm1::Panel22Click()
+{
+    // Each of the two flips its own state.
+    setVisible(Control::Panel36, !isVisible(Control::Panel36));
+    setVisible(Control::RadioGroup10, !isVisible(Control::RadioGroup10));
+}
+
+void TForm1::RadioGroup10Click()
+{
+    auto &s = m_settings;
+    const int item = m_controls.at(Control::RadioGroup10).itemIndex();
+    if (item >= 0 && item < static_cast<int>(HintOptions.size())) {
+        const HintOption &option = HintOptions[static_cast<std::size_t>(item)];
+        s.HintHidePauseMs = option.hidePauseMs;
+        s.HintTimeIndex = item;
+        m_hints->setShowDelayMs(option.showDelayMs);
+    }
+    m_hints->setHidePauseMs(s.HintHidePauseMs);
+    m_hints->applyStandardLook();
+    setVisible(Control::RadioGroup10, false);
+    setVisible(Control::Panel36, false);
+    m_engine.Recalculate();
+}
+
+void TForm1::Panel48Click()
+{
+    setVisible(Control::RadioGroup10, false);
+    setVisible(Control::Panel36, false);
+}
+
+void TForm1::BitBtn2Click()
+{
+    if (!m_printer)
+        m_printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    // The answer is not looked at: a cancelled dialog leaves the printer as
+    // it was, and the window is printed with those settings.
+    m_dialogs->printerSetup(this, *m_printer);
+
+    const auto reportFailure = [this] {
+        m_dialogs->message(this, MessageKind::Warning,
+                           QStringLiteral("The window could not be printed: the printer did "
+                                          "not accept the job."),
+                           MessageButtons::Ok, messageAt(250, 250));
+    };
+    QPainter painter;
+    if (!painter.begin(m_printer.get())) {
+        reportFailure();
+        return;
+    }
+    // The whole window on one page, as large as the printable area allows
+    // without changing its proportions. The image keeps the layout on screen
+    // but is drawn at up to three times its pixel density, so that the text
+    // stays legible on paper.
+    const QRect page = painter.viewport();
+    QSize printed = size();
+    printed.scale(page.size(), Qt::KeepAspectRatio);
+    const qreal density =
+        std::clamp(static_cast<qreal>(printed.width()) / std::max(1, width()), 1.0, 3.0);
+    QPixmap image(size() * density);
+    image.setDevicePixelRatio(density);
+    image.fill(Qt::white);
+    render(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRect(page.topLeft(), printed), image);
+    if (!painter.end()) {
+        reportFailure();
+        return;
+    }
+    m_dialogs->pagesPrinted(1);
+}
+
+void TForm1::Panel1Click()
+{
+    setVisible(Control::ListBox1, false);
+}
+
+void TForm1::Panel2Click()
+{
+    setVisible(Control::ListBox1, false);
+}
+
+void TForm1::Panel15Click()
+{
+    setVisible(Control::ListBox1, false);
+}
+
+void TForm1::Panel19Click()
+{
+    setVisible(Control::ListBox1, false);
+}
+
+void TForm1::Panel37Click()
+{
+    setVisible(Control::ListBox1, false);
+}
+
+void TForm1::Panel1Enter()
+{
+    if (!isVisible(Control::VHFChartDisplay))
+        return;
+    // The focus moves once the change that brought it into Panel1 is over, so
+    // that the control the user clicked still takes its click first.
+    QTimer::singleShot(0, this, [this] {
+        QWidget *towerHeight = m_controls.at(Control::TowerHeight).widget();
+        if (isVisible(Control::VHFChartDisplay) && isReachable(towerHeight))
+            towerHeight->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 void TForm1::wireShellHandlers()
 {
+    auto &c = m_controls;
+    c.as<TabSet>(Control::TabSet1).onClick = [this] { TabSet1Click(); };
+    c.as<SpeedButton>(Control::SpeedButton1).onClick = [this] { SpeedButton1Click(); };
+    c.as<Memo>(Control::Memo1).onClick = [this] { Memo1Click(); };
+    c.as<Memo>(Control::Memo2).onClick = [this] { Memo2Click(); };
+    c.as<Panel>(Control::Panel84).onClick = [this] { Panel84Click(); };
+    c.as<Panel>(Control::Panel26).onClick = [this] { Panel26Click(); };
+    c.as<Panel>(Control::Panel22).onClick = [this] { Panel22Click(); };
+    c.as<RadioGroup>(Control::RadioGroup10).onClick = [this] { RadioGroup10Click(); };
+    c.as<Panel>(Control::Panel48).onClick = [this] { Panel48Click(); };
+    c.as<BitBtn>(Control::BitBtn2).onClick = [this] { BitBtn2Click(); };
+    c.as<Panel>(Control::Panel1).onClick = [this] { Panel1Click(); };
+    c.as<Panel>(Control::Panel2).onClick = [this] { Panel2Click(); };
+    c.as<Panel>(Control::Panel15).onClick = [this] { Panel15Click(); };
+    c.as<Panel>(Control::Panel19).onClick = [this] { Panel19Click(); };
+    c.as<Panel>(Control::Panel37).onClick = [this] { Panel37Click(); };
+    // The focus also moves while the window is torn down: nothing to do then.
+    c.as<Panel>(Control::Panel1).onEnter = [this] {
+        if (!m_finished)
+            Panel1Enter();
+    };
 }
 
 } // namespace ui

@@ -1,12 +1,202 @@
 // Exposure standards, the variable limit, ground reflection and the unit of
-// the power-density read-out.
+// the power-density read-out. Exactly one of the four standard flags is set;
+// the panel of the chosen one is green.
 
+#include <cmath>
+#include <cstdint>
+
+#include "ui/controls/button.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/radiogroup.h"
+#include "ui/controls/spinbutton.h"
 #include "ui/tform1.h"
 
 namespace ui {
 
+using engine::Control;
+using engine::NamedColor;
+
+namespace {
+
+struct StandardPanel {
+    Control panel;
+    bool model::StationSettings::*flag;
+};
+
+constexpr StandardPanel StandardPanels[] = {
+    {Control::Panel77, &model::StationSettings::StandardArpansa},
+    {Control::Panel75, &model::StationSettings::StandardCeu},
+    {Control::Panel78, &model::StationSettings::StandardFcc},
+    {Control::Panel79, &model::StationSettings::StandardVariable},
+};
+
+// The variable limit is stepped by 0.01 W/m² while it is shown with two
+// decimals and by 0.001 W/m² with three; it never goes below 0.001 W/m².
+constexpr long double CoarseLimitStepWm2 = 0.01L;
+constexpr long double FineLimitStepWm2 = 0.001L;
+constexpr long double LowestLimitWm2 = 0.001L;
+// The step count recorded once the floor is hit.
+constexpr std::int32_t FloorStepOffset = -19;
+
+constexpr long double GroundReflectionPowerFactor = 2.56L;
+
+void markStandard(TForm1 &form, Control chosen)
+{
+    auto &s = form.settings();
+    for (const StandardPanel &p : StandardPanels) {
+        const bool on = p.panel == chosen;
+        s.*(p.flag) = on;
+        form.setColor(p.panel, on ? NamedColor::clGreen : NamedColor::clBtnFace);
+    }
+}
+
+// ARPANSA, CEU and FCC: the limit is the standard's own again. Ground
+// reflection is set to the opposite of what each standard wants and then
+// toggled, so that it ends off for ARPANSA and CEU and on for FCC.
+void selectTableStandard(TForm1 &form, Control chosen)
+{
+    auto &s = form.settings();
+    form.setFontColor(Control::Panel9, NamedColor::clRed);
+    markStandard(form, chosen);
+    const bool fcc = chosen == Control::Panel78;
+    s.UseGroundReflection = !fcc;
+    if (fcc && s.InstantaneousSelected) {
+        // FCC has no instantaneous limits: the option goes off and the
+        // category handler restores the averaging factors (and says why).
+        s.InstantaneousSelected = false;
+        form.InstentaneousSelectClick();
+    }
+    form.GroundGainSelectClick();
+    form.engine().UpdateRadiationLimits();
+    form.engine().Recalculate();
+}
+
+void paintLimitStepState(TForm1 &form)
+{
+    // Red: the standard's own value; green: a value the user stepped.
+    form.setFontColor(Control::Panel9, form.settings().LimitStepOffset == 0 ? NamedColor::clRed
+                                                                            : NamedColor::clGreen);
+}
+
+long double limitStepWm2(const model::StationSettings &s)
+{
+    return s.LimitDisplayDecimals == 2 ? CoarseLimitStepWm2 : FineLimitStepWm2;
+}
+
+} // namespace
+
+void TForm1::Panel77Click()
+{
+    selectTableStandard(*this, Control::Panel77);
+}
+
+void TForm1::Panel75Click()
+{
+    selectTableStandard(*this, Control::Panel75);
+}
+
+void TForm1::Panel78Click()
+{
+    selectTableStandard(*this, Control::Panel78);
+}
+
+void TForm1::Panel79Click()
+{
+    // The limit, ground reflection and the instantaneous option stay as the
+    // previous standard left them; from now on only RadUpDn changes the limit.
+    markStandard(*this, Control::Panel79);
+    m_engine.Recalculate();
+}
+
+void TForm1::GroundGainSelectClick()
+{
+    auto &s = m_settings;
+    if (s.UseGroundReflection) {
+        s.UseGroundReflection = false;
+        s.GroundReflectionFactor = 1.0L;
+        setColor(Control::GroundGainSelect, NamedColor::clBtnFace);
+    } else {
+        s.UseGroundReflection = true;
+        s.GroundReflectionFactor = GroundReflectionPowerFactor;
+        setColor(Control::GroundGainSelect, NamedColor::clRed);
+    }
+    m_engine.Recalculate();
+}
+
+void TForm1::RadUpDnUpClick()
+{
+    auto &s = m_settings;
+    if (s.StandardVariable) {
+        s.RadiationLimitWm2 += limitStepWm2(s);
+        s.LimitStepOffset += 1;
+        paintLimitStepState(*this);
+    }
+    m_engine.Recalculate();
+}
+
+void TForm1::RadUpDnDownClick()
+{
+    auto &s = m_settings;
+    if (s.StandardVariable) {
+        s.RadiationLimitWm2 -= limitStepWm2(s);
+        s.LimitStepOffset -= 1;
+        // A limit of zero would put the exclusion zone at infinity; a NaN
+        // limit is floored too.
+        if (!(s.RadiationLimitWm2 >= LowestLimitWm2)) {
+            s.RadiationLimitWm2 = LowestLimitWm2;
+            s.LimitStepOffset = FloorStepOffset;
+        }
+        paintLimitStepState(*this);
+    }
+    m_engine.Recalculate();
+}
+
+void TForm1::Panel9DblClick()
+{
+    auto &s = m_settings;
+    s.LimitDisplayDecimals = s.LimitDisplayDecimals == 2 ? 3 : 2;
+    m_engine.Recalculate();
+}
+
+void TForm1::Panel32Click()
+{
+    setVisible(Control::Panel33, !isVisible(Control::Panel33));
+    // The unit index is held as a real; a value that names no unit (from a
+    // damaged station file) selects no item rather than a wrong one.
+    const long double unit = std::round(m_settings.SDesignatorIndex);
+    const int item = unit >= 0.0L && unit <= 2.0L ? static_cast<int>(unit) : -1;
+    m_controls.at(Control::RadioGroup11).setItemIndex(item);
+}
+
+void TForm1::RadioGroup111Click()
+{
+    const int item = m_controls.at(Control::RadioGroup11).itemIndex();
+    if (item >= 0 && item <= 2)
+        m_settings.SDesignatorIndex = static_cast<long double>(item);
+    m_engine.Recalculate();
+}
+
+void TForm1::Button2Click()
+{
+    setVisible(Control::Panel33, false);
+}
+
 void TForm1::wireStandardHandlers()
 {
+    auto &c = m_controls;
+    c.as<Panel>(Control::Panel77).onClick = [this] { Panel77Click(); };
+    c.as<Panel>(Control::Panel75).onClick = [this] { Panel75Click(); };
+    c.as<Panel>(Control::Panel78).onClick = [this] { Panel78Click(); };
+    c.as<Panel>(Control::Panel79).onClick = [this] { Panel79Click(); };
+    c.as<Panel>(Control::GroundGainSelect).onClick = [this] { GroundGainSelectClick(); };
+    auto &stepper = c.as<SpinButton>(Control::RadUpDn);
+    stepper.onUpClick = [this] { RadUpDnUpClick(); };
+    stepper.onDownClick = [this] { RadUpDnDownClick(); };
+    c.as<Panel>(Control::Panel9).onDoubleClick = [this] { Panel9DblClick(); };
+    c.as<Panel>(Control::Panel32).onClick = [this] { Panel32Click(); };
+    c.as<RadioGroup>(Control::RadioGroup11).onClick = [this] { RadioGroup111Click(); };
+    c.as<Button>(Control::Button2).onClick = [this] { Button2Click(); };
+    wireCategoryHandlers();
 }
 
 } // namespace ui

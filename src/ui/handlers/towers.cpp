@@ -1,5 +1,8 @@
-// The tower-height track bars: a move redraws its chart and recalculates.
+// The tower-height charts and the circular-aperture page: a track-bar move
+// redraws its chart and recalculates; the head-height toggles redraw their
+// chart only; the aperture page opens for the parabolic reflector alone.
 
+#include "ui/controls/panel.h"
 #include "ui/controls/trackbar.h"
 #include "ui/dialogs.h"
 #include "ui/tform1.h"
@@ -7,6 +10,7 @@
 namespace ui {
 
 using engine::Control;
+using engine::NamedColor;
 
 void TForm1::UpdateVhfTowerHeight()
 {
@@ -30,6 +34,34 @@ void TForm1::HFTowerHeightChange()
     UpdateHfTowerHeight();
 }
 
+// Both toggles flip the one flag the two charts share, but each paints only
+// its own indicator: the other chart's indicator is repainted when its range
+// is chosen or a station file is loaded. Only the chart is redrawn, so the
+// read-outs that Recalculate writes keep their values until the next input.
+void TForm1::Panel80Click()
+{
+    auto &s = m_settings;
+    s.UseSafeHeadHeight = !s.UseSafeHeadHeight;
+    const NamedColor head = s.UseSafeHeadHeight ? NamedColor::clGreen : NamedColor::clRed;
+    setColor(Control::Panel80, head);
+    setFontColor(Control::StaticText11, head);
+    setCaption(Control::StaticText11,
+               s.UseSafeHeadHeight ? "Safe Head height" : "Un-safe Head height");
+    m_engine.DrawVhfTowerChart();
+}
+
+void TForm1::Panel87Click()
+{
+    auto &s = m_settings;
+    s.UseSafeHeadHeight = !s.UseSafeHeadHeight;
+    const NamedColor head = s.UseSafeHeadHeight ? NamedColor::clGreen : NamedColor::clRed;
+    setColor(Control::Panel87, head);
+    setFontColor(Control::StaticText13, head);
+    setCaption(Control::StaticText13,
+               s.UseSafeHeadHeight ? "Safe Head height" : "Un-safe Head height");
+    m_engine.DrawHfTowerChart();
+}
+
 void TForm1::ShowApertureChartPage()
 {
     auto &s = m_settings;
@@ -43,6 +75,8 @@ void TForm1::ShowApertureChartPage()
                                           "Reflector option first from VHF-UHF."),
                            MessageButtons::Ok, messageAt(250, 250));
         ShowVhfShfRange();
+        // Runs TabSet2Click for the first tab, which shows MetricButton and
+        // the frequency entry again.
         m_controls.at(Control::TabSet2).setItemIndex(0);
     }
     m_engine.Recalculate();
@@ -52,6 +86,8 @@ void TForm1::wireChartHandlers()
 {
     m_controls.as<TrackBar>(Control::TowerHeight).onChange = [this] { TowerHeightChange(); };
     m_controls.as<TrackBar>(Control::HFTowerHeight).onChange = [this] { HFTowerHeightChange(); };
+    m_controls.as<Panel>(Control::Panel80).onClick = [this] { Panel80Click(); };
+    m_controls.as<Panel>(Control::Panel87).onClick = [this] { Panel87Click(); };
 }
 
 } // namespace ui

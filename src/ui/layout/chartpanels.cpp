@@ -49,8 +49,15 @@ Panel &chartReadout(LayoutBuilder &b, Control name, QWidget *parent, QRect place
 
 void towerAxes(Chart &chart, double leftMinimum, std::optional<double> leftTicks)
 {
-    chart.setAxisDesign(ChartAxis::Bottom, {0.0, 15.0, std::nullopt, {}, {}, false, {}, true});
-    chart.setAxisDesign(ChartAxis::Left, {leftMinimum, 15.0, leftTicks, {}, {}, false, {}, true});
+    AxisDesign bottom;
+    bottom.minimum = 0.0;
+    bottom.maximum = 15.0;
+    chart.setAxisDesign(ChartAxis::Bottom, bottom);
+    AxisDesign left;
+    left.minimum = leftMinimum;
+    left.maximum = 15.0;
+    left.tickInterval = leftTicks;
+    chart.setAxisDesign(ChartAxis::Left, left);
 }
 
 constexpr char ExclusionHint[] =
@@ -72,7 +79,9 @@ void buildHfChartPanel(LayoutBuilder &b, QWidget *p8)
     chart.addSeries(Control::Series8, SeriesKind::Line, NamedColor::clRed);
     for (Control series : {Control::Series5, Control::Series6, Control::Series7, Control::Series8})
         b.registry().addSeries(series, &chart);
-    chartReadout(b, Control::Panel86, &chart, {40, 4, 250, 16}, "Safe Tower Height",
+    // The read-outs stand in the plot's upper part, right of the tower; the
+    // beam edge is drawn at mid-height, the ground at the bottom.
+    chartReadout(b, Control::Panel86, &chart, {40, 24, 330, 16}, "Safe Tower Height",
                  NamedColor::clRed, SafeHeightHint);
 
     auto &height = b.staticText(Control::StaticText2, p8, {4, 20, 94, 15}, "StaticText2");
@@ -88,10 +97,10 @@ void buildHfChartPanel(LayoutBuilder &b, QWidget *p8)
     setFont(headCaption, Arial9);
     headCaption.setWordWrap(true);
 
-    chartReadout(b, Control::Panel89, p8, {140, 46, 330, 16}, "Safe distance from Tower",
-                 NamedColor::clBlack);
-    chartReadout(b, Control::Panel92, p8, {140, 28, 330, 16}, "Exclusion Zone", NamedColor::clRed,
+    chartReadout(b, Control::Panel92, p8, {140, 14, 330, 16}, "Exclusion Zone", NamedColor::clRed,
                  ExclusionHint);
+    chartReadout(b, Control::Panel89, p8, {140, 50, 330, 16}, "Safe distance from Tower",
+                 NamedColor::clBlack);
 }
 
 void buildVhfChartPanel(LayoutBuilder &b, QWidget *vhf)
@@ -121,11 +130,13 @@ void buildVhfChartPanel(LayoutBuilder &b, QWidget *vhf)
     chart.addSeries(Control::Series4, SeriesKind::Line, NamedColor::clRed);
     for (Control series : {Control::Series1, Control::Series2, Control::Series3, Control::Series4})
         b.registry().addSeries(series, &chart);
-    auto &angle = b.panel(Control::Panel69, &chart, {46, 128, 340, 18}, "Panel69");
+    // Between the beam edge (mid-height) and the ground, clear of both.
+    auto &angle = b.panel(Control::Panel69, &chart, {40, 98, 340, 18}, "Panel69");
     angle.setColor(NamedColor::clAqua);
     angle.setBevelInner(Bevel::Raised);
     hide(angle);
 
+    // Under the chart's title, right of the tower, above the beam edge.
     chartReadout(b, Control::Panel90, vhf, {140, 26, 330, 16}, "On Axis Exclusion Zone",
                  NamedColor::clRed, ExclusionHint);
     chartReadout(b, Control::Panel91, vhf, {140, 44, 330, 16}, "Safe Tower Height",
@@ -165,24 +176,38 @@ void buildAperturePage(LayoutBuilder &b, QWidget *page)
             "Average Tx power at feed = Tx Power - Transmission Loss * Transmission Form Factor");
     readout(Control::Panel112, {266, 417, 170, 19}, "Average Tx Power at feed in dBW",
             "Average Tx Power at feed in dBW");
-    readout(Control::Panel113, {440, 396, 170, 19}, "Effective Isotropically Radiated Power in Watts",
+    readout(Control::Panel113, {440, 396, 170, 19},
+            "Effective Isotropically Radiated Power in Watts",
             "Average EIRP = Average Tx power * Linear Antennae Gain");
     b.spinButton(Control::TransmitterPower, page, {122, 396, 16, 19});
     readout(Control::Panel115, {618, 396, 80, 19}, "Dish Diameter", "Parabolic Reflector Diameter");
     auto &diameter = b.spinButton(Control::SpinButton9, page, {700, 396, 16, 19});
     setHint(diameter, "Vary Parabolic Reflector Diameter");
-    readout(Control::Panel116, {722, 417, 72, 19}, "Dish gain in dBD", "Parabolic reflector gain in dBd");
-    readout(Control::Panel118, {722, 396, 72, 19}, "Dish gain in dBi", "Parabolic reflector gain in dBi");
+    readout(Control::Panel116, {722, 417, 72, 19}, "Dish gain in dBD",
+            "Parabolic reflector gain in dBd");
+    readout(Control::Panel118, {722, 396, 72, 19}, "Dish gain in dBi",
+            "Parabolic reflector gain in dBi");
 
     auto &chart = b.chart(Control::Chart1, page, {24, 8, 770, 371});
     chart.setColor(NamedColor::clSkyBlue);
     chart.setTitle(text("Circular Aperture Radiation Exclusion Zone"), NamedColor::clRed, true);
-    chart.setAxisDesign(ChartAxis::Bottom,
-                        {0.01, 1.0, 0.1, text("Normalised on-axis Distance ... Far Field = 1.0 =   "),
-                         NamedColor::clBlue, true, QStringLiteral("%.1f"), false});
-    chart.setAxisDesign(ChartAxis::Left,
-                        {0.0, 50.0, 10.0, text("Normalised on-axis Power Density Gain Correction"),
-                         NamedColor::clBlack, false, {}, true});
+    AxisDesign distance;
+    distance.minimum = 0.01;
+    distance.maximum = 1.0;
+    distance.tickInterval = 0.1;
+    distance.title = text("Normalised on-axis Distance ... Far Field = 1.0 =   ");
+    distance.titleColor = NamedColor::clBlue;
+    distance.logarithmic = true;
+    distance.labelFormat = QStringLiteral("%.1f");
+    distance.lineVisible = false;
+    distance.minorGridColor = ControlColor::fromBgr(8421631);
+    chart.setAxisDesign(ChartAxis::Bottom, distance);
+    AxisDesign correction;
+    correction.minimum = 0.0;
+    correction.maximum = 50.0;
+    correction.tickInterval = 10.0;
+    correction.title = text("Normalised on-axis Power Density Gain Correction");
+    chart.setAxisDesign(ChartAxis::Left, correction);
     chart.addSeries(Control::PointSeries1, SeriesKind::Point, NamedColor::clRed);
     chart.addSeries(Control::LineSeries1, SeriesKind::Line, NamedColor::clGreen);
     b.registry().addSeries(Control::PointSeries1, &chart);
@@ -191,6 +216,8 @@ void buildAperturePage(LayoutBuilder &b, QWidget *page)
     auto &boundary = b.label(Control::Label18, &chart, {520, 350, 140, 14}, "Label1");
     setFont(boundary, Arial9);
     setFontColor(boundary, NamedColor::clBlue);
+    // The boundary distance completes the bottom axis title.
+    chart.setAxisTitleTrailer(ChartAxis::Bottom, &boundary);
     auto &reference = b.label(Control::Label77, &chart, {8, 352, 100, 13}, "Ref. AS2772.2");
     setFont(reference, Arial9);
     setFontColor(reference, NamedColor::clGray);
@@ -199,9 +226,9 @@ void buildAperturePage(LayoutBuilder &b, QWidget *page)
     box.setColor(NamedColor::clMoneyGreen);
     box.setBevelInner(Bevel::Raised);
     const auto boxCaption = [&b, &box](Control name, int top, const char *text, NamedColor font,
-                                       FontSpec spec) -> Label & {
+                                       FontSpec face) -> Label & {
         auto &l = b.label(name, &box, {5, top, 105, 14}, text);
-        setFont(l, spec);
+        setFont(l, face);
         setFontColor(l, font);
         return l;
     };
@@ -225,8 +252,10 @@ void buildAperturePage(LayoutBuilder &b, QWidget *page)
     const Control zones[] = {Control::Panel99,  Control::Panel100, Control::Panel101,
                              Control::Panel102, Control::Panel103, Control::Panel104};
     const char *zoneCaptions[] = {"PD1", "PD2", "PD3", "PD4", "PD5", "PD6"};
+    // In the plot's lower left: the correction curve never falls below 20
+    // inside a tenth of the boundary, so the zone list covers no red point.
     for (int k = 0; k < 6; ++k) {
-        auto &zone = b.panel(zones[k], &chart, {70, 40 + 22 * k, 190, 20}, zoneCaptions[k]);
+        auto &zone = b.panel(zones[k], &chart, {48, 242 + 18 * k, 180, 17}, zoneCaptions[k]);
         setFont(zone, SansSerif11);
         setFontColor(zone, NamedColor::clRed);
     }

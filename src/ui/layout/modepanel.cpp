@@ -130,6 +130,21 @@ void buildFrequencyEntry(LayoutBuilder &b, QWidget *p72)
     setFontColor(note, NamedColor::clRed);
     note.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     b.edit(Control::Edit10, p72, {25, 20, 100, 21});
+
+    // Shown over "Complete entry with a CR" while the typed text is no
+    // frequency, since the entry cannot be completed then; it is no control of
+    // the layout, so it is built here rather than registered.
+    auto *problem = new Label(QString::fromLatin1(FrequencyProblemLabelName), p72);
+    problem->setAutoSize(false);
+    problem->setGeometry(2, 44, 146, 12);
+    problem->setCaption(text("Enter a frequency above 0 MHz"));
+    setFont(*problem, Arial9);
+    // Opaque in the entry's own colour, so that it covers the text beneath.
+    if (const ControlState *entry = ControlState::of(p72))
+        problem->setColor(entry->color());
+    setFontColor(*problem, NamedColor::clRed);
+    problem->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    problem->hide();
 }
 
 void buildUnitChooser(LayoutBuilder &b, QWidget *p33)

@@ -38,4 +38,56 @@ QStringList disclaimerLines()
     };
 }
 
+QString standardInformationText()
+{
+    return QStringList{
+        QStringLiteral("Guidelines for limiting exposure to time-varying Electric, Magnetic,and "
+                       "Electromagnetic fields."),
+        QString(),
+        QStringLiteral("ARPNSA: the limits are those of the ARPNSA guideline, Table 7, page 12."),
+        QStringLiteral("ICNIRP: the limits are those of the ICNIRP guideline, Table 7, page 511."),
+        QStringLiteral("The two guidelines are virtually the same. The CEU has adopted the ICNIRP"),
+        QStringLiteral("guidelines, which are now applicable in many EU countries."),
+        QString(),
+        QStringLiteral("FCC: the limits are those of the FCC standard in Supplement B"),
+        QStringLiteral("(Edition 97-01) of OET Bulletin 65, page 47. The on-axis exclusion zone"),
+        QStringLiteral("values relate to the General Public with a thirty minute averaging period"),
+        QStringLiteral("(Tables 4 A/B, pages 23/24)."),
+        QString(),
+        QStringLiteral("All calculations relate to General Public exposure (uncontrolled"),
+        QStringLiteral("environment). Occupational (controlled) values are generally taken as"),
+        QStringLiteral("5 times the General Public values."),
+        QString(),
+        QStringLiteral("* The values are for time-averaged exposure to RMS electric and magnetic"),
+        QStringLiteral("fields (unperturbed). Peak RMS values and instantaneous incident power"),
+        QStringLiteral("flux density values are not provided."),
+    }
+        .join(QLatin1Char('\n'));
+}
+
+QString transmitterPowerDefinitionsText()
+{
+    return QStringList{
+        QStringLiteral("The ITU Radio Regulations define the terms Peak Envelope Power, Mean Power "
+                       "and Carrier Power with regard to a radio transmitter."),
+        QString(),
+        QStringLiteral("Peak Envelope Power (pX) of a radio transmitter (s1.157):"),
+        QStringLiteral("the average power supplied to the antenna transmission line by a"),
+        QStringLiteral("transmitter during one radio frequency cycle at the crest of the"),
+        QStringLiteral("modulation envelope, taken under normal operating conditions."),
+        QString(),
+        QStringLiteral("Mean Power (pY) of a radio transmitter (s1.158):"),
+        QStringLiteral("the average power supplied to the antenna transmission line by a"),
+        QStringLiteral("transmitter during an interval of time sufficiently long compared with"),
+        QStringLiteral("the lowest frequency encountered in the modulation, taken under normal"),
+        QStringLiteral("operating conditions."),
+        QString(),
+        QStringLiteral("Carrier Power (pZ) of a radio transmitter (s1.159):"),
+        QStringLiteral("the average power supplied to the antenna transmission line by a"),
+        QStringLiteral("transmitter during one radio frequency cycle taken under the condition"),
+        QStringLiteral("of no modulation, under normal operating conditions."),
+    }
+        .join(QLatin1Char('\n'));
+}
+
 } // namespace ui

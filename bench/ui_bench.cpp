@@ -1,0 +1,205 @@
+// The charts' own costs, offscreen, each user action timed together with the
+// repaint of the window that shows its result:
+//  - the circular-aperture page with the limit exceeded (nearly) everywhere
+//    inside the boundary, so that up to 10,000 red points are drawn: each
+//    control of the page (power, loss, dish diameter) and the opening of the
+//    page, the slowest being the figure to keep under 50 ms;
+//  - a move of a tower-height track bar, VHF-SHF and HF: within one frame
+//    (16 ms).
+// Run with QT_QPA_PLATFORM=offscreen (set here when unset); the window runs
+// in a fresh temporary folder, with no station or placement file.
+
+#include <algorithm>
+#include <optional>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/controlid.h"
+#include "ui/charts/chart.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/radiogroup.h"
+#include "ui/controls/spinbutton.h"
+#include "ui/controls/tabset.h"
+#include "ui/controls/trackbar.h"
+#include "ui/dialogs.h"
+#include "ui/tform1.h"
+
+namespace {
+
+using engine::Control;
+
+// Answers every message box as its default button would and cancels every
+// file or printer dialog, so that nothing waits for a person (the start-up
+// load warns when the folder has no station file).
+class SilentDialogs : public ui::Dialogs {
+public:
+    ui::MessageAnswer message(QWidget *, ui::MessageKind, const QString &,
+                              ui::MessageButtons buttons, std::optional<QPoint>) override
+    {
+        return buttons == ui::MessageButtons::Ok ? ui::MessageAnswer::Ok : ui::MessageAnswer::No;
+    }
+    std::optional<QString> openFile(QWidget *, const ui::FileDialogOptions &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> saveFile(QWidget *, const ui::FileDialogOptions &) override
+    {
+        return std::nullopt;
+    }
+    bool printerSetup(QWidget *, QPrinter &) override { return false; }
+};
+
+struct Window {
+    Window()
+    {
+        form.setDialogs(&dialogs);
+        form.show();
+        form.windowActivated();
+        form.resize(815, 576);
+        QCoreApplication::processEvents();
+    }
+    template <typename T>
+    T &control(Control name)
+    {
+        return form.controls().as<T>(name);
+    }
+    void tab(int index) { control<ui::TabSet>(Control::TabSet2).userClickTab(index); }
+    // Paints the whole window now, charts included. (QWidget::repaint()
+    // would leave the charts for later: a chart view repaints once its scene
+    // has told it what changed, a few event-loop turns after the change.)
+    void paint() { benchmark::DoNotOptimize(form.grab()); }
+
+    SilentDialogs dialogs;
+    ui::TForm1 form;
+};
+
+std::size_t redPoints(const ui::TForm1 &form)
+{
+    for (const ui::ChartSeries &s : form.controls().chart(Control::Chart1)->series()) {
+        if (s.name == Control::PointSeries1)
+            return s.points.size();
+    }
+    return 0;
+}
+
+// 9,999 W into the 9.5 m dish under a stepped limit of 1.89 W/m²: the
+// density at the boundary (1.90 W/m²) is just above the limit, so every
+// point inside it is red (10,000 of them). One more 0.1 dB of loss takes the
+// boundary just below the limit, and about 200 points near it turn back.
+void openAperturePageAtBoundaryLimit(Window &w)
+{
+    for (auto [group, item] : {std::pair{Control::RadioGroup4, 9}, {Control::RadioGroup5, 9},
+                               {Control::RadioGroup6, 9}, {Control::RadioGroup7, 9}})
+        w.control<ui::RadioGroup>(group).userSelectItem(item);
+    w.control<ui::Panel>(Control::Panel79).userClick();
+    for (int i = 0; i < 27; ++i)
+        w.control<ui::SpinButton>(Control::RadUpDn).userClickDown();
+    w.tab(2);
+    w.paint();
+}
+
+// One control of the page, clicked one way and back in turn, so that the
+// page keeps flipping between two states and every click draws anew.
+void pageAction(benchmark::State &state, Control spin, bool upFirst)
+{
+    Window w;
+    openAperturePageAtBoundaryLimit(w);
+    auto &button = w.control<ui::SpinButton>(spin);
+    std::size_t most = 0;
+    int i = 0;
+    for (auto _ : state) {
+        if ((i++ % 2 == 0) == upFirst)
+            button.userClickUp();
+        else
+            button.userClickDown();
+        w.paint();
+        most = std::max(most, redPoints(w.form));
+    }
+    state.counters["mostRedPoints"] = static_cast<double>(most);
+    if (!w.form.settings().ApertureChartShown)
+        state.SkipWithError("the aperture page did not open");
+}
+
+void BM_AperturePowerStep(benchmark::State &state)
+{
+    // Down first: at 9,999 W an up click changes nothing.
+    pageAction(state, Control::TransmitterPower, false);
+}
+
+void BM_ApertureLossStep(benchmark::State &state)
+{
+    pageAction(state, Control::SpinButton4, true);
+}
+
+void BM_ApertureDiameterStep(benchmark::State &state)
+{
+    pageAction(state, Control::SpinButton9, true);
+}
+
+// Opening the page: the scan and the first drawing of its points.
+void BM_ApertureOpenPage(benchmark::State &state)
+{
+    Window w;
+    openAperturePageAtBoundaryLimit(w);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.tab(0);
+        w.paint();
+        state.ResumeTiming();
+        w.tab(2);
+        w.paint();
+    }
+    state.counters["redPoints"] = static_cast<double>(redPoints(w.form));
+}
+
+void trackBarMove(benchmark::State &state, int rangeTab, Control bar)
+{
+    Window w;
+    w.tab(rangeTab == 0 ? 1 : 0);
+    w.tab(rangeTab);
+    w.paint();
+    int i = 0;
+    for (auto _ : state) {
+        // Low and high towers in turn, so that the unsafe ground comes and goes.
+        w.control<ui::TrackBar>(bar).userMoveTo(i++ % 2 == 0 ? -10 : -140);
+        w.paint();
+    }
+}
+
+void BM_VhfTowerTrackBarMove(benchmark::State &state)
+{
+    trackBarMove(state, 0, Control::TowerHeight);
+}
+
+void BM_HfTowerTrackBarMove(benchmark::State &state)
+{
+    trackBarMove(state, 1, Control::HFTowerHeight);
+}
+
+} // namespace
+
+BENCHMARK(BM_AperturePowerStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApertureLossStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApertureDiameterStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApertureOpenPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VhfTowerTrackBarMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HfTowerTrackBarMove)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,86 @@
+// Any bytes a station data file can hold, through the record codec and then the whole engine.
+// What is looked for is what a sanitizer or a hang reveals: a crash, undefined behaviour (a
+// non-finite real converted to an integer, an index out of a table, an integer overflow) or a
+// loop that does not end. The results themselves are not judged here.
+//
+// The decoded record lands on the first screen's station, as a load at start-up does. The
+// parts of a load that belong to the window are imitated only as far as the engine sees them:
+// the power groups hold items 0-9 (watts = item x place value), the track bars hold positions
+// within -150 ... 0, and a change of the HF band item runs the band's recalculation once more,
+// as the window's band handler does from inside a low-gain run.
+
+#include "stationrecordfuzz.h"
+
+#include <cmath>
+
+#include "engine/engine.h"
+#include "fakewindow.h"
+#include "model/stationrecord.h"
+#include "model/stationsettings.h"
+#include "stations.h"
+
+namespace fuzz {
+
+namespace {
+
+using engine::Control;
+
+// An item past the last selects the last; no item counts as 0 W.
+std::int32_t powerDigitWatts(int item, std::int32_t placeValue)
+{
+    if (item > 9)
+        return 9 * placeValue;
+    return item > 0 ? item * placeValue : 0;
+}
+
+int trackPosition(long double stored)
+{
+    if (std::isnan(stored))
+        return -75;
+    if (stored <= -150.0L)
+        return -150;
+    if (stored >= 0.0L)
+        return 0;
+    return static_cast<int>(std::nearbyint(stored));
+}
+
+} // namespace
+
+void runStationFile(std::span<const std::uint8_t> fileBytes)
+{
+    model::StationRecordCodec codec;
+    model::StationSettings s = enginetest::startupStation();
+    model::PowerDigitItems digits;
+    if (codec.load(fileBytes, s, digits).status != model::RecordReadStatus::Ok)
+        return;
+
+    s.PowerThousandsW = powerDigitWatts(digits.thousands, 1000);
+    s.PowerHundredsW = powerDigitWatts(digits.hundreds, 100);
+    s.PowerTensW = powerDigitWatts(digits.tens, 10);
+    s.PowerUnitsW = powerDigitWatts(digits.units, 1);
+    s.TransmitterPowerW = static_cast<long double>(s.PowerThousandsW + s.PowerHundredsW
+                                                   + s.PowerTensW + s.PowerUnitsW);
+    s.GroundReflectionFactor = s.UseGroundReflection ? 2.56L : 1.0L;
+
+    enginetest::FakeWindow window;
+    window.at(Control::TowerHeight).position = trackPosition(s.TowerHeightPosition);
+    window.at(Control::HFTowerHeight).position = trackPosition(s.HfTowerHeightPosition);
+    window.at(Control::VHFChartDisplay).visible = s.VhfRangeSelected;
+    window.at(Control::Panel8).visible = s.HfRangeSelected;
+    engine::Engine engine(s, window);
+    window.onItemChanged = [&engine](Control group, int) {
+        if (group == Control::RadioGroup8)
+            engine.Recalculate();
+    };
+
+    engine.UpdateRadiationLimits();
+    engine.DrawVhfTowerChart();
+    engine.DrawHfTowerChart();
+    engine.Recalculate();
+    // The circular-aperture page: its own scan, then the pipeline with the page shown.
+    s.ApertureChartShown = true;
+    engine.ScanApertureNearField();
+    engine.Recalculate();
+}
+
+} // namespace fuzz

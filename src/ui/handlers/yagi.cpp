@@ -1,0 +1,193 @@
+// The Yagi array's inputs: the single antenna's gain (stepped, set by the
+// dipole and vertical element options, or taken from the catalogue), its
+// unit, and the number of stacked antennas. They act only in the Yagi family;
+// outside it every handler but the vertical list's opener still recalculates.
+
+#include "engine/antennatables.h"
+#include "engine/engineconstants.h"
+#include "engine/yagicatalogue.h"
+#include "ui/controls/listbox.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/radiogroup.h"
+#include "ui/controls/spinbutton.h"
+#include "ui/tform1.h"
+
+namespace ui {
+
+using engine::Control;
+using engine::NamedColor;
+
+namespace {
+
+constexpr int MinStackIndex = 1;
+constexpr int MaxStackIndex = static_cast<int>(engine::YagiStackTable.size());
+
+void showGainUnit(TForm1 &form, bool inDbd)
+{
+    form.setColor(Control::Panel135, inDbd ? NamedColor::clMoneyGreen : NamedColor::clGreen);
+    form.setCaption(Control::Label27,
+                    inDbd ? "Single Yagi-Uda Gain in dBd" : "Single Yagi-Uda Gain in dBi");
+}
+
+// The catalogue gives its gains in dBd. Opening the list converts a dBi gain;
+// a row click replaces the gain anyway, so it only sets the unit.
+void putSingleGainInDbd(TForm1 &form, bool convert)
+{
+    auto &s = form.settings();
+    if (convert && !s.YagiGainInDbd)
+        s.SingleYagiGain -= engine::DipoleGainDbi;
+    s.YagiGainInDbd = true;
+    showGainUnit(form, true);
+}
+
+} // namespace
+
+void TForm1::SpinButton7UpClick()
+{
+    auto &s = m_settings;
+    if (s.YagiSelected) {
+        s.SingleYagiGain += s.UseMultiplierX10 ? 0.1L : 0.01L;
+        m_engine.UpdateYagiArray();
+    }
+    m_engine.Recalculate();
+}
+
+void TForm1::SpinButton7DownClick()
+{
+    auto &s = m_settings;
+    if (s.YagiSelected) {
+        s.SingleYagiGain -= s.UseMultiplierX10 ? 0.1L : 0.01L;
+        // A negative gain (a ¼ wave vertical) steps down to 0, not below.
+        if (s.SingleYagiGain < 0.0L)
+            s.SingleYagiGain = 0.0L;
+        m_engine.UpdateYagiArray();
+    }
+    m_engine.Recalculate();
+}
+
+void TForm1::SpinButton8UpClick()
+{
+    auto &s = m_settings;
+    if (s.YagiSelected) {
+        if (s.YagiStackIndex < MaxStackIndex)
+            ++s.YagiStackIndex;
+        m_engine.UpdateYagiArray();
+    }
+    m_engine.Recalculate();
+}
+
+void TForm1::SpinButton8DownClick()
+{
+    auto &s = m_settings;
+    if (s.YagiSelected) {
+        if (s.YagiStackIndex > MinStackIndex)
+            --s.YagiStackIndex;
+        m_engine.UpdateYagiArray();
+    }
+    m_engine.Recalculate();
+}
+
+void TForm1::Panel135Click()
+{
+    auto &s = m_settings;
+    if (s.YagiSelected) {
+        // The same antenna in the other unit: the array gain does not move.
+        s.YagiGainInDbd = !s.YagiGainInDbd;
+        s.SingleYagiGain += s.YagiGainInDbd ? -engine::DipoleGainDbi : engine::DipoleGainDbi;
+        showGainUnit(*this, s.YagiGainInDbd);
+        m_engine.UpdateYagiArray();
+    }
+    m_engine.Recalculate();
+}
+
+void TForm1::Panel21Click()
+{
+    auto &s = m_settings;
+    if (s.YagiSelected) {
+        s.SingleYagiGain = engine::YagiDipoleElementGain;
+        setVisible(Control::RadioGroup9, false);
+        setColor(Control::Panel21, NamedColor::clBlue);
+        setColor(Control::Panel24, NamedColor::clSkyBlue);
+        setColor(Control::Panel140, NamedColor::clSkyBlue);
+        m_engine.UpdateYagiArray();
+    }
+    m_engine.Recalculate();
+}
+
+void TForm1::Panel24Click()
+{
+    if (!m_settings.YagiSelected)
+        return;
+    setVisible(Control::RadioGroup9, true);
+    setColor(Control::Panel24, NamedColor::clBlue);
+    setColor(Control::Panel21, NamedColor::clSkyBlue);
+    setColor(Control::Panel140, NamedColor::clSkyBlue);
+}
+
+void TForm1::RadioGroup9Click()
+{
+    auto &s = m_settings;
+    if (s.YagiSelected) {
+        const int item = m_controls.at(Control::RadioGroup9).itemIndex();
+        if (item >= 0 && static_cast<std::size_t>(item) < engine::YagiVerticalElementGain.size())
+            s.SingleYagiGain = engine::YagiVerticalElementGain[static_cast<std::size_t>(item)];
+        m_engine.UpdateYagiArray();
+    }
+    setVisible(Control::RadioGroup9, false);
+    m_engine.Recalculate();
+}
+
+void TForm1::Panel140Click()
+{
+    if (m_settings.YagiSelected) {
+        setColor(Control::Panel140, NamedColor::clBlue);
+        setColor(Control::Panel21, NamedColor::clSkyBlue);
+        setColor(Control::Panel24, NamedColor::clSkyBlue);
+        setVisible(Control::ListBox1, true);
+        bringToFront(Control::ListBox1);
+        putSingleGainInDbd(*this, true);
+    }
+    m_engine.Recalculate();
+}
+
+void TForm1::ListBox1Click()
+{
+    auto &s = m_settings;
+    auto &list = m_controls.at(Control::ListBox1);
+    const int row = list.itemIndex();
+    long double gainDbd = engine::CatalogueHeadingGainDbd;
+    if (row >= 0 && static_cast<std::size_t>(row) < engine::YagiCatalogue.size()) {
+        const engine::YagiCatalogueRow &antenna =
+            engine::YagiCatalogue[static_cast<std::size_t>(row)];
+        if (antenna.bandItem >= 0) {
+            // Runs the band's handler when the item changes, as a band click.
+            setItemIndex(Control::RadioGroup1, antenna.bandItem);
+            gainDbd = antenna.gainDbd;
+        }
+    }
+    s.SingleYagiGain = gainDbd;
+    putSingleGainInDbd(*this, false);
+    setVisible(Control::ListBox1, false);
+    list.setItemIndex(-1);
+    m_engine.UpdateYagiArray();
+    m_engine.Recalculate();
+}
+
+void TForm1::wireYagiHandlers()
+{
+    auto &c = m_controls;
+    auto &gain = c.as<SpinButton>(Control::SpinButton7);
+    gain.onUpClick = [this] { SpinButton7UpClick(); };
+    gain.onDownClick = [this] { SpinButton7DownClick(); };
+    auto &count = c.as<SpinButton>(Control::SpinButton8);
+    count.onUpClick = [this] { SpinButton8UpClick(); };
+    count.onDownClick = [this] { SpinButton8DownClick(); };
+    c.as<Panel>(Control::Panel135).onClick = [this] { Panel135Click(); };
+    c.as<Panel>(Control::Panel21).onClick = [this] { Panel21Click(); };
+    c.as<Panel>(Control::Panel24).onClick = [this] { Panel24Click(); };
+    c.as<RadioGroup>(Control::RadioGroup9).onClick = [this] { RadioGroup9Click(); };
+    c.as<Panel>(Control::Panel140).onClick = [this] { Panel140Click(); };
+    c.as<ListBox>(Control::ListBox1).onClick = [this] { ListBox1Click(); };
+}
+
+} // namespace ui

@@ -1,0 +1,242 @@
+// Station data files on disk: whole reads with their failures, and saves that never lose the
+// file they replace, whatever step fails.
+
+#include "files/stationfile.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using files::StationFileStatus;
+
+QByteArray pattern(int size, char seed)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(seed + i * 7);
+    return bytes;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Names in the folder, so that a test sees a temporary file left behind.
+QStringList entriesOf(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+}
+
+// Permission bits do not stop root; those cases only prove something for other users.
+bool permissionsApply()
+{
+    return geteuid() != 0;
+}
+
+TEST(StationFileRead, ReadsEveryByteOfFilesOfAnyLength)
+{
+    struct Case {
+        const char *name;
+        int size;
+    };
+    const Case cases[] = {
+        {"no bytes", 0},
+        {"partial record", 100},
+        {"one record", 336},
+        {"two records", 672},
+        {"one byte past a record", 337},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("station.zrd"));
+        const QByteArray bytes = pattern(c.size, 3);
+        writeBytes(path, bytes);
+        const files::StationFileRead read = files::readStationFile(path);
+        EXPECT_EQ(read.status, StationFileStatus::Ok);
+        EXPECT_EQ(read.bytes, bytes);
+        EXPECT_TRUE(read.reason.isEmpty());
+    }
+}
+
+TEST(StationFileRead, ReadOnlyFileLoads)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.zrd"));
+    writeBytes(path, pattern(336, 1));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::ReadOther));
+    const files::StationFileRead read = files::readStationFile(path);
+    EXPECT_EQ(read.status, StationFileStatus::Ok);
+    EXPECT_EQ(read.bytes, pattern(336, 1));
+}
+
+TEST(StationFileRead, WhatCannotBeOpenedReadsNothingAndSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.zrd")));
+
+    struct Case {
+        const char *name;
+        QString path;
+    };
+    const Case cases[] = {
+        {"missing file", dir.filePath(QStringLiteral("missing.zrd"))},
+        {"missing folder", dir.filePath(QStringLiteral("nowhere/station.zrd"))},
+        {"a folder", dir.filePath(QStringLiteral("folder.zrd"))},
+        {"a device", QStringLiteral("/dev/zero")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const files::StationFileRead read = files::readStationFile(c.path);
+        EXPECT_EQ(read.status, StationFileStatus::OpenFailed);
+        EXPECT_TRUE(read.bytes.isEmpty());
+        EXPECT_FALSE(read.reason.isEmpty());
+    }
+}
+
+TEST(StationFileRead, UnreadableFileReadsNothing)
+{
+    if (!permissionsApply())
+        GTEST_SKIP() << "permission bits do not apply to root";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("secret.zrd"));
+    writeBytes(path, pattern(336, 1));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    const files::StationFileRead read = files::readStationFile(path);
+    EXPECT_EQ(read.status, StationFileStatus::OpenFailed);
+    EXPECT_FALSE(read.reason.isEmpty());
+}
+
+TEST(StationFileRead, OversizedFileIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.zrd"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Sparse: no disk space is spent on it.
+        ASSERT_TRUE(file.resize(files::MaxStationFileBytes + 1));
+    }
+    const files::StationFileRead read = files::readStationFile(path);
+    EXPECT_EQ(read.status, StationFileStatus::TooLarge);
+    EXPECT_TRUE(read.bytes.isEmpty());
+    EXPECT_FALSE(read.reason.isEmpty());
+
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(files::MaxStationFileBytes));
+    }
+    EXPECT_EQ(files::readStationFile(path).status, StationFileStatus::Ok);
+}
+
+TEST(StationFileSave, CreatesAndReplacesLeavingNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("station.zrd"));
+
+    ASSERT_EQ(files::saveStationFile(path, pattern(336, 1)).status, StationFileStatus::Ok);
+    EXPECT_EQ(contentOf(path), pattern(336, 1));
+
+    // A longer file is replaced whole, not overwritten in part.
+    writeBytes(path, pattern(1000, 9));
+    const files::StationFileSave save = files::saveStationFile(path, pattern(336, 2));
+    EXPECT_EQ(save.status, StationFileStatus::Ok);
+    EXPECT_TRUE(save.reason.isEmpty());
+    EXPECT_EQ(contentOf(path), pattern(336, 2));
+    EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("station.zrd")});
+}
+
+TEST(StationFileSave, FailureToCreateWritesNothingAndSaysWhy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.zrd")));
+    writeBytes(dir.filePath(QStringLiteral("taken.zrd/inside")), "x");
+
+    struct Case {
+        const char *name;
+        QString path;
+    };
+    const Case cases[] = {
+        {"missing folder", dir.filePath(QStringLiteral("nowhere/station.zrd"))},
+        {"target is a folder", dir.filePath(QStringLiteral("taken.zrd"))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const files::StationFileSave save = files::saveStationFile(c.path, pattern(336, 1));
+        EXPECT_EQ(save.status, StationFileStatus::SaveFailed);
+        EXPECT_FALSE(save.reason.isEmpty());
+    }
+    EXPECT_EQ(contentOf(dir.filePath(QStringLiteral("taken.zrd/inside"))), QByteArray("x"));
+    EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("taken.zrd")});
+}
+
+TEST(StationFileSave, WriteFailureKeepsThePreviousFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("station.zrd"));
+    writeBytes(path, pattern(336, 5));
+
+    // A process file-size limit makes the write of the new content fail part way, as a full
+    // disk would; the signal it raises is ignored so that the write reports the error.
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const files::StationFileSave save = files::saveStationFile(path, pattern(336, 6));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(save.status, StationFileStatus::SaveFailed);
+    EXPECT_FALSE(save.reason.isEmpty());
+    EXPECT_EQ(contentOf(path), pattern(336, 5));
+    EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("station.zrd")});
+}
+
+TEST(StationFileSave, ReadOnlyTargetOrFolderKeepsThePreviousFile)
+{
+    if (!permissionsApply())
+        GTEST_SKIP() << "permission bits do not apply to root";
+    QTemporaryDir dir;
+    const QString readOnlyFile = dir.filePath(QStringLiteral("locked.zrd"));
+    writeBytes(readOnlyFile, pattern(336, 5));
+    ASSERT_TRUE(QFile::setPermissions(readOnlyFile, QFileDevice::ReadOwner));
+    const files::StationFileSave lockedFile = files::saveStationFile(readOnlyFile, pattern(336, 6));
+    EXPECT_EQ(lockedFile.status, StationFileStatus::SaveFailed);
+    EXPECT_EQ(contentOf(readOnlyFile), pattern(336, 5));
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shut")));
+    const QString inShutFolder = dir.filePath(QStringLiteral("shut/station.zrd"));
+    writeBytes(inShutFolder, pattern(336, 7));
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath(QStringLiteral("shut")),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const files::StationFileSave shut = files::saveStationFile(inShutFolder, pattern(336, 8));
+    QFile::setPermissions(dir.filePath(QStringLiteral("shut")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(shut.status, StationFileStatus::SaveFailed);
+    EXPECT_FALSE(shut.reason.isEmpty());
+    EXPECT_EQ(contentOf(inShutFolder), pattern(336, 7));
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// The help window: where the help file is looked for, what is shown when it
+// is missing, and that the shipped file's own links all lead somewhere.
+
+#include "ui/helpviewer.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+TEST(HelpFileCandidates, WorkingFolderFirstThenInstalledCopyThenProgramFolder)
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    const QStringList candidates = ui::helpFileCandidates(QStringLiteral("/some/where"));
+    ASSERT_EQ(candidates.size(), 3);
+    EXPECT_EQ(candidates[0], QStringLiteral("/some/where/ZONERAD.html"));
+    EXPECT_EQ(candidates[1],
+              QDir::cleanPath(program + QStringLiteral("/../share/zonerad/ZONERAD.html")));
+    EXPECT_EQ(candidates[2], QDir::cleanPath(program + QStringLiteral("/ZONERAD.html")));
+}
+
+TEST(HelpFileCandidates, ProgramStartedFromItsOwnFolderListsThatFolderOnce)
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    const QStringList candidates = ui::helpFileCandidates(program);
+    ASSERT_EQ(candidates.size(), 2);
+    EXPECT_EQ(candidates[0], QDir::cleanPath(program + QStringLiteral("/ZONERAD.html")));
+}
+
+TEST(HelpViewer, ShowsTheFirstFileFoundAtItsContentsInAWindowOfItsOwn)
+{
+    QTemporaryDir working;
+    QTemporaryDir installed;
+    const QString first = working.filePath(QStringLiteral("ZONERAD.html"));
+    const QString second = installed.filePath(QStringLiteral("ZONERAD.html"));
+    writeFile(first, "<html><body><a name=\"contents\"></a><h2>Working copy</h2></body></html>");
+    writeFile(second, "<html><body><a name=\"contents\"></a><h2>Installed copy</h2></body></html>");
+
+    QWidget owner;
+    ui::HelpViewer viewer(&owner);
+    EXPECT_EQ(viewer.showContents({working.filePath(QStringLiteral("missing/ZONERAD.html")),
+                                   first, second}),
+              first);
+    EXPECT_TRUE(viewer.isWindow());
+    EXPECT_FALSE(viewer.isModal());
+    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(viewer.browser()->source().toLocalFile(), first);
+    EXPECT_EQ(viewer.browser()->source().fragment(), QStringLiteral("contents"));
+    EXPECT_TRUE(viewer.browser()->toPlainText().contains(QStringLiteral("Working copy")));
+
+    // Shown again after the file was replaced: the new text, not the old one.
+    writeFile(first, "<html><body><a name=\"contents\"></a><h2>Replaced</h2></body></html>");
+    EXPECT_EQ(viewer.showContents({first, second}), first);
+    EXPECT_TRUE(viewer.browser()->toPlainText().contains(QStringLiteral("Replaced")));
+}
+
+TEST(HelpViewer, MissingFileSaysWhichFileWasLookedForAndWhere)
+{
+    QTemporaryDir working;
+    const QStringList candidates{working.filePath(QStringLiteral("ZONERAD.html")),
+                                 working.filePath(QStringLiteral("share/zonerad/ZONERAD.html"))};
+    ui::HelpViewer viewer;
+    EXPECT_TRUE(viewer.showContents(candidates).isEmpty());
+    const QString shown = viewer.browser()->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("ZONERAD.html was not found")));
+    for (const QString &path : candidates)
+        EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(path))) << path.toStdString();
+}
+
+TEST(HelpFile, HasAContentsAnchorAndEveryLinkWithinItLeadsSomewhere)
+{
+    QFile file(QStringLiteral(ZONERAD_HELP_FILE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+
+    QSet<QString> anchors;
+    static const QRegularExpression anchor(QStringLiteral(R"re((?:name|id)="([^"]+)")re"));
+    for (auto it = anchor.globalMatch(html); it.hasNext();)
+        anchors.insert(it.next().captured(1));
+    EXPECT_TRUE(anchors.contains(QStringLiteral("contents")));
+
+    static const QRegularExpression link(QStringLiteral(R"re(href="([^"]*)")re"));
+    int links = 0;
+    for (auto it = link.globalMatch(html); it.hasNext();) {
+        const QString target = it.next().captured(1);
+        // The help is read offline: it links only within itself.
+        ASSERT_TRUE(target.startsWith(QLatin1Char('#'))) << target.toStdString();
+        EXPECT_TRUE(anchors.contains(target.mid(1))) << target.toStdString();
+        ++links;
+    }
+    EXPECT_GT(links, 0);
+}
+
+} // namespace

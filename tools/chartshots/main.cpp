@@ -1,0 +1,210 @@
+// chart-shots: drives the real main window, as a user would, into the states
+// of the three charts worth looking at, and saves for each a picture of the
+// whole window and one of the chart's own panel.
+// Usage: chart-shots OUTPUT_DIR   (run it in an empty working folder, so that
+// no station file or placement file changes what it shows)
+
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include "engine/controlid.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/radiogroup.h"
+#include "ui/controls/spinbutton.h"
+#include "ui/controls/tabset.h"
+#include "ui/controls/tcolorbutton.h"
+#include "ui/controls/trackbar.h"
+#include "ui/dialogs.h"
+#include "ui/tform1.h"
+
+namespace {
+
+using engine::Control;
+
+// Answers every message box as its default button would and cancels every
+// file or printer dialog, so that nothing waits for a person (the start-up
+// load warns when the folder has no station file).
+class SilentDialogs : public ui::Dialogs {
+public:
+    ui::MessageAnswer message(QWidget *, ui::MessageKind, const QString &,
+                              ui::MessageButtons buttons, std::optional<QPoint>) override
+    {
+        return buttons == ui::MessageButtons::Ok ? ui::MessageAnswer::Ok : ui::MessageAnswer::No;
+    }
+    std::optional<QString> openFile(QWidget *, const ui::FileDialogOptions &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> saveFile(QWidget *, const ui::FileDialogOptions &) override
+    {
+        return std::nullopt;
+    }
+    bool printerSetup(QWidget *, QPrinter &) override { return false; }
+};
+
+struct Shot {
+    const char *name;
+    Control panel; // the chart's own panel, saved on its own as well
+    std::function<void(ui::TForm1 &)> actions;
+    QSize clientSize{815, 576}; // the design size unless given
+};
+
+void tab(ui::TForm1 &form, int index)
+{
+    form.controls().as<ui::TabSet>(Control::TabSet2).userClickTab(index);
+}
+
+void item(ui::TForm1 &form, Control group, int index)
+{
+    form.controls().as<ui::RadioGroup>(group).userSelectItem(index);
+}
+
+void track(ui::TForm1 &form, Control bar, int position)
+{
+    form.controls().as<ui::TrackBar>(bar).userMoveTo(position);
+}
+
+void click(ui::TForm1 &form, Control panel)
+{
+    form.controls().as<ui::Panel>(panel).userClick();
+}
+
+void down(ui::TForm1 &form, Control spin, int times)
+{
+    for (int i = 0; i < times; ++i)
+        form.controls().as<ui::SpinButton>(spin).userClickDown();
+}
+
+// The VHF-SHF chart is shown by a range switch; at first start it waits for
+// the station file load, which an empty folder does not have.
+void showVhfChart(ui::TForm1 &form)
+{
+    tab(form, 1);
+    tab(form, 0);
+}
+
+const std::vector<Shot> &shots()
+{
+    static const std::vector<Shot> all{
+        {"vhf-safe-tower", Control::VHFChartDisplay,
+         [](ui::TForm1 &form) {
+             showVhfChart(form);
+             track(form, Control::TowerHeight, -75);
+         }},
+        {"vhf-unsafe-tower", Control::VHFChartDisplay,
+         [](ui::TForm1 &form) {
+             showVhfChart(form);
+             // A smaller dish widens the beam; a 1 m tower stands inside it.
+             down(form, Control::SpinButton1, 5);
+             track(form, Control::TowerHeight, -10);
+         }},
+        {"vhf-unsafe-tower-small-window", Control::VHFChartDisplay,
+         [](ui::TForm1 &form) {
+             showVhfChart(form);
+             track(form, Control::TowerHeight, -10);
+         },
+         {500, 500}},
+        {"vhf-unsafe-tower-feet", Control::VHFChartDisplay,
+         [](ui::TForm1 &form) {
+             showVhfChart(form);
+             down(form, Control::SpinButton1, 5);
+             track(form, Control::TowerHeight, -10);
+             form.controls().as<ui::TColorButton>(Control::MetricButton).userClick();
+         }},
+        {"vhf-no-power", Control::VHFChartDisplay,
+         [](ui::TForm1 &form) {
+             showVhfChart(form);
+             item(form, Control::RadioGroup4, 0);
+             item(form, Control::RadioGroup5, 0);
+         }},
+        {"hf-head-allowance", Control::Panel8,
+         [](ui::TForm1 &form) {
+             tab(form, 1);
+             track(form, Control::HFTowerHeight, -75);
+             click(form, Control::Panel87);
+         }},
+        {"hf-head-allowance-unsafe", Control::Panel8,
+         [](ui::TForm1 &form) {
+             tab(form, 1);
+             click(form, Control::Panel87);
+             track(form, Control::HFTowerHeight, 0);
+         }},
+        {"aperture-two-zones", Control::Panel107,
+         [](ui::TForm1 &form) {
+             // 400 W puts the density at the boundary near 1/28 of the limit,
+             // between the swings of the near-field correction.
+             item(form, Control::RadioGroup4, 0);
+             item(form, Control::RadioGroup5, 4);
+             tab(form, 2);
+         }},
+        {"aperture-two-zones-small-window", Control::Panel107,
+         [](ui::TForm1 &form) {
+             item(form, Control::RadioGroup4, 0);
+             item(form, Control::RadioGroup5, 4);
+             tab(form, 2);
+         },
+         {500, 500}},
+        {"aperture-above-at-boundary", Control::Panel107,
+         [](ui::TForm1 &form) {
+             // 9,500 W under a stepped limit of 1.76 W/m²: the density at the
+             // boundary itself is above the limit.
+             item(form, Control::RadioGroup4, 9);
+             click(form, Control::Panel79);
+             down(form, Control::RadUpDn, 40);
+             tab(form, 2);
+         }},
+    };
+    return all;
+}
+
+bool save(const QPixmap &picture, const QString &path)
+{
+    if (!picture.save(path)) {
+        std::cerr << "chart-shots: cannot write " << path.toStdString() << '\n';
+        return false;
+    }
+    std::cout << path.toStdString() << '\n';
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::cerr << "usage: chart-shots OUTPUT_DIR\n";
+        return 2;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Varsk Zonerad"));
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::cerr << "chart-shots: cannot create " << argv[1] << '\n';
+        return 1;
+    }
+
+    bool ok = true;
+    SilentDialogs dialogs;
+    for (const Shot &shot : shots()) {
+        ui::TForm1 form;
+        form.setDialogs(&dialogs);
+        form.show();
+        form.windowActivated();
+        form.resize(shot.clientSize);
+        QApplication::processEvents();
+        shot.actions(form);
+        QApplication::processEvents();
+        const QString name = QString::fromLatin1(shot.name);
+        ok = save(form.grab(), out.filePath(name + QStringLiteral(".png"))) && ok;
+        QWidget *panel = form.controls().at(shot.panel).widget();
+        ok = save(panel->grab(), out.filePath(name + QStringLiteral("-chart.png"))) && ok;
+        form.close();
+    }
+    return ok ? 0 : 1;
+}
