@@ -5,6 +5,7 @@
 set -euo pipefail
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 program="$source_dir/build/src/app/zonerad"
+runner="$source_dir/build/tools/scenario/zonerad-scenario"
 out="${1:-$source_dir/build/screenshots}"
 mkdir -p "$out"
 command -v Xvfb >/dev/null && command -v import >/dev/null || {
@@ -12,16 +13,23 @@ command -v Xvfb >/dev/null && command -v import >/dev/null || {
     exit 1
 }
 
+# A station file saved from the start-up screen, so that the window opens on it
+# rather than behind the missing-file warning.
+station="$(mktemp -d)"
+(cd "$station" && printf 'start\nclick BitBtn3\ndialog Default.zrd\nclick Save_Data\n' |
+    "$runner" - >/dev/null 2>&1)
+
 display=:91
 Xvfb "$display" -screen 0 1280x900x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
+trap 'kill $xvfb 2>/dev/null; rm -rf "$station"' EXIT
 sleep 1
 
 shoot() { # NAME WIDTH HEIGHT
     local work
     work="$(mktemp -d)"
     cp "$program" "$work/zonerad"
+    cp "$station/Default.zrd" "$work/Default.zrd"
     printf '[Position]\nLeft=10\nTop=10\nWidth=%s\nHeight=%s\n' "$2" "$3" >"$work/VIZE.ini"
     (cd "$work" && DISPLAY=$display QT_QPA_PLATFORM=xcb ./zonerad >/dev/null 2>&1 &
      echo $! >"$work/pid")
