@@ -246,6 +246,8 @@ private:
     void readVersionInfo();
     void showHfFrequency();
     void selectFamily(bool parabolic, bool yagi, bool lowGain);
+    // Paints a tower chart's head-height toggle and its caption from UseSafeHeadHeight.
+    void paintHeadToggle(engine::Control toggle, engine::Control caption);
     void powerDigitClicked(engine::Control group, std::int32_t &digitW, int scale);
 
     model::StationSettings m_settings;

@@ -9,7 +9,6 @@
 
 #include "engine/controlid.h"
 #include "statedump.h"
-#include "ui/controls/bitbtn.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit.h"
 #include "ui/controls/listbox.h"
@@ -199,10 +198,8 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
     if (command == "click") {
         if (auto *p = dynamic_cast<ui::Panel *>(c))
             reached = p->userClick();
-        else if (auto *b = dynamic_cast<ui::BitBtn *>(c))
+        else if (auto *b = dynamic_cast<ui::Button *>(c)) // the picture buttons too
             reached = b->userClick();
-        else if (auto *b2 = dynamic_cast<ui::Button *>(c))
-            reached = b2->userClick();
         else if (auto *s = dynamic_cast<ui::SpeedButton *>(c))
             reached = s->userClick();
         else if (auto *t = dynamic_cast<ui::TColorButton *>(c))

@@ -4,7 +4,6 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 
-#include "ui/controls/userinput.h"
 
 namespace ui {
 
@@ -15,25 +14,10 @@ constexpr int GlyphSpacing = 4;
 } // namespace
 
 BitBtn::BitBtn(const QString &name, QWidget *parent)
-    : QPushButton(parent), ControlState(this, engine::ControlKind::BitBtn)
+    : Button(name, parent, engine::ControlKind::BitBtn)
 {
-    setObjectName(name);
-    setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick)
-            onClick();
-    });
+    // The base constructor could only apply the plain button's colours.
     applyColors();
-}
-
-QString BitBtn::caption() const
-{
-    return QPushButton::text();
-}
-
-void BitBtn::setCaption(const QString &caption)
-{
-    QPushButton::setText(caption);
 }
 
 void BitBtn::setGlyphOnTop(bool onTop)
@@ -48,10 +32,6 @@ void BitBtn::setWordWrap(bool wrap)
     update();
 }
 
-bool BitBtn::userClick()
-{
-    return sendMouseClick(this, rect().center());
-}
 
 // The style draws the frame; the picture and the caption are laid out here,
 // because the style's own label can neither wrap nor put the picture on top.

@@ -3,30 +3,19 @@
 // A push button with an optional picture beside or above its caption. An '&'
 // in the caption marks the letter that clicks the button with Alt.
 
-#include <functional>
-
-#include <QPushButton>
-
-#include "ui/controls/controlstate.h"
+#include "ui/controls/button.h"
 
 namespace ui {
 
-class BitBtn : public QPushButton, public ControlState {
+class BitBtn : public Button {
 public:
     explicit BitBtn(const QString &name, QWidget *parent = nullptr);
-
-    QString caption() const override;
-    void setCaption(const QString &caption) override;
 
     // The picture is the button's icon, drawn at iconSize().
     bool glyphOnTop() const { return m_glyphOnTop; }
     void setGlyphOnTop(bool onTop);
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wrap);
-
-    std::function<void()> onClick;
-
-    bool userClick();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

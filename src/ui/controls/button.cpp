@@ -5,7 +5,12 @@
 namespace ui {
 
 Button::Button(const QString &name, QWidget *parent)
-    : QPushButton(parent), ControlState(this, engine::ControlKind::Button)
+    : Button(name, parent, engine::ControlKind::Button)
+{
+}
+
+Button::Button(const QString &name, QWidget *parent, engine::ControlKind kind)
+    : QPushButton(parent), ControlState(this, kind)
 {
     setObjectName(name);
     setAutoDefault(false);

@@ -20,6 +20,10 @@ public:
     std::function<void()> onClick;
 
     bool userClick();
+
+protected:
+    // For buttons of another kind built on this one (the picture button).
+    Button(const QString &name, QWidget *parent, engine::ControlKind kind);
 };
 
 } // namespace ui

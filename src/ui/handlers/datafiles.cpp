@@ -293,11 +293,7 @@ void TForm1::refreshControlsAfterLoad()
 
     setVisible(Control::VHFChartDisplay, s.ShowTowerChart);
 
-    const NamedColor head = s.UseSafeHeadHeight ? NamedColor::clGreen : NamedColor::clRed;
-    setColor(Control::Panel80, head);
-    setFontColor(Control::StaticText11, head);
-    setCaption(Control::StaticText11,
-               s.UseSafeHeadHeight ? "Safe Head height" : "Un-safe Head height");
+    paintHeadToggle(Control::Panel80, Control::StaticText11);
 
     selectStoredItem(Control::RadioGroup2, s.ModeIndex);
     selectStoredItem(Control::RadioGroup3, s.AveragingOptionIndex);

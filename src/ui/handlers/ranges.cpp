@@ -96,11 +96,7 @@ void TForm1::ShowHfRange()
     setVisible(Control::Panel8, true);
     ApplyHfBand();
 
-    const NamedColor head = s.UseSafeHeadHeight ? NamedColor::clGreen : NamedColor::clRed;
-    setColor(Control::Panel87, head);
-    setFontColor(Control::StaticText13, head);
-    setCaption(Control::StaticText13,
-               s.UseSafeHeadHeight ? "Safe Head height" : "Un-safe Head height");
+    paintHeadToggle(Control::Panel87, Control::StaticText13);
 
     setVisible(Control::Panel107, false);
     s.ApertureChartShown = false;

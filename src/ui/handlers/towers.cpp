@@ -38,27 +38,26 @@ void TForm1::HFTowerHeightChange()
 // its own indicator: the other chart's indicator is repainted when its range
 // is chosen or a station file is loaded. Only the chart is redrawn, so the
 // read-outs that Recalculate writes keep their values until the next input.
+void TForm1::paintHeadToggle(Control toggle, Control caption)
+{
+    const bool safe = m_settings.UseSafeHeadHeight;
+    const NamedColor head = safe ? NamedColor::clGreen : NamedColor::clRed;
+    setColor(toggle, head);
+    setFontColor(caption, head);
+    setCaption(caption, safe ? "Safe Head height" : "Un-safe Head height");
+}
+
 void TForm1::Panel80Click()
 {
-    auto &s = m_settings;
-    s.UseSafeHeadHeight = !s.UseSafeHeadHeight;
-    const NamedColor head = s.UseSafeHeadHeight ? NamedColor::clGreen : NamedColor::clRed;
-    setColor(Control::Panel80, head);
-    setFontColor(Control::StaticText11, head);
-    setCaption(Control::StaticText11,
-               s.UseSafeHeadHeight ? "Safe Head height" : "Un-safe Head height");
+    m_settings.UseSafeHeadHeight = !m_settings.UseSafeHeadHeight;
+    paintHeadToggle(Control::Panel80, Control::StaticText11);
     m_engine.DrawVhfTowerChart();
 }
 
 void TForm1::Panel87Click()
 {
-    auto &s = m_settings;
-    s.UseSafeHeadHeight = !s.UseSafeHeadHeight;
-    const NamedColor head = s.UseSafeHeadHeight ? NamedColor::clGreen : NamedColor::clRed;
-    setColor(Control::Panel87, head);
-    setFontColor(Control::StaticText13, head);
-    setCaption(Control::StaticText13,
-               s.UseSafeHeadHeight ? "Safe Head height" : "Un-safe Head height");
+    m_settings.UseSafeHeadHeight = !m_settings.UseSafeHeadHeight;
+    paintHeadToggle(Control::Panel87, Control::StaticText13);
     m_engine.DrawHfTowerChart();
 }
 
