@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,21 +29,59 @@ constexpr qsizetype MaxVersionLength = 64;
 
 } // namespace
 
+QString versionSourceFile(const QString &workingDirectory, const QString &ownProgramFile)
+{
+    const QString inWorkingFolder
+        = QDir(workingDirectory).filePath(QString::fromLatin1(ProgramFileName));
+    return QFileInfo(inWorkingFolder).isFile() ? inWorkingFolder : ownProgramFile;
+}
+
 QString readFileVersion(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened without waiting for a writer, then checked on the open descriptor, so that no
+    // pipe, device or folder is ever read, even one swapped in after a look at the name.
+    const int descriptor
+        = ::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return {};
-    const QByteArray content = file.readAll();
+    struct stat status = {};
+    QFile file;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return {};
+    }
+
     const QByteArray tag = versionTag();
-    const qsizetype at = content.indexOf(tag);
-    if (at < 0)
-        return {};
-    const qsizetype start = at + tag.size();
-    qsizetype end = content.indexOf('\0', start);
-    if (end < 0 || end - start > MaxVersionLength)
-        return {};
-    return QString::fromLatin1(content.mid(start, end - start));
+    // The end of each piece is kept for the next, so that a tag split between two pieces is
+    // still found.
+    const qsizetype carried = tag.size() - 1;
+    QByteArray window;
+    qint64 searched = 0;
+    for (;;) {
+        const qsizetype at = window.indexOf(tag);
+        if (at >= 0) {
+            QByteArray value = window.mid(at + tag.size());
+            while (!value.contains('\0') && value.size() <= MaxVersionLength) {
+                const QByteArray more = file.read(MaxVersionLength + 1);
+                if (more.isEmpty())
+                    return {};
+                value.append(more);
+            }
+            const qsizetype end = value.indexOf('\0');
+            if (end < 0 || end > MaxVersionLength)
+                return {};
+            return QString::fromLatin1(value.left(end));
+        }
+        if (searched >= MaxVersionSearchBytes)
+            return {};
+        const QByteArray piece
+            = file.read(std::min(VersionSearchPieceBytes, MaxVersionSearchBytes - searched));
+        if (piece.isEmpty())
+            return {};
+        searched += piece.size();
+        window = window.right(carried) + piece;
+    }
 }
 
 std::int32_t fileAge(const QString &filePath)
@@ -51,10 +94,10 @@ std::int32_t fileAge(const QString &filePath)
     const QTime time = stamp.time();
     // The packed form counts years from 1980.
     const int year = std::clamp(date.year() - 1980, 0, 127);
-    const std::uint32_t packedDate = static_cast<std::uint32_t>(year << 9 | date.month() << 5
-                                                                | date.day());
-    const std::uint32_t packedTime = static_cast<std::uint32_t>(
-        time.hour() << 11 | time.minute() << 5 | time.second() / 2);
+    const std::uint32_t packedDate
+        = static_cast<std::uint32_t>(year << 9 | date.month() << 5 | date.day());
+    const std::uint32_t packedTime
+        = static_cast<std::uint32_t>(time.hour() << 11 | time.minute() << 5 | time.second() / 2);
     return static_cast<std::int32_t>(packedDate << 16 | packedTime);
 }
 
@@ -66,9 +109,9 @@ QDateTime fileAgeToDateTime(std::int32_t age)
     const std::uint32_t packedDate = packed >> 16;
     const std::uint32_t packedTime = packed & 0xFFFFu;
     const QDate date(static_cast<int>(1980 + (packedDate >> 9)),
-                     static_cast<int>((packedDate >> 5) & 0x0Fu), static_cast<int>(packedDate & 0x1Fu));
-    const QTime time(static_cast<int>(packedTime >> 11), static_cast<int>((packedTime >> 5) & 0x3Fu),
-                     static_cast<int>((packedTime & 0x1Fu) * 2));
+        static_cast<int>((packedDate >> 5) & 0x0Fu), static_cast<int>(packedDate & 0x1Fu));
+    const QTime time(static_cast<int>(packedTime >> 11),
+        static_cast<int>((packedTime >> 5) & 0x3Fu), static_cast<int>((packedTime & 0x1Fu) * 2));
     return QDateTime(date, time);
 }
 

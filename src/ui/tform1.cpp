@@ -1,6 +1,7 @@
 #include "ui/tform1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLocale>
@@ -34,6 +35,7 @@ TForm1::TForm1(QWidget *parent)
     , m_engine(m_settings, *this, localeSeparators())
     , m_ownDialogs(std::make_unique<QtDialogs>())
     , m_dialogs(m_ownDialogs.get())
+    , m_ownProgramFile(QCoreApplication::applicationFilePath())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Varsk Zonerad Ver  x.xx"));

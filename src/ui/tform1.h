@@ -42,6 +42,10 @@ public:
 
     // The dialogs the window shows; the scenario runner puts its own in.
     void setDialogs(Dialogs *dialogs);
+    // The file read for the version and build date when the working folder holds no program
+    // file: the running program's own file unless set. The scenario runner, which stands in
+    // for the program but carries no version, sets none.
+    void setOwnProgramFile(const QString &path) { m_ownProgramFile = path; }
     Dialogs &dialogs() const { return *m_dialogs; }
 
     model::StationSettings &settings() { return m_settings; }
@@ -244,6 +248,7 @@ private:
     QPoint messageAt(int dx, int dy) const;
     void refreshCurrentDirectory();
     void readVersionInfo();
+    QString versionSourceFile() const;
     void showHfFrequency();
     void selectFamily(bool parabolic, bool yagi, bool lowGain);
     // Paints a tower chart's head-height toggle and its caption from UseSafeHeadHeight.
@@ -264,6 +269,7 @@ private:
     // The help window (a window of its own, owned by this one), made on the
     // first Help.
     HelpViewer *m_helpViewer = nullptr;
+    QString m_ownProgramFile;
     bool m_shown = false;
     bool m_activated = false;
     bool m_finished = false;

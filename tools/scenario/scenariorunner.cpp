@@ -154,6 +154,9 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
         }
         m_form = std::make_unique<ui::TForm1>();
         m_form->setDialogs(&m_dialogs);
+        // The runner is not the program: only a program file in the working folder gives the
+        // window a version and a build date.
+        m_form->setOwnProgramFile({});
         m_form->show();
         m_form->activateWindow();
         settle();

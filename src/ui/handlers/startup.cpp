@@ -64,11 +64,14 @@ void TForm1::FormDestroy()
                                 {outer.left(), outer.top(), outer.width(), outer.height()});
 }
 
+QString TForm1::versionSourceFile() const
+{
+    return files::versionSourceFile(QDir::currentPath(), m_ownProgramFile);
+}
+
 void TForm1::readVersionInfo()
 {
-    m_settings.VersionString =
-        files::readFileVersion(QDir::current().filePath(QString::fromLatin1(files::ProgramFileName)))
-            .toStdString();
+    m_settings.VersionString = files::readFileVersion(versionSourceFile()).toStdString();
 }
 
 void TForm1::SetUp()
@@ -84,8 +87,7 @@ void TForm1::SetUp()
     const QString suffix = QString::fromStdString(s.VersionString).mid(7, 4);
     c.at(Control::Panel44).setCaption(QStringLiteral("Varsk Ver ") + suffix);
     setWindowTitle(QStringLiteral("Varsk Zonerad Ver ") + suffix);
-    s.ExeFileAge =
-        files::fileAge(QDir::current().filePath(QString::fromLatin1(files::ProgramFileName)));
+    s.ExeFileAge = files::fileAge(versionSourceFile());
 
     // The defaults, with the controls they go with, in order.
     s.FrequencyMHz = 432.0L;
