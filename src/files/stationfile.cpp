@@ -1,5 +1,6 @@
 #include "files/stationfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -47,6 +48,20 @@ StationFileRead readStationFile(const QString &filePath)
     result.status = StationFileStatus::Ok;
     result.bytes = std::move(bytes);
     return result;
+}
+
+QString findDefaultStationFile(const QString &folder)
+{
+    const QDir dir(folder);
+    const QString name = QString::fromLatin1(DefaultStationFileName);
+    if (QFileInfo::exists(dir.filePath(name)))
+        return dir.filePath(name);
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &file : files) {
+        if (file.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(file);
+    }
+    return dir.filePath(name);
 }
 
 StationFileSave saveStationFile(const QString &filePath, const QByteArray &bytes)

@@ -47,6 +47,12 @@ struct StationFileSave {
 
 StationFileRead readStationFile(const QString &filePath);
 
+// The default station file of `folder`: DefaultStationFileName when it is there, else a file
+// whose name differs from it only in case (the missing-file warning asks for "default.zrd"),
+// the first in name order; when there is neither, DefaultStationFileName, for the load to
+// report missing.
+QString findDefaultStationFile(const QString &folder);
+
 // Creates the file or replaces it as one step.
 StationFileSave saveStationFile(const QString &filePath, const QByteArray &bytes);
 

@@ -149,6 +149,42 @@ TEST(StationFileRead, OversizedFileIsRefusedUnread)
     EXPECT_EQ(files::readStationFile(path).status, StationFileStatus::Ok);
 }
 
+// The missing-file warning asks for "default.zrd"; a user who saves under that name is not
+// warned again. An exact "Default.zrd" wins, then the first in name order.
+TEST(DefaultStationFile, FoundWhateverTheCaseOfItsName)
+{
+    struct Case {
+        const char *name;
+        QStringList files;
+        QStringList folders;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"none", {}, {}, QStringLiteral("Default.zrd")},
+        {"exact", {QStringLiteral("Default.zrd")}, {}, QStringLiteral("Default.zrd")},
+        {"as the warning spells it", {QStringLiteral("default.zrd")}, {},
+         QStringLiteral("default.zrd")},
+        {"exact wins", {QStringLiteral("DEFAULT.ZRD"), QStringLiteral("Default.zrd"),
+                        QStringLiteral("default.zrd")}, {}, QStringLiteral("Default.zrd")},
+        {"first in name order", {QStringLiteral("default.zrd"), QStringLiteral("DEFAULT.ZRD")},
+         {}, QStringLiteral("DEFAULT.ZRD")},
+        {"other names do not count", {QStringLiteral("default.zrd.bak"),
+                                      QStringLiteral("Default.zr")}, {},
+         QStringLiteral("Default.zrd")},
+        {"a folder is no file", {}, {QStringLiteral("default.zrd")},
+         QStringLiteral("Default.zrd")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        for (const QString &file : c.files)
+            writeBytes(dir.filePath(file), pattern(336, 1));
+        for (const QString &folder : c.folders)
+            ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+        EXPECT_EQ(files::findDefaultStationFile(dir.path()), dir.filePath(c.expected));
+    }
+}
+
 TEST(StationFileSave, CreatesAndReplacesLeavingNoTemporaryFile)
 {
     QTemporaryDir dir;

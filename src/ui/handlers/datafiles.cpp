@@ -239,9 +239,9 @@ void TForm1::LoadStationFile()
 
     QString path;
     if (s.LoadDefaultFileNext) {
-        m_openFileName = QString::fromLatin1(files::DefaultStationFileName);
+        path = files::findDefaultStationFile(QDir::currentPath());
+        m_openFileName = QFileInfo(path).fileName();
         s.LoadDefaultFileNext = false;
-        path = QDir::current().filePath(m_openFileName);
     } else {
         const std::optional<QString> chosen =
             m_dialogs->openFile(this, dataFileDialog(m_openFileName));
