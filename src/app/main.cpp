@@ -1,15 +1,62 @@
-// The program entry: the application title, the main window, the event loop.
-// No command-line options are read.
+// The program entry: the command line, then the application title, the main window and the
+// event loop.
+//
+// The command line is read by a plain QCoreApplication, before any window system is touched,
+// so that --help, --version and a wrong option answer on a machine without a display. Only
+// then is the QApplication made, which connects to the display.
+
+#include <cstdio>
 
 #include <QApplication>
+#include <QMessageBox>
 
+#include "app/commandline.h"
+#include "app/workingfolder.h"
 #include "ui/tform1.h"
+
+namespace {
+
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    app::CommandLine commandLine;
+    std::optional<QString> userDataWarning;
+    {
+        QCoreApplication reader(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("zonerad"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(ZONERAD_VERSION));
+        commandLine = app::readCommandLine(QCoreApplication::arguments());
+        if (!commandLine.exitCode && !commandLine.directory.isEmpty()) {
+            if (const std::optional<QString> error = app::enterDirectory(commandLine.directory)) {
+                commandLine.exitCode = app::UsageErrorExit;
+                commandLine.message = *error;
+            }
+        }
+        if (commandLine.exitCode) {
+            print(*commandLine.exitCode == 0 ? stdout : stderr, commandLine.message);
+            return *commandLine.exitCode;
+        }
+        if (commandLine.userDataFolder) {
+            userDataWarning = app::enterUserDataFolder();
+            if (userDataWarning)
+                print(stderr, QStringLiteral("zonerad: ") + *userDataWarning + QLatin1Char('\n'));
+        }
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Varsk Zonerad"));
     QApplication::setApplicationName(QStringLiteral("Varsk Zonerad"));
+    QApplication::setApplicationVersion(QStringLiteral(ZONERAD_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(ZONERAD_APP_ID));
+    // The user learns where the stations are kept before the window looks for them there.
+    if (userDataWarning)
+        QMessageBox::warning(nullptr, QStringLiteral("Varsk Zonerad"), *userDataWarning);
     ui::TForm1 form;
     form.show();
     form.activateWindow();

@@ -1,0 +1,35 @@
+#pragma once
+
+// The command line, read before any window exists, so that --help, --version and every error
+// need no display. --directory (-C) and --user-data choose the working folder, where the
+// program keeps Default.zrd and VIZE.ini, looks for its help file and opens its file dialogs;
+// without them it works in the folder it was started from.
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+namespace app {
+
+// Exit status of a command line the program cannot follow, as Unix tools use it.
+inline constexpr int UsageErrorExit = 2;
+
+struct CommandLine {
+    // Set when the program ends without a window: 0 after --help or --version,
+    // UsageErrorExit after an error.
+    std::optional<int> exitCode;
+    // Printed before the program ends: on standard output with exit code 0, else on standard
+    // error. Ends with a line break.
+    QString message;
+    // The folder named by --directory, as given; empty without the option.
+    QString directory;
+    // --user-data: work in the per-user data folder (the desktop entry starts the program so).
+    bool userDataFolder = false;
+};
+
+// `arguments` as QCoreApplication::arguments() gives them, the program's name first; the
+// application name and version are taken from QCoreApplication.
+CommandLine readCommandLine(const QStringList &arguments);
+
+} // namespace app

@@ -1,0 +1,84 @@
+// Reading the command line: what each option asks for, and the errors that end the program
+// with status 2 before any window.
+
+#include "app/commandline.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char *name;
+    QStringList arguments;
+    std::optional<int> exitCode;
+    QString messageStart; // the message begins so; empty when there is none
+    QString directory;
+    bool userDataFolder;
+};
+
+TEST(CommandLine, OptionsAndErrors)
+{
+    const auto args = [](std::initializer_list<const char *> words) {
+        QStringList list{QStringLiteral("zonerad")};
+        for (const char *word : words)
+            list << QString::fromUtf8(word);
+        return list;
+    };
+    const Case cases[] = {
+        {"no options", args({}), std::nullopt, {}, {}, false},
+        {"help", args({"--help"}), 0, QStringLiteral("Usage: "), {}, false},
+        {"help, short", args({"-h"}), 0, QStringLiteral("Usage: "), {}, false},
+        {"help wins over an error", args({"-C", "/nowhere", "--help"}), 0,
+         QStringLiteral("Usage: "), {}, false},
+        {"version", args({"--version"}), 0, QStringLiteral("zonerad " ZONERAD_VERSION "\n"), {},
+         false},
+        {"version, short", args({"-v"}), 0, QStringLiteral("zonerad " ZONERAD_VERSION "\n"), {},
+         false},
+        {"directory", args({"--directory", "/srv/stations"}), std::nullopt, {},
+         QStringLiteral("/srv/stations"), false},
+        {"directory, short", args({"-C", "stations"}), std::nullopt, {},
+         QStringLiteral("stations"), false},
+        {"directory with =", args({"--directory=with blank"}), std::nullopt, {},
+         QStringLiteral("with blank"), false},
+        {"user data", args({"--user-data"}), std::nullopt, {}, {}, true},
+        {"Qt's own options pass", args({"-style", "fusion", "-platform", "xcb", "-reverse"}),
+         std::nullopt, {}, {}, false},
+        {"unknown option", args({"--bogus"}), 2, QStringLiteral("zonerad: Unknown option 'bogus'.\n"),
+         {}, false},
+        {"directory without a value", args({"--directory"}), 2,
+         QStringLiteral("zonerad: Missing value after '--directory'.\n"), {}, false},
+        {"empty directory", args({"--directory="}), 2,
+         QStringLiteral("zonerad: --directory needs the name of a folder.\n"), {}, false},
+        {"a stray argument", args({"station.zrd"}), 2,
+         QStringLiteral("zonerad: Unexpected argument 'station.zrd'.\n"), {}, false},
+        {"two working folders", args({"-C", "/tmp", "--user-data"}), 2,
+         QStringLiteral("zonerad: --directory and --user-data name two working folders"), {},
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const app::CommandLine read = app::readCommandLine(c.arguments);
+        EXPECT_EQ(read.exitCode, c.exitCode);
+        if (c.messageStart.isEmpty()) {
+            EXPECT_TRUE(read.message.isEmpty()) << read.message.toStdString();
+        } else {
+            EXPECT_TRUE(read.message.startsWith(c.messageStart)) << read.message.toStdString();
+        }
+        if (!read.exitCode) {
+            EXPECT_EQ(read.directory, c.directory);
+            EXPECT_EQ(read.userDataFolder, c.userDataFolder);
+        }
+    }
+}
+
+TEST(CommandLine, HelpNamesEveryOption)
+{
+    const QString help = app::readCommandLine({QStringLiteral("zonerad"), QStringLiteral("-h")})
+                             .message;
+    for (const char *option : {"--help", "--version", "-C, --directory <DIR>", "--user-data"})
+        EXPECT_TRUE(help.contains(QString::fromLatin1(option))) << option;
+    // Qt's own options are accepted but not offered.
+    EXPECT_FALSE(help.contains(QStringLiteral("platform")));
+}
+
+} // namespace
