@@ -1,17 +1,32 @@
-# Installs the Debian packages the build needs when any is missing.
-# Sourced by run.sh and test.sh.
+# The Debian packages the project needs, and a function that installs those missing.
+# Sourced by run.sh, test.sh and the checks in tools/.
+#
+# tools/check-dependencies.sh (run by the tests) fails when the build uses a file from a
+# package that these lists do not pull in; tools/fresh-machine-check.sh proves the lists on a
+# clean Debian 12 root.
 
+# Building and running the program (run.sh).
 zonerad_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation
 )
 
+# Only for the tests, benchmarks and package checks (test.sh).
+zonerad_test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    desktop-file-utils appstream
+    dpkg-dev file lintian
+)
+
+# How run.sh configures the build: the program and its help file, nothing else.
+zonerad_program_cmake_options=(-DBUILD_TESTING=OFF -DZONERAD_BUILD_BENCHMARKS=OFF)
+
+# Installs those of the given packages that are missing, with sudo when not run as root.
 install_missing_packages() {
     local missing=()
     local package
-    for package in "${zonerad_packages[@]}" "$@"; do
+    for package in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi
