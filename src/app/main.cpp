@@ -50,7 +50,8 @@ int main(int argc, char *argv[])
     }
 
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Varsk Zonerad"));
+    // The application title. Not set as the display name too: Qt appends a display name to
+    // every window title, and the caption is "Varsk Zonerad Ver " and the version, exactly.
     QApplication::setApplicationName(QStringLiteral("Varsk Zonerad"));
     QApplication::setApplicationVersion(QStringLiteral(ZONERAD_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZONERAD_APP_ID));
