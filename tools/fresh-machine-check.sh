@@ -23,6 +23,8 @@ source "$source_dir/tools/dependencies.sh"
 install_missing_packages mmdebstrap git
 
 work="$(mktemp -d /var/tmp/zonerad-fresh.XXXXXX)"
+# apt downloads into the root as its own unprivileged user, which must reach it.
+chmod 755 "$work"
 root="${1:-$work/root}"
 cleanup() {
     rm -rf "$work"
