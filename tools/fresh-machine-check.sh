@@ -61,10 +61,10 @@ start=$(date +%s)
 echo "== bash run.sh --version"
 bash run.sh --version
 middle=$(date +%s)
+echo "run.sh took $((middle - start)) s"
 echo "== bash test.sh"
 bash test.sh
-end=$(date +%s)
-echo "run.sh: $((middle - start)) s, test.sh: $((end - middle)) s"'
+echo "test.sh took $(($(date +%s) - middle)) s"'
 
 echo "Checking commit $commit in a fresh Debian 12 root at $root"
 started="$(date +%s)"
