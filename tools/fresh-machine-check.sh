@@ -13,6 +13,9 @@
 # ROOT_DIR was given. It takes long: every package is downloaded and test.sh builds twice.
 # ZONERAD_APT_SOURCES names another sources file; ZONERAD_MMDEBSTRAP_MODE another mode
 # (root, unshare, ...) where the default does not work.
+# The whole script is one block, read before it runs: an edit to this file (a checkout, a
+# rebase) while a check of an hour or more is running cannot change what it does half way.
+{
 set -euo pipefail
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [ "$(id -u)" -ne 0 ]; then
@@ -75,3 +78,5 @@ mmdebstrap --variant=minbase --mode="${ZONERAD_MMDEBSTRAP_MODE:-auto}" \
 PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin bash -euo pipefail -c '$inside'" \
     bookworm "$root" "${sources[@]}"
 echo "Fresh-machine check passed in $(($(date +%s) - started)) s"
+exit
+}
