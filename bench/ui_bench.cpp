@@ -19,39 +19,18 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/controlid.h"
+#include "silentdialogs.h"
 #include "ui/charts/chart.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/spinbutton.h"
 #include "ui/controls/tabset.h"
 #include "ui/controls/trackbar.h"
-#include "ui/dialogs.h"
 #include "ui/tform1.h"
 
 namespace {
 
 using engine::Control;
-
-// Answers every message box as its default button would and cancels every
-// file or printer dialog, so that nothing waits for a person (the start-up
-// load warns when the folder has no station file).
-class SilentDialogs : public ui::Dialogs {
-public:
-    ui::MessageAnswer message(QWidget *, ui::MessageKind, const QString &,
-                              ui::MessageButtons buttons, std::optional<QPoint>) override
-    {
-        return buttons == ui::MessageButtons::Ok ? ui::MessageAnswer::Ok : ui::MessageAnswer::No;
-    }
-    std::optional<QString> openFile(QWidget *, const ui::FileDialogOptions &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> saveFile(QWidget *, const ui::FileDialogOptions &) override
-    {
-        return std::nullopt;
-    }
-    bool printerSetup(QWidget *, QPrinter &) override { return false; }
-};
 
 struct Window {
     Window()
@@ -73,7 +52,7 @@ struct Window {
     // has told it what changed, a few event-loop turns after the change.)
     void paint() { benchmark::DoNotOptimize(form.grab()); }
 
-    SilentDialogs dialogs;
+    bench::SilentDialogs dialogs;
     ui::TForm1 form;
 };
 

@@ -9,6 +9,7 @@
 // depends on them. Results pass between the steps only through the settings.
 // The public steps below are the routines the window's handlers also call.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -28,6 +29,9 @@ public:
     // The whole pipeline; a frequency that is not positive keeps the previous
     // derived values and read-outs.
     void Recalculate();
+    // How many times Recalculate has run, so that a benchmark can tell what one
+    // user action costs.
+    std::uint64_t recalculationCount() const { return m_recalculationCount; }
 
     // Limits of the selected standard and category at the frequency, with the
     // E and H labels (radiationlimits.cpp).
@@ -78,6 +82,7 @@ private:
     // The Yagi array's gain before the unit is applied; an out-of-table stack
     // row keeps the last one.
     long double m_yagiWorkingGain = 0.0L;
+    std::uint64_t m_recalculationCount = 0;
 };
 
 } // namespace engine

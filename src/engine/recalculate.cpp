@@ -29,6 +29,7 @@ std::string Engine::number(long double value, int precision, int decimals) const
 
 void Engine::Recalculate()
 {
+    ++m_recalculationCount;
     auto &s = m_settings;
     auto &w = m_window;
 

@@ -247,17 +247,22 @@ void Chart::setRange(engine::ChartAxis which, double minimum, double maximum)
         return;
     // A range the axis cannot take (reversed, not finite, or not positive on
     // a logarithmic axis) is refused by Qt, and the axis keeps its last one.
+    const std::pair<double, double> before{minimumOf(a), maximumOf(a)};
     a->setRange(minimum, maximum);
+    if (before != std::pair{minimumOf(a), maximumOf(a)})
+        ++m_axisChanges;
     placeTicks(which);
 }
 
 void Chart::setAxisMinimum(engine::ChartAxis which, double value)
 {
+    ++m_axisRequests;
     setRange(which, value, maximumOf(axis(which)));
 }
 
 void Chart::setAxisMaximum(engine::ChartAxis which, double value)
 {
+    ++m_axisRequests;
     setRange(which, minimumOf(axis(which)), value);
 }
 
@@ -371,6 +376,7 @@ void Chart::placeTicks(engine::ChartAxis which)
     if (value->tickType() == QValueAxis::TicksDynamic && value->tickInterval() == step
         && value->labelFormat() == format)
         return;
+    ++m_axisChanges;
     value->setTickType(QValueAxis::TicksDynamic);
     value->setTickAnchor(0.0);
     value->setTickInterval(step);

@@ -5,6 +5,7 @@
 // the data it was given (points with their colours, the series colour and pen
 // width) so that the state dump reads back exactly what the engine drew.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -75,6 +76,11 @@ public:
     void setAxisMinimum(engine::ChartAxis axis, double value);
     void setAxisMaximum(engine::ChartAxis axis, double value);
     std::pair<double, double> axisRange(engine::ChartAxis axis) const;
+    // For benchmarks: the axis minima and maxima asked for, and the changes of
+    // an axis's range or tick step that reached Qt Charts (each one lays the
+    // axis out anew).
+    std::uint64_t axisRequestCount() const { return m_axisRequests; }
+    std::uint64_t axisChangeCount() const { return m_axisChanges; }
 
     bool hasSeries(engine::Control name) const;
     void setSeries(engine::Control name, const engine::SeriesData &seriesData);
@@ -119,6 +125,8 @@ private:
     QFont m_titleFont;
     QFont m_labelFont;
     QFont m_axisTitleFont;
+    std::uint64_t m_axisRequests = 0;
+    std::uint64_t m_axisChanges = 0;
 };
 
 } // namespace ui
