@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/controlid.h"
+#include "settleandpaint.h"
 #include "silentdialogs.h"
 #include "ui/charts/chart.h"
 #include "ui/controls/panel.h"
@@ -47,10 +48,7 @@ struct Window {
         return form.controls().as<T>(name);
     }
     void tab(int index) { control<ui::TabSet>(Control::TabSet2).userClickTab(index); }
-    // Paints the whole window now, charts included. (QWidget::repaint()
-    // would leave the charts for later: a chart view repaints once its scene
-    // has told it what changed, a few event-loop turns after the change.)
-    void paint() { benchmark::DoNotOptimize(form.grab()); }
+    void paint() { bench::settleAndPaint(form); }
 
     bench::SilentDialogs dialogs;
     ui::TForm1 form;

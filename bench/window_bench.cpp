@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/controlid.h"
+#include "settleandpaint.h"
 #include "silentdialogs.h"
 #include "ui/charts/chart.h"
 #include "ui/controls/radiogroup.h"
@@ -27,15 +28,7 @@ namespace {
 
 using engine::Control;
 
-// Lets the window finish what the action left for the event loop (the
-// charts lay out and redraw there), then paints the whole window, charts
-// included.
-void settleAndPaint(ui::TForm1 &form)
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(form.grab());
-}
+using bench::settleAndPaint;
 
 struct Started {
     Started()

@@ -35,6 +35,10 @@ constexpr int PointDotPx = 2;
 constexpr qreal VerticalLabelSpacing = 1.6;
 constexpr qreal HorizontalLabelGapPx = 14.0;
 
+// Ticks of a value axis, at the most: a plot as tall as a screen holds about
+// this many labels.
+constexpr double MaxTicksPerAxis = 40.0;
+
 // QTextDocument's default margin around an axis title.
 constexpr qreal TitleDocumentMarginPx = 4.0;
 
@@ -60,6 +64,8 @@ double maximumOf(const QAbstractAxis *axis)
 double roundStep(double raw)
 {
     const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    if (!std::isfinite(magnitude) || !(magnitude > 0.0))
+        return raw;
     for (const double factor : {1.0, 2.0, 5.0}) {
         if (factor * magnitude >= raw * (1.0 - 1e-9))
             return factor * magnitude;
@@ -167,7 +173,10 @@ void Chart::setAxisDesign(engine::ChartAxis which, const AxisDesign &design)
                                              : static_cast<QAbstractSeries *>(series.line);
         drawn->attachAxis(s.axis);
     }
-    setRange(which, design.minimum, design.maximum);
+    // The design range goes in at once: the axis is new.
+    s.minimum = design.minimum;
+    s.maximum = design.maximum;
+    applyAxis(which);
 }
 
 void Chart::setTopTitle(const QString &title)
@@ -240,36 +249,85 @@ QAbstractAxis *Chart::axis(engine::ChartAxis which) const
     return slot(which).axis;
 }
 
+// Qt refuses a range that is reversed or not finite, and a logarithmic axis
+// one that is not positive; the axis then keeps its last range.
+bool Chart::takesRange(engine::ChartAxis which, double minimum, double maximum) const
+{
+    if (!std::isfinite(minimum) || !std::isfinite(maximum) || minimum > maximum)
+        return false;
+    return !qobject_cast<const QLogValueAxis *>(axis(which)) || minimum > 0.0;
+}
+
 void Chart::setRange(engine::ChartAxis which, double minimum, double maximum)
 {
-    QAbstractAxis *a = axis(which);
-    if (!a)
+    AxisSlot &s = slot(which);
+    if (!s.axis || !takesRange(which, minimum, maximum))
         return;
-    // A range the axis cannot take (reversed, not finite, or not positive on
-    // a logarithmic axis) is refused by Qt, and the axis keeps its last one.
-    const std::pair<double, double> before{minimumOf(a), maximumOf(a)};
-    a->setRange(minimum, maximum);
-    if (before != std::pair{minimumOf(a), maximumOf(a)})
+    s.minimum = minimum;
+    s.maximum = maximum;
+    // One action sets each axis many times over (a load runs Recalculate some
+    // thirty times, each drawing the charts); Qt Charts lays an axis out anew
+    // at every change, so the axes take their last range once the action is
+    // done.
+    if (m_axesPending)
+        return;
+    m_axesPending = true;
+    QMetaObject::invokeMethod(this, [this] { applyAxes(); }, Qt::QueuedConnection);
+}
+
+void Chart::applyAxes()
+{
+    m_axesPending = false;
+    applyAxis(engine::ChartAxis::Bottom);
+    applyAxis(engine::ChartAxis::Left);
+}
+
+// Qt Charts makes one label per tick as soon as a range or a tick step is
+// set. A range a thousand times wider under the old step, or a step a
+// thousand times finer over the old range, would make a million labels for
+// a moment: so a coarser step goes in before the new range, a finer one
+// after it, and no moment has more ticks than the old or the new axis.
+void Chart::applyAxis(engine::ChartAxis which)
+{
+    AxisSlot &s = slot(which);
+    if (!s.axis)
+        return;
+    const std::pair<double, double> wanted{s.minimum, s.maximum};
+    const std::pair<double, double> shown{minimumOf(s.axis), maximumOf(s.axis)};
+    auto *value = qobject_cast<QValueAxis *>(s.axis);
+    if (wanted != shown) {
+        const double step = value ? tickStep(which, s.minimum, s.maximum).value_or(0.0) : 0.0;
+        const bool coarser = step > 0.0 && value->tickType() == QValueAxis::TicksDynamic
+                             && step >= value->tickInterval();
+        if (coarser)
+            setTickStep(*value, step);
+        s.axis->setRange(s.minimum, s.maximum);
         ++m_axisChanges;
+        if (step > 0.0 && !coarser)
+            setTickStep(*value, step);
+        // What Qt took, should it differ from what was asked.
+        s.minimum = minimumOf(s.axis);
+        s.maximum = maximumOf(s.axis);
+    }
     placeTicks(which);
 }
 
 void Chart::setAxisMinimum(engine::ChartAxis which, double value)
 {
     ++m_axisRequests;
-    setRange(which, value, maximumOf(axis(which)));
+    setRange(which, value, slot(which).maximum);
 }
 
 void Chart::setAxisMaximum(engine::ChartAxis which, double value)
 {
     ++m_axisRequests;
-    setRange(which, minimumOf(axis(which)), value);
+    setRange(which, slot(which).minimum, value);
 }
 
 std::pair<double, double> Chart::axisRange(engine::ChartAxis which) const
 {
-    const QAbstractAxis *a = axis(which);
-    return {minimumOf(a), maximumOf(a)};
+    const AxisSlot &s = slot(which);
+    return {s.minimum, s.maximum};
 }
 
 void Chart::setSeries(engine::Control name, const engine::SeriesData &seriesData)
@@ -309,7 +367,7 @@ void Chart::redraw(ChartSeries &series)
     // A logarithmic axis cannot place x <= 0 (the level line starts at 0):
     // such a point is drawn at the axis's left end; the data keep it as given.
     const bool logarithmic = qobject_cast<QLogValueAxis *>(m_bottom.axis) != nullptr;
-    const double leftEnd = minimumOf(m_bottom.axis);
+    const double leftEnd = m_bottom.minimum;
     QList<QPointF> points;
     points.reserve(static_cast<qsizetype>(series.points.size()));
     for (const engine::ChartPoint &p : series.points)
@@ -332,8 +390,11 @@ void Chart::redraw(ChartSeries &series)
 
 void Chart::plotAreaChanged()
 {
-    placeTicks(engine::ChartAxis::Bottom);
-    placeTicks(engine::ChartAxis::Left);
+    // With new ranges on their way, the ticks go in with them.
+    if (!m_axesPending) {
+        placeTicks(engine::ChartAxis::Bottom);
+        placeTicks(engine::ChartAxis::Left);
+    }
     placeTitleTrailer(engine::ChartAxis::Bottom);
     placeTitleTrailer(engine::ChartAxis::Left);
 }
@@ -341,15 +402,15 @@ void Chart::plotAreaChanged()
 // Labels at round values (multiples of 1, 2 or 5 times a power of ten), as
 // close together as the plot allows without crowding, and never closer than
 // the design step. The engine sets ranges such as 0 to 99.16 m; splitting
-// them into equal parts would label 24.79, 49.58 and so on.
-void Chart::placeTicks(engine::ChartAxis which)
+// them into equal parts would label 24.79, 49.58 and so on. None for a range
+// that has no width.
+std::optional<double> Chart::tickStep(engine::ChartAxis which, double minimum,
+                                      double maximum) const
 {
-    auto *value = qobject_cast<QValueAxis *>(axis(which));
-    if (!value)
-        return;
-    const double span = value->max() - value->min();
-    if (!(span > 0.0) || !std::isfinite(span))
-        return;
+    const auto *value = qobject_cast<const QValueAxis *>(axis(which));
+    const double span = maximum - minimum;
+    if (!value || !(span > 0.0) || !std::isfinite(span))
+        return std::nullopt;
     const bool horizontal = which == engine::ChartAxis::Bottom;
     const QRectF plot = chart()->plotArea();
     const double lengthPx = std::max(1.0, horizontal ? plot.width() : plot.height());
@@ -359,28 +420,47 @@ void Chart::placeTicks(engine::ChartAxis which)
     double step = roundStep(span / std::max(1.0, lengthPx / (metrics.height() * 2.0)));
     if (least && step < *least)
         step = *least;
+    // However large the plot and whatever the range, a bounded number of labels.
+    step = std::max(step, roundStep(span / MaxTicksPerAxis));
     for (int widen = 0; widen < 8; ++widen) {
         const int decimals = decimalsFor(step);
         double neededPx = metrics.height() * VerticalLabelSpacing;
         if (horizontal) {
-            const double widest = std::max(std::fabs(value->min()), std::fabs(value->max()));
+            const double widest = std::max(std::fabs(minimum), std::fabs(maximum));
             neededPx = metrics.horizontalAdvance(QString::number(-widest, 'f', decimals))
                        + HorizontalLabelGapPx;
         }
         if (lengthPx * step / span >= neededPx)
             break;
-        step = roundStep(step * 1.5);
+        const double wider = roundStep(step * 1.5);
+        if (!std::isfinite(wider))
+            break;
+        step = wider;
     }
+    return step;
+}
 
+void Chart::setTickStep(QValueAxis &value, double step)
+{
     const QString format = labelFormat(decimalsFor(step));
-    if (value->tickType() == QValueAxis::TicksDynamic && value->tickInterval() == step
-        && value->labelFormat() == format)
+    if (value.tickType() == QValueAxis::TicksDynamic && value.tickInterval() == step
+        && value.labelFormat() == format)
         return;
     ++m_axisChanges;
-    value->setTickType(QValueAxis::TicksDynamic);
-    value->setTickAnchor(0.0);
-    value->setTickInterval(step);
-    value->setLabelFormat(format);
+    value.setTickType(QValueAxis::TicksDynamic);
+    value.setTickAnchor(0.0);
+    value.setTickInterval(step);
+    value.setLabelFormat(format);
+}
+
+// The ticks for the axis's range as it stands, after the plot area changed.
+void Chart::placeTicks(engine::ChartAxis which)
+{
+    auto *value = qobject_cast<QValueAxis *>(axis(which));
+    if (!value)
+        return;
+    if (const std::optional<double> step = tickStep(which, value->min(), value->max()))
+        setTickStep(*value, *step);
 }
 
 void Chart::placeTitleTrailer(engine::ChartAxis which)
@@ -405,7 +485,10 @@ void Chart::placeTitleTrailer(engine::ChartAxis which)
 
 void Chart::repaintNow()
 {
-    viewport()->repaint();
+    // The engine asks for this in the middle of a recalculation, before it
+    // draws; the user sees the chart as the action leaves it, painted with the
+    // window at the next turn of the event loop.
+    viewport()->update();
 }
 
 void Chart::applyColors()

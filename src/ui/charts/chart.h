@@ -24,6 +24,7 @@ class QAbstractAxis;
 class QAbstractSeries;
 class QAreaSeries;
 class QLineSeries;
+class QValueAxis;
 
 namespace ui {
 
@@ -86,7 +87,7 @@ public:
     void setSeries(engine::Control name, const engine::SeriesData &seriesData);
     const std::vector<ChartSeries> &series() const { return m_series; }
 
-    // Repaints at once rather than at the next paint event.
+    // Repaints once the action in hand is done, with its last axis ranges.
     void repaintNow();
 
 protected:
@@ -99,13 +100,22 @@ private:
         QAbstractAxis *axis = nullptr;
         std::optional<double> leastTickInterval;
         QPointer<QWidget> titleTrailer;
+        // The last range asked for that the axis takes; the axis shows it once
+        // the action in hand is done.
+        double minimum = 0.0;
+        double maximum = 1.0;
     };
 
     ChartSeries *find(engine::Control name);
     AxisSlot &slot(engine::ChartAxis axis);
     const AxisSlot &slot(engine::ChartAxis axis) const;
     QAbstractAxis *axis(engine::ChartAxis axis) const;
+    bool takesRange(engine::ChartAxis axis, double minimum, double maximum) const;
     void setRange(engine::ChartAxis axis, double minimum, double maximum);
+    void applyAxes();
+    void applyAxis(engine::ChartAxis axis);
+    std::optional<double> tickStep(engine::ChartAxis axis, double minimum, double maximum) const;
+    void setTickStep(QValueAxis &value, double step);
     void redraw(ChartSeries &series);
     void plotAreaChanged();
     void placeTicks(engine::ChartAxis axis);
@@ -127,6 +137,7 @@ private:
     QFont m_axisTitleFont;
     std::uint64_t m_axisRequests = 0;
     std::uint64_t m_axisChanges = 0;
+    bool m_axesPending = false;
 };
 
 } // namespace ui
