@@ -12,6 +12,7 @@
 //   #fileexists NAME       after the run, the folder holds NAME, of any size
 //   #filetext NAME TEXT    after the run, NAME holds a line that reads TEXT
 //   #samefile NAME OTHER   after the run, NAME and OTHER hold the same bytes
+//   #locale NAME           run the runner in the locale NAME (LC_ALL), e.g. de_DE.UTF-8
 //
 // Usage: scenario-check RUNNER SCRIPT FIXTURE_DIR
 
@@ -115,6 +116,7 @@ int main(int argc, char *argv[])
     QStringList present;
     std::vector<std::pair<QString, QString>> fileTexts;
     std::vector<std::pair<QString, QString>> sameFiles;
+    QString locale;
     int failures = 0;
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
@@ -147,6 +149,8 @@ int main(int argc, char *argv[])
             fileTexts.emplace_back(words.value(1), line.mid(textStart));
         } else if (keyword == QLatin1String("#samefile")) {
             sameFiles.emplace_back(words.value(1), words.value(2));
+        } else if (keyword == QLatin1String("#locale")) {
+            locale = words.value(1);
         }
     }
 
@@ -155,6 +159,10 @@ int main(int argc, char *argv[])
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    if (!locale.isEmpty()) {
+        environment.insert(QStringLiteral("LC_ALL"), locale);
+        environment.insert(QStringLiteral("LANG"), locale);
+    }
     process.setProcessEnvironment(environment);
     process.start(runner, {QFileInfo(scriptPath).absoluteFilePath()});
     if (!process.waitForFinished(120000)) {

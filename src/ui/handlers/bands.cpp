@@ -9,9 +9,8 @@
 #include <optional>
 #include <string>
 
-#include <QLabel>
-
 #include "ui/controls/edit.h"
+#include "ui/controls/label.h"
 #include "ui/controls/listbox.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
@@ -41,28 +40,43 @@ bool bandFrequency(const std::array<long double, N> &bands, int item, long doubl
     return true;
 }
 
-// The frequency a typed text gives: digits with at most one point, at least
-// one digit, above 0 and finite. Anything else (an empty field, "0", ".",
-// "1.2.3") is no frequency, so that Recalculate never sees 0 or garbage.
+// A typed frequency from 1 kHz to 300 GHz, the span of the standards' limits
+// and of any amateur band; outside it the read-outs would be meaningless
+// (a thousand zeros make "INF Watts"). Twelve characters hold any frequency
+// in it to the hertz.
+constexpr long double LowestTypedMHz = 0.001L;
+constexpr long double HighestTypedMHz = 300000.0L;
+constexpr int MostTypedCharacters = 12;
+
+// The frequency a typed text gives: digits with at most one decimal
+// separator, a point or a comma whatever the locale (a user who writes
+// "145,5" means 145.5 MHz), at least one digit, within the bounds above.
+// Anything else (an empty field, "0", ".", "1.2.3", "1,2.3") is no frequency,
+// so that Recalculate never sees 0 or garbage.
 std::optional<long double> typedFrequencyMHz(const QString &text)
 {
-    const std::string typed = text.toStdString();
-    int points = 0;
+    if (text.size() > MostTypedCharacters)
+        return std::nullopt;
+    std::string typed = text.toStdString();
+    int separators = 0;
     int digits = 0;
-    for (char ch : typed) {
-        if (ch == '.')
-            ++points;
-        else if (ch >= '0' && ch <= '9')
+    for (char &ch : typed) {
+        if (ch == '.' || ch == ',') {
+            ++separators;
+            ch = '.';
+        } else if (ch >= '0' && ch <= '9') {
             ++digits;
-        else
+        } else {
             return std::nullopt;
+        }
     }
-    if (points > 1 || digits == 0)
+    if (separators > 1 || digits == 0)
         return std::nullopt;
     long double frequency = 0.0L;
     const char *end = typed.data() + typed.size();
     const auto [stop, error] = std::from_chars(typed.data(), end, frequency);
-    if (error != std::errc() || stop != end || !std::isfinite(frequency) || !(frequency > 0.0L))
+    if (error != std::errc() || stop != end
+        || !(frequency >= LowestTypedMHz && frequency <= HighestTypedMHz))
         return std::nullopt;
     return frequency;
 }
@@ -71,15 +85,21 @@ std::optional<long double> typedFrequencyMHz(const QString &text)
 constexpr ControlColor ProblemFieldColor = ControlColor::fromRgb(0xFFC0CB);
 
 // Marks Edit10 while its text is no frequency: the field turns pink, the
-// label under it and the field's hint say what is wanted.
+// label under it and the field's hint say what is wanted, with the locale's
+// decimal separator.
 void showFrequencyProblem(TForm1 &form, bool problem)
 {
     auto &field = form.controls().at(Control::Edit10);
-    auto *label = form.findChild<QLabel *>(QString::fromLatin1(FrequencyProblemLabelName));
+    auto *label = form.findChild<Label *>(QString::fromLatin1(FrequencyProblemLabelName));
+    const QString wanted = QString::fromStdString(
+        "Enter " + form.engine().fixed(LowestTypedMHz, 4, 3) + " to "
+        + form.engine().fixed(HighestTypedMHz, 6, 0) + " MHz");
     field.setColor(problem ? ProblemFieldColor : ControlColor(engine::NamedColor::clWindow));
-    field.setHint(problem && label ? label->text() : QString());
-    if (label)
+    field.setHint(problem ? wanted : QString());
+    if (label) {
+        label->setCaption(wanted);
         label->setVisible(problem);
+    }
 }
 
 } // namespace
@@ -128,12 +148,13 @@ void TForm1::Panel148Click()
 
 void TForm1::Edit10KeyPress(QChar &key)
 {
-    // Digits, the point and Backspace only; Enter too is kept out of the
-    // field (its release completes the entry). Delete types no character but
-    // arrives as DEL: it is an edit like Backspace, not a typed character.
+    // Digits, the point, the comma and Backspace only; Enter too is kept out
+    // of the field (its release completes the entry). Delete types no
+    // character but arrives as DEL: it is an edit like Backspace, not a typed
+    // character.
     const bool kept = (key >= QLatin1Char('0') && key <= QLatin1Char('9'))
-                      || key == QLatin1Char('.') || key == QLatin1Char('\b')
-                      || key == QChar(0x7F);
+                      || key == QLatin1Char('.') || key == QLatin1Char(',')
+                      || key == QLatin1Char('\b') || key == QChar(0x7F);
     if (!kept)
         key = QChar();
 }
@@ -181,6 +202,7 @@ void TForm1::wireBandHandlers()
 
     m_controls.as<Panel>(Control::Panel148).onClick = [this] { Panel148Click(); };
     auto &entry = m_controls.as<Edit>(Control::Edit10);
+    entry.setMaxLength(MostTypedCharacters);
     entry.onKeyPress = [this](QChar &key) { Edit10KeyPress(key); };
     entry.onKeyRelease = [this](int key) { Edit10KeyUp(key); };
 }

@@ -137,7 +137,7 @@ void buildFrequencyEntry(LayoutBuilder &b, QWidget *p72)
     auto *problem = new Label(QString::fromLatin1(FrequencyProblemLabelName), p72);
     problem->setAutoSize(false);
     problem->setGeometry(2, 44, 146, 12);
-    problem->setCaption(text("Enter a frequency above 0 MHz"));
+    // The entry's handler writes what is wanted, in the locale's numbers.
     setFont(*problem, Arial9);
     // Opaque in the entry's own colour, so that it covers the text beneath.
     if (const ControlState *entry = ControlState::of(p72))
