@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QScreen>
 
 #include "ui/charts/chart.h"
 #include "ui/controls/designfont.h"
@@ -13,6 +15,7 @@
 #include "ui/dialogs.h"
 #include "ui/layout/layoutbuilder.h"
 #include "ui/layout/windowlayout.h"
+#include "ui/screenfit.h"
 
 namespace ui {
 
@@ -74,16 +77,28 @@ QRect TForm1::outerGeometry() const
 
 void TForm1::setOuterGeometry(int left, int top, int width, int height)
 {
-    move(left, top);
-    setOuterSize(width, height);
+    // The screen the window is asked onto, else the one it is on.
+    const QPoint asked(left, top);
+    const QScreen *target = QGuiApplication::screenAt(asked);
+    if (!target)
+        target = screen();
+    if (!target)
+        target = QGuiApplication::primaryScreen();
+    QRect outer(left, top, width, height);
+    if (target)
+        outer = fitOnScreen(left, top, width, height, target->availableGeometry());
+    const QRect frame = frameGeometry();
+    const qint64 frameWidth = frame.width() - QWidget::width();
+    const qint64 frameHeight = frame.height() - QWidget::height();
+    move(outer.topLeft());
+    resize(static_cast<int>(std::max<qint64>(1, outer.width() - frameWidth)),
+           static_cast<int>(std::max<qint64>(1, outer.height() - frameHeight)));
 }
 
 void TForm1::setOuterSize(int width, int height)
 {
     const QRect frame = frameGeometry();
-    const int frameWidth = frame.width() - QWidget::width();
-    const int frameHeight = frame.height() - QWidget::height();
-    resize(std::max(1, width - frameWidth), std::max(1, height - frameHeight));
+    setOuterGeometry(frame.left(), frame.top(), width, height);
 }
 
 QPoint TForm1::messageAt(int dx, int dy) const

@@ -57,6 +57,8 @@ public:
     void windowActivated();
     // The window's outer geometry (frame included), as VIZE.ini keeps it.
     QRect outerGeometry() const;
+    // Any values: the window is kept whole on the screen asked for (or its
+    // own), never larger than it.
     void setOuterGeometry(int left, int top, int width, int height);
     void setOuterSize(int width, int height);
     // True once the window was closed for good (the program then ends).

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryFile>
 
 #include "scenariorunner.h"
 #include "scriptreader.h"
@@ -34,8 +36,21 @@ int main(int argc, char *argv[])
         text = buffer.str();
     }
 
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, with one screen of a common desktop's size (Qt's own
+    // offscreen screen is 800 × 600, smaller than the window's design size):
+    // the window is kept within its screen.
+    QTemporaryFile screens(QDir::temp().filePath(QStringLiteral("zonerad-screens-XXXXXX.json")));
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        if (screens.open()) {
+            screens.write(R"({"screens": [{"name": "Screen1", "x": 0, "y": 0, "width": 1920,
+                          "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            screens.flush();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+        } else {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Varsk Zonerad"));
 
