@@ -1,52 +1,38 @@
 #include "files/stationfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include "files/regularfile.h"
 
 namespace files {
 
 StationFileRead readStationFile(const QString &filePath)
 {
+    RegularFileRead file = readRegularFile(filePath, MaxStationFileBytes);
     StationFileRead result;
-    const QFileInfo info(filePath);
-    if (!info.exists()) {
-        result.reason = QStringLiteral("No such file or directory");
-        return result;
-    }
-    // A folder, a pipe or a device holds no station, and reading a pipe or a device could
-    // block or never end.
-    if (!info.isFile()) {
-        result.reason = QStringLiteral("Not a regular file");
-        return result;
-    }
-
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.reason = file.errorString();
-        return result;
-    }
-    // The size is checked on the open file and again by what is read, so a file that grows
-    // meanwhile cannot slip past the limit.
-    if (file.size() > MaxStationFileBytes) {
-        result.status = StationFileStatus::TooLarge;
-        result.reason = QStringLiteral("Larger than %1 bytes").arg(MaxStationFileBytes);
-        return result;
-    }
-    QByteArray bytes = file.read(MaxStationFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
+    result.reason = file.reason;
+    switch (file.status) {
+    case RegularFileStatus::Ok:
+        result.status = StationFileStatus::Ok;
+        result.bytes = std::move(file.bytes);
+        break;
+    case RegularFileStatus::Missing:
+        result.missing = true;
+        result.status = StationFileStatus::OpenFailed;
+        break;
+    case RegularFileStatus::NotRegular:
+    case RegularFileStatus::OpenFailed:
+        result.status = StationFileStatus::OpenFailed;
+        break;
+    case RegularFileStatus::ReadFailed:
         result.status = StationFileStatus::ReadFailed;
-        result.reason = file.errorString();
-        return result;
-    }
-    if (bytes.size() > MaxStationFileBytes) {
+        break;
+    case RegularFileStatus::TooLarge:
         result.status = StationFileStatus::TooLarge;
-        result.reason = QStringLiteral("Larger than %1 bytes").arg(MaxStationFileBytes);
-        return result;
+        break;
     }
-    result.status = StationFileStatus::Ok;
-    result.bytes = std::move(bytes);
     return result;
 }
 
@@ -67,6 +53,14 @@ QString findDefaultStationFile(const QString &folder)
 StationFileSave saveStationFile(const QString &filePath, const QByteArray &bytes)
 {
     StationFileSave result;
+    // A pipe, a device or a folder of that name is no earlier station to replace: saving would
+    // put a regular file in its place. So would a link that leads nowhere.
+    const RegularFileRead target = checkRegularFile(filePath, MaxStationFileBytes);
+    if (target.status == RegularFileStatus::NotRegular
+        || target.status == RegularFileStatus::OpenFailed) {
+        result.reason = target.reason;
+        return result;
+    }
     QSaveFile file(filePath);
     // Never fall back to writing the target in place: a failure half way would lose it.
     file.setDirectWriteFallback(false);

@@ -29,7 +29,8 @@ enum class StationFileStatus {
     ReadFailed,
     // Longer than MaxStationFileBytes: nothing was read.
     TooLarge,
-    // The temporary file could not be created, written or flushed, or could not replace the
+    // The target is there but is no regular file (a folder, pipe or device, or a link to none),
+    // or the temporary file could not be created, written or flushed, or could not replace the
     // target: the target is unchanged.
     SaveFailed,
 };
@@ -38,6 +39,7 @@ struct StationFileRead {
     StationFileStatus status = StationFileStatus::OpenFailed;
     QByteArray bytes; // the whole file when status is Ok, else empty
     QString reason; // why it failed, for the user; empty when Ok
+    bool missing = false; // OpenFailed because there is nothing of that name
 };
 
 struct StationFileSave {

@@ -17,10 +17,12 @@ struct WindowPlacement {
 inline constexpr char PlacementFileName[] = "VIZE.ini";
 
 // A missing file, section or key, or a value that is not an integer, reads as
-// the default of that key.
+// the default of that key; so does a file that is no regular file or is far
+// larger than a placement file.
 WindowPlacement readWindowPlacement(const QString &filePath);
 // Other sections and keys of the file are kept. Returns false when the file
-// could not be written.
+// could not be written, or was left alone because it is no regular file or
+// far larger than a placement file.
 bool writeWindowPlacement(const QString &filePath, const WindowPlacement &placement);
 
 } // namespace files

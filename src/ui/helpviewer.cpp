@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QMap>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include "files/regularfile.h"
 
 namespace ui {
 
@@ -14,14 +16,47 @@ namespace {
 // The anchor of the help file's table of contents.
 constexpr char ContentsAnchor[] = "contents";
 
-QString missingHelpText(const QStringList &candidates)
+// The help document is some 30 KB; a file of megabytes would hold the viewer
+// for seconds, and anything read for it (the document, a picture it names)
+// is read through this bound.
+constexpr qint64 MaxHelpFileBytes = 1024 * 1024;
+
+// Reads local files only as regular files within the bound: a pipe, device
+// or huge file named as the help file or in it shows nothing rather than
+// blocking the window.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        const QUrl url = name.isRelative() ? source().resolved(name) : name;
+        if (!url.isLocalFile())
+            return url.scheme() == QLatin1String("qrc") ? QTextBrowser::loadResource(type, url)
+                                                        : QVariant();
+        files::RegularFileRead file = files::readRegularFile(url.toLocalFile(), MaxHelpFileBytes);
+        if (file.status != files::RegularFileStatus::Ok)
+            return {};
+        return file.bytes;
+    }
+};
+
+// `unusable` holds, for the candidates that are there but cannot be shown,
+// why not.
+QString missingHelpText(const QStringList &candidates, const QMap<QString, QString> &unusable)
 {
     QString text = QStringLiteral("<h2>Help is not available</h2>"
                                   "<p>The help file <b>%1</b> was not found. "
                                   "It was looked for here, in this order:</p><ul>")
                        .arg(QString::fromLatin1(HelpFileName));
-    for (const QString &path : candidates)
-        text += QStringLiteral("<li>%1</li>").arg(QDir::toNativeSeparators(path).toHtmlEscaped());
+    for (const QString &path : candidates) {
+        QString item = QDir::toNativeSeparators(path).toHtmlEscaped();
+        if (unusable.contains(path))
+            item += QStringLiteral(" (there, but not shown: %1)")
+                        .arg(unusable.value(path).toHtmlEscaped());
+        text += QStringLiteral("<li>%1</li>").arg(item);
+    }
     text += QStringLiteral("</ul><p>Copy %1 into one of these folders, or start the program "
                            "from the folder that holds it.</p>")
                 .arg(QString::fromLatin1(HelpFileName));
@@ -47,7 +82,7 @@ QStringList helpFileCandidates(const QString &workingDirectory)
 }
 
 HelpViewer::HelpViewer(QWidget *parent)
-    : QWidget(parent, Qt::Window), m_browser(new QTextBrowser(this))
+    : QWidget(parent, Qt::Window), m_browser(new HelpBrowser(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Zonerad Help"));
@@ -62,15 +97,19 @@ HelpViewer::HelpViewer(QWidget *parent)
 QString HelpViewer::showContents(const QStringList &candidates)
 {
     QString shown;
+    QMap<QString, QString> unusable;
     for (const QString &path : candidates) {
-        if (QFileInfo(path).isFile()) {
+        const files::RegularFileRead check = files::checkRegularFile(path, MaxHelpFileBytes);
+        if (check.status == files::RegularFileStatus::Ok) {
             shown = path;
             break;
         }
+        if (check.status != files::RegularFileStatus::Missing)
+            unusable.insert(path, check.reason);
     }
     if (shown.isEmpty()) {
         m_browser->clearHistory();
-        m_browser->setHtml(missingHelpText(candidates));
+        m_browser->setHtml(missingHelpText(candidates, unusable));
     } else {
         QUrl url = QUrl::fromLocalFile(shown);
         url.setFragment(QString::fromLatin1(ContentsAnchor));

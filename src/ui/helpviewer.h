@@ -24,9 +24,10 @@ class HelpViewer : public QWidget {
 public:
     explicit HelpViewer(QWidget *parent = nullptr);
 
-    // Shows the first of `candidates` that is a file, at its table of
-    // contents, and brings the window up; when none is, says which file was
-    // looked for and where. Returns the file shown, or an empty text.
+    // Shows the first of `candidates` that is a regular file of a help file's
+    // size, at its table of contents, and brings the window up; when none is,
+    // says which file was looked for, where, and why a file found there is not
+    // shown. Returns the file shown, or an empty text.
     QString showContents(const QStringList &candidates);
 
     QTextBrowser *browser() const { return m_browser; }

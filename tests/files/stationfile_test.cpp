@@ -5,10 +5,12 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,8 +43,8 @@ QByteArray contentOf(const QString &path)
 // Names in the folder, so that a test sees a temporary file left behind.
 QStringList entriesOf(const QTemporaryDir &dir)
 {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                      QDir::Name);
+    return QDir(dir.path()).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Permission bits do not stop root; those cases only prove something for other users.
@@ -93,21 +95,28 @@ TEST(StationFileRead, WhatCannotBeOpenedReadsNothingAndSaysWhy)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.zrd")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.zrd"))), 0600), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere.zrd")),
+                            dir.filePath(QStringLiteral("dangling.zrd"))));
 
     struct Case {
         const char *name;
         QString path;
+        bool missing;
     };
     const Case cases[] = {
-        {"missing file", dir.filePath(QStringLiteral("missing.zrd"))},
-        {"missing folder", dir.filePath(QStringLiteral("nowhere/station.zrd"))},
-        {"a folder", dir.filePath(QStringLiteral("folder.zrd"))},
-        {"a device", QStringLiteral("/dev/zero")},
+        {"missing file", dir.filePath(QStringLiteral("missing.zrd")), true},
+        {"missing folder", dir.filePath(QStringLiteral("nowhere/station.zrd")), true},
+        {"a folder", dir.filePath(QStringLiteral("folder.zrd")), false},
+        {"a device", QStringLiteral("/dev/zero"), false},
+        {"a pipe", dir.filePath(QStringLiteral("pipe.zrd")), false},
+        {"a link to nothing", dir.filePath(QStringLiteral("dangling.zrd")), false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const files::StationFileRead read = files::readStationFile(c.path);
         EXPECT_EQ(read.status, StationFileStatus::OpenFailed);
+        EXPECT_EQ(read.missing, c.missing);
         EXPECT_TRUE(read.bytes.isEmpty());
         EXPECT_FALSE(read.reason.isEmpty());
     }
@@ -224,6 +233,33 @@ TEST(StationFileSave, FailureToCreateWritesNothingAndSaysWhy)
     }
     EXPECT_EQ(contentOf(dir.filePath(QStringLiteral("taken.zrd/inside"))), QByteArray("x"));
     EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("taken.zrd")});
+}
+
+// A pipe, a device or a link to nothing of the chosen name is no earlier station: it is left
+// as it is rather than replaced by a regular file.
+TEST(StationFileSave, ATargetThatIsNoRegularFileIsRefusedAndLeftAsItWas)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.zrd"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    const QString device = dir.filePath(QStringLiteral("device.zrd"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), device));
+    const QString dangling = dir.filePath(QStringLiteral("dangling.zrd"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere.zrd")), dangling));
+
+    for (const QString &path : {pipe, device, dangling}) {
+        SCOPED_TRACE(path.toStdString());
+        const files::StationFileSave save = files::saveStationFile(path, pattern(336, 1));
+        EXPECT_EQ(save.status, StationFileStatus::SaveFailed);
+        EXPECT_FALSE(save.reason.isEmpty());
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(QFileInfo(device).symLinkTarget(), QStringLiteral("/dev/null"));
+    EXPECT_TRUE(QFileInfo(dangling).isSymLink());
+    EXPECT_EQ(entriesOf(dir), (QStringList{QStringLiteral("dangling.zrd"),
+                                           QStringLiteral("device.zrd"), QStringLiteral("pipe.zrd")}));
 }
 
 TEST(StationFileSave, WriteFailureKeepsThePreviousFile)

@@ -3,7 +3,10 @@
 
 #include "files/windowplacement.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,6 +54,31 @@ TEST(WindowPlacement, WriteKeepsOtherSectionsAndReadsBack)
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("[Other]"));
     EXPECT_TRUE(text.contains("Width=825"));
+}
+
+// A pipe of that name would block start-up and exit for ever; a huge file would take seconds.
+// Neither is read or replaced: the placement is the default and is not written.
+TEST(WindowPlacement, APipeOrAHugeFileIsNeitherReadNorReplaced)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("pipe.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    const QString huge = dir.filePath(QStringLiteral("huge.ini"));
+    writeText(huge, "[Position]\nLeft=120\n");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(100 * 1024 * 1024)); // sparse
+    }
+    for (const QString &path : {pipe, huge}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(files::readWindowPlacement(path).left, 10);
+        EXPECT_FALSE(files::writeWindowPlacement(path, {30, 40, 825, 610}));
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(QFileInfo(huge).size(), 100 * 1024 * 1024);
 }
 
 } // namespace

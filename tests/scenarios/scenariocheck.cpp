@@ -13,11 +13,17 @@
 //   #filetext NAME TEXT    after the run, NAME holds a line that reads TEXT
 //   #samefile NAME OTHER   after the run, NAME and OTHER hold the same bytes
 //   #locale NAME           run the runner in the locale NAME (LC_ALL), e.g. de_DE.UTF-8
+//   #mkdir NAME            make a folder NAME in the folder first
+//   #mkfifo NAME           make a named pipe NAME in the folder first
+//   #symlink NAME TARGET   make NAME a symbolic link to TARGET (as given) first
 //
 // Usage: scenario-check RUNNER SCRIPT FIXTURE_DIR
 
 #include <cmath>
 #include <iostream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -151,6 +157,18 @@ int main(int argc, char *argv[])
             sameFiles.emplace_back(words.value(1), words.value(2));
         } else if (keyword == QLatin1String("#locale")) {
             locale = words.value(1);
+        } else if (keyword == QLatin1String("#mkdir") || keyword == QLatin1String("#mkfifo")
+                   || keyword == QLatin1String("#symlink")) {
+            const QByteArray name = QFile::encodeName(folder.filePath(words.value(1)));
+            const QByteArray target = QFile::encodeName(words.value(2));
+            const int made = keyword == QLatin1String("#mkdir")    ? ::mkdir(name.constData(), 0700)
+                             : keyword == QLatin1String("#mkfifo") ? ::mkfifo(name.constData(), 0600)
+                                                                   : ::symlink(target.constData(),
+                                                                               name.constData());
+            if (made != 0) {
+                std::cerr << "line " << i + 1 << ": cannot make " << name.constData() << '\n';
+                return 2;
+            }
         }
     }
 

@@ -3,6 +3,8 @@
 
 #include "ui/helpviewer.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -79,6 +81,36 @@ TEST(HelpViewer, MissingFileSaysWhichFileWasLookedForAndWhere)
     EXPECT_TRUE(shown.contains(QStringLiteral("ZONERAD.html was not found")));
     for (const QString &path : candidates)
         EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(path))) << path.toStdString();
+}
+
+// A pipe would block the window for ever, a file of megabytes for seconds: neither is read,
+// the next copy is shown instead, and with none the page says why each was passed over.
+TEST(HelpViewer, APipeOrAHugeFileIsPassedOverUnread)
+{
+    QTemporaryDir working;
+    QTemporaryDir installed;
+    QTemporaryDir program;
+    const QString pipe = working.filePath(QStringLiteral("ZONERAD.html"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    const QString huge = installed.filePath(QStringLiteral("ZONERAD.html"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(50 * 1024 * 1024)); // sparse
+    }
+    const QString good = program.filePath(QStringLiteral("ZONERAD.html"));
+    writeFile(good, "<html><body><a name=\"contents\"></a><h2>Program copy</h2></body></html>");
+
+    ui::HelpViewer viewer;
+    EXPECT_EQ(viewer.showContents({pipe, huge, good}), good);
+    EXPECT_TRUE(viewer.browser()->toPlainText().contains(QStringLiteral("Program copy")));
+
+    EXPECT_TRUE(viewer.showContents({pipe, huge}).isEmpty());
+    const QString shown = viewer.browser()->toPlainText();
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(pipe) + QStringLiteral(
+                                   " (there, but not shown: Not a regular file)")));
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(huge) + QStringLiteral(
+                                   " (there, but not shown: Larger than 1048576 bytes)")));
 }
 
 TEST(HelpFile, HasAContentsAnchorAndEveryLinkWithinItLeadsSomewhere)

@@ -238,7 +238,8 @@ void TForm1::LoadStationFile()
     refreshCurrentDirectory();
 
     QString path;
-    if (s.LoadDefaultFileNext) {
+    const bool defaultFile = s.LoadDefaultFileNext;
+    if (defaultFile) {
         path = files::findDefaultStationFile(QDir::currentPath());
         m_openFileName = QFileInfo(path).fileName();
         s.LoadDefaultFileNext = false;
@@ -253,10 +254,13 @@ void TForm1::LoadStationFile()
 
     const files::StationFileRead file = files::readStationFile(path);
     s.LastIoResult = static_cast<std::int32_t>(file.status);
-    if (file.status == files::StationFileStatus::OpenFailed) {
+    if (file.status == files::StationFileStatus::OpenFailed)
+        s.DefaultFileMissing = true;
+    // The missing-file warning names the default file and says to create it: it is for that
+    // case. Any other file that cannot be read is named with the reason.
+    if (defaultFile && file.missing) {
         setVisible(Control::Panel83, false);
         showFileWarning(MissingFileText);
-        s.DefaultFileMissing = true;
     } else if (file.status != files::StationFileStatus::Ok) {
         setVisible(Control::Panel83, false);
         showFileWarning(QStringLiteral("File %1 could not be read:\n%2\n\nNothing was loaded.")

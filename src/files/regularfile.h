@@ -1,0 +1,43 @@
+#pragma once
+
+// Reading a file the program finds by name (a station file, the placement
+// file, the help file): only a regular file, and only up to a size suited to
+// what it should hold. A folder holds nothing to read; a pipe or a device may
+// block for ever or never end; a file of gigabytes would take seconds and
+// memory for a few bytes' worth of content. The file is opened without
+// waiting (a pipe swapped in after the check cannot block the open) and
+// checked again once open.
+
+#include <QByteArray>
+#include <QString>
+
+namespace files {
+
+enum class RegularFileStatus {
+    // Read in full (or, for a check, it could be).
+    Ok,
+    // Nothing of that name.
+    Missing,
+    // A folder, pipe, device or socket, or a link to one.
+    NotRegular,
+    // There, but not to be opened: no permission, a link that leads nowhere
+    // or in a circle.
+    OpenFailed,
+    // Opened, but reading stopped with an error before the end.
+    ReadFailed,
+    // Larger than the bound given.
+    TooLarge,
+};
+
+struct RegularFileRead {
+    RegularFileStatus status = RegularFileStatus::Missing;
+    QByteArray bytes; // the whole file when read and Ok, else empty
+    QString reason;   // why it failed, for the user; empty when Ok
+};
+
+RegularFileRead readRegularFile(const QString &filePath, qint64 maxBytes);
+
+// The same answers without reading the content (nothing is opened).
+RegularFileRead checkRegularFile(const QString &filePath, qint64 maxBytes);
+
+} // namespace files
