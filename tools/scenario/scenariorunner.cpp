@@ -122,6 +122,15 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
     return true;
 }
 
+bool ScenarioRunner::runCommand(const ScriptLine &line, std::string &message)
+{
+    ScriptError error;
+    if (run(Script{{line}, std::nullopt}, error))
+        return true;
+    message = error.message;
+    return false;
+}
+
 bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
 {
     const std::string &command = line.words[0];

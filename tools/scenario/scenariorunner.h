@@ -25,6 +25,14 @@ public:
     // Runs every line; returns false with `error` set at the first script error.
     bool run(const Script &script, ScriptError &error);
 
+    // For drivers that look at the window between commands (the random-action test): one line,
+    // checked as `run` checks it, run, and the window settled. False with `message` set for a
+    // script error, which runs nothing.
+    bool runCommand(const ScriptLine &line, std::string &message);
+    // The window once started, else null; the dialogs it is given.
+    ui::TForm1 *window() const { return m_form.get(); }
+    ScenarioDialogs &dialogs() { return m_dialogs; }
+
 private:
     bool runLine(const ScriptLine &line, std::string &message);
     ui::ControlState *control(const std::string &name, std::string &message) const;
