@@ -12,5 +12,7 @@ int main(int argc, char *argv[])
         std::cerr << "usage: fuzz-window-corpus-replay CORPUS_DIR\n";
         return 2;
     }
-    return fuzz::replayCorpus(argv[1], fuzz::loadThroughWindow);
+    const int status = fuzz::replayCorpus(argv[1], fuzz::loadThroughWindow);
+    fuzz::endWindowLoads();
+    return status;
 }

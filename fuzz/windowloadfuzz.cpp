@@ -81,12 +81,26 @@ struct Harness {
     std::optional<ui::TForm1> form;
 };
 
+// Made on the first input and kept to the end of the process, as libFuzzer runs it.
+Harness *harness = nullptr;
+
 } // namespace
+
+void endWindowLoads()
+{
+    if (!harness)
+        return;
+    harness->form.reset();
+    QApplication *application = harness->application;
+    delete harness;
+    harness = nullptr;
+    delete application;
+}
 
 void loadThroughWindow(std::span<const std::uint8_t> fileBytes)
 {
-    // Made on the first input and kept to the end of the process, as libFuzzer runs it.
-    static Harness *harness = new Harness;
+    if (!harness)
+        harness = new Harness;
     {
         QFile file(harness->station);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))

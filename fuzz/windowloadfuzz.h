@@ -13,5 +13,8 @@
 namespace fuzz {
 
 void loadThroughWindow(std::span<const std::uint8_t> fileBytes);
+// Closes the window and the application of the loads (a replay ends with it; libFuzzer never
+// returns to do so).
+void endWindowLoads();
 
 } // namespace fuzz

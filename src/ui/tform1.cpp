@@ -84,9 +84,11 @@ void TForm1::setOuterGeometry(int left, int top, int width, int height)
         target = screen();
     if (!target)
         target = QGuiApplication::primaryScreen();
-    QRect outer(left, top, width, height);
-    if (target)
-        outer = fitOnScreen(left, top, width, height, target->availableGeometry());
+    // Qt makes a placeholder screen when there is none; without even that,
+    // there is nowhere to put the window.
+    if (!target)
+        return;
+    const QRect outer = fitOnScreen(left, top, width, height, target->availableGeometry());
     const QRect frame = frameGeometry();
     const qint64 frameWidth = frame.width() - QWidget::width();
     const qint64 frameHeight = frame.height() - QWidget::height();

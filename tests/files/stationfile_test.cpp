@@ -235,19 +235,18 @@ TEST(StationFileSave, FailureToCreateWritesNothingAndSaysWhy)
     EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("taken.zrd")});
 }
 
-// A pipe, a device or a link to nothing of the chosen name is no earlier station: it is left
-// as it is rather than replaced by a regular file.
+// A pipe or a link to nothing of the chosen name is no earlier station: it is left as it is
+// rather than replaced by a regular file. (A device takes the same way; it is not tried here,
+// where a lost refusal would replace the system's own device.)
 TEST(StationFileSave, ATargetThatIsNoRegularFileIsRefusedAndLeftAsItWas)
 {
     QTemporaryDir dir;
     const QString pipe = dir.filePath(QStringLiteral("pipe.zrd"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
-    const QString device = dir.filePath(QStringLiteral("device.zrd"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), device));
     const QString dangling = dir.filePath(QStringLiteral("dangling.zrd"));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere.zrd")), dangling));
 
-    for (const QString &path : {pipe, device, dangling}) {
+    for (const QString &path : {pipe, dangling}) {
         SCOPED_TRACE(path.toStdString());
         const files::StationFileSave save = files::saveStationFile(path, pattern(336, 1));
         EXPECT_EQ(save.status, StationFileStatus::SaveFailed);
@@ -256,10 +255,9 @@ TEST(StationFileSave, ATargetThatIsNoRegularFileIsRefusedAndLeftAsItWas)
     struct stat info {};
     ASSERT_EQ(::lstat(QFile::encodeName(pipe), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
-    EXPECT_EQ(QFileInfo(device).symLinkTarget(), QStringLiteral("/dev/null"));
     EXPECT_TRUE(QFileInfo(dangling).isSymLink());
-    EXPECT_EQ(entriesOf(dir), (QStringList{QStringLiteral("dangling.zrd"),
-                                           QStringLiteral("device.zrd"), QStringLiteral("pipe.zrd")}));
+    EXPECT_EQ(entriesOf(dir),
+              (QStringList{QStringLiteral("dangling.zrd"), QStringLiteral("pipe.zrd")}));
 }
 
 TEST(StationFileSave, WriteFailureKeepsThePreviousFile)
