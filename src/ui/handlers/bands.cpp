@@ -82,7 +82,8 @@ std::optional<long double> typedFrequencyMHz(const QString &text)
 }
 
 // Pink behind the text while it is no frequency, as a field in error.
-constexpr ControlColor ProblemFieldColor = ControlColor::fromRgb(0xFFC0CB);
+// (const, not constexpr: clang 14 cannot evaluate the optional inside at compile time.)
+const ControlColor ProblemFieldColor = ControlColor::fromRgb(0xFFC0CB);
 
 // Marks Edit10 while its text is no frequency: the field turns pink, the
 // label under it and the field's hint say what is wanted, with the locale's
