@@ -9,10 +9,13 @@
 //
 // A file from elsewhere may hold anything. What the window cannot show is brought to the
 // nearest sound reading as it is copied in: exactly one family, standard and low-gain type,
-// item indices within their groups, track positions within their bars, a usable frequency.
+// item indices within their groups, track positions within their bars, a usable frequency,
+// dish, height, losses and Yagi gain within their steppers' bounds.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -124,6 +127,34 @@ void settleLoadedChoices(model::StationSettings &s, long double previousFrequenc
 
     if (!(std::isfinite(s.FrequencyMHz) && s.FrequencyMHz > 0.0L))
         s.FrequencyMHz = previousFrequencyMHz;
+}
+
+// The stored reals that the window's steppers keep within bounds, brought within them as they
+// are copied in: a value that is no number keeps the one in force before the load; a finite one
+// is taken to the nearest value the steppers allow, with a ceiling where they have none that
+// lies far beyond any station (so that every read-out stays a number: a dish of 10^4000 cm or a
+// loss of -10^4000 dB would show "INF").
+void settleLoadedValues(model::StationSettings &s, const model::StationSettings &before)
+{
+    struct Bounds {
+        long double model::StationSettings::*field;
+        long double lowest;
+        long double highest;
+    };
+    constexpr long double Unbounded = std::numeric_limits<long double>::max();
+    static constexpr std::array<Bounds, 7> bounds = {{
+        {&model::StationSettings::DishDiameterCm, 1.0L, 1.0e6L},
+        {&model::StationSettings::DishEfficiency, 0.01L, 1.0L},
+        {&model::StationSettings::AntennaHeightM, 0.0L, Unbounded},
+        {&model::StationSettings::TransmissionLossDefaultDb, 0.0L, Unbounded},
+        {&model::StationSettings::TransmissionLossVhfDb, 0.0L, Unbounded},
+        {&model::StationSettings::TransmissionLossHfDb, 0.0L, Unbounded},
+        {&model::StationSettings::SingleYagiGain, 0.0L, 100.0L},
+    }};
+    for (const Bounds &b : bounds) {
+        long double &value = s.*b.field;
+        value = std::isfinite(value) ? std::clamp(value, b.lowest, b.highest) : before.*b.field;
+    }
 }
 
 } // namespace
@@ -269,7 +300,7 @@ void TForm1::LoadStationFile()
         const auto bytes = std::span<const std::uint8_t>(
             reinterpret_cast<const std::uint8_t *>(file.bytes.constData()),
             static_cast<std::size_t>(file.bytes.size()));
-        const long double previousFrequencyMHz = s.FrequencyMHz;
+        const model::StationSettings before = s;
         const model::RecordReadResult read = m_stationRecord.load(bytes, s, m_loadedPowerDigits);
         if (const std::optional<QString> reason = notAStationFileReason(read, file.bytes.size())) {
             s.LastIoResult = NotAStationFileResult;
@@ -278,7 +309,8 @@ void TForm1::LoadStationFile()
                                            "loaded.")
                                 .arg(quotedName(path), *reason));
         } else {
-            settleLoadedChoices(s, previousFrequencyMHz);
+            settleLoadedChoices(s, before.FrequencyMHz);
+            settleLoadedValues(s, before);
             m_loadedStation = s;
             m_stationRecordRead = true;
         }
