@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb and saves screenshots of the window at the
-# default 500 × 500 placement and at the design size 815 × 576 (plus frame).
+# default 500 × 500 placement, at the design size 815 × 576 and larger, at
+# 1000 × 707 (Xvfb has no window manager, so these are the client sizes).
 # Usage: tools/screenshots.sh [OUTPUT_DIR]   (default: build/screenshots)
 set -euo pipefail
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,7 +20,7 @@ station="$(mktemp -d)"
 (cd "$station" && printf 'start\nclick BitBtn3\ndialog Default.zrd\nclick Save_Data\n' |
     "$runner" - >/dev/null 2>&1)
 
-display=:91
+display="${ZONERAD_XVFB_DISPLAY:-:91}"
 Xvfb "$display" -screen 0 1280x900x24 >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$station"' EXIT
@@ -42,3 +43,4 @@ shoot() { # NAME WIDTH HEIGHT
 
 shoot window-500x500 500 500
 shoot window-815x576 815 576
+shoot window-1000x707 1000 707

@@ -9,10 +9,13 @@
 #include <QScreen>
 
 #include "ui/charts/chart.h"
+#include "ui/controls/controlaccessible.h"
 #include "ui/controls/designfont.h"
 #include "ui/controls/hintsettings.h"
 #include "ui/controls/proportionalresizer.h"
 #include "ui/dialogs.h"
+#include "ui/keyboardaccess.h"
+#include "ui/layout/accessiblenames.h"
 #include "ui/layout/layoutbuilder.h"
 #include "ui/layout/windowlayout.h"
 #include "ui/screenfit.h"
@@ -54,6 +57,9 @@ TForm1::TForm1(QWidget *parent)
     LayoutBuilder builder(m_controls);
     buildWindowLayout(builder, this);
     wireHandlers();
+    setUpKeyboardAccess(m_controls, this);
+    installControlAccessibility();
+    nameControlsForAssistiveTechnology(m_controls);
 
     m_hints = new HintSettings(this);
     m_resizer = new ProportionalResizer(this, DesignClientSize);
@@ -153,6 +159,22 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    QWidget *start = focusWidget();
+    if (!start)
+        start = this;
+    QWidget *candidate = start;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (takesTabStop(candidate)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (candidate && candidate != start);
+    return false;
 }
 
 // ---- engine::Window -------------------------------------------------------

@@ -79,9 +79,9 @@ public:
     void setAxisMaximum(engine::Control chart, engine::ChartAxis axis, double value) override;
     void setSeries(engine::Control series, const engine::SeriesData &data) override;
     void repaintChart(engine::Control chart) override;
-    using QWidget::setVisible;
     using QWidget::isVisible;
     using QWidget::setEnabled;
+    using QWidget::setVisible;
 
     // Start-up and lifecycle (handlers/startup.cpp).
     void FormShow();
@@ -229,6 +229,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Tab and Shift+Tab pass over controls that a page or overlay covers.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Each group of handlers connects its own controls (in its own file).

@@ -6,9 +6,17 @@
 
 namespace ui {
 
-QRect drawBevel(QPainter &painter, const QRect &rect, Bevel bevel)
+QRect insideBevel(const QRect &rect, Bevel bevel, int width)
 {
-    if (bevel == Bevel::None || rect.width() < 2 || rect.height() < 2)
+    if (bevel == Bevel::None || width < 1 || rect.width() < 2 * width || rect.height() < 2 * width)
+        return rect;
+    return rect.adjusted(width, width, -width, -width);
+}
+
+QRect drawBevel(QPainter &painter, const QRect &rect, Bevel bevel, int width)
+{
+    const QRect inside = insideBevel(rect, bevel, width);
+    if (inside == rect)
         return rect;
     const QColor light = toQColor(engine::NamedColor::clBtnHighlight);
     const QColor dark = toQColor(engine::NamedColor::clBtnShadow);
@@ -16,14 +24,17 @@ QRect drawBevel(QPainter &painter, const QRect &rect, Bevel bevel)
     const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
 
     painter.save();
-    painter.setPen(topLeft);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
+    for (int i = 0; i < width; ++i) {
+        const QRect edge = rect.adjusted(i, i, -i, -i);
+        painter.setPen(topLeft);
+        painter.drawLine(edge.topLeft(), edge.topRight());
+        painter.drawLine(edge.topLeft(), edge.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+        painter.drawLine(edge.topRight(), edge.bottomRight());
+    }
     painter.restore();
-    return rect.adjusted(1, 1, -1, -1);
+    return inside;
 }
 
 } // namespace ui

@@ -1,9 +1,12 @@
 #include "ui/controls/bitbtn.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 
+#include "ui/controls/textfit.h"
 
 namespace ui {
 
@@ -32,6 +35,56 @@ void BitBtn::setWordWrap(bool wrap)
     update();
 }
 
+int BitBtn::textFlags() const
+{
+    return Qt::TextShowMnemonic | Qt::AlignCenter
+           | (m_wordWrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine));
+}
+
+BitBtn::Placement BitBtn::place(const QStyleOptionButton &option) const
+{
+
+    QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (isDown()) {
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    }
+
+    const QSize glyph = icon().isNull() ? QSize(0, 0) : iconSize();
+    if (glyph.isEmpty())
+        return {QRect(), area};
+    const int spacing = scaled(GlyphSpacing, 0);
+    QRect textArea = area;
+    if (m_glyphOnTop)
+        textArea.setTop(area.top() + glyph.height() + spacing);
+    else
+        textArea.setLeft(area.left() + glyph.width() + spacing);
+    const QFont font = fittingFont(this->font(), text(), textArea.size(), textFlags());
+    const QRect textBox = QFontMetrics(font).boundingRect(textArea, textFlags(), text());
+    QRect glyphBox(QPoint(0, 0), glyph);
+    if (m_glyphOnTop) {
+        const int blockHeight = glyph.height() + spacing + textBox.height();
+        const int top = area.top() + (area.height() - blockHeight) / 2;
+        glyphBox.moveTopLeft(QPoint(area.center().x() - glyph.width() / 2, top));
+        textArea = QRect(area.left(), glyphBox.bottom() + 1 + spacing, area.width(),
+                         std::min(textBox.height(), area.bottom() - glyphBox.bottom() - spacing));
+    } else {
+        const int blockWidth = glyph.width() + spacing + textBox.width();
+        const int left = area.left() + (area.width() - blockWidth) / 2;
+        glyphBox.moveTopLeft(QPoint(left, area.center().y() - glyph.height() / 2));
+        textArea = QRect(glyphBox.right() + 1 + spacing, area.top(),
+                         std::min(textBox.width(), area.right() - glyphBox.right() - spacing),
+                         area.height());
+    }
+    return {glyphBox, textArea};
+}
+
+QList<ShownText> BitBtn::shownTexts() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return {{text(), place(option).text, font(), textFlags()}};
+}
 
 // The style draws the frame; the picture and the caption are laid out here,
 // because the style's own label can neither wrap nor put the picture on top.
@@ -44,47 +97,14 @@ void BitBtn::paintEvent(QPaintEvent * /*event*/)
     option.icon = QIcon();
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
-    QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    if (isDown()) {
-        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    }
+    const Placement placement = place(option);
+    if (!placement.glyph.isEmpty())
+        icon().paint(&painter, placement.glyph, Qt::AlignCenter,
+                     isEnabled() ? QIcon::Normal : QIcon::Disabled);
 
-    const QIcon picture = icon();
-    const QSize glyph = picture.isNull() ? QSize(0, 0) : iconSize();
-    const int textFlags = Qt::TextShowMnemonic
-                          | (m_wordWrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine));
-    QRect textArea = area;
-    if (!glyph.isEmpty()) {
-        if (m_glyphOnTop)
-            textArea.setTop(area.top() + glyph.height() + GlyphSpacing);
-        else
-            textArea.setLeft(area.left() + glyph.width() + GlyphSpacing);
-    }
-    const QRect textBox = painter.boundingRect(textArea, textFlags | Qt::AlignCenter, text());
-
-    if (!glyph.isEmpty()) {
-        QRect glyphBox(QPoint(0, 0), glyph);
-        if (m_glyphOnTop) {
-            const int blockHeight = glyph.height() + GlyphSpacing + textBox.height();
-            const int top = area.top() + (area.height() - blockHeight) / 2;
-            glyphBox.moveTopLeft(QPoint(area.center().x() - glyph.width() / 2, top));
-            textArea = QRect(area.left(), glyphBox.bottom() + 1 + GlyphSpacing, area.width(),
-                             textBox.height());
-        } else {
-            const int blockWidth = glyph.width() + GlyphSpacing + textBox.width();
-            const int left = area.left() + (area.width() - blockWidth) / 2;
-            glyphBox.moveTopLeft(QPoint(left, area.center().y() - glyph.height() / 2));
-            textArea = QRect(glyphBox.right() + 1 + GlyphSpacing, area.top(), textBox.width(),
-                             area.height());
-        }
-        picture.paint(&painter, glyphBox, Qt::AlignCenter,
-                      isEnabled() ? QIcon::Normal : QIcon::Disabled);
-    }
-
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::ButtonText));
-    painter.drawText(textArea, textFlags | Qt::AlignCenter, text());
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    drawFittingText(painter, placement.text, textFlags(), text());
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

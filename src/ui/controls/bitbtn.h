@@ -5,6 +5,8 @@
 
 #include "ui/controls/button.h"
 
+class QStyleOptionButton;
+
 namespace ui {
 
 class BitBtn : public Button {
@@ -17,11 +19,20 @@ public:
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wrap);
 
+    QList<ShownText> shownTexts() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void applyColors() override;
 
 private:
+    struct Placement {
+        QRect glyph;
+        QRect text;
+    };
+    // Where the picture and the caption go, from the style's content area.
+    Placement place(const QStyleOptionButton &option) const;
+    int textFlags() const;
     bool m_glyphOnTop = false;
     bool m_wordWrap = false;
 };

@@ -1,5 +1,8 @@
 #include "ui/controls/button.h"
 
+#include <QKeyEvent>
+
+#include "ui/controls/keyboardfocus.h"
 #include "ui/controls/userinput.h"
 
 namespace ui {
@@ -34,6 +37,17 @@ void Button::setCaption(const QString &caption)
 bool Button::userClick()
 {
     return sendMouseClick(this, rect().center());
+}
+
+void Button::setMnemonicActive(bool active)
+{
+    setShortcut(active ? QKeySequence::mnemonic(text()) : QKeySequence());
+}
+
+void Button::keyPressEvent(QKeyEvent *event)
+{
+    if (!clickOnEnterKey(*this, *event))
+        QPushButton::keyPressEvent(event);
 }
 
 } // namespace ui

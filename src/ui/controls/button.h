@@ -1,6 +1,7 @@
 #pragma once
 
-// The platform's plain push button.
+// The platform's plain push button. With the focus, Space clicks it as the
+// platform's button does, and so do Return and Enter.
 
 #include <functional>
 
@@ -21,9 +22,14 @@ public:
 
     bool userClick();
 
+    // Whether the letter marked with '&' in the caption clicks the button with
+    // Alt; off while another control covers the button.
+    void setMnemonicActive(bool active);
+
 protected:
     // For buttons of another kind built on this one (the picture button).
     Button(const QString &name, QWidget *parent, engine::ControlKind kind);
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace ui

@@ -1,13 +1,36 @@
 #include "ui/controls/controlstate.h"
 
+#include <algorithm>
+
+#include <QAccessible>
+
 #include <QPalette>
 #include <QWidget>
 
 namespace ui {
 
-ControlState::ControlState(QWidget *self, engine::ControlKind kind) : m_self(self), m_kind(kind)
+namespace {
+
+// A caption as it is read: blanks run together, the mnemonic marks gone.
+QString spoken(QString text)
 {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text.simplified();
 }
+
+void tellAssistiveTechnology(QWidget *widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+ControlState::ControlState(QWidget *self, engine::ControlKind kind) : m_self(self), m_kind(kind) {}
 
 ControlState::~ControlState() = default;
 
@@ -57,6 +80,7 @@ void ControlState::setCaption(const QString &caption)
         return;
     m_caption = caption;
     m_self->update();
+    tellAssistiveTechnology(m_self);
 }
 
 bool ControlState::ownVisible() const
@@ -90,6 +114,8 @@ void ControlState::setColor(ControlColor color)
         return;
     m_color = color;
     applyColors();
+    if (m_accessibleState)
+        tellAssistiveTechnology(m_self);
 }
 
 ControlColor ControlState::fontColor() const
@@ -115,6 +141,36 @@ void ControlState::setHint(const QString &hint)
     m_self->setToolTip(hint);
 }
 
+QString ControlState::accessibleName() const
+{
+    const QString own = spoken(caption());
+    QString name = m_accessibleTitle;
+    if (name.isEmpty() && m_accessibleLabel)
+        name = m_accessibleLabel->accessibleName();
+    if (name.isEmpty())
+        name = own;
+    else if (!own.isEmpty() && own != name)
+        name += QStringLiteral(": ") + own;
+    if (m_accessibleState) {
+        const QString state = m_accessibleState(*this);
+        if (!state.isEmpty())
+            name += (name.isEmpty() ? QString() : QStringLiteral(", ")) + state;
+    }
+    return name.isEmpty() ? spoken(hint()) : name;
+}
+
+void ControlState::setAccessibleTitle(const QString &title)
+{
+    m_accessibleTitle = title;
+    // Qt's own interfaces (buttons, bars, edit boxes, lists) read the widget's name.
+    m_self->setAccessibleName(title);
+}
+
+void ControlState::setAccessibleState(std::function<QString(const ControlState &)> state)
+{
+    m_accessibleState = std::move(state);
+}
+
 void ControlState::bringToFront()
 {
     m_self->raise();
@@ -123,6 +179,19 @@ void ControlState::bringToFront()
 void ControlState::sendToBack()
 {
     m_self->lower();
+}
+
+void ControlState::setScale(double scale)
+{
+    if (scale == m_scale || !(scale > 0.0))
+        return;
+    m_scale = scale;
+    m_self->update();
+}
+
+int ControlState::scaled(int designPixels, int minimum) const
+{
+    return std::max(minimum, qRound(designPixels * m_scale));
 }
 
 void ControlState::applyColors()

@@ -5,7 +5,11 @@
 // treat them alike. Each control is a QWidget that also implements this
 // interface; the widget's object name is the control's name.
 
+#include <functional>
+
+#include <QFont>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +20,16 @@ class QObject;
 class QWidget;
 
 namespace ui {
+
+// A text a control shows, with the box it is drawn into (in the control's
+// coordinates), its font and its Qt alignment and text flags, so that a check
+// can tell whether the text fits the room it is given.
+struct ShownText {
+    QString text;
+    QRect box;
+    QFont font;
+    int flags = 0;
+};
 
 class ControlState {
 public:
@@ -50,9 +64,22 @@ public:
     virtual ControlColor fontColor() const;
     virtual void setFontColor(ControlColor color);
 
-    // The hint is the widget's tool tip.
+    // The hint is the widget's tool tip; assistive technology reads it as the
+    // control's description.
     QString hint() const;
     void setHint(const QString &hint);
+
+    // What assistive technology reads as the control's name: its caption; for
+    // a control with a label beside it (a read-out, an indicator, a spin
+    // button), the label's name followed by the caption; or a title given by
+    // the window in place of the label. A state that only a colour shows is
+    // added after a comma ("ARPNSA standard, chosen"). Never empty: a control
+    // with nothing else to go by is named by its hint.
+    QString accessibleName() const;
+    void setAccessibleLabel(const ControlState *label) { m_accessibleLabel = label; }
+    void setAccessibleTitle(const QString &title);
+    // Says the state the control's colour shows, or nothing.
+    void setAccessibleState(std::function<QString(const ControlState &)> state);
 
     // Stacking among the siblings of the same parent.
     void bringToFront();
@@ -62,11 +89,31 @@ public:
     // kinds have none. Changing it from code runs the control's own handler,
     // exactly as a user click would, when the value changes.
     virtual int itemIndex() const { return -1; }
-    virtual void setItemIndex(int /*index*/) { }
+    virtual void setItemIndex(int /*index*/) {}
     // Items of a radio group or list box, tabs of a tab strip, lines of a memo.
     virtual QStringList items() const { return {}; }
     // Track bar position; other kinds have none.
     virtual int position() const { return 0; }
+
+    // The window's size against its design size, as the fonts follow it: the
+    // control draws its edges, margins, indicators and arrows this much larger
+    // or smaller. 1 at the design size.
+    double scale() const { return m_scale; }
+    virtual void setScale(double scale);
+    // `designPixels` at the current scale, rounded, never below `minimum`.
+    int scaled(int designPixels, int minimum = 1) const;
+    // How the window's height stands to its design height, for a control that
+    // places its parts down its height as the layout places controls.
+    double verticalScale() const { return m_verticalScale; }
+    void setVerticalScale(double scale) { m_verticalScale = scale > 0.0 ? scale : 1.0; }
+
+    // Whether the control places the widgets inside it itself, so that the
+    // window's resizing leaves them to it.
+    virtual bool arrangesOwnChildren() const { return false; }
+
+    // The texts the control shows now and where, for fitting checks; none by
+    // default.
+    virtual QList<ShownText> shownTexts() const { return {}; }
 
 protected:
     // Puts color() and fontColor() on screen. The default uses the palette's
@@ -79,6 +126,11 @@ private:
     QString m_caption;
     ControlColor m_color{engine::NamedColor::clBtnFace};
     ControlColor m_fontColor{engine::NamedColor::clWindowText};
+    double m_scale = 1.0;
+    double m_verticalScale = 1.0;
+    const ControlState *m_accessibleLabel = nullptr;
+    QString m_accessibleTitle;
+    std::function<QString(const ControlState &)> m_accessibleState;
 };
 
 } // namespace ui

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include <Qt>
+
 class QWidget;
 
 namespace ui {
@@ -13,5 +15,9 @@ namespace ui {
 // its descendants, and `left` when it moves from there to anywhere else. The
 // watch ends with `owner`.
 void watchFocus(QWidget *owner, std::function<void()> entered, std::function<void()> left);
+
+// Why the focus last moved: Tab, Shift+Tab, an Alt letter, a click, code...
+// Read from `entered` and `left` to tell a user's keyboard move from others.
+Qt::FocusReason lastFocusReason();
 
 } // namespace ui

@@ -2,11 +2,13 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/controls/textfit.h"
 
 namespace ui {
 
-Label::Label(const QString &name, QWidget *parent)
-    : Label(name, parent, engine::ControlKind::Label)
+Label::Label(const QString &name, QWidget *parent) : Label(name, parent, engine::ControlKind::Label)
 {
 }
 
@@ -68,6 +70,26 @@ void Label::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         fitText();
+}
+
+int Label::textFlags() const
+{
+    return int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+}
+
+QList<ShownText> Label::shownTexts() const
+{
+    if (text().isEmpty())
+        return {};
+    return {{text(), contentsRect(), font(), textFlags()}};
+}
+
+void Label::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    drawFittingText(painter, contentsRect(), textFlags(), text());
 }
 
 // A click on a label belongs to the label, not to the panel beneath it.

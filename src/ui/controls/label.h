@@ -1,7 +1,8 @@
 #pragma once
 
 // A text on the window: transparent over its parent unless given a colour of
-// its own, left-aligned at the top by default.
+// its own, left-aligned at the top by default. A text longer than the label is
+// condensed to fit rather than cut.
 
 #include <QLabel>
 
@@ -27,15 +28,19 @@ public:
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize);
 
+    QList<ShownText> shownTexts() const override;
+
 protected:
     Label(const QString &name, QWidget *parent, engine::ControlKind kind);
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void applyColors() override;
 
 private:
     void fitText();
+    int textFlags() const;
 
     bool m_hasColor = false;
     bool m_autoSize = true;

@@ -1,7 +1,14 @@
 #include "ui/controls/memo.h"
 
+#include <algorithm>
+
+#include <QKeyEvent>
+
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "ui/controls/keyboardfocus.h"
+#include "ui/controls/textfit.h"
 
 #include "ui/controls/userinput.h"
 
@@ -54,28 +61,63 @@ bool Memo::userClick()
     return sendMouseClick(this, rect().center());
 }
 
+QList<ShownText> Memo::placeLines() const
+{
+    const int edge = scaled(1);
+    QRect area = insideBevel(insideBevel(rect(), m_bevelOuter, edge), Bevel::Lowered, edge);
+    const int margin = scaled(TextMargin, 0);
+    area.adjust(margin, edge, -margin, -edge);
+
+    const Qt::Alignment alignment = (m_centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
+    const int flags = alignment.toInt() | Qt::TextWordWrap;
+    const QFontMetrics metrics(font());
+    QList<ShownText> placed;
+    int top = area.top();
+    for (const QString &line : m_lines) {
+        if (top > area.bottom())
+            break;
+        const QRect room(area.left(), top, area.width(), area.bottom() - top + 1);
+        placed.append({line, room, font(), flags});
+        const QFont fitted = fittingFont(font(), line, room.size(), flags);
+        const QRect used =
+            line.isEmpty() ? QRect() : QFontMetrics(fitted).boundingRect(room, flags, line);
+        top += std::max(metrics.lineSpacing(), used.height());
+    }
+    return placed;
+}
+
+QList<ShownText> Memo::shownTexts() const
+{
+    QList<ShownText> texts;
+    for (const ShownText &line : placeLines()) {
+        if (!line.text.isEmpty())
+            texts.append(line);
+    }
+    return texts;
+}
+
 void Memo::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), color().toQColor());
-    QRect area = drawBevel(painter, rect(), m_bevelOuter);
-    area = drawBevel(painter, area, Bevel::Lowered);
-    area.adjust(TextMargin, 1, -TextMargin, -1);
-    painter.setClipRect(area);
+    const int edge = scaled(1);
+    const QRect inner = drawBevel(painter, rect(), m_bevelOuter, edge);
+    drawBevel(painter, inner, Bevel::Lowered, edge);
     painter.setPen(fontColor().toQColor());
+    for (const ShownText &line : placeLines())
+        drawFittingText(painter, line.box, line.flags, line.text);
+    if (hasFocus())
+        drawFocusFrame(painter, inner, color().toQColor(), scale());
+}
 
-    const Qt::Alignment alignment = (m_centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-    const int flags = alignment.toInt() | Qt::TextWordWrap;
-    const int lineHeight = fontMetrics().lineSpacing();
-    int top = area.top();
-    for (const QString &line : std::as_const(m_lines)) {
-        if (top > area.bottom())
-            break;
-        const QRect room(area.left(), top, area.width(), area.bottom() - top + 1);
-        const QRect used = line.isEmpty() ? QRect() : painter.boundingRect(room, flags, line);
-        painter.drawText(room, flags, line);
-        top += qMax(lineHeight, used.height());
+void Memo::keyPressEvent(QKeyEvent *event)
+{
+    if (!isActivationKey(*event) || !onClick) {
+        QWidget::keyPressEvent(event);
+        return;
     }
+    event->accept();
+    onClick();
 }
 
 void Memo::mousePressEvent(QMouseEvent *event)

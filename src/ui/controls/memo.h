@@ -1,7 +1,8 @@
 #pragma once
 
 // A block of text lines shown on a coloured ground, each line wrapped at the
-// memo's width, left-aligned or centred.
+// memo's width, left-aligned or centred. A memo that acts on a click takes
+// Space or Enter as one when it has the focus.
 
 #include <functional>
 
@@ -33,13 +34,18 @@ public:
 
     bool userClick();
 
+    QList<ShownText> shownTexts() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void applyColors() override;
 
 private:
+    // Each line and the room left for it below the lines before it.
+    QList<ShownText> placeLines() const;
     QStringList m_lines;
     bool m_centred = false;
     bool m_pressed = false;

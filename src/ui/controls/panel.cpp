@@ -1,9 +1,14 @@
 #include "ui/controls/panel.h"
 
+#include <QKeyEvent>
+
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/controls/focuswatch.h"
+#include "ui/controls/keyboardfocus.h"
+#include "ui/controls/stacking.h"
+#include "ui/controls/textfit.h"
 #include "ui/controls/userinput.h"
 
 namespace ui {
@@ -59,20 +64,75 @@ bool Panel::userDoubleClick()
     return sendMouseDoubleClick(this, rect().center());
 }
 
+int Panel::captionFlags() const
+{
+    return (m_captionAlignment | Qt::AlignVCenter).toInt()
+           | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+QRect Panel::captionRect() const
+{
+    const int edge = scaled(1);
+    QRect box = insideBevel(insideBevel(rect(), m_bevelOuter, edge), m_bevelInner, edge);
+    const int padding = scaled(1, 0);
+    box.adjust(padding, 0, -padding, 0);
+
+    // A caption gives way to the controls laid over its ends (indicators
+    // placed on a caption panel), so that it is not drawn under them.
+    if (caption().isEmpty())
+        return box;
+    const QRect band = inkRect(font(), caption(), box, captionFlags());
+    for (const QWidget *sibling : siblingsInFront(this)) {
+        // Only controls laid on the panel count, not a larger one (an overlay)
+        // that covers part of it, nor one that covers the whole caption and
+        // so hides the panel rather than an end of its caption.
+        const QRect over = sibling->geometry().translated(-pos());
+        if (!over.intersects(band) || over.height() > 2 * height()
+            || (over.left() <= band.left() && over.right() >= band.right()))
+            continue;
+        if (over.center().x() >= box.center().x())
+            box.setRight(std::min(box.right(), over.left() - 1));
+        else
+            box.setLeft(std::max(box.left(), over.right() + 1));
+    }
+    return box;
+}
+
+QList<ShownText> Panel::shownTexts() const
+{
+    if (caption().isEmpty())
+        return {};
+    return {{caption(), captionRect(), font(), captionFlags()}};
+}
+
 void Panel::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     painter.fillRect(rect(), color().toQColor());
-    QRect inner = drawBevel(painter, rect(), m_bevelOuter);
-    inner = drawBevel(painter, inner, m_bevelInner);
+    const int edge = scaled(1);
+    QRect inner = drawBevel(painter, rect(), m_bevelOuter, edge);
+    inner = drawBevel(painter, inner, m_bevelInner, edge);
 
     const QString text = caption();
-    if (text.isEmpty())
+    if (!text.isEmpty()) {
+        painter.setPen(fontColor().toQColor());
+        drawFittingText(painter, captionRect(), captionFlags(), text);
+    }
+    if (hasFocus())
+        drawFocusFrame(painter, inner, color().toQColor(), scale());
+}
+
+void Panel::keyPressEvent(QKeyEvent *event)
+{
+    if (!isActivationKey(*event)) {
+        QWidget::keyPressEvent(event);
         return;
-    painter.setPen(fontColor().toQColor());
-    const int flags = (m_captionAlignment | Qt::AlignVCenter).toInt()
-                      | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
-    painter.drawText(inner.adjusted(1, 0, -1, 0), flags, text);
+    }
+    event->accept();
+    if (onClick)
+        onClick();
+    else if (onDoubleClick)
+        onDoubleClick();
 }
 
 void Panel::mousePressEvent(QMouseEvent *event)

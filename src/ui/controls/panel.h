@@ -2,6 +2,10 @@
 
 // A rectangular panel: read-out (its caption), clickable indicator (its
 // colour), button and container of other controls, all in one.
+//
+// A panel used as a button takes the keyboard focus by Tab only (a click
+// leaves the focus where it was, as it always has), shows it with a dotted
+// frame, and takes Space or Enter as a click.
 
 #include <functional>
 
@@ -38,14 +42,23 @@ public:
     bool userClick();
     bool userDoubleClick();
 
+    // Whether the panel acts on a click (or a double click) at all.
+    bool takesClicks() const { return onClick || onDoubleClick; }
+    // Where the caption is drawn: inside the edges, less the ends that a
+    // control laid over the panel covers.
+    QRect captionRect() const;
+    QList<ShownText> shownTexts() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void applyColors() override;
 
 private:
+    int captionFlags() const;
     Bevel m_bevelOuter = Bevel::Raised;
     Bevel m_bevelInner = Bevel::None;
     Qt::Alignment m_captionAlignment = Qt::AlignHCenter;

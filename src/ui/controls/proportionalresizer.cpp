@@ -7,6 +7,8 @@
 #include <QLayout>
 #include <QWidget>
 
+#include "ui/controls/controlstate.h"
+
 namespace ui {
 
 namespace {
@@ -17,6 +19,17 @@ double designFontPixels(const QWidget *widget)
     if (font.pixelSize() > 0)
         return font.pixelSize();
     return QFontInfo(font).pixelSize();
+}
+
+// The font at `pixels` (em height): rounded to whole pixels, as fonts are
+// drawn, and stretched by what the rounding took away or added.
+QFont scaledFont(QFont font, double pixels)
+{
+    const int whole = std::max(1, qRound(pixels));
+    font.setPixelSize(whole);
+    const int stretch = qRound(100.0 * pixels / whole);
+    font.setStretch(stretch == 100 ? QFont::AnyStretch : std::clamp(stretch, 1, 4000));
+    return font;
 }
 
 bool isQtPart(const QWidget *widget)
@@ -63,8 +76,7 @@ double ProportionalResizer::horizontalScale() const
 
 double ProportionalResizer::verticalScale() const
 {
-    return m_designSize.height() > 0 ? double(m_container->height()) / m_designSize.height()
-                                     : 1.0;
+    return m_designSize.height() > 0 ? double(m_container->height()) / m_designSize.height() : 1.0;
 }
 
 double ProportionalResizer::fontScale() const
@@ -81,8 +93,10 @@ bool ProportionalResizer::eventFilter(QObject *watched, QEvent *event)
 
 void ProportionalResizer::collect(QWidget *parent)
 {
-    // A widget with a layout places its children itself.
-    if (parent->layout())
+    // A widget with a layout places its children itself, and so does a
+    // control that arranges its own parts.
+    const ControlState *control = ControlState::of(parent);
+    if (parent->layout() || (control && control->arrangesOwnChildren()))
         return;
     const auto children = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *child : children) {
@@ -106,10 +120,11 @@ void ProportionalResizer::apply(double sx, double sy)
         if (!widget)
             continue;
         // The font first: a label that fits its text must not undo the geometry.
-        if (design.fontPixels > 0.0) {
-            QFont font = widget->font();
-            font.setPixelSize(std::max(1, qRound(design.fontPixels * fontRatio)));
-            widget->setFont(font);
+        if (design.fontPixels > 0.0)
+            widget->setFont(scaledFont(widget->font(), design.fontPixels * fontRatio));
+        if (ControlState *control = ControlState::of(widget)) {
+            control->setVerticalScale(sy);
+            control->setScale(fontRatio);
         }
         if (!design.scalesGeometry)
             continue;

@@ -7,13 +7,17 @@
 // Positions and widths scale by width / design width, heights by height /
 // design height. Fonts scale by the smaller of the two ratios, so that a text
 // still fits the box it was designed for whichever way the window is stretched.
+// A font's height is a whole number of pixels; its width is stretched to make
+// up for the rounding, so that texts keep their design proportions exactly.
+// Every control is told the font ratio as its scale (ControlState::setScale),
+// and draws its edges, margins, indicators and arrows in proportion.
 //
 // What is scaled: every descendant placed by hand (not by a layout) and not one
 // of Qt's own parts (their object names begin with "qt_", such as a list's
 // viewport and scroll bars), looking inside a widget only when it has no
-// layout. A composite control, such as a radio group, thus scales as a whole
-// and lays out its own parts. Fonts are scaled where a widget sets its own, and
-// on the container; the others inherit.
+// layout and is no control that arranges its own parts. A composite control, such as a radio group,
+// thus scales as a whole and lays out its own parts. Fonts are scaled where a widget sets its own,
+// and on the container; the others inherit.
 
 #include <QList>
 #include <QObject>

@@ -1,33 +1,54 @@
 #include "ui/controls/radiogroup.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
-#include <QGridLayout>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRadioButton>
-#include <QStyleOptionButton>
+#include <QRegularExpression>
 
 #include "ui/controls/focuswatch.h"
+#include "ui/controls/radioitem.h"
+#include "ui/controls/textfit.h"
 #include "ui/controls/userinput.h"
 
 namespace ui {
 
 namespace {
 
+// The classic group's proportions at the design size: the items start 8
+// pixels in and leave 2 at the right; the title starts 8 pixels in.
+constexpr int ItemIndent = 8;
+constexpr int ItemRightMargin = 2;
+constexpr int BottomMargin = 5;
+
 constexpr int TitleIndent = 8;
+constexpr int TitleFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+
+// The title as drawn in `room`: trailing blanks show nothing but would count as
+// text that must fit; a wide gap of blanks inside it (the averaging title
+// keeps the category apart that way) is the first thing to give way.
+QString drawnTitle(const QString &title, const QFont &font, const QRect &room)
+{
+    qsizetype end = title.size();
+    while (end > 0 && title.at(end - 1).isSpace())
+        --end;
+    QString text = title.left(end);
+    if (!textFits(font, text, room.size(), TitleFlags)) {
+        static const QRegularExpression gap(QStringLiteral("   +"));
+        text.replace(gap, QStringLiteral("  "));
+    }
+    return text;
+}
 
 } // namespace
 
 RadioGroup::RadioGroup(const QString &name, QWidget *parent)
     : QGroupBox(parent), ControlState(this, engine::ControlKind::RadioGroup),
-      m_layout(new QGridLayout(this)), m_buttons(new QButtonGroup(this))
+      m_buttons(new QButtonGroup(this))
 {
     setObjectName(name);
-    m_layout->setContentsMargins(6, 2, 4, 2);
-    m_layout->setSpacing(0);
-    // The window scales the group with everything else; its items must not
-    // hold it at their natural size.
-    m_layout->setSizeConstraint(QLayout::SetNoConstraint);
     connect(m_buttons, &QButtonGroup::idClicked, this, [this](int id) { selectFromUser(id); });
     watchFocus(
         this,
@@ -51,17 +72,20 @@ QString RadioGroup::caption() const
 void RadioGroup::setCaption(const QString &caption)
 {
     setTitle(caption);
+    arrangeItems();
 }
 
 void RadioGroup::setItems(const QStringList &items)
 {
-    for (QRadioButton *button : std::as_const(m_items)) {
+    for (RadioItem *button : std::as_const(m_items)) {
         m_buttons->removeButton(button);
         delete button;
     }
     m_items.clear();
     for (int i = 0; i < items.size(); ++i) {
-        auto *button = new QRadioButton(items[i], this);
+        auto *button = new RadioItem(items[i], this);
+        button->setScale(scale());
+        button->installEventFilter(this);
         // Shown with the group, also when the group is on screen already.
         button->show();
         m_buttons->addButton(button, i);
@@ -76,7 +100,7 @@ void RadioGroup::setItems(const QStringList &items)
 QStringList RadioGroup::items() const
 {
     QStringList texts;
-    for (const QRadioButton *button : m_items)
+    for (const RadioItem *button : m_items)
         texts.append(button->text());
     return texts;
 }
@@ -101,22 +125,116 @@ void RadioGroup::setItemIndex(int index)
 
 bool RadioGroup::userSelectItem(int index)
 {
-    QRadioButton *button = itemButton(index);
+    const RadioItem *button = index >= 0 && index < int(m_items.size()) ? m_items[index] : nullptr;
     if (!button)
         return false;
     // Only the circle and the text take a click, and a button may be wider
     // than they are: aim at the circle.
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const QRect circle =
-        button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
-    return sendMouseClick(button, circle.center());
+    return sendMouseClick(m_items[index], button->indicatorRect().center());
 }
 
 QRadioButton *RadioGroup::itemButton(int index) const
 {
     return index >= 0 && index < int(m_items.size()) ? m_items[index] : nullptr;
+}
+
+int RadioGroup::focusedItem() const
+{
+    for (int i = 0; i < int(m_items.size()); ++i) {
+        if (m_items[i]->hasFocus())
+            return i;
+    }
+    return -1;
+}
+
+void RadioGroup::setScale(double scale)
+{
+    ControlState::setScale(scale);
+    for (RadioItem *button : std::as_const(m_items))
+        button->setScale(scale);
+    arrangeItems();
+}
+
+QRect RadioGroup::titleRect() const
+{
+    const int left = scaled(TitleIndent);
+    // A line's bounding box can be a pixel taller than the font's height.
+    return {left, 0, std::max(0, width() - left - scaled(ItemRightMargin) - scaled(1)),
+            fontMetrics().height() + 1};
+}
+
+QList<ShownText> RadioGroup::shownTexts() const
+{
+    QList<ShownText> texts;
+    const QString heading = drawnTitle(title(), font(), titleRect());
+    if (!heading.isEmpty())
+        texts.append({heading, titleRect(), font(), TitleFlags});
+    for (const RadioItem *button : m_items) {
+        if (!button->isHidden())
+            texts.append({button->text(), button->textRect().translated(button->pos()),
+                          button->font(), RadioItem::TextFlags});
+    }
+    return texts;
+}
+
+void RadioGroup::changeEvent(QEvent *event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        arrangeItems();
+}
+
+bool RadioGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QGroupBox::eventFilter(watched, event);
+    const int index = int(m_items.indexOf(static_cast<RadioItem *>(watched)));
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (index < 0 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QGroupBox::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        return moveByKey(index, key->key());
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!key->isAutoRepeat())
+            m_items[index]->click();
+        return true;
+    default:
+        return QGroupBox::eventFilter(watched, event);
+    }
+}
+
+bool RadioGroup::moveByKey(int from, int key)
+{
+    const int count = int(m_items.size());
+    const int rows = (count + m_columns - 1) / m_columns;
+    int to = from;
+    switch (key) {
+    case Qt::Key_Up:
+        to = (from + count - 1) % count;
+        break;
+    case Qt::Key_Down:
+        to = (from + 1) % count;
+        break;
+    case Qt::Key_Left:
+        to = from - rows >= 0 ? from - rows : from;
+        break;
+    case Qt::Key_Right:
+        to = from + rows < count ? from + rows : from;
+        break;
+    default:
+        return false;
+    }
+    RadioItem *target = m_items[to];
+    target->setFocus(key == Qt::Key_Up || key == Qt::Key_Left ? Qt::BacktabFocusReason
+                                                              : Qt::TabFocusReason);
+    if (m_arrowsSelect && to != m_itemIndex)
+        target->click();
+    return true;
 }
 
 // A click on the group's frame or title belongs to the group, not to the
@@ -136,19 +254,35 @@ void RadioGroup::paintEvent(QPaintEvent * /*event*/)
     painter.fillRect(rect(), back);
 
     const QFontMetrics metrics(font());
-    const QRect frame = rect().adjusted(0, metrics.height() / 2, -1, -1);
-    painter.setPen(toQColor(engine::NamedColor::clBtnShadow));
-    painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    painter.setPen(toQColor(engine::NamedColor::clBtnHighlight));
-    painter.drawRect(frame.adjusted(1, 1, 0, 0));
+    const int line = scaled(1);
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, -line, -line);
+    painter.setPen(QPen(toQColor(engine::NamedColor::clBtnShadow), line));
+    painter.setBrush(Qt::NoBrush);
+    const auto outline = [&painter, line](const QRect &r) {
+        const double half = line / 2.0;
+        painter.drawRect(QRectF(r).adjusted(half, half, -half, -half));
+    };
+    outline(frame);
+    painter.setPen(QPen(toQColor(engine::NamedColor::clBtnHighlight), line));
+    outline(frame.translated(line, line));
 
-    const QString text = title();
+    const QRect room = titleRect();
+
+    const QString text = drawnTitle(title(), font(), room);
     if (text.isEmpty())
         return;
-    const QRect textRect(TitleIndent, 0, metrics.horizontalAdvance(text) + 2, metrics.height());
-    painter.fillRect(textRect, back);
+    const QFont titleFont = fittingFont(font(), text, room.size(), TitleFlags);
+    painter.setFont(titleFont);
+    const QRect used = painter.boundingRect(room, TitleFlags, text).intersected(room);
+    painter.fillRect(used.adjusted(-1, 0, 1, 0), back);
     painter.setPen(isEnabled() ? fontColor().toQColor() : toQColor(engine::NamedColor::clGrayText));
-    painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text);
+    painter.drawText(room, TitleFlags, text);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent *event)
+{
+    QGroupBox::resizeEvent(event);
+    arrangeItems();
 }
 
 void RadioGroup::applyColors()
@@ -165,18 +299,45 @@ void RadioGroup::applyColors()
 
 void RadioGroup::arrangeItems()
 {
-    for (QRadioButton *button : std::as_const(m_items))
-        m_layout->removeWidget(button);
     const int count = int(m_items.size());
-    const int rows = count == 0 ? 0 : (count + m_columns - 1) / m_columns;
+    if (count == 0)
+        return;
+    const int rows = (count + m_columns - 1) / m_columns;
+    // The title's band follows the window's height as the controls laid
+    // over it do (a read-out stands in the band of the band groups), while the
+    // title's font follows the smaller of width and height.
+    const int textHeight = qRound(fontMetrics().height() * verticalScale() / scale());
+    const int left = scaled(ItemIndent);
+    const double room = std::max(0, width() - left - scaled(ItemRightMargin));
+    const int free = std::max(0, height() - textHeight - scaled(BottomMargin));
+    const int rowHeight = free / rows;
+    const int top = textHeight + scaled(1) + (free % rows) / 2;
+
+    QList<double> needed(m_columns, 0.0);
     for (int i = 0; i < count; ++i)
-        m_layout->addWidget(m_items[i], i % rows, i / rows);
-    // Rows and columns of an earlier arrangement stay in the grid; give them
-    // no room.
-    for (int column = 0; column < m_layout->columnCount(); ++column)
-        m_layout->setColumnStretch(column, column < m_columns ? 1 : 0);
-    for (int row = 0; row < m_layout->rowCount(); ++row)
-        m_layout->setRowStretch(row, row < rows ? 1 : 0);
+        needed[i / rows] = std::max(needed[i / rows], m_items[i]->neededWidth());
+    const double equal = room / m_columns;
+    double total = 0.0;
+    bool allFit = true;
+    for (double need : std::as_const(needed)) {
+        total += need;
+        allFit = allFit && need <= equal;
+    }
+    QList<double> widths(m_columns, equal);
+    if (!allFit) {
+        const double slack = (room - total) / m_columns;
+        for (int c = 0; c < m_columns; ++c)
+            widths[c] = total <= room ? needed[c] + slack : room * needed[c] / total;
+    }
+
+    double columnLeft = left;
+    for (int c = 0; c < m_columns; ++c) {
+        const int x = qRound(columnLeft);
+        const int right = qRound(columnLeft + widths[c]);
+        for (int r = 0; r < rows && c * rows + r < count; ++r)
+            m_items[c * rows + r]->setGeometry(x, top + r * rowHeight, right - x, rowHeight);
+        columnLeft += widths[c];
+    }
 }
 
 void RadioGroup::selectFromUser(int index)
@@ -186,6 +347,7 @@ void RadioGroup::selectFromUser(int index)
     if (index == m_itemIndex)
         return;
     m_itemIndex = index;
+    updateTabStop();
     if (onClick)
         onClick();
 }
@@ -194,13 +356,23 @@ void RadioGroup::checkOnly(int index)
 {
     if (index >= 0) {
         m_items[index]->setChecked(true);
-        return;
+    } else {
+        // An exclusive group keeps one button checked; let go of it to clear all.
+        m_buttons->setExclusive(false);
+        for (RadioItem *button : std::as_const(m_items))
+            button->setChecked(false);
+        m_buttons->setExclusive(true);
     }
-    // An exclusive group keeps one button checked; let go of it to clear all.
-    m_buttons->setExclusive(false);
-    for (QRadioButton *button : std::as_const(m_items))
-        button->setChecked(false);
-    m_buttons->setExclusive(true);
+    updateTabStop();
+}
+
+// Tab reaches the selected item only (the first when none is), as on the
+// classic desktop; a click still gives any item the focus.
+void RadioGroup::updateTabStop()
+{
+    const int stop = m_itemIndex >= 0 ? m_itemIndex : 0;
+    for (int i = 0; i < int(m_items.size()); ++i)
+        m_items[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 } // namespace ui

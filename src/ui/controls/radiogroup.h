@@ -2,6 +2,15 @@
 
 // A titled group of radio items, arranged in columns that fill top to bottom.
 // At most one item is selected; −1 means none.
+//
+// The items are placed as the classic radio group places them (an indent of 8
+// pixels, rows sharing the height below the title), scaled with the window.
+// Columns are equally wide when every item fits its column; otherwise each
+// column gets the width its widest item needs and the room left over is shared.
+//
+// Keyboard: the group is one Tab stop (its selected item, or its first when
+// none is selected); the arrow keys move to the item above, below or in the
+// next column and select it, Space or Enter selects the item with the focus.
 
 #include <functional>
 
@@ -11,10 +20,11 @@
 #include "ui/controls/controlstate.h"
 
 class QButtonGroup;
-class QGridLayout;
 class QRadioButton;
 
 namespace ui {
+
+class RadioItem;
 
 class RadioGroup : public QGroupBox, public ControlState {
 public:
@@ -28,6 +38,10 @@ public:
     QStringList items() const override;
     int columns() const { return m_columns; }
     void setColumns(int columns);
+    // Whether an arrow key selects the item it moves to (the default) or only
+    // moves the focus, for a group whose selection closes it.
+    bool arrowsSelect() const { return m_arrowsSelect; }
+    void setArrowsSelect(bool select) { m_arrowsSelect = select; }
 
     int itemIndex() const override { return m_itemIndex; }
     // Runs onClick when the selection changes to an item; selecting the item
@@ -43,22 +57,34 @@ public:
     // the item is selected. False when the item cannot be reached.
     bool userSelectItem(int index);
     QRadioButton *itemButton(int index) const;
+    // The item with the keyboard focus, or −1.
+    int focusedItem() const;
+
+    void setScale(double scale) override;
+    bool arrangesOwnChildren() const override { return true; }
+    // Where the title is drawn.
+    QRect titleRect() const;
+    QList<ShownText> shownTexts() const override;
 
 protected:
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void applyColors() override;
 
 private:
     void arrangeItems();
     void selectFromUser(int index);
     void checkOnly(int index);
-
-    QGridLayout *m_layout;
+    void updateTabStop();
+    bool moveByKey(int from, int key);
     QButtonGroup *m_buttons;
-    QList<QRadioButton *> m_items;
+    QList<RadioItem *> m_items;
     int m_columns = 1;
     int m_itemIndex = -1;
+    bool m_arrowsSelect = true;
 };
 
 } // namespace ui

@@ -1,5 +1,8 @@
 #include "ui/controls/speedbutton.h"
 
+#include <QKeyEvent>
+
+#include "ui/controls/keyboardfocus.h"
 #include "ui/controls/userinput.h"
 
 namespace ui {
@@ -11,7 +14,7 @@ SpeedButton::SpeedButton(const QString &name, QWidget *parent)
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // A flat button takes no focus when clicked.
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QToolButton::clicked, this, [this] {
         if (onClick)
             onClick();
@@ -32,6 +35,12 @@ void SpeedButton::setCaption(const QString &caption)
 bool SpeedButton::userClick()
 {
     return sendMouseClick(this, rect().center());
+}
+
+void SpeedButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!clickOnEnterKey(*this, *event))
+        QToolButton::keyPressEvent(event);
 }
 
 void SpeedButton::applyColors()

@@ -1,7 +1,8 @@
 #pragma once
 
 // A flat button that shows its frame only while the mouse is over it, with an
-// optional picture beside its caption.
+// optional picture beside its caption. It takes the keyboard focus by Tab only,
+// and Space, Return or Enter click it then.
 
 #include <functional>
 
@@ -23,6 +24,7 @@ public:
     bool userClick();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void applyColors() override;
 };
 

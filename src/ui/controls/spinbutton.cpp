@@ -1,32 +1,90 @@
 #include "ui/controls/spinbutton.h"
 
+#include <algorithm>
+
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <qdrawutil.h>
+
+#include "ui/controls/keyboardfocus.h"
 #include "ui/controls/userinput.h"
 
 namespace ui {
 
 namespace {
 
-QToolButton *makeArrow(Qt::ArrowType arrow, QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setArrowType(arrow);
-    button->setAutoRepeat(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    return button;
-}
+// One arrow button in the classic look: a raised two-pixel frame (sunken
+// while held) around a small solid triangle, both in proportion to the
+// window's scale. The pair's focus frame is drawn on its arrows.
+class SpinArrow : public
+
+                  QToolButton {
+public:
+    SpinArrow(Qt::ArrowType arrow, SpinButton *owner) : QToolButton(owner), m_owner(owner)
+    {
+        setArrowType(arrow);
+        setAutoRepeat(true);
+        setFocusPolicy(Qt::NoFocus);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+
+protected:
+    void paintEvent(QPaintEvent * /*event*/) override
+    {
+        QPainter painter(this);
+        const QColor face = toQColor(engine::NamedColor::clBtnFace);
+        QPalette frame = palette();
+        frame.setColor(QPalette::Light, toQColor(engine::NamedColor::clBtnHighlight));
+        frame.setColor(QPalette::Midlight, face);
+        frame.setColor(QPalette::Mid, toQColor(engine::NamedColor::clBtnShadow));
+        frame.setColor(QPalette::Dark, toQColor(engine::NamedColor::clBtnShadow));
+        frame.setColor(QPalette::Shadow, toQColor(engine::NamedColor::clWindowFrame));
+        frame.setColor(QPalette::Button, face);
+        const QBrush fill(face);
+        qDrawWinButton(&painter, rect(), frame, isDown(), &fill);
+
+        // The classic arrow is 5 pixels wide and 3 high at the design size.
+        const double scale = m_owner->scale();
+        const int shift = isDown() ? 1 : 0;
+        int wide = std::max(3, qRound(5 * scale)) | 1;
+        wide = std::min(wide, std::max(1, (width() - 4) | 1));
+        const int high = std::min((wide + 1) / 2, std::max(1, height() - 4));
+        const QPointF centre = QRectF(rect()).center() + QPointF(shift, shift);
+        const double top = centre.y() - high / 2.0;
+        QPolygonF triangle;
+        if (arrowType() == Qt::UpArrow)
+            triangle << QPointF(centre.x(), top) << QPointF(centre.x() + wide / 2.0, top + high)
+                     << QPointF(centre.x() - wide / 2.0, top + high);
+        else
+            triangle << QPointF(centre.x() - wide / 2.0, top)
+                     << QPointF(centre.x() + wide / 2.0, top) << QPointF(centre.x(), top + high);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(isEnabled() ? toQColor(engine::NamedColor::clBtnText)
+                                     : toQColor(engine::NamedColor::clGrayText));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawPolygon(triangle);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+
+        if (m_owner->hasFocus())
+            drawFocusFrame(painter, rect().adjusted(1, 1, -1, -1), face, 1.0);
+    }
+
+private:
+    SpinButton *m_owner;
+};
 
 } // namespace
 
 SpinButton::SpinButton(const QString &name, QWidget *parent)
     : QWidget(parent), ControlState(this, engine::ControlKind::SpinButton),
-      m_up(makeArrow(Qt::UpArrow, this)), m_down(makeArrow(Qt::DownArrow, this))
+      m_up(new SpinArrow(Qt::UpArrow, this)), m_down(new SpinArrow(Qt::DownArrow, this))
 {
     setObjectName(name);
+    setFocusPolicy(Qt::TabFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -54,9 +112,48 @@ bool SpinButton::userClickDown()
     return sendMouseClick(m_down, m_down->rect().center());
 }
 
+void SpinButton::setScale(double scale)
+{
+    ControlState::setScale(scale);
+    m_up->update();
+    m_down->update();
+}
+
 void SpinButton::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
+}
+
+void SpinButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && event->key() == Qt::Key_Up) {
+        event->accept();
+        if (onUpClick)
+            onUpClick();
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Down) {
+        event->accept();
+        if (onDownClick)
+            onDownClick();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SpinButton::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    m_up->update();
+    m_down->update();
+}
+
+void SpinButton::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    m_up->update();
+    m_down->update();
 }
 
 } // namespace ui

@@ -2,6 +2,9 @@
 
 // A pair of small arrow buttons stacked one above the other, stepping some
 // value up or down. Holding a button down repeats its click.
+//
+// Keyboard: the pair is one Tab stop (a click leaves the focus where it was);
+// Up and Down click the upper and lower button, repeating while held.
 
 #include <functional>
 
@@ -26,8 +29,13 @@ public:
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
 
+    void setScale(double scale) override;
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QToolButton *m_up;

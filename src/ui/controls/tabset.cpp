@@ -1,8 +1,15 @@
 #include "ui/controls/tabset.h"
 
+#include <algorithm>
+
+#include <QKeyEvent>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+
+#include "ui/controls/keyboardfocus.h"
+#include "ui/controls/textfit.h"
 
 #include "ui/controls/userinput.h"
 
@@ -15,6 +22,7 @@ constexpr int TabPadding = 7;
 // The tabs lean in by this much at the bottom, like cards in a file.
 constexpr int TabSlant = 3;
 constexpr int UnselectedInset = 2;
+constexpr int TextFlags = Qt::AlignCenter | Qt::TextSingleLine;
 
 } // namespace
 
@@ -22,6 +30,7 @@ TabSet::TabSet(const QString &name, QWidget *parent)
     : QWidget(parent), ControlState(this, engine::ControlKind::TabSet)
 {
     setObjectName(name);
+    setFocusPolicy(Qt::TabFocus);
     applyColors();
 }
 
@@ -40,6 +49,8 @@ void TabSet::setTabIndex(int index)
     if (index == m_tabIndex)
         return;
     m_tabIndex = index;
+    if (index >= 0)
+        m_marked = index;
     update();
     if (index >= 0 && onClick)
         onClick();
@@ -57,28 +68,54 @@ QRect TabSet::tabRect(int index) const
     return index >= 0 && index < int(rects.size()) ? rects[index] : QRect();
 }
 
-// Each tab is as wide as its text; when they do not all fit, every tab gives
-// up the same share of its width so that each stays reachable.
+// Each tab is as wide as its text and its padding; when they do not all fit,
+// the padding gives way first, down to the tabs' slanted edges, and only then
+// does every tab give up the same share of its width.
 QList<QRect> TabSet::tabRects() const
 {
-    const QFontMetrics metrics(font());
-    QList<int> widths;
-    int total = 0;
+    const QFontMetricsF metrics(font());
+    const double available = width() - 2 * scaled(StripIndent, 0);
+    const double slant = scaled(TabSlant, 0);
+    QList<double> texts;
+    double textTotal = 0.0;
     for (const QString &tab : m_tabs) {
-        widths.append(metrics.horizontalAdvance(tab) + 2 * TabPadding);
-        total += widths.last();
+        texts.append(metrics.horizontalAdvance(tab) + 1.0);
+        textTotal += texts.last();
     }
-    const int available = width() - 2 * StripIndent;
-    const double scale = total > available && total > 0 ? double(available) / total : 1.0;
+    const int count = int(m_tabs.size());
+    const double padding = count == 0 ? 0.0
+                                      : std::clamp((available - textTotal) / (2.0 * count), slant,
+                                                   double(scaled(TabPadding, 0)));
+    double total = textTotal + 2.0 * padding * count;
+    const double squeeze = total > available && total > 0 ? available / total : 1.0;
 
     QList<QRect> rects;
-    double left = StripIndent;
-    for (int w : widths) {
-        const double right = left + w * scale;
+    double left = scaled(StripIndent, 0);
+    for (double w : std::as_const(texts)) {
+        const double right = left + (w + 2.0 * padding) * squeeze;
         rects.append(QRect(QPoint(qRound(left), 0), QPoint(qRound(right) - 1, height() - 2)));
         left = right;
     }
     return rects;
+}
+
+QRect TabSet::textRect(const QRect &tab) const
+{
+    // Clear of the slanted edges.
+    const int slant = scaled(TabSlant, 0);
+    return tab.adjusted(slant, 0, -slant, 0);
+}
+
+QList<ShownText> TabSet::shownTexts() const
+{
+    QList<ShownText> texts;
+    const QList<QRect> rects = tabRects();
+    for (int i = 0; i < int(rects.size()); ++i) {
+        const QRect tab =
+            i == m_tabIndex ? rects[i] : rects[i].adjusted(0, 0, 0, -scaled(UnselectedInset, 0));
+        texts.append({m_tabs[i], textRect(tab), font(), TextFlags});
+    }
+    return texts;
 }
 
 void TabSet::paintEvent(QPaintEvent * /*event*/)
@@ -90,18 +127,23 @@ void TabSet::paintEvent(QPaintEvent * /*event*/)
     painter.fillRect(rect(), back);
 
     const QList<QRect> rects = tabRects();
+    const int slant = scaled(TabSlant, 0);
     for (int i = 0; i < int(rects.size()); ++i) {
         const bool selected = i == m_tabIndex;
         // The selected tab reaches lower and merges with the strip's ground.
-        const QRect tab = selected ? rects[i] : rects[i].adjusted(0, 0, 0, -UnselectedInset);
+        const QRect tab =
+            selected ? rects[i] : rects[i].adjusted(0, 0, 0, -scaled(UnselectedInset, 0));
         QPolygon outline;
-        outline << tab.topLeft() << QPoint(tab.left() + TabSlant, tab.bottom())
-                << QPoint(tab.right() - TabSlant, tab.bottom()) << tab.topRight();
+        outline << tab.topLeft() << QPoint(tab.left() + slant, tab.bottom())
+                << QPoint(tab.right() - slant, tab.bottom()) << tab.topRight();
         painter.setPen(shadow);
         painter.setBrush(selected ? back : unselected);
         painter.drawPolygon(outline);
         painter.setPen(fontColor().toQColor());
-        painter.drawText(tab, Qt::AlignCenter | Qt::TextSingleLine, m_tabs[i]);
+        const QRect text = textRect(tab);
+        drawFittingText(painter, text, TextFlags, m_tabs[i]);
+        if (hasFocus() && i == m_marked)
+            drawFocusFrame(painter, text.adjusted(-1, 1, 1, -1), selected ? back : unselected);
     }
     // The line the tabs hang from, open under the selected tab.
     painter.setPen(shadow);
@@ -126,6 +168,32 @@ void TabSet::mousePressEvent(QMouseEvent *event)
             return;
         }
     }
+}
+
+void TabSet::keyPressEvent(QKeyEvent *event)
+{
+    const int count = int(m_tabs.size());
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (count == 0 || !plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int marked = std::clamp(m_marked, 0, count - 1);
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        event->accept();
+        m_marked = std::clamp(marked + (event->key() == Qt::Key_Left ? -1 : 1), 0, count - 1);
+        update();
+        if (m_tabIndex >= 0)
+            setTabIndex(m_marked);
+        return;
+    }
+    if (isActivationKey(*event)) {
+        event->accept();
+        m_marked = marked;
+        setTabIndex(marked);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TabSet::applyColors()

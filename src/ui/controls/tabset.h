@@ -2,6 +2,12 @@
 
 // A strip of tabs hanging from a line along its top edge. Tab −1 means no tab
 // is selected.
+//
+// Keyboard: the strip is one Tab stop (a click leaves the focus where it was)
+// with a marked tab, framed while the strip has the focus. Left and Right move
+// the mark; on a strip that keeps its selection they select the marked tab as
+// well, while on one that keeps none (its tabs are commands) only Space or
+// Enter presses the marked tab.
 
 #include <functional>
 
@@ -35,17 +41,25 @@ public:
     bool userClickTab(int index);
     // Where tab `index` is drawn; empty for no tab.
     QRect tabRect(int index) const;
+    // The tab the keyboard acts on.
+    int markedTab() const { return m_marked; }
+
+    QList<ShownText> shownTexts() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void applyColors() override;
 
 private:
     QList<QRect> tabRects() const;
+    // Where the text of a tab drawn at `tab` goes.
+    QRect textRect(const QRect &tab) const;
 
     QStringList m_tabs;
     int m_tabIndex = -1;
+    int m_marked = 0;
 };
 
 } // namespace ui

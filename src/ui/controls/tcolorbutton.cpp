@@ -1,9 +1,13 @@
 #include "ui/controls/tcolorbutton.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
+
+#include "ui/controls/keyboardfocus.h"
+#include "ui/controls/textfit.h"
 
 #include "ui/controls/userinput.h"
 
@@ -67,6 +71,28 @@ bool TColorButton::userHoverEnter()
 bool TColorButton::userHoverLeave()
 {
     return sendMouseLeave(this);
+}
+
+void TColorButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!clickOnEnterKey(*this, *event))
+        QPushButton::keyPressEvent(event);
+}
+
+QRect TColorButton::faceRect() const
+{
+    QRect face = rect();
+    if (m_defaultStyle || hasFocus())
+        face.adjust(1, 1, -1, -1);
+    if (isDown())
+        return face.adjusted(1, 1, -1, -1).translated(1, 1);
+    return face.adjusted(2, 2, -2, -2);
+}
+
+QList<ShownText> TColorButton::shownTexts() const
+{
+    return {
+        {text(), faceRect(), font(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic}};
 }
 
 void TColorButton::enterEvent(QEnterEvent *event)
@@ -148,6 +174,7 @@ void TColorButton::paintEvent(QPaintEvent * /*event*/)
     painter.fillRect(face, m_backColor.toQColor());
 
     const int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    painter.setFont(fittingFont(font(), text(), face.size(), flags));
     if (isEnabled()) {
         painter.setPen(m_foreColor.toQColor());
         painter.drawText(face, flags, text());
@@ -162,7 +189,8 @@ void TColorButton::paintEvent(QPaintEvent * /*event*/)
     if (m_defaultStyle && focused) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
-        option.rect = item.adjusted(4, 4, -4, -4);
+        const int inset = scaled(4);
+        option.rect = item.adjusted(inset, inset, -inset, -inset);
         option.backgroundColor = m_backColor.toQColor();
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }

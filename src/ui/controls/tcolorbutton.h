@@ -2,7 +2,8 @@
 
 // A push button whose face colour, caption colour and mouse-over colour can be
 // chosen. It draws itself: a frame, the face filled with BackColor, and the
-// caption on one line, centred (a long caption is clipped, never wrapped).
+// caption on one line, centred (a long caption is condensed, never wrapped).
+// With the focus, Space, Return and Enter click it.
 
 #include <functional>
 
@@ -39,7 +40,10 @@ public:
     bool userHoverEnter();
     bool userHoverLeave();
 
+    QList<ShownText> shownTexts() const override;
+
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -49,6 +53,8 @@ protected:
 
 private:
     void updateDefaultStyle();
+    // The face inside the frames, where the caption is drawn.
+    QRect faceRect() const;
 
     ControlColor m_backColor{engine::NamedColor::clBtnFace};
     ControlColor m_foreColor{engine::NamedColor::clBtnText};

@@ -14,6 +14,7 @@
 
 #include "files/versioninfo.h"
 #include "ui/controls/bitbtn.h"
+#include "ui/controls/focuswatch.h"
 #include "ui/controls/hintsettings.h"
 #include "ui/controls/memo.h"
 #include "ui/controls/panel.h"
@@ -45,10 +46,10 @@ struct HintOption {
     int showDelayMs;
 };
 constexpr std::array<HintOption, 4> HintOptions{{
-    {8000, 250},  // "8 seconds"
-    {4000, 250},  // "4 seconds"
-    {2000, 250},  // "2 seconds"
-    {0, 10000},   // "Disable Hints"
+    {8000, 250}, // "8 seconds"
+    {4000, 250}, // "4 seconds"
+    {2000, 250}, // "2 seconds"
+    {0, 10000},  // "Disable Hints"
 }};
 
 // The build date: the program file's date in the short date format of the
@@ -245,6 +246,18 @@ void TForm1::Panel1Enter()
 {
     if (!isVisible(Control::VHFChartDisplay))
         return;
+    // A user who moves the focus with the keyboard (Tab, Shift+Tab, an Alt
+    // letter) keeps it where he moved it: a keyboard user could otherwise
+    // reach nothing in the main area but the bar, nor choose in the hint
+    // chooser, which closes when the focus leaves it.
+    switch (lastFocusReason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return;
+    default:
+        break;
+    }
     // The focus moves once the change that brought it into Panel1 is over, so
     // that the control the user clicked still takes its click first.
     QTimer::singleShot(0, this, [this] {
@@ -257,21 +270,51 @@ void TForm1::Panel1Enter()
 void TForm1::wireShellHandlers()
 {
     auto &c = m_controls;
-    c.as<TabSet>(Control::TabSet1).onClick = [this] { TabSet1Click(); };
-    c.as<SpeedButton>(Control::SpeedButton1).onClick = [this] { SpeedButton1Click(); };
-    c.as<Memo>(Control::Memo1).onClick = [this] { Memo1Click(); };
-    c.as<Memo>(Control::Memo2).onClick = [this] { Memo2Click(); };
-    c.as<Panel>(Control::Panel84).onClick = [this] { Panel84Click(); };
-    c.as<Panel>(Control::Panel26).onClick = [this] { Panel26Click(); };
-    c.as<Panel>(Control::Panel22).onClick = [this] { Panel22Click(); };
-    c.as<RadioGroup>(Control::RadioGroup10).onClick = [this] { RadioGroup10Click(); };
-    c.as<Panel>(Control::Panel48).onClick = [this] { Panel48Click(); };
-    c.as<BitBtn>(Control::BitBtn2).onClick = [this] { BitBtn2Click(); };
-    c.as<Panel>(Control::Panel1).onClick = [this] { Panel1Click(); };
-    c.as<Panel>(Control::Panel2).onClick = [this] { Panel2Click(); };
-    c.as<Panel>(Control::Panel15).onClick = [this] { Panel15Click(); };
-    c.as<Panel>(Control::Panel19).onClick = [this] { Panel19Click(); };
-    c.as<Panel>(Control::Panel37).onClick = [this] { Panel37Click(); };
+    c.as<TabSet>(Control::TabSet1).onClick = [this] {
+        TabSet1Click();
+    };
+    c.as<SpeedButton>(Control::SpeedButton1).onClick = [this] {
+        SpeedButton1Click();
+    };
+    c.as<Memo>(Control::Memo1).onClick = [this] {
+        Memo1Click();
+    };
+    c.as<Memo>(Control::Memo2).onClick = [this] {
+        Memo2Click();
+    };
+    c.as<Panel>(Control::Panel84).onClick = [this] {
+        Panel84Click();
+    };
+    c.as<Panel>(Control::Panel26).onClick = [this] {
+        Panel26Click();
+    };
+    c.as<Panel>(Control::Panel22).onClick = [this] {
+        Panel22Click();
+    };
+    c.as<RadioGroup>(Control::RadioGroup10).onClick = [this] {
+        RadioGroup10Click();
+    };
+    c.as<Panel>(Control::Panel48).onClick = [this] {
+        Panel48Click();
+    };
+    c.as<BitBtn>(Control::BitBtn2).onClick = [this] {
+        BitBtn2Click();
+    };
+    c.as<Panel>(Control::Panel1).onClick = [this] {
+        Panel1Click();
+    };
+    c.as<Panel>(Control::Panel2).onClick = [this] {
+        Panel2Click();
+    };
+    c.as<Panel>(Control::Panel15).onClick = [this] {
+        Panel15Click();
+    };
+    c.as<Panel>(Control::Panel19).onClick = [this] {
+        Panel19Click();
+    };
+    c.as<Panel>(Control::Panel37).onClick = [this] {
+        Panel37Click();
+    };
     // The focus also moves while the window is torn down: nothing to do then.
     c.as<Panel>(Control::Panel1).onEnter = [this] {
         if (!m_finished)

@@ -1,0 +1,48 @@
+#include "ui/controls/keyboardfocus.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPen>
+
+namespace ui {
+
+bool isActivationKey(const QKeyEvent &event)
+{
+    if (event.isAutoRepeat())
+        return false;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
+        return false;
+    const int key = event.key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool clickOnEnterKey(QAbstractButton &button, QKeyEvent &event)
+{
+    if (event.key() == Qt::Key_Space || !isActivationKey(event))
+        return false;
+    event.accept();
+    button.click();
+    return true;
+}
+
+void drawFocusFrame(QPainter &painter, const QRect &rect, const QColor &background, double scale)
+{
+    const int width = std::max(1, qRound(scale));
+    const QRect frame = rect.adjusted(width, width, -width, -width);
+    if (frame.width() < 2 || frame.height() < 2)
+        return;
+    painter.save();
+    const QColor ink = background.lightness() < 110 ? Qt::white : Qt::black;
+    QPen pen(ink, width, Qt::DotLine);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(frame).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+    painter.restore();
+}
+
+} // namespace ui

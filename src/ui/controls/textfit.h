@@ -1,0 +1,37 @@
+#pragma once
+
+// Texts that must show whole in a box of fixed size. A text wider than its box
+// (or, when it wraps, taller) is drawn in a horizontally condensed version of
+// its font, just as much as it needs, down to MinimumStretch percent of the
+// font's width; a text that needs more than that is clipped.
+//
+// The window's captions are fixed by its layout and its read-outs can grow
+// with their values, while the boxes keep the layout's proportions at every
+// window size; condensing the few texts that would not fit keeps every one of
+// them readable without moving a control.
+
+#include <QFont>
+#include <QSize>
+
+class QPainter;
+class QRect;
+class QString;
+
+namespace ui {
+
+inline constexpr int MinimumStretch = 60;
+
+// Whether `text` drawn in `font` with `flags` (Qt alignment and text flags)
+// fits a box of `box`.
+bool textFits(const QFont &font, const QString &text, QSize box, int flags);
+// `font`, condensed as far as `text` needs to fit `box` (and no further than
+// MinimumStretch); `font` itself when the text fits as it is.
+QFont fittingFont(const QFont &font, const QString &text, QSize box, int flags);
+// Where the letters of `text` drawn in `font` into `box` lie: as wide as the
+// text, from the top of its capitals to the bottom of its descenders (the
+// line's leading above the capitals is empty).
+QRect inkRect(const QFont &font, const QString &text, const QRect &box, int flags);
+// Draws `text` into `box` in the painter's font, condensed as it needs.
+void drawFittingText(QPainter &painter, const QRect &box, int flags, const QString &text);
+
+} // namespace ui

@@ -1,0 +1,269 @@
+#include "ui/keyboardaccess.h"
+
+#include <algorithm>
+#include <array>
+
+#include <QEvent>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "ui/charts/chart.h"
+#include "ui/controlregistry.h"
+#include "ui/controls/button.h"
+#include "ui/controls/label.h"
+#include "ui/controls/memo.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/radiogroup.h"
+#include "ui/controls/stacking.h"
+
+namespace ui {
+
+namespace {
+
+using engine::Control;
+
+// The overlays and the page, each after the control that opens it.
+struct Overlay {
+    Control overlay;
+    Control opener;
+};
+constexpr std::array<Overlay, 8> Overlays{{
+    {Control::Panel107, Control::TabSet2},
+    {Control::Panel36, Control::Panel22},
+    {Control::Panel72, Control::Panel148},
+    {Control::Panel33, Control::Panel32},
+    {Control::ListBox1, Control::Panel140},
+    {Control::Memo2, Control::SpeedButton1},
+    {Control::Memo1, Control::InstentaneousSelect},
+    {Control::Panel83, Control::BitBtn3},
+}};
+
+// The main area's groups in the order they are read: its left column, its
+// right column, then the row of buttons along its bottom.
+constexpr std::array MainAreaOrder{
+    Control::RadioGroup1,     Control::Panel29,     Control::RadioGroup8, Control::Panel35,
+    Control::Panel15,         Control::Panel13,     Control::Panel45,     Control::Panel85,
+    Control::Panel2,          Control::Panel66,     Control::Panel46,     Control::Panel37,
+    Control::VHFChartDisplay, Control::Panel8,      Control::Panel12,     Control::SpeedButton1,
+    Control::MetricButton,    Control::DefaultData, Control::Button1,     Control::BitBtn2,
+    Control::BitBtn3,         Control::BitBtn1,     Control::Panel44,
+};
+
+bool isControlWidget(const QWidget *widget)
+{
+    return ControlState::of(const_cast<QWidget *>(widget)) != nullptr;
+}
+
+// A transparent label only draws its text; it covers nothing.
+bool coversWhatIsBehind(const QWidget *widget)
+{
+    const auto *label = dynamic_cast<const Label *>(widget);
+    return !label || !label->isTransparent();
+}
+
+bool isCovered(const QWidget *widget)
+{
+    const QPoint middle = widget->mapTo(widget->window(), widget->rect().center());
+    for (const QWidget *over : widgetsInFront(widget)) {
+        const QRect area(over->mapTo(over->window(), QPoint(0, 0)), over->size());
+        if (coversWhatIsBehind(over) && area.contains(middle))
+            return true;
+    }
+    return false;
+}
+
+// Controls in reading order by their place: rows from the top (a control
+// belongs to a row when its middle lies within the height of the row's first
+// control), each row from the left.
+QList<QWidget *> readingOrder(QList<QWidget *> widgets)
+{
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    QList<QWidget *> ordered;
+    while (!widgets.isEmpty()) {
+        const QWidget *first = widgets.front();
+        const int top = first->y();
+        const int bottom = first->geometry().bottom();
+        QList<QWidget *> row;
+        for (auto it = widgets.begin(); it != widgets.end();) {
+            const int middle = (*it)->geometry().center().y();
+            if (middle >= top && middle <= bottom) {
+                row.append(*it);
+                it = widgets.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::stable_sort(row.begin(), row.end(), [](const QWidget *a, const QWidget *b) {
+            return a->x() != b->x() ? a->x() < b->x() : a->y() < b->y();
+        });
+        ordered += row;
+    }
+    return ordered;
+}
+
+class TabChain {
+public:
+    explicit TabChain(const ControlRegistry &controls) : m_controls(controls) {}
+
+    void add(QWidget *widget)
+    {
+        if (overlayOpenedBy(widget) || !isControlWidget(widget))
+            return;
+        addControl(widget);
+    }
+
+    const QList<QWidget *> &widgets() const { return m_chain; }
+
+private:
+    QWidget *widgetOf(Control name) const
+    {
+        const ControlState *control = m_controls.find(name);
+        return control ? control->widget() : nullptr;
+    }
+
+    // The opener of `widget` when it is an overlay, else null.
+    QWidget *overlayOpenedBy(const QWidget *widget) const
+    {
+        for (const Overlay &o : Overlays) {
+            if (widgetOf(o.overlay) == widget)
+                return widgetOf(o.opener);
+        }
+        return nullptr;
+    }
+
+    void addControl(QWidget *widget)
+    {
+        if (auto *group = dynamic_cast<RadioGroup *>(widget)) {
+            for (int i = 0; QRadioButton *item = group->itemButton(i); ++i)
+                m_chain.append(item);
+        } else if ((widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            m_chain.append(widget);
+        } else {
+            for (QWidget *child : children(widget))
+                add(child);
+        }
+        for (const Overlay &o : Overlays) {
+            if (widgetOf(o.opener) == widget)
+                addControl(widgetOf(o.overlay));
+        }
+    }
+
+    QList<QWidget *> children(QWidget *container) const
+    {
+        QList<QWidget *> found;
+        for (QWidget *child : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (isControlWidget(child))
+                found.append(child);
+        }
+        if (container != widgetOf(Control::Panel1))
+            return readingOrder(found);
+        QList<QWidget *> ordered;
+        for (Control name : MainAreaOrder) {
+            if (QWidget *w = widgetOf(name); w && found.contains(w))
+                ordered.append(w);
+        }
+        for (QWidget *w : std::as_const(found)) {
+            if (!ordered.contains(w))
+                ordered.append(w);
+        }
+        return ordered;
+    }
+
+    const ControlRegistry &m_controls;
+    QList<QWidget *> m_chain;
+};
+
+// Panels and memos that act on a click take the focus by Tab, so that a click
+// leaves the focus where it was, as it always has; a panel that holds other
+// controls is their container, not a button. The charts are pictures.
+void setFocusPolicies(QWidget *form)
+{
+    for (ControlState *control : ControlState::allIn(form)) {
+        QWidget *widget = control->widget();
+        if (const auto *panel = dynamic_cast<const Panel *>(control)) {
+            const bool container = std::any_of(
+                widget->children().begin(), widget->children().end(), [](const QObject *child) {
+                    return ControlState::of(const_cast<QObject *>(child));
+                });
+            if (panel->takesClicks() && !container)
+                widget->setFocusPolicy(Qt::TabFocus);
+        } else if (const auto *memo = dynamic_cast<const Memo *>(control); memo && memo->onClick) {
+            widget->setFocusPolicy(Qt::TabFocus);
+        } else if (dynamic_cast<const Chart *>(control)) {
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+}
+
+// Gives a button's Alt letter a rest while a page or overlay covers the
+// button (the data buttons cover &Close and &Data, which share letters with
+// &Cancel and would otherwise make the letter ambiguous).
+class CoverWatch : public QObject {
+public:
+    CoverWatch(QWidget *form, QList<Button *> buttons) : QObject(form), m_buttons(buttons) {}
+
+    void refresh()
+    {
+        for (Button *button : std::as_const(m_buttons))
+            button->setMnemonicActive(!isCovered(button));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide
+            || event->type() == QEvent::ZOrderChange)
+            refresh();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<Button *> m_buttons;
+};
+
+} // namespace
+
+bool takesTabStop(const QWidget *widget)
+{
+    return widget && !widget->isWindow() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+           && widget->isVisible() && widget->isEnabled() && !widget->focusProxy()
+           && !isCovered(widget);
+}
+
+void setUpKeyboardAccess(const ControlRegistry &controls, QWidget *form)
+{
+    setFocusPolicies(form);
+    // The hint chooser closes as soon as an item is chosen: there the arrow
+    // keys only move, and Space or Enter chooses.
+    controls.as<RadioGroup>(Control::RadioGroup10).setArrowsSelect(false);
+
+    // The form's own children read as a strip along the top, then the main
+    // area and what lies over it.
+    QList<QWidget *> top;
+    for (QWidget *child : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (isControlWidget(child))
+            top.append(child);
+    }
+    TabChain chain(controls);
+    for (QWidget *child : readingOrder(top))
+        chain.add(child);
+    const QList<QWidget *> &order = chain.widgets();
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    QList<Button *> mnemonicButtons;
+    for (ControlState *control : ControlState::allIn(form)) {
+        if (auto *button = dynamic_cast<Button *>(control);
+            button && button->caption().contains(QLatin1Char('&')))
+            mnemonicButtons.append(button);
+    }
+    auto *watch = new CoverWatch(form, mnemonicButtons);
+    for (const Overlay &o : Overlays) {
+        if (const ControlState *overlay = controls.find(o.overlay))
+            overlay->widget()->installEventFilter(watch);
+    }
+    watch->refresh();
+}
+
+} // namespace ui
