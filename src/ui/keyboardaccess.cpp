@@ -72,22 +72,24 @@ bool isCovered(const QWidget *widget)
     return false;
 }
 
-// Controls in reading order by their place: rows from the top (a control
-// belongs to a row when its middle lies within the height of the row's first
-// control), each row from the left.
+// Controls in reading order by their place: rows from the top, each row from
+// the left. Two controls share a row when the middle of each lies within the
+// height of the other, so that a tall control (a chart, a group) does not take
+// in the small ones beside it.
 QList<QWidget *> readingOrder(QList<QWidget *> widgets)
 {
     std::stable_sort(widgets.begin(), widgets.end(),
                      [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    const auto spans = [](const QWidget *w, int y) {
+        return y >= w->y() && y <= w->geometry().bottom();
+    };
     QList<QWidget *> ordered;
     while (!widgets.isEmpty()) {
         const QWidget *first = widgets.front();
-        const int top = first->y();
-        const int bottom = first->geometry().bottom();
         QList<QWidget *> row;
         for (auto it = widgets.begin(); it != widgets.end();) {
-            const int middle = (*it)->geometry().center().y();
-            if (middle >= top && middle <= bottom) {
+            if (spans(first, (*it)->geometry().center().y())
+                && spans(*it, first->geometry().center().y())) {
                 row.append(*it);
                 it = widgets.erase(it);
             } else {
@@ -190,8 +192,9 @@ void setFocusPolicies(QWidget *form)
                 widget->setFocusPolicy(Qt::TabFocus);
         } else if (const auto *memo = dynamic_cast<const Memo *>(control); memo && memo->onClick) {
             widget->setFocusPolicy(Qt::TabFocus);
-        } else if (dynamic_cast<const Chart *>(control)) {
-            widget->setFocusPolicy(Qt::NoFocus);
+        } else if (auto *chart = dynamic_cast<Chart *>(control)) {
+            chart->setFocusPolicy(Qt::NoFocus);
+            chart->viewport()->setFocusPolicy(Qt::NoFocus);
         }
     }
 }

@@ -43,6 +43,8 @@ TForm1::TForm1(QWidget *parent)
     , m_dialogs(m_ownDialogs.get())
     , m_ownProgramFile(QCoreApplication::applicationFilePath())
 {
+    // Before any control exists, so that Qt presents each the window's way.
+    installControlAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Varsk Zonerad Ver  x.xx"));
     setAutoFillBackground(true);
@@ -58,7 +60,6 @@ TForm1::TForm1(QWidget *parent)
     buildWindowLayout(builder, this);
     wireHandlers();
     setUpKeyboardAccess(m_controls, this);
-    installControlAccessibility();
     nameControlsForAssistiveTechnology(m_controls);
 
     m_hints = new HintSettings(this);

@@ -4,7 +4,6 @@
 // by its own box or hidden under a control laid over it.
 
 #include <algorithm>
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -12,19 +11,13 @@
 #include <QRegularExpression>
 #include <QWidget>
 
-#include "engine/controlid.h"
 #include "ui/controls/controlstate.h"
 #include "ui/controls/label.h"
-#include "ui/controls/panel.h"
-#include "ui/controls/radiogroup.h"
 #include "ui/controls/stacking.h"
-#include "ui/controls/tabset.h"
 #include "ui/controls/textfit.h"
 #include "windowfixture.h"
 
 namespace {
-
-using engine::Control;
 
 struct Size {
     int width;
@@ -131,60 +124,7 @@ QStringList problems(const ui::TForm1 &form)
     return found;
 }
 
-struct State {
-    const char *name;
-    std::function<void(ui::TForm1 &)> enter;
-};
-
-void click(ui::TForm1 &form, Control control)
-{
-    ASSERT_TRUE(form.controls().as<ui::Panel>(control).userClick());
-    uitest::settle();
-}
-
-void tab(ui::TForm1 &form, Control strip, int index)
-{
-    ASSERT_TRUE(form.controls().as<ui::TabSet>(strip).userClickTab(index));
-    uitest::settle();
-}
-
-const State States[] = {
-    {"start: VHF-SHF range, dish",
-     [](ui::TForm1 &) {
-     }},
-    {"Yagi family",
-     [](ui::TForm1 &f) {
-         click(f, Control::Panel46);
-     }},
-    {"HF range, low-gain family",
-     [](ui::TForm1 &f) {
-         tab(f, Control::TabSet2, 1);
-     }},
-    {"circular-aperture page",
-     [](ui::TForm1 &f) {
-         tab(f, Control::TabSet2, 2);
-     }},
-    {"hint chooser",
-     [](ui::TForm1 &f) {
-         click(f, Control::Panel22);
-     }},
-    {"frequency entry",
-     [](ui::TForm1 &f) {
-         click(f, Control::Panel148);
-     }},
-    {"unit chooser",
-     [](ui::TForm1 &f) {
-         click(f, Control::Panel32);
-     }},
-    {"data buttons",
-     [](ui::TForm1 &f) {
-         ASSERT_TRUE(f.controls().at(Control::BitBtn3).widget()->isVisible());
-         f.BitBtn3Click();
-         uitest::settle();
-     }},
-};
-
-class Fit : public ::testing::TestWithParam<State> {};
+class Fit : public ::testing::TestWithParam<uitest::WindowState> {};
 
 TEST_P(Fit, EveryTextShowsWholeAtEachSize)
 {
@@ -198,8 +138,8 @@ TEST_P(Fit, EveryTextShowsWholeAtEachSize)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowStates, Fit, ::testing::ValuesIn(States),
-                         [](const ::testing::TestParamInfo<State> &param) {
+INSTANTIATE_TEST_SUITE_P(WindowStates, Fit, ::testing::ValuesIn(uitest::windowStates()),
+                         [](const ::testing::TestParamInfo<uitest::WindowState> &param) {
                              QString name = QString::fromLatin1(param.param.name);
                              name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
                                           QStringLiteral("_"));

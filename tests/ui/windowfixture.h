@@ -4,11 +4,18 @@
 // fresh working folder, with dialogs that answer at once so that nothing waits
 // for a user.
 
+#include <functional>
+#include <vector>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "engine/controlid.h"
+#include "ui/controls/bitbtn.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/tabset.h"
 #include "ui/silentdialogs.h"
 #include "ui/tform1.h"
 
@@ -60,5 +67,72 @@ private:
 public:
     ui::TForm1 form;
 };
+
+// A state of the window that shows some of its panels and overlays, reached
+// by the user's clicks from the start.
+struct WindowState {
+    const char *name;
+    std::function<void(ui::TForm1 &)> enter;
+};
+
+inline void click(ui::TForm1 &form, engine::Control control)
+{
+    if (auto *panel = dynamic_cast<ui::Panel *>(form.controls().find(control)))
+        panel->userClick();
+    else
+        form.controls().as<ui::Button>(control).userClick();
+    settle();
+}
+
+inline void tab(ui::TForm1 &form, engine::Control strip, int index)
+{
+    form.controls().as<ui::TabSet>(strip).userClickTab(index);
+    settle();
+}
+
+// Between them, these states show every panel, page and overlay.
+inline const std::vector<WindowState> &windowStates()
+{
+    using engine::Control;
+    static const std::vector<WindowState> states = {
+        {"start: VHF-SHF range, dish",
+         [](ui::TForm1 &) {
+         }},
+        {"Yagi family",
+         [](ui::TForm1 &f) {
+             click(f, Control::Panel46);
+         }},
+        {"Yagi catalogue",
+         [](ui::TForm1 &f) {
+             click(f, Control::Panel46);
+             click(f, Control::Panel140);
+         }},
+        {"HF range, low-gain family",
+         [](ui::TForm1 &f) {
+             tab(f, Control::TabSet2, 1);
+         }},
+        {"circular-aperture page",
+         [](ui::TForm1 &f) {
+             tab(f, Control::TabSet2, 2);
+         }},
+        {"hint chooser",
+         [](ui::TForm1 &f) {
+             click(f, Control::Panel22);
+         }},
+        {"frequency entry",
+         [](ui::TForm1 &f) {
+             click(f, Control::Panel148);
+         }},
+        {"unit chooser",
+         [](ui::TForm1 &f) {
+             click(f, Control::Panel32);
+         }},
+        {"data buttons",
+         [](ui::TForm1 &f) {
+             click(f, Control::BitBtn3);
+         }},
+    };
+    return states;
+}
 
 } // namespace uitest

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -88,10 +89,24 @@ TEST_F(ResizerTest, PartsOfAControlAreItsOwn)
     resizeWindow(407, 288);
     const QRect firstItem = group.itemButton(0)->geometry();
     EXPECT_TRUE(group.rect().contains(firstItem)) << "item inside its group";
-    EXPECT_EQ(list.viewport()->width(), list.contentsRect().width()
-                                            - (list.verticalScrollBar()->isVisible()
-                                                   ? list.verticalScrollBar()->width()
-                                                   : 0));
+    EXPECT_EQ(
+        list.viewport()->width(),
+        list.contentsRect().width()
+            - (list.verticalScrollBar()->isVisible() ? list.verticalScrollBar()->width() : 0));
+}
+
+// A font is a whole number of pixels high; its width is stretched to make up
+// for the rounding, so that a text keeps its design width to the window's scale.
+TEST_F(ResizerTest, TextsKeepTheirDesignWidthAtAnyScale)
+{
+    const QString text = QStringLiteral("Ground Refl.");
+    const double design = QFontMetricsF(label.font()).horizontalAdvance(text);
+    for (const QSize size : {QSize(500, 500), QSize(1000, 707), QSize(600, 576)}) {
+        resizeWindow(size.width(), size.height());
+        const double scaled = QFontMetricsF(label.font()).horizontalAdvance(text);
+        EXPECT_NEAR(scaled / design, resizer.fontScale(), 0.02) << size.width();
+        EXPECT_DOUBLE_EQ(label.scale(), resizer.fontScale()) << "controls are told the scale";
+    }
 }
 
 TEST_F(ResizerTest, DisarmRestoresTheDesign)

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QRadioButton>
+#include <QtMath>
 
 #include "testsupport.h"
 #include "ui/controls/radiogroup.h"
+#include "ui/controls/radioitem.h"
+#include "ui/controls/userinput.h"
 
 // Columns fill top to bottom: twelve bands in three columns are four rows.
 TEST(RadioGroup, ItemsFillColumnsTopToBottom)
@@ -24,7 +27,9 @@ TEST(RadioGroup, ItemsFillColumnsTopToBottom)
     group.show();
     QApplication::processEvents();
 
-    auto at = [&](int i) { return group.itemButton(i)->geometry(); };
+    auto at = [&](int i) {
+        return group.itemButton(i)->geometry();
+    };
     EXPECT_EQ(at(1).x(), at(0).x());
     EXPECT_GT(at(1).y(), at(0).y());
     EXPECT_EQ(at(4).y(), at(0).y()) << "item 4 starts the second column";
@@ -49,14 +54,74 @@ TEST(RadioGroup, EnterBeforeClickAndExitOnLeaving)
     units.show();
 
     std::vector<QString> events;
-    hints.onEnter = [&] { events.push_back("hints enter"); };
-    hints.onClick = [&] { events.push_back("hints click"); };
-    hints.onExit = [&] { events.push_back("hints exit"); };
-    units.onEnter = [&] { events.push_back("units enter"); };
+    hints.onEnter = [&] {
+        events.push_back("hints enter");
+    };
+    hints.onClick = [&] {
+        events.push_back("hints click");
+    };
+    hints.onExit = [&] {
+        events.push_back("hints exit");
+    };
+    units.onEnter = [&] {
+        events.push_back("units enter");
+    };
 
     EXPECT_TRUE(hints.userSelectItem(1));
     EXPECT_TRUE(hints.userSelectItem(2)) << "moving within the group is no enter";
     EXPECT_TRUE(units.userSelectItem(0));
     EXPECT_EQ(events, (std::vector<QString>{"hints enter", "hints click", "hints click",
                                             "hints exit", "units enter"}));
+}
+
+// Columns share the width equally while every item fits; a column whose item
+// would not fit gets the width it needs, and the rest share what is left.
+TEST(RadioGroup, AColumnWidensForAnItemThatWouldNotFit)
+{
+    uitest::ShownWindow window;
+    ui::RadioGroup group("RadioGroup2", &window);
+    group.setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    group.setItems({"SSB (non proc)", "Voice FM .. DVB-T", "CW", "JT65"});
+    group.setColumns(2);
+    group.setGeometry(1, 1, 205, 111);
+    group.show();
+    QApplication::processEvents();
+
+    const auto *wide = static_cast<const ui::RadioItem *>(group.itemButton(1));
+    EXPECT_GE(wide->width(), qCeil(wide->neededWidth()));
+    EXPECT_GT(group.itemButton(0)->width(), group.itemButton(2)->width());
+    EXPECT_EQ(group.itemButton(2)->x(), group.itemButton(0)->geometry().right() + 1);
+    EXPECT_LE(group.itemButton(3)->geometry().right(), group.width());
+}
+
+// The group is one Tab stop, its selected item; the arrows move and select,
+// except in a group set to move only, where Space or Enter selects.
+TEST(RadioGroup, ArrowKeysMoveAndSelect)
+{
+    uitest::ShownWindow window;
+    ui::RadioGroup group("RadioGroup10", &window);
+    group.setItems({"8 seconds", "4 seconds", "2 seconds", "Disable Hints"});
+    group.setGeometry(10, 10, 105, 89);
+    group.show();
+    int clicks = 0;
+    group.onClick = [&] {
+        ++clicks;
+    };
+    group.setItemIndex(1);
+    EXPECT_EQ(group.itemButton(1)->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(group.itemButton(0)->focusPolicy(), Qt::ClickFocus);
+
+    group.itemButton(1)->setFocus();
+    ui::sendKey(group.itemButton(1), Qt::Key_Down);
+    EXPECT_EQ(group.focusedItem(), 2);
+    EXPECT_EQ(group.itemIndex(), 2);
+    EXPECT_EQ(clicks, 2);
+
+    group.setArrowsSelect(false);
+    ui::sendKey(group.itemButton(2), Qt::Key_Down);
+    EXPECT_EQ(group.focusedItem(), 3);
+    EXPECT_EQ(group.itemIndex(), 2) << "moved without selecting";
+    ui::sendKey(group.itemButton(3), Qt::Key_Return);
+    EXPECT_EQ(group.itemIndex(), 3);
+    EXPECT_EQ(clicks, 3);
 }

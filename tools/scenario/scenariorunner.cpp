@@ -1,10 +1,12 @@
 #include "scenariorunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
 #include <QApplication>
 #include <QJsonDocument>
+#include <QRadioButton>
 #include <QWidget>
 
 #include "engine/controlid.h"
@@ -22,6 +24,7 @@
 #include "ui/controls/trackbar.h"
 #include "ui/controls/userinput.h"
 #include "ui/tform1.h"
+#include "userkeys.h"
 
 namespace scenario {
 
@@ -40,10 +43,9 @@ bool toInt(const std::string &word, int &value)
 const std::map<std::string, int> &commandArity()
 {
     static const std::map<std::string, int> arity = {
-        {"start", 0}, {"click", 1},  {"dblclick", 1}, {"item", 2},   {"up", 1},
-        {"down", 1},  {"track", 2},  {"tab", 2},      {"type", 2},   {"key", 2},
-        {"focus", 1}, {"answer", 1}, {"dialog", 1},   {"resize", 2}, {"move", 2},
-        {"close", 0}, {"dump", 0},
+        {"start", 0},  {"click", 1},  {"dblclick", 1}, {"item", 2},  {"up", 1},    {"down", 1},
+        {"track", 2},  {"tab", 2},    {"type", 2},     {"key", 2},   {"focus", 1}, {"answer", 1},
+        {"dialog", 1}, {"resize", 2}, {"move", 2},     {"close", 0}, {"dump", 0},
     };
     return arity;
 }
@@ -60,8 +62,7 @@ bool knownControl(const std::string &name)
 } // namespace
 
 ScenarioRunner::ScenarioRunner(std::ostream &out, std::ostream &diagnostics)
-    : m_out(out)
-    , m_diagnostics(diagnostics)
+    : m_out(out), m_diagnostics(diagnostics)
 {
 }
 
@@ -75,8 +76,7 @@ void ScenarioRunner::settle()
 
 ui::ControlState *ScenarioRunner::control(const std::string &name, std::string &message) const
 {
-    ui::ControlState *c =
-        ui::ControlState::find(m_form.get(), QString::fromStdString(name));
+    ui::ControlState *c = ui::ControlState::find(m_form.get(), QString::fromStdString(name));
     if (!c)
         message = "control " + name + " cannot be acted on";
     return c;
@@ -94,15 +94,19 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
             return false;
         }
         if (static_cast<int>(line.words.size()) - 1 != arity->second) {
-            error = {line.number, "'" + command + "' takes " + std::to_string(arity->second)
-                                      + " word(s)"};
+            error = {line.number,
+                     "'" + command + "' takes " + std::to_string(arity->second) + " word(s)"};
             return false;
         }
-        const bool namesControl = command != "start" && command != "answer"
-                                  && command != "dialog" && command != "resize"
-                                  && command != "move" && command != "close"
+        const bool namesControl = command != "start" && command != "answer" && command != "dialog"
+                                  && command != "resize" && command != "move" && command != "close"
                                   && command != "dump";
-        if (namesControl && !knownControl(line.words[1])) {
+        if (command == "key" && !userKey(line.words[2])) {
+            error = {line.number, "unknown key '" + line.words[2] + "'"};
+            return false;
+        }
+        const bool focusedControl = command == "key" && line.words[1] == "-";
+        if (namesControl && !focusedControl && !knownControl(line.words[1])) {
             error = {line.number, "unknown control '" + line.words[1] + "'"};
             return false;
         }
@@ -134,7 +138,9 @@ bool ScenarioRunner::runCommand(const ScriptLine &line, std::string &message)
 bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
 {
     const std::string &command = line.words[0];
-    const auto word = [&line](std::size_t i) -> const std::string & { return line.words[i]; };
+    const auto word = [&line](std::size_t i) -> const std::string & {
+        return line.words[i];
+    };
 
     if (command == "answer") {
         static const std::map<std::string, ui::MessageAnswer> answers = {
@@ -198,6 +204,16 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
             m_form->setOuterSize(a, b);
         else
             m_form->move(a, b);
+        return true;
+    }
+
+    if (command == "key") {
+        bool reached = true;
+        if (!pressKey(word(1), *userKey(word(2)), reached, message))
+            return false;
+        if (!reached)
+            m_diagnostics << "line " << line.number << ": " << word(1)
+                          << " cannot be reached (hidden or disabled); nothing happened\n";
         return true;
     }
 
@@ -266,16 +282,6 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
         auto *edit = dynamic_cast<ui::Edit *>(c);
         reached = edit ? edit->userType(QString::fromStdString(word(2)))
                        : ui::sendKey(widget, 0, QString::fromStdString(word(2)));
-    } else if (command == "key") {
-        static const std::map<std::string, int> keys = {
-            {"enter", Qt::Key_Return}, {"backspace", Qt::Key_Backspace}, {"escape", Qt::Key_Escape}};
-        const auto it = keys.find(word(2));
-        if (it == keys.end()) {
-            message = "unknown key '" + word(2) + "'";
-            return false;
-        }
-        auto *edit = dynamic_cast<ui::Edit *>(c);
-        reached = edit ? edit->userPressKey(it->second) : ui::sendKey(widget, it->second);
     } else if (command == "focus") {
         reached = ui::isReachable(widget);
         if (reached)
@@ -284,6 +290,35 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
     if (!reached)
         m_diagnostics << "line " << line.number << ": " << word(1)
                       << " cannot be reached (hidden or disabled); nothing happened\n";
+    return true;
+}
+
+bool ScenarioRunner::pressKey(const std::string &name, const UserKey &key, bool &reached,
+                              std::string &message)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (name != "-") {
+        ui::ControlState *c = control(name, message);
+        if (!c)
+            return false;
+        QWidget *widget = c->widget();
+        reached = ui::isReachable(widget);
+        if (!reached)
+            return true;
+        // The control takes the focus first unless it holds it: a group at
+        // its selected item (or its first), as Tab would bring it there.
+        if (!target || (target != widget && !widget->isAncestorOf(target))) {
+            target = widget;
+            if (auto *group = dynamic_cast<ui::RadioGroup *>(c))
+                target = group->itemButton(std::max(0, group->itemIndex()));
+            target->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    if (!target || target->window() != m_form.get())
+        target = m_form.get();
+    pressUserKey(target, key);
+    if (key.modifiers & Qt::AltModifier)
+        waitForAnimatedClicks(m_form.get());
     return true;
 }
 

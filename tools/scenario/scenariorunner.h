@@ -9,11 +9,12 @@
 
 #include "scenariodialogs.h"
 #include "scriptreader.h"
+#include "userkeys.h"
 
 namespace ui {
 class ControlState;
 class TForm1;
-}
+} // namespace ui
 
 namespace scenario {
 
@@ -35,6 +36,9 @@ public:
 
 private:
     bool runLine(const ScriptLine &line, std::string &message);
+    // `key NAME KEY`: NAME (or, for -, the control with the focus) gets KEY;
+    // `reached` is false when NAME is hidden or disabled.
+    bool pressKey(const std::string &name, const UserKey &key, bool &reached, std::string &message);
     ui::ControlState *control(const std::string &name, std::string &message) const;
     void settle();
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QJsonArray>
 
 #include "engine/controlid.h"
@@ -84,7 +86,22 @@ QJsonObject dumpControl(const ui::ControlState &c)
     if (kind == ControlKind::Edit)
         o.insert(QStringLiteral("text"), dynamic_cast<const ui::Edit &>(c).text());
     o.insert(QStringLiteral("hint"), c.hint());
+    // As assistive technology reads it.
+    const QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(c.widget());
+    o.insert(QStringLiteral("accessibleName"),
+             accessible ? accessible->text(QAccessible::Name) : QString());
     return o;
+}
+
+// The control that has the keyboard focus (a radio group for its items), or
+// nothing when the window itself or no part of it has it.
+QString focusedControl(const ui::TForm1 &form)
+{
+    for (QObject *w = QApplication::focusWidget(); w && w != &form; w = w->parent()) {
+        if (const ui::ControlState *c = ui::ControlState::of(w))
+            return c->name();
+    }
+    return {};
 }
 
 QJsonObject dumpSettings(const model::StationSettings &s)
@@ -115,9 +132,9 @@ QJsonObject dumpChart(const ui::Chart &chart)
         QJsonArray points;
         for (const engine::ChartPoint &p : s.points) {
             const std::string_view color = engine::colorName(p.color);
-            points.append(QJsonArray{number(p.x), number(p.y),
-                                     QString::fromLatin1(color.data(),
-                                                         static_cast<qsizetype>(color.size()))});
+            points.append(QJsonArray{
+                number(p.x), number(p.y),
+                QString::fromLatin1(color.data(), static_cast<qsizetype>(color.size()))});
         }
         series.insert(name(s.name), QJsonObject{{QStringLiteral("color"), s.color.name()},
                                                 {QStringLiteral("penWidth"), s.penWidth},
@@ -150,6 +167,7 @@ QJsonObject dumpState(const ui::TForm1 &form, ScenarioDialogs &dialogs)
     }
 
     return {{QStringLiteral("window"), window},
+            {QStringLiteral("focus"), focusedControl(form)},
             {QStringLiteral("controls"), controls},
             {QStringLiteral("settings"), dumpSettings(form.settings())},
             {QStringLiteral("charts"), charts},

@@ -31,6 +31,8 @@ QAccessible::Role roleOf(const ControlState &control)
         return QAccessible::PageTabList;
     case ControlKind::TrackBar:
         return QAccessible::Slider;
+    case ControlKind::RadioGroup:
+        return QAccessible::Grouping;
     default:
         return QAccessible::StaticText;
     }
@@ -42,6 +44,9 @@ public:
         : QAccessibleWidget(widget, roleOf(control)), m_control(control)
     {
     }
+
+    // Asked each time: a panel becomes a button once it takes the focus.
+    QAccessible::Role role() const override { return roleOf(m_control); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -135,6 +140,7 @@ QAccessibleInterface *controlInterface(const QString & /*className*/, QObject *o
     case ControlKind::SpinButton:
     case ControlKind::TabSet:
     case ControlKind::TrackBar:
+    case ControlKind::RadioGroup:
         return new ControlAccessible(widget, *control);
     default:
         return nullptr;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QAccessible>
-
 #include <QPalette>
 #include <QWidget>
 
@@ -143,7 +142,15 @@ void ControlState::setHint(const QString &hint)
 
 QString ControlState::accessibleName() const
 {
-    const QString own = spoken(caption());
+    // A caption of signs alone ("-->") says nothing; a container's caption is
+    // hidden under what it holds.
+    QString own = spoken(caption());
+    const bool saysSomething =
+        std::any_of(own.begin(), own.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    const bool holdsControls = std::any_of(m_self->children().begin(), m_self->children().end(),
+                                           [](QObject *child) { return of(child) != nullptr; });
+    if (!saysSomething || (holdsControls && kind() == engine::ControlKind::Panel))
+        own.clear();
     QString name = m_accessibleTitle;
     if (name.isEmpty() && m_accessibleLabel)
         name = m_accessibleLabel->accessibleName();

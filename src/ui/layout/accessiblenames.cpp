@@ -68,6 +68,7 @@ constexpr std::array LabelledControls{
     Labelled{Control::VHFChartDisplay, Control::Label65},
     Labelled{Control::StaticText5, Control::Label65},
     Labelled{Control::TowerHeight, Control::StaticText5},
+    // The caption beside the head-height box says what its colour shows.
     Labelled{Control::Panel80, Control::StaticText11},
     Labelled{Control::Panel8, Control::Label49},
     Labelled{Control::StaticText2, Control::Label49},
@@ -180,9 +181,6 @@ constexpr std::array ColourStates{
     ColourState{Control::TriBandSelect, NamedColor::clWhite, "in use", ""},
     ColourState{Control::G5RVselect, NamedColor::clWhite, "in use", ""},
     ColourState{Control::VariableSelect, NamedColor::clWhite, "in use", ""},
-    // The head-height box is green when the head is safe, red when not.
-    ColourState{Control::Panel80, NamedColor::clGreen, "safe", "unsafe"},
-    ColourState{Control::Panel87, NamedColor::clGreen, "safe", "unsafe"},
 };
 
 } // namespace

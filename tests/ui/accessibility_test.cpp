@@ -1,0 +1,95 @@
+// What assistive technology learns of the window through Qt's accessibility
+// interface: every control that takes the keyboard focus has a name in every
+// state of the window, read-outs are named by the label beside them with their
+// value, hints are the descriptions, states shown only by colour are said, and
+// a panel used as a button can be pressed.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QWidget>
+
+#include "engine/controlid.h"
+#include "windowfixture.h"
+
+namespace {
+
+using engine::Control;
+
+QAccessibleInterface *accessible(const ui::TForm1 &form, Control control)
+{
+    return QAccessible::queryAccessibleInterface(form.controls().at(control).widget());
+}
+
+QString nameOf(const ui::TForm1 &form, Control control)
+{
+    const QAccessibleInterface *a = accessible(form, control);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// Walks the tree below `node`, collecting every focusable node without a name.
+void collectNameless(QAccessibleInterface *node, QStringList &nameless, int &focusable)
+{
+    if (node->state().focusable) {
+        ++focusable;
+        if (node->text(QAccessible::Name).trimmed().isEmpty())
+            nameless << (node->object() ? node->object()->objectName() : QStringLiteral("?"));
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface *child = node->child(i))
+            collectNameless(child, nameless, focusable);
+    }
+}
+
+TEST(Accessibility, NoFocusableControlWithoutANameInAnyState)
+{
+    for (const uitest::WindowState &state : uitest::windowStates()) {
+        SCOPED_TRACE(state.name);
+        uitest::StartedWindow window;
+        state.enter(window.form);
+        QStringList nameless;
+        int focusable = 0;
+        collectNameless(QAccessible::queryAccessibleInterface(&window.form), nameless, focusable);
+        EXPECT_GT(focusable, 60) << "the walk reaches the controls";
+        EXPECT_TRUE(nameless.isEmpty()) << nameless.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST(Accessibility, ReadOutsAreNamedByTheirLabelAndValue)
+{
+    uitest::StartedWindow window;
+    const ui::TForm1 &f = window.form;
+    EXPECT_EQ(nameOf(f, Control::Panel64), QStringLiteral("On Axis Exclusion Zone: 94.44 Metres"));
+    EXPECT_EQ(nameOf(f, Control::Panel16), QStringLiteral("Rated Tx Output Power: 1500 Watts"));
+    EXPECT_EQ(nameOf(f, Control::SpinButton3), QStringLiteral("Transmission Loss: 1.0 dB"))
+        << "a spin button is read as the value it steps";
+    EXPECT_EQ(nameOf(f, Control::Panel45), QStringLiteral("Select Parabolic Reflector, chosen"))
+        << "an arrow caption is not read";
+    EXPECT_EQ(accessible(f, Control::Panel64)->text(QAccessible::Description),
+              QStringLiteral("Radiation above limit between these values"));
+    EXPECT_EQ(accessible(f, Control::Panel77)->role(), QAccessible::Button);
+    EXPECT_EQ(accessible(f, Control::Panel64)->role(), QAccessible::StaticText);
+}
+
+// The green standard indicator and the red head-height box say what their
+// colour shows; pressing an indicator through the interface clicks it.
+TEST(Accessibility, ColourStatesAreSaidAndIndicatorsPress)
+{
+    uitest::StartedWindow window;
+    ui::TForm1 &f = window.form;
+    EXPECT_EQ(nameOf(f, Control::Panel77), QStringLiteral("ARPNSA, chosen"));
+    EXPECT_EQ(nameOf(f, Control::Panel78), QStringLiteral("FCC, not chosen"));
+    EXPECT_EQ(nameOf(f, Control::Panel80), QStringLiteral("Un-safe Head height"));
+
+    QAccessibleActionInterface *fcc = accessible(f, Control::Panel78)->actionInterface();
+    ASSERT_NE(fcc, nullptr);
+    fcc->doAction(QAccessibleActionInterface::pressAction());
+    uitest::settle();
+    EXPECT_EQ(nameOf(f, Control::Panel78), QStringLiteral("FCC, chosen"));
+    EXPECT_EQ(nameOf(f, Control::Panel77), QStringLiteral("ARPNSA, not chosen"));
+
+    uitest::click(f, Control::Panel80);
+    EXPECT_EQ(nameOf(f, Control::Panel80), QStringLiteral("Safe Head height"));
+}
+
+} // namespace

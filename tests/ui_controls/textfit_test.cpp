@@ -1,0 +1,72 @@
+// Texts that must show whole in a box of fixed size are condensed just enough,
+// and no further than the least stretch.
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+
+#include "testsupport.h"
+#include "ui/controls/designfont.h"
+#include "ui/controls/textfit.h"
+
+namespace {
+
+constexpr int Line = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+const QString Caption = QStringLiteral("Tx Pwr Definitions");
+
+double widthOf(const QFont &font, const QString &text)
+{
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+TEST(TextFit, CondensesALineJustEnough)
+{
+    const QFont font = ui::designFont(QStringLiteral("Arial"), 11);
+    const double natural = widthOf(font, Caption);
+    struct Case {
+        const char *name;
+        int width;
+        bool condensed;
+    };
+    const Case cases[] = {
+        {"room to spare", int(natural) + 10, false},
+        {"a few pixels short", int(natural) - 4, true},
+        {"a fifth short", int(natural * 0.8), true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QSize box(c.width, 20);
+        const QFont fitted = ui::fittingFont(font, Caption, box, Line);
+        EXPECT_TRUE(ui::textFits(fitted, Caption, box, Line));
+        EXPECT_EQ(fitted.stretch() != font.stretch(), c.condensed);
+        // Just enough: one step wider would not fit.
+        if (c.condensed) {
+            QFont wider = fitted;
+            wider.setStretch(fitted.stretch() + 2);
+            EXPECT_FALSE(ui::textFits(wider, Caption, box, Line));
+        }
+    }
+}
+
+TEST(TextFit, StopsAtTheLeastStretch)
+{
+    const QFont font = ui::designFont(QStringLiteral("Arial"), 11);
+    const QSize box(int(widthOf(font, Caption) / 3), 20);
+    const QFont fitted = ui::fittingFont(font, Caption, box, Line);
+    EXPECT_EQ(fitted.stretch(), ui::MinimumStretch);
+    EXPECT_FALSE(ui::textFits(fitted, Caption, box, Line)) << "clipped, not squeezed further";
+}
+
+TEST(TextFit, WrappedTextCondensesToFitItsLines)
+{
+    const QFont font = ui::designFont(QStringLiteral("Arial"), 9);
+    const QString text = QStringLiteral("Rectangular Aperature");
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    // Room for one line only, a little narrower than the text.
+    const QSize box(int(widthOf(font, text) * 0.95), QFontMetrics(font).height() + 1);
+    EXPECT_FALSE(ui::textFits(font, text, box, flags)) << "wraps to two lines";
+    EXPECT_TRUE(ui::textFits(ui::fittingFont(font, text, box, flags), text, box, flags));
+}
+
+} // namespace
