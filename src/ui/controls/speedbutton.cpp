@@ -1,6 +1,7 @@
 #include "ui/controls/speedbutton.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 #include "ui/controls/keyboardfocus.h"
 #include "ui/controls/userinput.h"
@@ -35,6 +36,15 @@ void SpeedButton::setCaption(const QString &caption)
 bool SpeedButton::userClick()
 {
     return sendMouseClick(this, rect().center());
+}
+
+void SpeedButton::paintEvent(QPaintEvent *event)
+{
+    QToolButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    drawFocusFrame(painter, rect().adjusted(1, 1, -1, -1), color().toQColor(), scale());
 }
 
 void SpeedButton::keyPressEvent(QKeyEvent *event)

@@ -24,6 +24,8 @@ public:
     bool userClick();
 
 protected:
+    // The style's flat button, and the dotted focus frame while it has the focus.
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void applyColors() override;
 };

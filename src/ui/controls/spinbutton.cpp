@@ -10,7 +10,6 @@
 
 #include <qdrawutil.h>
 
-#include "ui/controls/keyboardfocus.h"
 #include "ui/controls/userinput.h"
 
 namespace ui {
@@ -19,7 +18,8 @@ namespace {
 
 // One arrow button in the classic look: a raised two-pixel frame (sunken
 // while held) around a small solid triangle, both in proportion to the
-// window's scale. The pair's focus frame is drawn on its arrows.
+// window's scale. While the pair has the keyboard focus its faces show the
+// classic selection colour, navy with a white arrow.
 class SpinArrow : public
 
                   QToolButton {
@@ -36,10 +36,12 @@ protected:
     void paintEvent(QPaintEvent * /*event*/) override
     {
         QPainter painter(this);
-        const QColor face = toQColor(engine::NamedColor::clBtnFace);
+        const bool focused = m_owner->hasFocus();
+        const QColor face = toQColor(focused ? engine::NamedColor::clNavy
+                                             : engine::NamedColor::clBtnFace);
         QPalette frame = palette();
         frame.setColor(QPalette::Light, toQColor(engine::NamedColor::clBtnHighlight));
-        frame.setColor(QPalette::Midlight, face);
+        frame.setColor(QPalette::Midlight, toQColor(engine::NamedColor::clBtnFace));
         frame.setColor(QPalette::Mid, toQColor(engine::NamedColor::clBtnShadow));
         frame.setColor(QPalette::Dark, toQColor(engine::NamedColor::clBtnShadow));
         frame.setColor(QPalette::Shadow, toQColor(engine::NamedColor::clWindowFrame));
@@ -63,14 +65,12 @@ protected:
             triangle << QPointF(centre.x() - wide / 2.0, top)
                      << QPointF(centre.x() + wide / 2.0, top) << QPointF(centre.x(), top + high);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(isEnabled() ? toQColor(engine::NamedColor::clBtnText)
-                                     : toQColor(engine::NamedColor::clGrayText));
+        const engine::NamedColor arrow = !isEnabled() ? engine::NamedColor::clGrayText
+                                         : focused    ? engine::NamedColor::clWhite
+                                                      : engine::NamedColor::clBtnText;
+        painter.setBrush(toQColor(arrow));
         painter.setRenderHint(QPainter::Antialiasing);
         painter.drawPolygon(triangle);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-
-        if (m_owner->hasFocus())
-            drawFocusFrame(painter, rect().adjusted(1, 1, -1, -1), face, 1.0);
     }
 
 private:

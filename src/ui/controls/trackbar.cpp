@@ -1,5 +1,8 @@
 #include "ui/controls/trackbar.h"
 
+#include <QPainter>
+
+#include "ui/controls/keyboardfocus.h"
 #include "ui/controls/userinput.h"
 
 namespace ui {
@@ -38,6 +41,15 @@ bool TrackBar::userMoveTo(int position)
     setSliderPosition(position);
     setSliderDown(false);
     return true;
+}
+
+void TrackBar::paintEvent(QPaintEvent *event)
+{
+    QSlider::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    drawFocusFrame(painter, rect(), color().toQColor(), scale());
 }
 
 void TrackBar::applyColors()

@@ -30,6 +30,8 @@ public:
     bool userMoveTo(int position);
 
 protected:
+    // The style's bar, and the dotted focus frame around it while it has the focus.
+    void paintEvent(QPaintEvent *event) override;
     void applyColors() override;
 };
 
