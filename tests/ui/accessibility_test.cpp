@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QRadioButton>
 #include <QWidget>
 
 #include "engine/controlid.h"
+#include "ui/controls/radiogroup.h"
 #include "windowfixture.h"
 
-namespace {
+namespace
+{
 
 using engine::Control;
 
@@ -27,17 +30,19 @@ QString nameOf(const ui::TForm1 &form, Control control)
     return a ? a->text(QAccessible::Name) : QString();
 }
 
-// Walks the tree below `node`, collecting every focusable node without a name.
-void collectNameless(QAccessibleInterface *node, QStringList &nameless, int &focusable)
+// Walks the tree below `node`, collecting the focusable nodes: their object
+// names, and the names of those assistive technology has no name for.
+void collectFocusable(QAccessibleInterface *node, QStringList &reached, QStringList &nameless)
 {
     if (node->state().focusable) {
-        ++focusable;
+        const QString object = node->object() ? node->object()->objectName() : QStringLiteral("?");
+        reached << object;
         if (node->text(QAccessible::Name).trimmed().isEmpty())
-            nameless << (node->object() ? node->object()->objectName() : QStringLiteral("?"));
+            nameless << object;
     }
     for (int i = 0; i < node->childCount(); ++i) {
         if (QAccessibleInterface *child = node->child(i))
-            collectNameless(child, nameless, focusable);
+            collectFocusable(child, reached, nameless);
     }
 }
 
@@ -47,10 +52,11 @@ TEST(Accessibility, NoFocusableControlWithoutANameInAnyState)
         SCOPED_TRACE(state.name);
         uitest::StartedWindow window;
         state.enter(window.form);
+        QStringList reached;
         QStringList nameless;
-        int focusable = 0;
-        collectNameless(QAccessible::queryAccessibleInterface(&window.form), nameless, focusable);
-        EXPECT_GT(focusable, 60) << "the walk reaches the controls";
+        collectFocusable(QAccessible::queryAccessibleInterface(&window.form), reached, nameless);
+        // The walk goes down to the panels used as buttons inside panels.
+        EXPECT_TRUE(reached.contains(QStringLiteral("Panel77"))) << reached.join(' ').toStdString();
         EXPECT_TRUE(nameless.isEmpty()) << nameless.join(QLatin1Char(' ')).toStdString();
     }
 }
@@ -66,7 +72,7 @@ TEST(Accessibility, ReadOutsAreNamedByTheirLabelAndValue)
     EXPECT_EQ(nameOf(f, Control::Panel45), QStringLiteral("Select Parabolic Reflector, chosen"))
         << "an arrow caption is not read";
     EXPECT_EQ(accessible(f, Control::Panel64)->text(QAccessible::Description),
-              QStringLiteral("Radiation above limit between these values"));
+        QStringLiteral("Radiation above limit between these values"));
     EXPECT_EQ(accessible(f, Control::Panel77)->role(), QAccessible::Button);
     EXPECT_EQ(accessible(f, Control::Panel64)->role(), QAccessible::StaticText);
 }
@@ -90,6 +96,26 @@ TEST(Accessibility, ColourStatesAreSaidAndIndicatorsPress)
 
     uitest::click(f, Control::Panel80);
     EXPECT_EQ(nameOf(f, Control::Panel80), QStringLiteral("Safe Head height"));
+}
+
+// Assistive technology gives the focus as code does, not as a click or Tab:
+// moved into the hint chooser from outside the main panel, it stays there and
+// the chooser stays open.
+TEST(Accessibility, FocusGivenToTheHintChooserStaysThere)
+{
+    uitest::StartedWindow window;
+    ui::TForm1 &f = window.form;
+    uitest::click(f, Control::Panel22);
+    f.controls().at(Control::Panel22).widget()->setFocus();
+    uitest::settle();
+    QRadioButton *option = f.controls().as<ui::RadioGroup>(Control::RadioGroup10).itemButton(1);
+    QAccessibleInterface *item = QAccessible::queryAccessibleInterface(option);
+    ASSERT_NE(item->actionInterface(), nullptr);
+    item->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    uitest::settle();
+    uitest::settle();
+    EXPECT_TRUE(option->hasFocus());
+    EXPECT_TRUE(f.controls().at(Control::RadioGroup10).widget()->isVisible());
 }
 
 } // namespace

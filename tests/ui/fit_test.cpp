@@ -25,11 +25,18 @@ struct Size {
 };
 constexpr Size Sizes[] = {{815, 576}, {1000, 707}, {500, 500}};
 
+// The font `text` is drawn in: condensed as far as it needs where the control
+// condenses it.
+QFont drawnFont(const ui::ShownText &text)
+{
+    return text.condensed ? ui::fittingFont(text.font, text.text, text.box.size(), text.flags)
+                          : text.font;
+}
+
 // Where the letters of `text` are drawn, in the control's coordinates.
 QRect inkRect(const ui::ShownText &text)
 {
-    const QFont font = ui::fittingFont(text.font, text.text, text.box.size(), text.flags);
-    return ui::inkRect(font, text.text, text.box, text.flags);
+    return ui::inkRect(drawnFont(text), text.text, text.box, text.flags);
 }
 
 // The same in window coordinates, as far as the box lets it show.
@@ -98,7 +105,7 @@ QStringList problems(const ui::TForm1 &form)
             if (std::any_of(above.begin(), above.end(),
                             [&used](const QWidget *w) { return windowRect(w).contains(used); }))
                 continue;
-            const QFont font = ui::fittingFont(text.font, text.text, text.box.size(), text.flags);
+            const QFont font = drawnFont(text);
             const QRect ink = inkRect(text);
             if (ink.top() < text.box.top() || ink.bottom() > text.box.bottom()) {
                 found << QStringLiteral("%1 \"%2\" needs %3 px of height, has %4")

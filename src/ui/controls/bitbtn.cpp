@@ -83,7 +83,7 @@ QList<ShownText> BitBtn::shownTexts() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    return {{text(), place(option).text, font(), textFlags()}};
+    return {{text(), place(option).text, font(), textFlags(), true}};
 }
 
 // The style draws the frame; the picture and the caption are laid out here,

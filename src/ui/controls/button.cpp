@@ -1,6 +1,7 @@
 #include "ui/controls/button.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
 
 #include "ui/controls/keyboardfocus.h"
 #include "ui/controls/userinput.h"
@@ -42,6 +43,15 @@ bool Button::userClick()
 void Button::setMnemonicActive(bool active)
 {
     setShortcut(active ? QKeySequence::mnemonic(text()) : QKeySequence());
+}
+
+// The style draws the caption centred in the button's content area.
+QList<ShownText> Button::shownTexts() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    return {{text(), area, font(), Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine}};
 }
 
 void Button::keyPressEvent(QKeyEvent *event)

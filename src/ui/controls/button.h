@@ -26,6 +26,8 @@ public:
     // Alt; off while another control covers the button.
     void setMnemonicActive(bool active);
 
+    QList<ShownText> shownTexts() const override;
+
 protected:
     // For buttons of another kind built on this one (the picture button).
     Button(const QString &name, QWidget *parent, engine::ControlKind kind);

@@ -29,6 +29,9 @@ struct ShownText {
     QRect box;
     QFont font;
     int flags = 0;
+    // Whether the control draws the text condensed when it would not fit
+    // (see textfit.h); a text the style draws is shown in its font as it is.
+    bool condensed = false;
 };
 
 class ControlState {

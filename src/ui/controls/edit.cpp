@@ -1,6 +1,7 @@
 #include "ui/controls/edit.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionFrame>
 
 #include "ui/controls/userinput.h"
 
@@ -119,6 +120,19 @@ void Edit::applyColors()
     pal.setColor(QPalette::Text, fontColor().toQColor());
     setPalette(pal);
     update();
+}
+
+// The line edit draws its text inside the style's content area, less its
+// text margins and its own two pixels at each side and one above and below.
+QList<ShownText> Edit::shownTexts() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect area = style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                           .marginsRemoved(textMargins())
+                           .adjusted(2, 1, -2, -1);
+    return {{displayText(), area, font(), int(alignment()) | Qt::TextSingleLine}};
 }
 
 } // namespace ui

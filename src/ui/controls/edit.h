@@ -30,6 +30,8 @@ public:
     bool userType(const QString &text);
     bool userPressKey(int key);
 
+    QList<ShownText> shownTexts() const override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;

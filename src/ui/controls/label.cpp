@@ -81,7 +81,7 @@ QList<ShownText> Label::shownTexts() const
 {
     if (text().isEmpty())
         return {};
-    return {{text(), contentsRect(), font(), textFlags()}};
+    return {{text(), contentsRect(), font(), textFlags(), true}};
 }
 
 void Label::paintEvent(QPaintEvent * /*event*/)

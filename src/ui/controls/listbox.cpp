@@ -1,6 +1,7 @@
 #include "ui/controls/listbox.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionViewItem>
 
 #include "ui/controls/userinput.h"
 
@@ -51,6 +52,29 @@ bool ListBox::userSelectItem(int index)
         return false;
     scrollToItem(target);
     return sendMouseClick(viewport(), visualItemRect(target).center());
+}
+
+QList<ShownText> ListBox::shownTexts() const
+{
+    QList<ShownText> texts;
+    const QRect view = viewport()->rect();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    for (int row = 0; row < count(); ++row) {
+        const QListWidgetItem *line = item(row);
+        option.rect = visualItemRect(line);
+        // A line the list's edge cuts across is scrolled, not cut: it shows
+        // whole once scrolled into view.
+        if (option.rect.top() < view.top() || option.rect.bottom() > view.bottom())
+            continue;
+        option.text = line->text();
+        const QRect room =
+            style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this).intersected(view);
+        texts.append({line->text(), room.translated(viewport()->pos()), font(),
+                      int(option.displayAlignment) | Qt::TextSingleLine});
+    }
+    return texts;
 }
 
 void ListBox::keyPressEvent(QKeyEvent *event)

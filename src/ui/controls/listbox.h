@@ -29,6 +29,9 @@ public:
     // Scrolls item `index` into view and clicks it with the mouse.
     bool userSelectItem(int index);
 
+    // The lines wholly in view, each in the room the style gives its text.
+    QList<ShownText> shownTexts() const override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void applyColors() override;

@@ -77,7 +77,7 @@ QList<ShownText> Memo::placeLines() const
         if (top > area.bottom())
             break;
         const QRect room(area.left(), top, area.width(), area.bottom() - top + 1);
-        placed.append({line, room, font(), flags});
+        placed.append({line, room, font(), flags, true});
         const QFont fitted = fittingFont(font(), line, room.size(), flags);
         const QRect used =
             line.isEmpty() ? QRect() : QFontMetrics(fitted).boundingRect(room, flags, line);

@@ -102,7 +102,7 @@ QList<ShownText> Panel::shownTexts() const
 {
     if (caption().isEmpty())
         return {};
-    return {{caption(), captionRect(), font(), captionFlags()}};
+    return {{caption(), captionRect(), font(), captionFlags(), true}};
 }
 
 void Panel::paintEvent(QPaintEvent * /*event*/)

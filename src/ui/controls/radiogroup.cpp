@@ -168,11 +168,11 @@ QList<ShownText> RadioGroup::shownTexts() const
     QList<ShownText> texts;
     const QString heading = drawnTitle(title(), font(), titleRect());
     if (!heading.isEmpty())
-        texts.append({heading, titleRect(), font(), TitleFlags});
+        texts.append({heading, titleRect(), font(), TitleFlags, true});
     for (const RadioItem *button : m_items) {
         if (!button->isHidden())
             texts.append({button->text(), button->textRect().translated(button->pos()),
-                          button->font(), RadioItem::TextFlags});
+                          button->font(), RadioItem::TextFlags, true});
     }
     return texts;
 }

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionToolButton>
 
 #include "ui/controls/keyboardfocus.h"
 #include "ui/controls/userinput.h"
@@ -36,6 +37,22 @@ void SpeedButton::setCaption(const QString &caption)
 bool SpeedButton::userClick()
 {
     return sendMouseClick(this, rect().center());
+}
+
+// The style draws the caption inside the button's frame, after the picture
+// (and four pixels) when there is one.
+QList<ShownText> SpeedButton::shownTexts() const
+{
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    QRect area = style()
+                     ->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, this)
+                     .adjusted(frame, frame, -frame, -frame);
+    if (!icon().isNull())
+        area.setLeft(area.left() + iconSize().width() + 4);
+    const int alignment = icon().isNull() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    return {{text(), area, font(), alignment | Qt::TextShowMnemonic | Qt::TextSingleLine}};
 }
 
 void SpeedButton::paintEvent(QPaintEvent *event)

@@ -23,6 +23,8 @@ public:
 
     bool userClick();
 
+    QList<ShownText> shownTexts() const override;
+
 protected:
     // The style's flat button, and the dotted focus frame while it has the focus.
     void paintEvent(QPaintEvent *event) override;

@@ -113,7 +113,7 @@ QList<ShownText> TabSet::shownTexts() const
     for (int i = 0; i < int(rects.size()); ++i) {
         const QRect tab =
             i == m_tabIndex ? rects[i] : rects[i].adjusted(0, 0, 0, -scaled(UnselectedInset, 0));
-        texts.append({m_tabs[i], textRect(tab), font(), TextFlags});
+        texts.append({m_tabs[i], textRect(tab), font(), TextFlags, true});
     }
     return texts;
 }

@@ -11,10 +11,12 @@
 
 #include "ui/controls/userinput.h"
 
-namespace ui {
+namespace ui
+{
 
 TColorButton::TColorButton(const QString &name, QWidget *parent)
-    : QPushButton(parent), ControlState(this, engine::ControlKind::ColorButton)
+    : QPushButton(parent)
+    , ControlState(this, engine::ControlKind::ColorButton)
 {
     setObjectName(name);
     setAutoDefault(false);
@@ -91,8 +93,8 @@ QRect TColorButton::faceRect() const
 
 QList<ShownText> TColorButton::shownTexts() const
 {
-    return {
-        {text(), faceRect(), font(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic}};
+    return { { text(), faceRect(), font(),
+        Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, true } };
 }
 
 void TColorButton::enterEvent(QEnterEvent *event)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
@@ -46,10 +47,10 @@ struct HintOption {
     int showDelayMs;
 };
 constexpr std::array<HintOption, 4> HintOptions{{
-    {8000, 250}, // "8 seconds"
-    {4000, 250}, // "4 seconds"
-    {2000, 250}, // "2 seconds"
-    {0, 10000},  // "Disable Hints"
+    {8000, 250},  // "8 seconds"
+    {4000, 250},  // "4 seconds"
+    {2000, 250},  // "2 seconds"
+    {0, 10000},   // "Disable Hints"
 }};
 
 // The build date: the program file's date in the short date format of the
@@ -250,7 +251,8 @@ void TForm1::Panel1Enter()
     // letter) keeps it where he moved it: a keyboard user could otherwise
     // reach nothing in the main area but the bar, nor choose in the hint
     // chooser, which closes when the focus leaves it.
-    switch (lastFocusReason()) {
+    const Qt::FocusReason reason = lastFocusReason();
+    switch (reason) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
     case Qt::ShortcutFocusReason:
@@ -259,9 +261,14 @@ void TForm1::Panel1Enter()
         break;
     }
     // The focus moves once the change that brought it into Panel1 is over, so
-    // that the control the user clicked still takes its click first.
-    QTimer::singleShot(0, this, [this] {
+    // that the control the user clicked still takes its click first. Moved
+    // there by other means than a click (assistive technology moves it as code
+    // does), it stays in the hint chooser: leaving would close it.
+    QTimer::singleShot(0, this, [this, reason] {
         QWidget *towerHeight = m_controls.at(Control::TowerHeight).widget();
+        const QWidget *hintChooser = m_controls.at(Control::Panel36).widget();
+        if (reason != Qt::MouseFocusReason && hintChooser->isAncestorOf(QApplication::focusWidget()))
+            return;
         if (isVisible(Control::VHFChartDisplay) && isReachable(towerHeight))
             towerHeight->setFocus(Qt::OtherFocusReason);
     });
@@ -270,51 +277,21 @@ void TForm1::Panel1Enter()
 void TForm1::wireShellHandlers()
 {
     auto &c = m_controls;
-    c.as<TabSet>(Control::TabSet1).onClick = [this] {
-        TabSet1Click();
-    };
-    c.as<SpeedButton>(Control::SpeedButton1).onClick = [this] {
-        SpeedButton1Click();
-    };
-    c.as<Memo>(Control::Memo1).onClick = [this] {
-        Memo1Click();
-    };
-    c.as<Memo>(Control::Memo2).onClick = [this] {
-        Memo2Click();
-    };
-    c.as<Panel>(Control::Panel84).onClick = [this] {
-        Panel84Click();
-    };
-    c.as<Panel>(Control::Panel26).onClick = [this] {
-        Panel26Click();
-    };
-    c.as<Panel>(Control::Panel22).onClick = [this] {
-        Panel22Click();
-    };
-    c.as<RadioGroup>(Control::RadioGroup10).onClick = [this] {
-        RadioGroup10Click();
-    };
-    c.as<Panel>(Control::Panel48).onClick = [this] {
-        Panel48Click();
-    };
-    c.as<BitBtn>(Control::BitBtn2).onClick = [this] {
-        BitBtn2Click();
-    };
-    c.as<Panel>(Control::Panel1).onClick = [this] {
-        Panel1Click();
-    };
-    c.as<Panel>(Control::Panel2).onClick = [this] {
-        Panel2Click();
-    };
-    c.as<Panel>(Control::Panel15).onClick = [this] {
-        Panel15Click();
-    };
-    c.as<Panel>(Control::Panel19).onClick = [this] {
-        Panel19Click();
-    };
-    c.as<Panel>(Control::Panel37).onClick = [this] {
-        Panel37Click();
-    };
+    c.as<TabSet>(Control::TabSet1).onClick = [this] { TabSet1Click(); };
+    c.as<SpeedButton>(Control::SpeedButton1).onClick = [this] { SpeedButton1Click(); };
+    c.as<Memo>(Control::Memo1).onClick = [this] { Memo1Click(); };
+    c.as<Memo>(Control::Memo2).onClick = [this] { Memo2Click(); };
+    c.as<Panel>(Control::Panel84).onClick = [this] { Panel84Click(); };
+    c.as<Panel>(Control::Panel26).onClick = [this] { Panel26Click(); };
+    c.as<Panel>(Control::Panel22).onClick = [this] { Panel22Click(); };
+    c.as<RadioGroup>(Control::RadioGroup10).onClick = [this] { RadioGroup10Click(); };
+    c.as<Panel>(Control::Panel48).onClick = [this] { Panel48Click(); };
+    c.as<BitBtn>(Control::BitBtn2).onClick = [this] { BitBtn2Click(); };
+    c.as<Panel>(Control::Panel1).onClick = [this] { Panel1Click(); };
+    c.as<Panel>(Control::Panel2).onClick = [this] { Panel2Click(); };
+    c.as<Panel>(Control::Panel15).onClick = [this] { Panel15Click(); };
+    c.as<Panel>(Control::Panel19).onClick = [this] { Panel19Click(); };
+    c.as<Panel>(Control::Panel37).onClick = [this] { Panel37Click(); };
     // The focus also moves while the window is torn down: nothing to do then.
     c.as<Panel>(Control::Panel1).onEnter = [this] {
         if (!m_finished)
