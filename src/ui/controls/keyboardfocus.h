@@ -9,6 +9,7 @@ class QAbstractButton;
 class QKeyEvent;
 class QPainter;
 class QRect;
+class QWidget;
 
 namespace ui {
 
@@ -19,6 +20,12 @@ bool isActivationKey(const QKeyEvent &event);
 // Clicks `button` for Return or Enter (a push button takes Space by itself);
 // true when the key was taken.
 bool clickOnEnterKey(QAbstractButton &button, QKeyEvent &event);
+
+// Whether `widget` shows its focus frame: it has the keyboard focus and the
+// user has pressed a key in its window. As on the classic desktop, a window
+// shows no focus frames to a user who only clicks (nor where the program
+// itself puts the focus at start), from the first key on it shows them.
+bool showsFocusFrame(const QWidget &widget);
 
 // Draws the focus frame just inside `rect`, dotted in black or white,
 // whichever stands out on `background`; `scale` widens it with the window.

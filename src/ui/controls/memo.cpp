@@ -106,7 +106,7 @@ void Memo::paintEvent(QPaintEvent * /*event*/)
     painter.setPen(fontColor().toQColor());
     for (const ShownText &line : placeLines())
         drawFittingText(painter, line.box, line.flags, line.text);
-    if (hasFocus())
+    if (showsFocusFrame(*this))
         drawFocusFrame(painter, inner, color().toQColor(), scale());
 }
 

@@ -118,7 +118,7 @@ void Panel::paintEvent(QPaintEvent * /*event*/)
         painter.setPen(fontColor().toQColor());
         drawFittingText(painter, captionRect(), captionFlags(), text);
     }
-    if (hasFocus())
+    if (showsFocusFrame(*this))
         drawFocusFrame(painter, inner, color().toQColor(), scale());
 }
 

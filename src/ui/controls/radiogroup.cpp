@@ -18,10 +18,12 @@ namespace ui {
 namespace {
 
 // The classic group's proportions at the design size: the items start 8
-// pixels in and leave 2 at the right; the title starts 8 pixels in.
+// pixels in and leave 2 at the right; the title starts 8 pixels in. The rows
+// share the height between the style's frame (below the title band) and its
+// bottom edge, 2 pixels in from each.
 constexpr int ItemIndent = 8;
 constexpr int ItemRightMargin = 2;
-constexpr int BottomMargin = 5;
+constexpr int RowMargin = 2;
 
 constexpr int TitleIndent = 8;
 constexpr int TitleFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
@@ -306,12 +308,18 @@ void RadioGroup::arrangeItems()
     // The title's band follows the window's height as the controls laid
     // over it do (a read-out stands in the band of the band groups), while the
     // title's font follows the smaller of width and height.
-    const int textHeight = qRound(fontMetrics().height() * verticalScale() / scale());
+    // The style's frame lies a fixed number of pixels below the title's line
+    // and above the bottom edge (QGroupBox keeps them as its contents margins);
+    // they scale with the window like every other edge.
+    const int fontHeight = fontMetrics().height();
+    const int textHeight = qRound(fontHeight * verticalScale() / scale());
+    const QMargins frame = contentsMargins();
+    const int top = textHeight + scaled(frame.top() - fontHeight + RowMargin, 0);
+    const int bottom = height() - scaled(frame.bottom() + RowMargin, 0);
+    const double rowHeight = std::max(0, bottom - top) / double(rows);
+    const auto rowTop = [top, rowHeight](int row) { return top + qRound(row * rowHeight); };
     const int left = scaled(ItemIndent);
     const double room = std::max(0, width() - left - scaled(ItemRightMargin));
-    const int free = std::max(0, height() - textHeight - scaled(BottomMargin));
-    const int rowHeight = free / rows;
-    const int top = textHeight + scaled(1) + (free % rows) / 2;
 
     QList<double> needed(m_columns, 0.0);
     for (int i = 0; i < count; ++i)
@@ -335,7 +343,7 @@ void RadioGroup::arrangeItems()
         const int x = qRound(columnLeft);
         const int right = qRound(columnLeft + widths[c]);
         for (int r = 0; r < rows && c * rows + r < count; ++r)
-            m_items[c * rows + r]->setGeometry(x, top + r * rowHeight, right - x, rowHeight);
+            m_items[c * rows + r]->setGeometry(x, rowTop(r), right - x, rowTop(r + 1) - rowTop(r));
         columnLeft += widths[c];
     }
 }

@@ -110,7 +110,7 @@ void RadioItem::paintEvent(QPaintEvent * /*event*/)
                                : toQColor(engine::NamedColor::clGrayText));
     painter.setFont(fittingFont(font(), text(), room.size(), TextFlags));
     painter.drawText(room, TextFlags, text());
-    if (hasFocus()) {
+    if (showsFocusFrame(*this)) {
         const QRect used = painter.boundingRect(room, TextFlags, text()).intersected(room);
         drawFocusFrame(painter, used.adjusted(-2, -1, 2, 1).intersected(rect()),
                        palette().color(QPalette::Window), 1.0);

@@ -58,7 +58,7 @@ QList<ShownText> SpeedButton::shownTexts() const
 void SpeedButton::paintEvent(QPaintEvent *event)
 {
     QToolButton::paintEvent(event);
-    if (!hasFocus())
+    if (!showsFocusFrame(*this))
         return;
     QPainter painter(this);
     drawFocusFrame(painter, rect().adjusted(1, 1, -1, -1), color().toQColor(), scale());

@@ -10,6 +10,7 @@
 
 #include <qdrawutil.h>
 
+#include "ui/controls/keyboardfocus.h"
 #include "ui/controls/userinput.h"
 
 namespace ui {
@@ -18,11 +19,9 @@ namespace {
 
 // One arrow button in the classic look: a raised two-pixel frame (sunken
 // while held) around a small solid triangle, both in proportion to the
-// window's scale. While the pair has the keyboard focus its faces show the
+// window's scale. While the pair shows the keyboard focus its faces show the
 // classic selection colour, navy with a white arrow.
-class SpinArrow : public
-
-                  QToolButton {
+class SpinArrow : public QToolButton {
 public:
     SpinArrow(Qt::ArrowType arrow, SpinButton *owner) : QToolButton(owner), m_owner(owner)
     {
@@ -36,7 +35,7 @@ protected:
     void paintEvent(QPaintEvent * /*event*/) override
     {
         QPainter painter(this);
-        const bool focused = m_owner->hasFocus();
+        const bool focused = showsFocusFrame(*m_owner);
         const QColor face = toQColor(focused ? engine::NamedColor::clNavy
                                              : engine::NamedColor::clBtnFace);
         QPalette frame = palette();

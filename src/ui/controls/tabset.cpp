@@ -142,7 +142,7 @@ void TabSet::paintEvent(QPaintEvent * /*event*/)
         painter.setPen(fontColor().toQColor());
         const QRect text = textRect(tab);
         drawFittingText(painter, text, TextFlags, m_tabs[i]);
-        if (hasFocus() && i == m_marked)
+        if (showsFocusFrame(*this) && i == m_marked)
             drawFocusFrame(painter, text.adjusted(-1, 1, 1, -1), selected ? back : unselected);
     }
     // The line the tabs hang from, open under the selected tab.

@@ -46,7 +46,7 @@ bool TrackBar::userMoveTo(int position)
 void TrackBar::paintEvent(QPaintEvent *event)
 {
     QSlider::paintEvent(event);
-    if (!hasFocus())
+    if (!showsFocusFrame(*this))
         return;
     QPainter painter(this);
     drawFocusFrame(painter, rect(), color().toQColor(), scale());
