@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "testsupport.h"
 #include "ui/controls/edit.h"
+#include "ui/controls/keyboardfocus.h"
 #include "ui/controls/label.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/userinput.h"
@@ -25,8 +29,9 @@ protected:
     }
 
     uitest::ShownWindow window;
-    ui::Panel panel;
+    // Before the panel, which may report its exit as it goes.
     std::vector<QString> events;
+    ui::Panel panel;
 };
 
 } // namespace
@@ -63,4 +68,19 @@ TEST_F(PanelTest, FocusEnteringAndLeavingTheChildren)
     second.setFocus();
     outside.setFocus();
     EXPECT_EQ(events, (std::vector<QString>{"enter", "exit"}));
+}
+
+// A panel that takes the focus shows no frame for it until the user presses a
+// key in the window; Space clicks it as a mouse click does.
+TEST_F(PanelTest, FocusFrameShowsFromTheFirstKeyAndSpaceClicks)
+{
+    panel.setFocusPolicy(Qt::TabFocus);
+    panel.setFocus();
+    ASSERT_TRUE(uitest::waitUntil([&] { return panel.hasFocus(); }));
+    EXPECT_FALSE(ui::showsFocusFrame(panel));
+
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(&panel, &press);
+    EXPECT_TRUE(ui::showsFocusFrame(panel));
+    EXPECT_EQ(events, (std::vector<QString>{"enter", "click"}));
 }
