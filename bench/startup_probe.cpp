@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "silentdialogs.h"
+#include "ui/silentdialogs.h"
 #include "ui/tform1.h"
 
 int main(int argc, char **argv)
@@ -17,7 +17,7 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
     QApplication application(argc, argv);
-    bench::SilentDialogs dialogs;
+    ui::SilentDialogs dialogs;
     ui::TForm1 form;
     form.setDialogs(&dialogs);
     form.show();

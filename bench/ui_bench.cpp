@@ -20,13 +20,13 @@
 
 #include "engine/controlid.h"
 #include "settleandpaint.h"
-#include "silentdialogs.h"
 #include "ui/charts/chart.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/spinbutton.h"
 #include "ui/controls/tabset.h"
 #include "ui/controls/trackbar.h"
+#include "ui/silentdialogs.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -50,7 +50,7 @@ struct Window {
     void tab(int index) { control<ui::TabSet>(Control::TabSet2).userClickTab(index); }
     void paint() { bench::settleAndPaint(form); }
 
-    bench::SilentDialogs dialogs;
+    ui::SilentDialogs dialogs;
     ui::TForm1 form;
 };
 

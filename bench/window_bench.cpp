@@ -18,10 +18,10 @@
 
 #include "engine/controlid.h"
 #include "settleandpaint.h"
-#include "silentdialogs.h"
 #include "ui/charts/chart.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/tabset.h"
+#include "ui/silentdialogs.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -38,7 +38,7 @@ struct Started {
         form.windowActivated();
         settleAndPaint(form);
     }
-    bench::SilentDialogs dialogs;
+    ui::SilentDialogs dialogs;
     ui::TForm1 form;
 };
 

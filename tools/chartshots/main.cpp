@@ -20,33 +20,12 @@
 #include "ui/controls/tabset.h"
 #include "ui/controls/tcolorbutton.h"
 #include "ui/controls/trackbar.h"
-#include "ui/dialogs.h"
+#include "ui/silentdialogs.h"
 #include "ui/tform1.h"
 
 namespace {
 
 using engine::Control;
-
-// Answers every message box as its default button would and cancels every
-// file or printer dialog, so that nothing waits for a person (the start-up
-// load warns when the folder has no station file).
-class SilentDialogs : public ui::Dialogs {
-public:
-    ui::MessageAnswer message(QWidget *, ui::MessageKind, const QString &,
-                              ui::MessageButtons buttons, std::optional<QPoint>) override
-    {
-        return buttons == ui::MessageButtons::Ok ? ui::MessageAnswer::Ok : ui::MessageAnswer::No;
-    }
-    std::optional<QString> openFile(QWidget *, const ui::FileDialogOptions &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> saveFile(QWidget *, const ui::FileDialogOptions &) override
-    {
-        return std::nullopt;
-    }
-    bool printerSetup(QWidget *, QPrinter &) override { return false; }
-};
 
 struct Shot {
     const char *name;
@@ -190,7 +169,7 @@ int main(int argc, char *argv[])
     }
 
     bool ok = true;
-    SilentDialogs dialogs;
+    ui::SilentDialogs dialogs;
     for (const Shot &shot : shots()) {
         ui::TForm1 form;
         form.setDialogs(&dialogs);

@@ -1,6 +1,8 @@
 #include "ui/controls/bevel.h"
 
 #include <QPainter>
+#include <QPalette>
+#include <qdrawutil.h>
 
 #include "ui/controls/controlcolor.h"
 
@@ -35,6 +37,20 @@ QRect drawBevel(QPainter &painter, const QRect &rect, Bevel bevel, int width)
     }
     painter.restore();
     return inside;
+}
+
+void drawButtonFrame(QPainter &painter, const QRect &rect, const QPalette &base, bool sunken,
+                     const QBrush *fill)
+{
+    QPalette frame = base;
+    frame.setColor(QPalette::Light, toQColor(engine::NamedColor::clBtnHighlight));
+    frame.setColor(QPalette::Midlight, toQColor(engine::NamedColor::clBtnFace));
+    frame.setColor(QPalette::Mid, toQColor(engine::NamedColor::clBtnShadow));
+    frame.setColor(QPalette::Dark, toQColor(engine::NamedColor::clBtnShadow));
+    frame.setColor(QPalette::Shadow, toQColor(engine::NamedColor::clWindowFrame));
+    if (fill)
+        frame.setBrush(QPalette::Button, *fill);
+    qDrawWinButton(&painter, rect, frame, sunken, fill);
 }
 
 } // namespace ui

@@ -5,6 +5,9 @@
 
 #include <QRect>
 
+class QBrush;
+class QPalette;
+
 class QPainter;
 
 namespace ui {
@@ -20,5 +23,11 @@ enum class Bevel {
 QRect drawBevel(QPainter &painter, const QRect &rect, Bevel bevel, int width = 1);
 // The rectangle inside a bevel of `width` pixels, without drawing it.
 QRect insideBevel(const QRect &rect, Bevel bevel, int width = 1);
+
+// The classic two-pixel push-button frame around `rect`, raised or (held)
+// sunken, in the classic highlight, face, shadow and frame colours; the inside
+// is filled with `fill` when one is given. `base` gives the other roles.
+void drawButtonFrame(QPainter &painter, const QRect &rect, const QPalette &base, bool sunken,
+                     const QBrush *fill);
 
 } // namespace ui

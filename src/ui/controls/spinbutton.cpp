@@ -8,8 +8,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <qdrawutil.h>
 
+#include "ui/controls/bevel.h"
 #include "ui/controls/keyboardfocus.h"
 #include "ui/controls/userinput.h"
 
@@ -38,15 +38,8 @@ protected:
         const bool focused = showsFocusFrame(*m_owner);
         const QColor face = toQColor(focused ? engine::NamedColor::clNavy
                                              : engine::NamedColor::clBtnFace);
-        QPalette frame = palette();
-        frame.setColor(QPalette::Light, toQColor(engine::NamedColor::clBtnHighlight));
-        frame.setColor(QPalette::Midlight, toQColor(engine::NamedColor::clBtnFace));
-        frame.setColor(QPalette::Mid, toQColor(engine::NamedColor::clBtnShadow));
-        frame.setColor(QPalette::Dark, toQColor(engine::NamedColor::clBtnShadow));
-        frame.setColor(QPalette::Shadow, toQColor(engine::NamedColor::clWindowFrame));
-        frame.setColor(QPalette::Button, face);
         const QBrush fill(face);
-        qDrawWinButton(&painter, rect(), frame, isDown(), &fill);
+        drawButtonFrame(painter, rect(), palette(), isDown(), &fill);
 
         // The classic arrow is 5 pixels wide and 3 high at the design size.
         const double scale = m_owner->scale();

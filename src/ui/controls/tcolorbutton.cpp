@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
-#include <qdrawutil.h>
 
+#include "ui/controls/bevel.h"
 #include "ui/controls/keyboardfocus.h"
 #include "ui/controls/textfit.h"
 
@@ -163,13 +163,7 @@ void TColorButton::paintEvent(QPaintEvent * /*event*/)
         face.translate(1, 1);
     } else {
         // The classic two-pixel raised push-button frame.
-        QPalette frame = palette();
-        frame.setColor(QPalette::Light, toQColor(engine::NamedColor::clBtnHighlight));
-        frame.setColor(QPalette::Midlight, toQColor(engine::NamedColor::clBtnFace));
-        frame.setColor(QPalette::Mid, toQColor(engine::NamedColor::clBtnShadow));
-        frame.setColor(QPalette::Dark, toQColor(engine::NamedColor::clBtnShadow));
-        frame.setColor(QPalette::Shadow, toQColor(engine::NamedColor::clWindowFrame));
-        qDrawWinButton(&painter, face, frame, false, nullptr);
+        drawButtonFrame(painter, face, palette(), false, nullptr);
         face.adjust(2, 2, -2, -2);
     }
 
