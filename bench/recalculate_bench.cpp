@@ -1,11 +1,14 @@
 // One full Recalculate for the four kinds of station, against a window that
-// only keeps visibility, so that the figure is the engine's own.
+// does nothing, so that the figure is the engine's own; and the pure
+// calculation of a station over every band of its range, without any read-out.
 
-#include <array>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "engine/calculation.h"
 #include "engine/engine.h"
+#include "engine/stationinput.h"
 #include "stations.h"
 
 namespace {
@@ -15,15 +18,12 @@ using engine::Control;
 class QuietWindow : public engine::Window {
 public:
     void setCaption(Control, std::string_view) override {}
-    void setVisible(Control control, bool visible) override { m_visible[index(control)] = visible; }
-    bool isVisible(Control control) const override { return m_visible[index(control)]; }
+    void setVisible(Control, bool) override {}
     void setColor(Control, engine::NamedColor) override {}
     void setFontColor(Control, engine::NamedColor) override {}
     void setEnabled(Control, bool) override {}
     void bringToFront(Control) override {}
     void sendToBack(Control) override {}
-    void setItemIndex(Control, int) override {}
-    int trackBarPosition(Control) const override { return -75; }
     void setAxisMinimum(Control, engine::ChartAxis, double) override {}
     void setAxisMaximum(Control, engine::ChartAxis, double) override {}
     void setSeries(Control, const engine::SeriesData &data) override
@@ -31,33 +31,31 @@ public:
         benchmark::DoNotOptimize(data.points.data());
     }
     void repaintChart(Control) override {}
-
-private:
-    static std::size_t index(Control c) { return static_cast<std::size_t>(c); }
-    std::array<bool, engine::ControlCount> m_visible{};
 };
 
-void runStation(benchmark::State &state, model::StationSettings settings, Control chartPanel)
+// The tower chart of the station's range is shown, with the tower at 7.5 m.
+void runStation(benchmark::State &state, model::StationSettings settings)
 {
     QuietWindow window;
-    window.setVisible(chartPanel, true);
     engine::Engine engine(settings, window);
+    const engine::ViewState view{false, settings.VhfRangeSelected, settings.HfRangeSelected, 7.5L,
+                                 7.5L};
     for (auto _ : state) {
-        engine.Recalculate();
+        engine.Recalculate(view);
         benchmark::DoNotOptimize(settings.ExclusionDistanceM);
     }
 }
 
 void BM_StartupStation(benchmark::State &state)
 {
-    runStation(state, enginetest::startupStation(), Control::VHFChartDisplay);
+    runStation(state, enginetest::startupStation());
 }
 
 void BM_ParabolicWithAperturePage(benchmark::State &state)
 {
     model::StationSettings s = enginetest::startupStation();
     s.ApertureChartShown = true;
-    runStation(state, s, Control::VHFChartDisplay);
+    runStation(state, s);
 }
 
 // A limit low enough for the near field to hold several closed zones, so that
@@ -69,17 +67,48 @@ void BM_ParabolicAperturePageManyZones(benchmark::State &state)
     s.StandardArpansa = false;
     s.StandardVariable = true;
     s.RadiationLimitWm2 = 0.2851L * 25.0L;
-    runStation(state, s, Control::VHFChartDisplay);
+    runStation(state, s);
 }
 
 void BM_YagiStation(benchmark::State &state)
 {
-    runStation(state, enginetest::yagiStation(), Control::VHFChartDisplay);
+    runStation(state, enginetest::yagiStation());
 }
 
 void BM_LowGainHfStation(benchmark::State &state)
 {
-    runStation(state, enginetest::lowGainStation(), Control::Panel8);
+    runStation(state, enginetest::lowGainStation());
+}
+
+// The calculation alone for every band of the station's range, both categories: what a
+// report over the range asks of it.
+void calculateRange(benchmark::State &state, const model::StationSettings &station)
+{
+    const engine::StationInput base = engine::stationInput(station);
+    const std::vector<long double> bands =
+        station.HfRangeSelected
+            ? std::vector<long double>(engine::HfBandsMHz.begin(), engine::HfBandsMHz.end())
+            : std::vector<long double>(engine::VhfShfBandsMHz.begin(), engine::VhfShfBandsMHz.end());
+    for (auto _ : state) {
+        for (long double f : bands) {
+            for (bool generalPublic : {true, false}) {
+                engine::StationInput in = base;
+                in.frequencyMHz = f;
+                in.generalPublic = generalPublic;
+                benchmark::DoNotOptimize(engine::calculateStation(in));
+            }
+        }
+    }
+}
+
+void BM_CalculateDishOverTheRange(benchmark::State &state)
+{
+    calculateRange(state, enginetest::startupStation());
+}
+
+void BM_CalculateDipoleOverTheRange(benchmark::State &state)
+{
+    calculateRange(state, enginetest::lowGainStation());
 }
 
 } // namespace
@@ -89,5 +118,7 @@ BENCHMARK(BM_ParabolicWithAperturePage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParabolicAperturePageManyZones)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_YagiStation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LowGainHfStation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalculateDishOverTheRange)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CalculateDipoleOverTheRange)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

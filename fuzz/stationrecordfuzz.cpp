@@ -6,24 +6,22 @@
 // The decoded record lands on the first screen's station, as a load at start-up does. The
 // parts of a load that belong to the window are imitated only as far as the engine sees them:
 // the power groups hold items 0-9 (watts = item x place value), the track bars hold positions
-// within -150 ... 0, and a change of the HF band item runs the band's recalculation once more,
-// as the window's band handler does from inside a low-gain run.
+// within -150 ... 0, and the HF band a low-gain antenna holds is applied and recalculated, as
+// the window's band handler does after a low-gain run.
 
 #include "stationrecordfuzz.h"
 
 #include <cmath>
 
+#include "engine/calculation.h"
 #include "engine/engine.h"
-#include "fakewindow.h"
 #include "model/stationrecord.h"
 #include "model/stationsettings.h"
-#include "stations.h"
+#include "testengine.h"
 
 namespace fuzz {
 
 namespace {
-
-using engine::Control;
 
 // An item past the last selects the last; no item counts as 0 W.
 std::int32_t powerDigitWatts(int item, std::int32_t placeValue)
@@ -44,6 +42,11 @@ int trackPosition(long double stored)
     return static_cast<int>(std::nearbyint(stored));
 }
 
+long double towerHeightM(long double stored)
+{
+    return std::fabs(static_cast<long double>(trackPosition(stored))) / 10.0L;
+}
+
 } // namespace
 
 void runStationFile(std::span<const std::uint8_t> fileBytes)
@@ -62,25 +65,26 @@ void runStationFile(std::span<const std::uint8_t> fileBytes)
                                                    + s.PowerTensW + s.PowerUnitsW);
     s.GroundReflectionFactor = s.UseGroundReflection ? 2.56L : 1.0L;
 
-    enginetest::FakeWindow window;
-    window.at(Control::TowerHeight).position = trackPosition(s.TowerHeightPosition);
-    window.at(Control::HFTowerHeight).position = trackPosition(s.HfTowerHeightPosition);
-    window.at(Control::VHFChartDisplay).visible = s.VhfRangeSelected;
-    window.at(Control::Panel8).visible = s.HfRangeSelected;
-    engine::Engine engine(s, window);
-    window.onItemChanged = [&engine](Control group, int) {
-        if (group == Control::RadioGroup8)
-            engine.Recalculate();
+    enginetest::TestEngine t(s);
+    t.view = {s.HfRangeSelected, s.VhfRangeSelected, s.HfRangeSelected,
+              towerHeightM(s.TowerHeightPosition), towerHeightM(s.HfTowerHeightPosition)};
+    const auto run = [&t] {
+        const engine::RunOutcome outcome = t.recalculate();
+        if (outcome.hfBandItem && *outcome.hfBandItem >= 0
+            && static_cast<std::size_t>(*outcome.hfBandItem) < engine::HfBandsMHz.size()) {
+            t.s.FrequencyMHz = engine::HfBandsMHz[static_cast<std::size_t>(*outcome.hfBandItem)];
+            t.s.UserFrequencyEntered = false;
+            t.recalculate();
+        }
     };
 
-    engine.UpdateRadiationLimits();
-    engine.DrawVhfTowerChart();
-    engine.DrawHfTowerChart();
-    engine.Recalculate();
-    // The circular-aperture page: its own scan, then the pipeline with the page shown.
-    s.ApertureChartShown = true;
-    engine.ScanApertureNearField();
-    engine.Recalculate();
+    t.e.UpdateRadiationLimits();
+    t.e.DrawVhfTowerChart(t.view.vhfTowerHeightM);
+    t.e.DrawHfTowerChart(t.view.hfTowerHeightM);
+    run();
+    // The circular-aperture page: the pipeline with the page shown.
+    t.s.ApertureChartShown = true;
+    run();
 }
 
 } // namespace fuzz

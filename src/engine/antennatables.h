@@ -4,7 +4,9 @@
 // and the low-gain antennas' variants with the HF band item each selects.
 
 #include <array>
-#include <string_view>
+#include <optional>
+
+#include "engine/calculation.h"
 
 namespace engine {
 
@@ -20,18 +22,9 @@ inline constexpr std::array<YagiStackRow, 15> YagiStackTable = {{
     {64.0L, 17.1L},    {96.0L, 18.53L},   {128.0L, 19.95L},  {192.0L, 21.38L}, {256.0L, 22.8L},
 }};
 
-// Single-element gains set by the vertical options of the Yagi panel, and by
-// the dipole option.
+// Single-element gains set by the vertical options of the Yagi panel (the dipole option sets
+// DipoleGainDbi).
 inline constexpr std::array<long double, 4> YagiVerticalElementGain = {-1.5L, -0.15L, 1.85L, 2.85L};
-inline constexpr long double YagiDipoleElementGain = 2.15L;
-
-struct LowGainVariant {
-    std::string_view caption;
-    long double gainDbi;
-    int hfBandItem; // item of the HF band list, -1 for none
-};
-
-inline constexpr long double DipoleGainDbiValue = 2.15L;
 
 inline constexpr std::array<LowGainVariant, 4> VerticalVariants = {{
     {"¼ w vertical", 1.0L, -1},
@@ -59,11 +52,12 @@ inline constexpr std::array<LowGainVariant, 8> G5rvVariants = {{
 }};
 
 template <std::size_t N>
-constexpr const LowGainVariant *variantAt(const std::array<LowGainVariant, N> &table, int index)
+constexpr std::optional<LowGainVariant> variantAt(const std::array<LowGainVariant, N> &table,
+                                                  int index)
 {
-    return index >= 0 && static_cast<std::size_t>(index) < N
-               ? &table[static_cast<std::size_t>(index)]
-               : nullptr;
+    if (index >= 0 && static_cast<std::size_t>(index) < N)
+        return table[static_cast<std::size_t>(index)];
+    return std::nullopt;
 }
 
 } // namespace engine

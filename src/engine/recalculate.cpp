@@ -1,14 +1,102 @@
-// Recalculate: the one pipeline that turns the station inputs into every
-// derived value and read-out, in a fixed order of steps. The arithmetic of
-// each step lives in the file named beside it in engine.h.
+// Recalculate: gather the station's inputs, calculate every figure (calculation.h), store what
+// the settings keep, then present. The presentation writes the window in the order of the
+// calculation's steps, as it always has: several read-outs are written more than once in a run
+// and the last write stands, so the order below is part of what the window shows.
 
 #include "engine/engine.h"
 
 #include <cmath>
 
-#include "engine/engineconstants.h"
+#include "engine/present/presenters.h"
+#include "engine/stationinput.h"
 
 namespace engine {
+
+namespace {
+
+DisplayUnits displayUnits(const model::StationSettings &s)
+{
+    return {s.IsMetric, s.SDesignatorIndex, s.LimitDisplayDecimals};
+}
+
+// The band the low-gain antenna in use is built for, which the window then selects.
+RunOutcome lowGainOutcome(const LowGainAntenna &antenna)
+{
+    if (antenna.variant && antenna.variant->hfBandItem >= 0)
+        return {antenna.variant->hfBandItem};
+    return {};
+}
+
+// The visibility that belongs to no single computation.
+void showPreamble(const Readouts &r, const StationInput &in, const ViewState &view)
+{
+    Window &w = r.window();
+    w.setVisible(Control::Panel35, view.hfBandListShown);
+    w.setVisible(Control::RadUpDn, in.standard.variable);
+    if (!in.instantaneous) {
+        w.bringToFront(Control::Panel60);
+        w.bringToFront(Control::Panel30);
+    }
+    if ((in.standard.ceu && in.generalPublic) || (in.generalPublic && in.standard.variable))
+        w.setCaption(Control::Label59, "");
+    for (Control c : {Control::Panel25, Control::SpinButton5, Control::Panel28, Control::Label22})
+        w.setVisible(c, in.standard.arpansa);
+}
+
+void showFamilyBranches(const Readouts &r, const StationInput &in, const StationResult &result)
+{
+    Window &w = r.window();
+    const StationFigures &f = result.figures;
+    // Each branch shows the limit fields after its update of the limit; under the variable
+    // standard nothing updates them.
+    const bool limitUpdated = !in.standard.variable;
+    if (in.family.parabolic) {
+        if (limitUpdated)
+            showLimitFields(r, f.limit);
+        showDishGainLinear(r, *result.dishGainLinear);
+        showRadiationLimit(r, f.limit.densityWm2);
+        showExclusionZoneVisibility(r, *result.dishTwoZones);
+    }
+    if (in.family.lowGain) {
+        showLowGainAntenna(r, in.lowGain.type, *result.lowGainBranch);
+        if (limitUpdated)
+            showLimitFields(r, f.limit);
+        w.setVisible(Control::Panel64, true);
+        w.setVisible(Control::Panel63, false);
+        w.setVisible(Control::Panel31, false);
+    }
+    if (in.family.yagi) {
+        if (limitUpdated)
+            showLimitFields(r, f.limit);
+        showYagiExclusion(r, *result.yagiExclusionM);
+        showRadiationLimit(r, f.limit.densityWm2);
+        showYagiLinearGain(r, f.yagi.gainDbi);
+        w.setVisible(Control::Panel64, true);
+        w.setVisible(Control::Panel63, false);
+        w.setVisible(Control::Panel31, false);
+    }
+}
+
+void drawTowerCharts(const Readouts &r, const StationResult &result)
+{
+    // A chart is drawn once below 10 W and once more, after a repaint, for a positive
+    // exclusion distance.
+    const auto draw = [&r](const std::optional<TowerChartDraws> &draws, TowerChartKind kind,
+                           Control chart) {
+        if (!draws)
+            return;
+        if (draws->belowTenWatts)
+            drawTowerChart(r, kind, draws->chart);
+        if (draws->positiveExclusion) {
+            r.window().repaintChart(chart);
+            drawTowerChart(r, kind, draws->chart);
+        }
+    };
+    draw(result.vhfChart, TowerChartKind::VhfShf, Control::Chart2);
+    draw(result.hfChart, TowerChartKind::Hf, Control::Chart3);
+}
+
+} // namespace
 
 Engine::Engine(model::StationSettings &settings, Window &window, NumberSeparators separators)
     : m_settings(settings)
@@ -27,131 +115,130 @@ std::string Engine::number(long double value, int precision, int decimals) const
     return formatNumber(value, precision, decimals, m_separators);
 }
 
-void Engine::Recalculate()
+RunOutcome Engine::Recalculate(const ViewState &view)
 {
     ++m_recalculationCount;
     auto &s = m_settings;
-    auto &w = m_window;
+    // Gather and calculate.
+    const StationInput in = stationInput(s, view, m_yagiWorkingGainDb);
+    const StationFigures previous = stationFigures(s);
+    const long double yagiGainBeforeRun = s.YagiArrayGainDbi;
+    const StationResult result = calculateStation(in, previous);
+    if (result.status != StationStatus::Calculated)
+        return {};
+    const StationFigures &f = result.figures;
 
-    // Every result divides by the frequency: a frequency that is not positive
-    // (a typed 0, or garbage from a file) keeps the last results on screen.
-    if (!(s.FrequencyMHz > 0.0L))
-        return;
+    // Store.
+    storeFigures(s, result);
+    m_yagiWorkingGainDb = f.yagi.workingGainDb;
 
-    // Preamble: visibility that belongs to no single computation.
-    w.setVisible(Control::Panel35, w.isVisible(Control::RadioGroup8));
-    w.setVisible(Control::RadUpDn, s.StandardVariable);
-    if (!s.InstantaneousSelected) {
-        w.bringToFront(Control::Panel60);
-        w.bringToFront(Control::Panel30);
-    }
-    if ((s.StandardCeu && s.IsGeneralPublic) || (s.IsGeneralPublic && s.StandardVariable))
-        w.setCaption(Control::Label59, "");
-    for (Control c : {Control::Panel25, Control::SpinButton5, Control::Panel28, Control::Label22})
-        w.setVisible(c, s.StandardArpansa);
-
-    // Wavelength, power guard and dish.
-    s.WavelengthM = 300.0L / s.FrequencyMHz;
-    if (!(s.TransmitterPowerW >= 1.0L))
-        s.TransmitterPowerW = 1e-10L;
-    applyDishFormulas();
-    showAntennaHeight();
-
-    showCategoryCaptions();
-    if (s.StandardCeu)
+    // Present.
+    const Readouts r(m_window, m_separators, displayUnits(s));
+    Window &w = m_window;
+    showPreamble(r, in, view);
+    showAntennaHeight(r, s.AntennaHeightM);
+    showCategoryCaptions(r, in.standard, in.generalPublic, in.instantaneous);
+    if (in.standard.ceu)
         w.setVisible(Control::Label59, false);
 
-    // Read-outs that do not depend on the antenna family.
-    showDishReadouts();
-    showYagiLinearGain();
-    showRadiationLimit();
-    showModeReadouts();
-    runPowerChain();
+    // Read-outs that do not depend on the family; the Yagi gain and the limit as they stood
+    // before this run (the Yagi and dish branches show them again).
+    showDishReadouts(r, f.dish, in.dishDiameterCm, in.dishEfficiency);
+    showYagiLinearGain(r, yagiGainBeforeRun);
+    showRadiationLimit(r, in.limit.densityWm2);
+    showModeReadouts(r, s.ModeFormFactor, s.OverallTransmissionFactor, s.AveragePeriodPercent);
+    showPowerChain(r, f.power,
+                   {in.transmitterPowerW, in.vhfRange, in.hfRange, in.feedLossVhfDb,
+                    in.feedLossHfDb, previous.power.powerAtFeedDbw, in.groundReflection,
+                    in.groundReflectionFactor, in.overallTransmissionFactor});
 
-    // Antenna family: parabolic, low-gain, Yagi, each when its flag is set.
-    UpdateYagiArray();
-    if (s.ParabolicSelected) {
-        if (!s.StandardVariable)
-            UpdateRadiationLimits();
-        applyCircularAperture();
-        showRadiationLimit();
-        scanParabolicNearField();
-    }
-    if (s.LowGainSelected) {
-        UpdateLowGainAntenna();
-        if (!s.StandardVariable)
-            UpdateRadiationLimits();
-        s.AntennaGainDbi = s.LowGainGainDbi;
-        s.LowGainGainDbd = s.LowGainGainDbi - DipoleGainDbi;
-        s.AntennaGainLinear = std::pow(10.0L, s.LowGainGainDbi / 10.0L);
-        s.ApertureFactor = 0.125L * std::pow(10.0L, s.LowGainGainDbd / 10.0L);
-        applySquareAperture();
-        computeExclusionDistances();
-        w.setVisible(Control::Panel64, true);
-        w.setVisible(Control::Panel63, false);
-        w.setVisible(Control::Panel31, false);
-    }
-    if (s.YagiSelected) {
-        if (!s.StandardVariable)
-            UpdateRadiationLimits();
-        s.AntennaGainDbi = s.YagiArrayGainDbi;
-        s.AntennaGainLinear = std::pow(10.0L, s.YagiArrayGainDbi / 10.0L);
-        // The array's own dBd figure, not its dBi figure less 2.15.
-        s.ApertureFactor = 0.125L * std::pow(10.0L, s.YagiArrayGainDbd / 10.0L);
-        applySquareAperture();
-        computeExclusionDistances();
-        w.setCaption(Control::Panel64, s.ExclusionDistanceM < 0.1L
-                                           ? std::string(" No restriction")
-                                           : fixed(s.ExclusionDistanceM, 18, 2) + " Metres");
-        showRadiationLimit();
-        showYagiLinearGain();
-        w.setVisible(Control::Panel64, true);
-        w.setVisible(Control::Panel63, false);
-        w.setVisible(Control::Panel31, false);
-    }
+    showFamilyBranches(r, in, result);
 
-    // Distances and power density.
-    showExclusionReadouts();
-    showFarFieldReadouts();
-    showAverageEirp();
+    showExclusionReadouts(r, f, in.family.parabolic);
+    showFarFieldReadouts(r, f, in.family.parabolic);
+    showAverageEirp(r, f.averageEirpW);
 
-    // Regulatory notes.
-    if (s.StandardFcc)
-        showFccEvaluationNote();
-    showExposureNotes();
-    if (s.StandardArpansa || s.StandardFcc)
+    if (result.notes.fcc)
+        showFccEvaluationNote(r, *result.notes.fcc, in.generalPublic);
+    showExposureNotes(r, result.notes, in.standard.arpansa);
+    if (in.standard.arpansa || in.standard.fcc)
         w.setVisible(Control::Label59, true);
 
-    // Yagi read-outs and the beam half-width the tower charts use; the
-    // low-gain family keeps the last dish or Yagi value.
-    showYagiReadouts();
-    if (s.ParabolicSelected)
-        s.HalfBeamWidthDeg = s.DishBeamWidthDeg / 2.0L;
-    else if (s.YagiSelected)
-        s.HalfBeamWidthDeg = s.YagiEBeamwidthDeg / 2.0L;
+    showYagiReadouts(r, in.yagi, f.yagi);
+    drawTowerCharts(r, result);
+    if (result.aperturePageScanned)
+        showAperturePage(r, f.aperturePage, f.limit.densityWm2);
 
-    // Charts.
-    const bool vhfChartShown = s.VhfRangeSelected && w.isVisible(Control::VHFChartDisplay);
-    const bool hfChartShown = s.HfRangeSelected && w.isVisible(Control::Panel8);
-    if (s.TransmitterPowerW < 10.0L && vhfChartShown)
-        DrawVhfTowerChart();
-    if (s.ExclusionDistanceM > 0.0L && vhfChartShown) {
-        w.repaintChart(Control::Chart2);
-        DrawVhfTowerChart();
-    }
-    if (s.TransmitterPowerW < 10.0L && hfChartShown)
-        DrawHfTowerChart();
-    if (s.ExclusionDistanceM > 0.0L && hfChartShown) {
-        w.repaintChart(Control::Chart3);
-        DrawHfTowerChart();
-    }
-    if (s.ApertureChartShown)
-        ScanApertureNearField();
-
-    // Closing: the frequency, and the note labels, which a typed frequency hides.
-    showFrequency();
+    // The frequency, and the note labels, which a typed frequency hides.
+    showFrequency(r, in.frequencyMHz);
     w.setVisible(Control::Label21, !s.UserFrequencyEntered);
     w.setVisible(Control::Label59, !s.UserFrequencyEntered);
+
+    return result.lowGainBranch ? lowGainOutcome(*result.lowGainBranch) : RunOutcome{};
+}
+
+void Engine::UpdateRadiationLimits()
+{
+    auto &s = m_settings;
+    if (const auto limit = exposureLimit(limitQuery(s)))
+        storeLimit(s, *limit);
+    showLimitFields(Readouts(m_window, m_separators, displayUnits(s)),
+                    {s.RadiationLimitWm2, s.LimitEFieldVm, s.LimitHFieldAm});
+}
+
+void Engine::UpdateYagiArray()
+{
+    const YagiArray array = yagiArray(yagiArrayInput(m_settings, m_yagiWorkingGainDb));
+    storeYagiArray(m_settings, array);
+    m_yagiWorkingGainDb = array.workingGainDb;
+}
+
+RunOutcome Engine::UpdateLowGainAntenna()
+{
+    auto &s = m_settings;
+    if (!s.LowGainSelected)
+        return {};
+    const LowGainInput input = lowGainInput(s);
+    const LowGainAntenna antenna = lowGainAntenna(input);
+    s.LowGainGainDbi = antenna.gainDbi;
+    s.LowGainGainDbd = antenna.gainDbd;
+    showLowGainAntenna(Readouts(m_window, m_separators, displayUnits(s)), input.type, antenna);
+    return lowGainOutcome(antenna);
+}
+
+void Engine::DrawVhfTowerChart(long double towerHeightM)
+{
+    auto &s = m_settings;
+    const TowerChart chart =
+        towerChart({TowerChartKind::VhfShf, s.ExclusionDistanceM, s.HalfGainExclusionDistanceM,
+                    s.HalfBeamWidthDeg, towerHeightM, s.UseSafeHeadHeight});
+    storeTowerChart(s, TowerChartKind::VhfShf, chart);
+    drawTowerChart(Readouts(m_window, m_separators, displayUnits(s)), TowerChartKind::VhfShf,
+                   chart);
+}
+
+void Engine::DrawHfTowerChart(long double towerHeightM)
+{
+    auto &s = m_settings;
+    const TowerChart chart =
+        towerChart({TowerChartKind::Hf, s.ExclusionDistanceM, s.HalfGainExclusionDistanceM,
+                    s.HalfBeamWidthDeg, towerHeightM, s.UseSafeHeadHeight});
+    storeTowerChart(s, TowerChartKind::Hf, chart);
+    drawTowerChart(Readouts(m_window, m_separators, displayUnits(s)), TowerChartKind::Hf, chart);
+}
+
+void Engine::showHfBandFrequency()
+{
+    engine::showHfBandFrequency(Readouts(m_window, m_separators, displayUnits(m_settings)),
+                                m_settings.FrequencyMHz);
+}
+
+void Engine::showLowGainGain()
+{
+    auto &s = m_settings;
+    s.LowGainGainDbd = s.LowGainGainDbi - DipoleGainDbi;
+    engine::showLowGainGain(Readouts(m_window, m_separators, displayUnits(s)),
+                            {s.LowGainGainDbi, s.LowGainGainDbd, std::nullopt});
 }
 
 } // namespace engine

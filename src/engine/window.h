@@ -1,9 +1,9 @@
 #pragma once
 
-// The engine's only way to the window: read-out texts, colours, visibility,
-// stacking, the few selections it makes and the chart series it draws. The
-// main window implements it by looking each control up; tests use a recording
-// fake. Everything is in plain types: no Qt here.
+// The engine's only way to the window: read-out texts, colours, visibility, stacking and the
+// chart series it draws. It writes only: whatever the engine needs to know of the window comes
+// in with the run (engine.h). The main window implements it by looking each control up; tests
+// use a recording fake. Everything is in plain types: no Qt here.
 
 #include <optional>
 #include <string_view>
@@ -36,18 +36,11 @@ public:
 
     virtual void setCaption(Control control, std::string_view text) = 0;
     virtual void setVisible(Control control, bool visible) = 0;
-    // The control's own visibility flag, whatever its parent shows.
-    virtual bool isVisible(Control control) const = 0;
     virtual void setColor(Control control, NamedColor color) = 0;
     virtual void setFontColor(Control control, NamedColor color) = 0;
     virtual void setEnabled(Control control, bool enabled) = 0;
     virtual void bringToFront(Control control) = 0;
     virtual void sendToBack(Control control) = 0;
-
-    // Selecting a radio group's item runs the group's own click handler when
-    // the item changes, exactly as a user click would.
-    virtual void setItemIndex(Control radioGroup, int index) = 0;
-    virtual int trackBarPosition(Control trackBar) const = 0;
 
     virtual void setAxisMinimum(Control chart, ChartAxis axis, double value) = 0;
     virtual void setAxisMaximum(Control chart, ChartAxis axis, double value) = 0;

@@ -234,12 +234,6 @@ void TForm1::setItemIndex(Control radioGroup, int index)
         c->setItemIndex(index);
 }
 
-int TForm1::trackBarPosition(Control trackBar) const
-{
-    const ControlState *c = m_controls.find(trackBar);
-    return c ? c->position() : 0;
-}
-
 void TForm1::setAxisMinimum(Control chart, engine::ChartAxis axis, double value)
 {
     if (Chart *c = m_controls.chart(chart))

@@ -64,21 +64,30 @@ public:
     // True once the window was closed for good (the program then ends).
     bool isFinished() const { return m_finished; }
 
+    // The engine's runs, given what they need of the window; a run's outcome is applied after
+    // it (engineruns.cpp).
+    void Recalculate();
+    void UpdateLowGainAntenna();
+    void DrawVhfTowerChart();
+    void DrawHfTowerChart();
+
     // engine::Window
     void setCaption(engine::Control control, std::string_view text) override;
     void setVisible(engine::Control control, bool visible) override;
-    bool isVisible(engine::Control control) const override;
     void setColor(engine::Control control, engine::NamedColor color) override;
     void setFontColor(engine::Control control, engine::NamedColor color) override;
     void setEnabled(engine::Control control, bool enabled) override;
     void bringToFront(engine::Control control) override;
     void sendToBack(engine::Control control) override;
-    void setItemIndex(engine::Control radioGroup, int index) override;
-    int trackBarPosition(engine::Control trackBar) const override;
     void setAxisMinimum(engine::Control chart, engine::ChartAxis axis, double value) override;
     void setAxisMaximum(engine::Control chart, engine::ChartAxis axis, double value) override;
     void setSeries(engine::Control series, const engine::SeriesData &data) override;
     void repaintChart(engine::Control chart) override;
+    // The control's own visibility flag, whatever its parent shows.
+    bool isVisible(engine::Control control) const;
+    // Selecting a radio group's item runs the group's own click handler when the item changes,
+    // exactly as a user click would.
+    void setItemIndex(engine::Control radioGroup, int index);
     using QWidget::isVisible;
     using QWidget::setEnabled;
     using QWidget::setVisible;
@@ -253,7 +262,8 @@ private:
     void refreshCurrentDirectory();
     void readVersionInfo();
     QString versionSourceFile() const;
-    void showHfFrequency();
+    engine::ViewState viewState() const;
+    void applyRunOutcome(const engine::RunOutcome &outcome);
     void selectFamily(bool parabolic, bool yagi, bool lowGain);
     // Paints a tower chart's head-height toggle and its caption from UseSafeHeadHeight.
     void paintHeadToggle(engine::Control toggle, engine::Control caption);

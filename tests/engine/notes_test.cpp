@@ -1,6 +1,6 @@
-// Category captions, the FCC evaluation note and the exposure / ACMA notes.
-// Expected texts are built from their blank counts so that a lost or extra
-// leading blank shows up.
+// Category captions, the FCC evaluation note and the exposure / ACMA notes as the window shows
+// them (their decisions are tested with the calculation). Expected texts are built from their
+// blank counts so that a lost or extra leading blank shows up.
 
 #include <cmath>
 #include <cstddef>
@@ -9,28 +9,27 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
+#include "engine/present/presenters.h"
 #include "fakewindow.h"
 
 namespace {
 
 using engine::Control;
 using engine::NamedColor;
+using engine::Standard;
+using engine::StandardSelection;
 
 std::string blanks(int n, const char *text)
 {
     return std::string(static_cast<std::size_t>(n), ' ') + text;
 }
 
-enum class Standard { Fcc, Arpansa, Ceu, Variable };
-
-void selectStandard(model::StationSettings &s, Standard standard)
-{
-    s.StandardFcc = standard == Standard::Fcc;
-    s.StandardArpansa = standard == Standard::Arpansa;
-    s.StandardCeu = standard == Standard::Ceu;
-    s.StandardVariable = standard == Standard::Variable;
-}
+// Metric, W/m², with the default separators.
+struct Presenting {
+    enginetest::FakeWindow w;
+    engine::NumberSeparators separators;
+    engine::Readouts r{w, separators, {}};
+};
 
 TEST(CategoryCaptions, FollowStandardCategoryAndInstantaneousSwitch)
 {
@@ -75,16 +74,13 @@ TEST(CategoryCaptions, FollowStandardCategoryAndInstantaneousSwitch)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        model::StationSettings s;
-        enginetest::FakeWindow w;
-        engine::Engine e(s, w);
+        Presenting p;
+        auto &w = p.w;
         for (Control ctl : {Control::RadioGroup3, Control::Panel51, Control::Label9})
             w.at(ctl).caption = Kept;
-        selectStandard(s, c.standard);
-        s.IsGeneralPublic = c.generalPublic;
-        s.InstantaneousSelected = c.instantaneous;
 
-        e.showCategoryCaptions();
+        engine::showCategoryCaptions(p.r, StandardSelection::of(c.standard), c.generalPublic,
+                                     c.instantaneous);
 
         EXPECT_EQ(w.caption(Control::RadioGroup3), c.group);
         EXPECT_EQ(w.caption(Control::Panel51), c.period);
@@ -137,21 +133,12 @@ TEST(FccEvaluationNote, ThresholdByExactBandFrequency)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        model::StationSettings s;
-        enginetest::FakeWindow w;
-        engine::Engine e(s, w);
-        selectStandard(s, Standard::Fcc);
-        // A previous run at another band must leave no threshold behind.
-        s.IsGeneralPublic = true;
-        s.FrequencyMHz = 1.8L;
-        s.AveragePowerAtFeedW = 1000.0L;
-        e.showFccEvaluationNote();
-        w.setVisible(Control::Label59, false);
+        Presenting p;
+        auto &w = p.w;
+        w.at(Control::Label59).visible = false;
 
-        s.FrequencyMHz = c.frequencyMHz;
-        s.AveragePowerAtFeedW = c.averagePowerW;
-        s.IsGeneralPublic = c.generalPublic;
-        e.showFccEvaluationNote();
+        engine::showFccEvaluationNote(
+            p.r, engine::fccEvaluation(c.frequencyMHz, c.averagePowerW), c.generalPublic);
 
         EXPECT_TRUE(w.isVisible(Control::Label59));
         EXPECT_EQ(w.caption(Control::Label59), c.label59);
@@ -159,18 +146,6 @@ TEST(FccEvaluationNote, ThresholdByExactBandFrequency)
         EXPECT_EQ(w.caption(Control::Label21), c.label21);
         EXPECT_EQ(w.fontColor(Control::Panel10), c.panel10Font);
     }
-}
-
-TEST(FccEvaluationNote, WritesNothingUnderOtherStandards)
-{
-    model::StationSettings s;
-    enginetest::FakeWindow w;
-    engine::Engine e(s, w);
-    selectStandard(s, Standard::Arpansa);
-    s.FrequencyMHz = 14.2L;
-    s.AveragePowerAtFeedW = 1000.0L;
-    e.showFccEvaluationNote();
-    EXPECT_TRUE(w.log.empty());
 }
 
 TEST(ExposureNotes, ControlledInstantaneousAndAcmaRules)
@@ -254,21 +229,18 @@ TEST(ExposureNotes, ControlledInstantaneousAndAcmaRules)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        model::StationSettings s;
-        enginetest::FakeWindow w;
-        engine::Engine e(s, w);
+        Presenting p;
+        auto &w = p.w;
         w.at(Control::Label21).caption = DesignLabel21;
         w.at(Control::Panel84).color = PreviousPanel84;
         w.at(Control::Label59).visible = false;
-        selectStandard(s, c.standard);
-        s.IsGeneralPublic = c.generalPublic;
-        s.InstantaneousSelected = c.instantaneous;
-        s.AveragePowerAtFeedW = c.averagePowerW;
-        s.AntennaGainDbi = c.gainDbi;
-        s.AntennaHeightM = c.heightM;
-        s.AntennaInaccessible = c.inaccessible;
+        const StandardSelection standard = StandardSelection::of(c.standard);
 
-        e.showExposureNotes();
+        engine::showExposureNotes(
+            p.r,
+            engine::regulatoryNotes({standard, c.generalPublic, c.instantaneous, 14.2L,
+                                     c.averagePowerW, c.gainDbi, c.heightM, c.inaccessible}),
+            standard.arpansa);
 
         EXPECT_EQ(w.caption(Control::Label59), c.label59);
         EXPECT_EQ(w.isVisible(Control::Label59), !c.label59.empty());

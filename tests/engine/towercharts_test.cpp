@@ -36,8 +36,7 @@ struct Station {
 // One chart's controls, so that a case can run on either page.
 struct Page {
     const char *name;
-    void (engine::Engine::*draw)();
-    Control trackBar;
+    void (engine::Engine::*draw)(long double towerHeightM);
     Control chart;
     Control heightText;
     Control distancePanel;
@@ -48,7 +47,6 @@ struct Page {
 
 const Page Vhf{"VHF-SHF",
                &engine::Engine::DrawVhfTowerChart,
-               Control::TowerHeight,
                Control::Chart2,
                Control::StaticText5,
                Control::Panel88,
@@ -57,7 +55,6 @@ const Page Vhf{"VHF-SHF",
                0.04};
 const Page Hf{"HF",
               &engine::Engine::DrawHfTowerChart,
-              Control::HFTowerHeight,
               Control::Chart3,
               Control::StaticText2,
               Control::Panel89,
@@ -69,13 +66,13 @@ class TowerChartTest : public ::testing::Test {
 protected:
     void draw(const Page &page, const Station &st)
     {
-        w.at(page.trackBar).position = st.trackBar;
         s.UseSafeHeadHeight = st.headAllowance;
         s.IsMetric = st.metric;
         s.HalfBeamWidthDeg = st.halfBeamDeg;
         s.HalfGainExclusionDistanceM = st.halfGainDistanceM;
         s.ExclusionDistanceM = st.exclusionDistanceM;
-        (e.*page.draw)();
+        // The track bar's position in tenths of a metre, negative upwards.
+        (e.*page.draw)(std::fabs(static_cast<long double>(st.trackBar)) / 10.0L);
     }
 
     void expectSegment(Control series, std::optional<int> penWidth, double endX, double y,

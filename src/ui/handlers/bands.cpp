@@ -116,7 +116,7 @@ void TForm1::ApplyVhfShfBand()
     }
     setVisible(Control::ListBox1, false);
     s.UserFrequencyEntered = false;
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::ApplyHfBand()
@@ -128,17 +128,9 @@ void TForm1::ApplyHfBand()
         s.HfBandIndex = item;
         m_engine.UpdateRadiationLimits();
     }
-    showHfFrequency();
+    m_engine.showHfBandFrequency();
     s.UserFrequencyEntered = false;
-    m_engine.Recalculate();
-}
-
-void TForm1::showHfFrequency()
-{
-    const long double f = m_settings.FrequencyMHz;
-    const std::string text = f > 1.0L ? m_engine.fixed(f, 6, 3) + " MHz"
-                                      : m_engine.fixed(f * 1000.0L, 10, 1) + " kHz";
-    setCaption(Control::Panel35, text);
+    Recalculate();
 }
 
 void TForm1::Panel148Click()
@@ -176,13 +168,13 @@ void TForm1::Edit10KeyUp(int key)
     setVisible(Control::Panel72, false);
     m_engine.UpdateRadiationLimits();
     setItemIndex(Control::RadioGroup8, -1);
-    showHfFrequency();
+    m_engine.showHfBandFrequency();
     if (s.FrequencyMHz > 30.0L)
         setItemIndex(Control::RadioGroup1, -1);
     else
         setItemIndex(Control::RadioGroup8, -1);
     s.UserFrequencyEntered = true;
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::wireBandHandlers()

@@ -62,7 +62,7 @@ void TForm1::EMRLimitClick()
     RadioGroup3Click();
 
     TowerHeightChange();
-    m_engine.Recalculate();
+    Recalculate();
     repaintChart(Control::Chart3);
     repaintChart(Control::Chart2);
 }
@@ -117,7 +117,7 @@ void TForm1::InstentaneousSelectClick()
     }
 
     m_engine.UpdateRadiationLimits();
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::wireCategoryHandlers()

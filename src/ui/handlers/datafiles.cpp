@@ -199,7 +199,7 @@ void TForm1::moveStoredTrackBar(Control trackBar, long double &position)
 void TForm1::BitBtn3Click()
 {
     setVisible(Control::Panel83, true);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::Save_DataClick()
@@ -215,7 +215,7 @@ void TForm1::Save_DataClick()
     refreshCurrentDirectory();
     SaveStationFile();
     setVisible(Control::Panel83, false);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::SaveStationFile()
@@ -247,7 +247,7 @@ void TForm1::SaveStationFile()
                                            "file of that name is unchanged.")
                                 .arg(quotedName(*path), saved.reason));
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::Get_FileClick()
@@ -259,7 +259,7 @@ void TForm1::Get_FileClick()
         applyInstantaneousFlag();
     }
     m_settings.DefaultFileMissing = false;
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::LoadStationFile()
@@ -340,9 +340,9 @@ void TForm1::refreshControlsAfterLoad()
     setFontColor(Control::Label22, access);
 
     moveStoredTrackBar(Control::TowerHeight, s.TowerHeightPosition);
-    m_engine.DrawVhfTowerChart();
+    DrawVhfTowerChart();
     moveStoredTrackBar(Control::HFTowerHeight, s.HfTowerHeightPosition);
-    m_engine.DrawHfTowerChart();
+    DrawHfTowerChart();
 
     selectStoredItem(Control::RadioGroup10, s.HintTimeIndex);
 
@@ -556,7 +556,7 @@ void TForm1::BitBtn9Click()
     if (!m_stationRecordRead)
         applyInstantaneousFlag();
     setVisible(Control::Panel83, false);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::DefaultDataClick()
@@ -578,7 +578,7 @@ void TForm1::RadioGroup10Exit()
         refreshCurrentDirectory();
         SaveStationFile();
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::RadioGroup111Exit()

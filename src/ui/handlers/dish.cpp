@@ -34,7 +34,7 @@ void TForm1::SpinButton1UpClick()
     auto &s = m_settings;
     if (s.ParabolicSelected)
         s.DishDiameterCm += diameterStepCm(s);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::SpinButton1DownClick()
@@ -45,7 +45,7 @@ void TForm1::SpinButton1DownClick()
         if (s.DishDiameterCm < MinDiameterCm)
             s.DishDiameterCm = FloorDiameterCm;
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::SpinButton2UpClick()
@@ -56,7 +56,7 @@ void TForm1::SpinButton2UpClick()
         if (s.DishEfficiency > MaxEfficiency)
             s.DishEfficiency = MaxEfficiency;
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::SpinButton2DownClick()
@@ -67,7 +67,7 @@ void TForm1::SpinButton2DownClick()
         if (s.DishEfficiency < MinEfficiency)
             s.DishEfficiency = MinEfficiency;
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::wireDishHandlers()

@@ -31,7 +31,7 @@ void TForm1::MetricButtonClick()
         m_controls.at(Control::HFTowerHeight).widget()->setFocus();
         repaintChart(Control::Chart3);
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::ColorButton4Click()

@@ -47,7 +47,7 @@ void TForm1::SelectParabolicFamily()
            Control::Panel21, Control::Panel24},
           NamedColor::clBtnFace);
     repaintChart(Control::Chart3);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::SelectYagiFamily()
@@ -67,14 +67,14 @@ void TForm1::SelectYagiFamily()
           NamedColor::clBtnFace);
     m_settings.SpareValue11 = 0.0L;
     repaintChart(Control::Chart3);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::SelectLowGainFamily()
 {
     auto &s = m_settings;
     selectFamily(false, false, true);
-    m_engine.UpdateLowGainAntenna();
+    UpdateLowGainAntenna();
     const Control inUse = s.DipoleSelected       ? Control::DipoleSelect
                           : s.VerticalSelected   ? Control::VerticalPanelSelect
                           : s.TriBandSelected    ? Control::TriBandSelect
@@ -95,7 +95,7 @@ void TForm1::SelectLowGainFamily()
           NamedColor::clBtnFace);
     s.SpareValue11 = 0.0L;
     repaintChart(Control::Chart3);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::Panel45Click()

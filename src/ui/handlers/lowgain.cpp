@@ -4,9 +4,9 @@
 // step the variant. The tri-band beam and the G5RV also select their HF band.
 
 #include <array>
+#include <optional>
 
 #include "engine/antennatables.h"
-#include "engine/engineconstants.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/spinbutton.h"
@@ -46,14 +46,6 @@ bool isHighlighted(const TForm1 &form, Control selector)
     return form.controls().at(selector).color() == ControlColor(NamedColor::clWhite);
 }
 
-void showGain(TForm1 &form)
-{
-    auto &s = form.settings();
-    s.LowGainGainDbd = s.LowGainGainDbi - engine::DipoleGainDbi;
-    form.setCaption(Control::Panel81, form.engine().fixed(s.LowGainGainDbi, 4, 2) + " dBi");
-    form.setCaption(Control::Panel73, form.engine().fixed(s.LowGainGainDbd, 4, 2) + " dBd");
-}
-
 // The next variant, wrapping round. An index outside the table (from a
 // station file) comes back into it: Up gives the first variant, Down the last.
 template <std::size_t N>
@@ -70,7 +62,7 @@ template <std::size_t N>
 int applyVariant(TForm1 &form, Control selector, const std::array<engine::LowGainVariant, N> &table,
                  int index)
 {
-    const engine::LowGainVariant *variant = engine::variantAt(table, index);
+    const std::optional<engine::LowGainVariant> variant = engine::variantAt(table, index);
     if (!variant)
         return -1;
     form.setCaption(selector, variant->caption);
@@ -88,9 +80,9 @@ void stepVertical(TForm1 &form, bool up)
         s.VerticalTypeIndex = stepVariant(engine::VerticalVariants, s.VerticalTypeIndex, up);
         applyVariant(form, Control::VerticalPanelSelect, engine::VerticalVariants,
                      s.VerticalTypeIndex);
-        showGain(form);
+        form.engine().showLowGainGain();
     }
-    form.engine().Recalculate();
+    form.Recalculate();
 }
 
 void stepTriBand(TForm1 &form, bool up)
@@ -105,11 +97,11 @@ void stepTriBand(TForm1 &form, bool up)
             applyVariant(form, Control::TriBandSelect, engine::TriBandVariants, s.TriBandIndex);
         if (band >= 0)
             form.setItemIndex(Control::RadioGroup8, band);
-        showGain(form);
+        form.engine().showLowGainGain();
         // Applied again even when the band item was already selected.
         form.ApplyHfBand();
     }
-    form.engine().Recalculate();
+    form.Recalculate();
 }
 
 void stepG5rv(TForm1 &form, bool up)
@@ -123,12 +115,12 @@ void stepG5rv(TForm1 &form, bool up)
             applyVariant(form, Control::G5RVselect, engine::G5rvVariants, s.G5rvBandIndex);
         if (band >= 0)
             form.setItemIndex(Control::RadioGroup8, band);
-        showGain(form);
+        form.engine().showLowGainGain();
         form.ApplyHfBand();
     } else {
         form.G5RVselectClick();
     }
-    form.engine().Recalculate();
+    form.Recalculate();
 }
 
 void stepVariableGain(TForm1 &form, bool up)
@@ -136,18 +128,18 @@ void stepVariableGain(TForm1 &form, bool up)
     auto &s = form.settings();
     setAntennaType(s, Control::VariableSelect);
     highlight(form, Control::VariableSelect);
-    showGain(form);
+    form.engine().showLowGainGain();
     form.repaintChart(Control::Chart3);
-    form.engine().Recalculate();
+    form.Recalculate();
 
     const long double step = s.UseMultiplierX10 ? 0.1L : 0.01L;
     s.LowGainGainDbi += up ? step : -step;
     if (s.LowGainGainDbi < 0.0L)
         s.LowGainGainDbi = 0.0L;
-    showGain(form);
-    form.engine().Recalculate();
+    form.engine().showLowGainGain();
+    form.Recalculate();
     form.repaintChart(Control::Chart3);
-    form.engine().Recalculate();
+    form.Recalculate();
 }
 
 } // namespace
@@ -156,43 +148,43 @@ void TForm1::DipoleSelectClick()
 {
     setAntennaType(m_settings, Control::DipoleSelect);
     highlight(*this, Control::DipoleSelect);
-    m_engine.UpdateLowGainAntenna();
-    showGain(*this);
+    UpdateLowGainAntenna();
+    m_engine.showLowGainGain();
     repaintChart(Control::Chart3);
-    m_engine.DrawHfTowerChart();
-    m_engine.Recalculate();
+    DrawHfTowerChart();
+    Recalculate();
 }
 
 void TForm1::VerticalPanelSelectClick()
 {
     setAntennaType(m_settings, Control::VerticalPanelSelect);
     highlight(*this, Control::VerticalPanelSelect);
-    m_engine.UpdateLowGainAntenna();
-    showGain(*this);
+    UpdateLowGainAntenna();
+    m_engine.showLowGainGain();
     repaintChart(Control::Chart3);
-    m_engine.DrawHfTowerChart();
-    m_engine.Recalculate();
-    m_engine.Recalculate();
+    DrawHfTowerChart();
+    Recalculate();
+    Recalculate();
 }
 
 void TForm1::TriBandSelectClick()
 {
     setAntennaType(m_settings, Control::TriBandSelect);
     highlight(*this, Control::TriBandSelect);
-    m_engine.UpdateLowGainAntenna();
-    showGain(*this);
+    UpdateLowGainAntenna();
+    m_engine.showLowGainGain();
     repaintChart(Control::Chart3);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::G5RVselectClick()
 {
     setAntennaType(m_settings, Control::G5RVselect);
     highlight(*this, Control::G5RVselect);
-    m_engine.UpdateLowGainAntenna();
-    showGain(*this);
+    UpdateLowGainAntenna();
+    m_engine.showLowGainGain();
     repaintChart(Control::Chart3);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::VariableSelectClick()
@@ -201,9 +193,9 @@ void TForm1::VariableSelectClick()
     setAntennaType(m_settings, Control::VariableSelect);
     SelectLowGainFamily();
     highlight(*this, Control::VariableSelect);
-    showGain(*this);
+    m_engine.showLowGainGain();
     repaintChart(Control::Chart3);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::VerticalSUpClick()

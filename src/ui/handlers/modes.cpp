@@ -36,7 +36,7 @@ void TForm1::RadioGroup2Click()
     s.OverallTransmissionFactor = s.AveragePeriodPercent * s.ModeFormFactor / 100.0L;
     holdInstantaneousFactor(s);
     setVisible(Control::ListBox1, false);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::RadioGroup3Click()
@@ -47,21 +47,21 @@ void TForm1::RadioGroup3Click()
     holdInstantaneousFactor(s);
     setVisible(Control::SpinButton6, item == engine::VariableAveragingItem);
     setVisible(Control::ListBox1, false);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::SpinButton6UpClick()
 {
     engine::stepAveragePeriod(m_settings, true);
     holdInstantaneousFactor(m_settings);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::SpinButton6DownClick()
 {
     engine::stepAveragePeriod(m_settings, false);
     holdInstantaneousFactor(m_settings);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::wireModeHandlers()

@@ -34,16 +34,16 @@ void TForm1::powerDigitClicked(Control group, std::int32_t &digitW, int scale)
     s.TransmitterPowerW = static_cast<long double>(s.PowerThousandsW + s.PowerHundredsW
                                                    + s.PowerTensW + s.PowerUnitsW);
     if (s.VhfRangeSelected) {
-        m_engine.DrawVhfTowerChart();
+        DrawVhfTowerChart();
         UpdateVhfTowerHeight();
     }
     if (s.HfRangeSelected) {
-        m_engine.DrawHfTowerChart();
+        DrawHfTowerChart();
         UpdateHfTowerHeight();
     }
     if (group == Control::RadioGroup7)
         setVisible(Control::ListBox1, false);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::RadioGroup4Click()
@@ -98,7 +98,7 @@ void TForm1::SpreadPowerToDigits()
                               Control::RadioGroup7};
     for (std::size_t i = 0; i < 4; ++i)
         setItemIndex(groups[i], digits[i] - '0');
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::SpinButton3UpClick()
@@ -108,7 +108,7 @@ void TForm1::SpinButton3UpClick()
         s.TransmissionLossHfDb += LossStepDb;
     if (s.VhfRangeSelected)
         s.TransmissionLossVhfDb += LossStepDb;
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::SpinButton3DownClick()
@@ -124,14 +124,14 @@ void TForm1::SpinButton3DownClick()
         if (s.TransmissionLossVhfDb < 0.0L)
             s.TransmissionLossVhfDb = 0.0L;
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::SpinButton5UpClick()
 {
     auto &s = m_settings;
     s.AntennaHeightM += s.UseMultiplierX10 ? 1.0L : 0.1L;
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::SpinButton5DownClick()
@@ -140,13 +140,13 @@ void TForm1::SpinButton5DownClick()
     s.AntennaHeightM -= s.UseMultiplierX10 ? 1.0L : 0.1L;
     if (s.AntennaHeightM < 0.0L)
         s.AntennaHeightM = 0.0L;
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::Panel28Click()
 {
     ToggleAntennaAccessibility();
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::ToggleAntennaAccessibility()

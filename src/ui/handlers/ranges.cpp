@@ -71,13 +71,13 @@ void TForm1::ShowVhfShfRange()
     UpdateVhfTowerHeight();
     m_controls.at(Control::TowerHeight).widget()->setFocus();
     repaintChart(Control::Chart2);
-    m_engine.DrawVhfTowerChart();
+    DrawVhfTowerChart();
 
     setVisible(Control::Panel2, true);
     bringToFront(Control::Panel2);
     setVisible(Control::Panel45, true);
     setVisible(Control::Panel85, false);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::ShowHfRange()
@@ -120,8 +120,8 @@ void TForm1::ShowHfRange()
     UpdateHfTowerHeight();
     m_controls.at(Control::HFTowerHeight).widget()->setFocus();
     repaintChart(Control::Chart3);
-    m_engine.DrawHfTowerChart();
-    m_engine.Recalculate();
+    DrawHfTowerChart();
+    Recalculate();
 }
 
 void TForm1::wireRangeHandlers()

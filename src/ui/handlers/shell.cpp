@@ -168,7 +168,7 @@ void TForm1::RadioGroup10Click()
     m_hints->applyStandardLook();
     setVisible(Control::RadioGroup10, false);
     setVisible(Control::Panel36, false);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::Panel48Click()

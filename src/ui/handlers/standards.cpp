@@ -68,7 +68,7 @@ void selectTableStandard(TForm1 &form, Control chosen)
     }
     form.GroundGainSelectClick();
     form.engine().UpdateRadiationLimits();
-    form.engine().Recalculate();
+    form.Recalculate();
 }
 
 void paintLimitStepState(TForm1 &form)
@@ -105,7 +105,7 @@ void TForm1::Panel79Click()
     // The limit, ground reflection and the instantaneous option stay as the
     // previous standard left them; from now on only RadUpDn changes the limit.
     markStandard(*this, Control::Panel79);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::GroundGainSelectClick()
@@ -120,7 +120,7 @@ void TForm1::GroundGainSelectClick()
         s.GroundReflectionFactor = GroundReflectionPowerFactor;
         setColor(Control::GroundGainSelect, NamedColor::clRed);
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::RadUpDnUpClick()
@@ -131,7 +131,7 @@ void TForm1::RadUpDnUpClick()
         s.LimitStepOffset += 1;
         paintLimitStepState(*this);
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::RadUpDnDownClick()
@@ -148,14 +148,14 @@ void TForm1::RadUpDnDownClick()
         }
         paintLimitStepState(*this);
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::Panel9DblClick()
 {
     auto &s = m_settings;
     s.LimitDisplayDecimals = s.LimitDisplayDecimals == 2 ? 3 : 2;
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::Panel32Click()
@@ -173,7 +173,7 @@ void TForm1::RadioGroup111Click()
     const int item = m_controls.at(Control::RadioGroup11).itemIndex();
     if (item >= 0 && item <= 2)
         m_settings.SDesignatorIndex = static_cast<long double>(item);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::Button2Click()

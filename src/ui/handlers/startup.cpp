@@ -207,7 +207,7 @@ void TForm1::SetUp()
     s.TransmitterPowerW =
         static_cast<long double>(s.PowerThousandsW + s.PowerHundredsW + s.PowerTensW + s.PowerUnitsW);
     ApplyHintSettings();
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::ApplyHintSettings()

@@ -14,14 +14,14 @@ using engine::NamedColor;
 
 void TForm1::UpdateVhfTowerHeight()
 {
-    m_engine.DrawVhfTowerChart();
-    m_engine.Recalculate();
+    DrawVhfTowerChart();
+    Recalculate();
 }
 
 void TForm1::UpdateHfTowerHeight()
 {
-    m_engine.DrawHfTowerChart();
-    m_engine.Recalculate();
+    DrawHfTowerChart();
+    Recalculate();
 }
 
 void TForm1::TowerHeightChange()
@@ -51,14 +51,14 @@ void TForm1::Panel80Click()
 {
     m_settings.UseSafeHeadHeight = !m_settings.UseSafeHeadHeight;
     paintHeadToggle(Control::Panel80, Control::StaticText11);
-    m_engine.DrawVhfTowerChart();
+    DrawVhfTowerChart();
 }
 
 void TForm1::Panel87Click()
 {
     m_settings.UseSafeHeadHeight = !m_settings.UseSafeHeadHeight;
     paintHeadToggle(Control::Panel87, Control::StaticText13);
-    m_engine.DrawHfTowerChart();
+    DrawHfTowerChart();
 }
 
 void TForm1::ShowApertureChartPage()
@@ -78,7 +78,7 @@ void TForm1::ShowApertureChartPage()
         // the frequency entry again.
         m_controls.at(Control::TabSet2).setItemIndex(0);
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::wireChartHandlers()

@@ -4,7 +4,6 @@
 // outside it every handler but the vertical list's opener still recalculates.
 
 #include "engine/antennatables.h"
-#include "engine/engineconstants.h"
 #include "engine/yagicatalogue.h"
 #include "ui/controls/listbox.h"
 #include "ui/controls/panel.h"
@@ -49,7 +48,7 @@ void TForm1::SpinButton7UpClick()
         s.SingleYagiGain += s.UseMultiplierX10 ? 0.1L : 0.01L;
         m_engine.UpdateYagiArray();
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::SpinButton7DownClick()
@@ -62,7 +61,7 @@ void TForm1::SpinButton7DownClick()
             s.SingleYagiGain = 0.0L;
         m_engine.UpdateYagiArray();
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::SpinButton8UpClick()
@@ -73,7 +72,7 @@ void TForm1::SpinButton8UpClick()
             ++s.YagiStackIndex;
         m_engine.UpdateYagiArray();
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::SpinButton8DownClick()
@@ -84,7 +83,7 @@ void TForm1::SpinButton8DownClick()
             --s.YagiStackIndex;
         m_engine.UpdateYagiArray();
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::Panel135Click()
@@ -97,21 +96,21 @@ void TForm1::Panel135Click()
         showGainUnit(*this, s.YagiGainInDbd);
         m_engine.UpdateYagiArray();
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::Panel21Click()
 {
     auto &s = m_settings;
     if (s.YagiSelected) {
-        s.SingleYagiGain = engine::YagiDipoleElementGain;
+        s.SingleYagiGain = engine::DipoleGainDbi;
         setVisible(Control::RadioGroup9, false);
         setColor(Control::Panel21, NamedColor::clBlue);
         setColor(Control::Panel24, NamedColor::clSkyBlue);
         setColor(Control::Panel140, NamedColor::clSkyBlue);
         m_engine.UpdateYagiArray();
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::Panel24Click()
@@ -134,7 +133,7 @@ void TForm1::RadioGroup9Click()
         m_engine.UpdateYagiArray();
     }
     setVisible(Control::RadioGroup9, false);
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::Panel140Click()
@@ -147,7 +146,7 @@ void TForm1::Panel140Click()
         bringToFront(Control::ListBox1);
         putSingleGainInDbd(*this, true);
     }
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::ListBox1Click()
@@ -170,7 +169,7 @@ void TForm1::ListBox1Click()
     setVisible(Control::ListBox1, false);
     list.setItemIndex(-1);
     m_engine.UpdateYagiArray();
-    m_engine.Recalculate();
+    Recalculate();
 }
 
 void TForm1::wireYagiHandlers()

@@ -1,0 +1,231 @@
+// The station's read-outs: antenna height, dish, Yagi array, low-gain antenna, limit, mode,
+// power chain, EIRP, far field, exclusion zone and frequency, in the display units: lengths in
+// metres or feet (× 3.28), the limit in the chosen power-density unit (W/m², mW/cm² = W/m² ÷ 10,
+// uW/cm² = W/m² × 100).
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/present/presenters.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<Control, 5> LowGainSelectors = {
+    Control::DipoleSelect, Control::VerticalPanelSelect, Control::TriBandSelect,
+    Control::G5RVselect, Control::VariableSelect};
+
+Control selectorOf(LowGainType type)
+{
+    return LowGainSelectors[static_cast<std::size_t>(type)];
+}
+
+} // namespace
+
+void showAntennaHeight(const Readouts &r, long double heightM)
+{
+    r.show(Control::Panel25, r.metric() ? r.fixed(heightM, 6, 1) + " m"
+                                        : r.fixed(heightM * FeetPerMetre, 4, 1) + " ft");
+}
+
+void showDishReadouts(const Readouts &r, const DishFigures &dish, long double diameterCm,
+                      long double efficiency)
+{
+    const ReadoutText dbd = r.fixed(dish.gainDbd, 10, 2) + " dBd";
+    const ReadoutText dbi = r.fixed(dish.gainDbi, 10, 2) + " dBi";
+    r.show(Control::Panel3, dbd);
+    r.show(Control::Panel6, dbi);
+    r.show(Control::Panel116, dbd);
+    r.show(Control::Panel118, dbi);
+    // Imperial shows feet as cm / 12 × 0.3937 (inches to feet).
+    const ReadoutText diameter = r.metric() ? r.fixed(diameterCm / 100.0L, 3, 2) + " m"
+                                            : r.fixed(diameterCm / 12.0L * 0.3937L, 4, 2) + " ft";
+    r.show(Control::Panel4, diameter);
+    r.show(Control::Panel115, diameter);
+    r.show(Control::Panel5, r.fixed(dish.beamWidthDeg, 10, 2) + "°");
+    r.show(Control::Panel7, r.fixed(efficiency * 100.0L, 5, 0));
+}
+
+void showDishGainLinear(const Readouts &r, long double gainLinear)
+{
+    r.show(Control::Panel34, r.fixed(gainLinear, 8, 1));
+}
+
+void showYagiLinearGain(const Readouts &r, long double arrayGainDbi)
+{
+    r.show(Control::Panel18, r.number(std::pow(10.0L, arrayGainDbi / 10.0L), 16, 1));
+}
+
+void showYagiReadouts(const Readouts &r, const YagiArrayInput &input, const YagiArray &array)
+{
+    r.show(Control::Panel38, r.fixed(input.singleGain, 4, 2) + (input.gainInDbd ? " dBd" : " dBi"));
+    r.show(Control::Panel39, r.fixed(array.count, 4, 0));
+    r.show(Control::Panel41, r.fixed(array.gainDbi, 8, 2) + " dBi");
+    r.show(Control::Panel42, r.fixed(array.gainDbd, 8, 2) + " dBd");
+    r.show(Control::Panel40, r.fixed(array.eBeamwidthDeg, 8, 2) + " °");
+    r.show(Control::Panel43, r.fixed(array.hBeamwidthDeg, 8, 2) + " °");
+}
+
+void showRadiationLimit(const Readouts &r, long double limitWm2)
+{
+    // The unit index is held as a real and compared as one.
+    const long double unit = r.units().densityUnit;
+    if (unit == 0.0L) {
+        const int decimals = r.units().limitDecimals == 2 ? 2 : 3;
+        r.show(Control::Panel9, r.fixed(limitWm2, 6, decimals) + " W/m²");
+    } else if (unit == 1.0L) {
+        r.show(Control::Panel9, r.fixed(limitWm2 / 10.0L, 6, 3) + " mW/cm²");
+    } else if (unit == 2.0L) {
+        r.show(Control::Panel9, r.fixed(limitWm2 * 100.0L, 6, 0) + " uW/cm²");
+    }
+}
+
+void showLimitFields(const Readouts &r, const ExposureLimit &limit)
+{
+    r.show(Control::Label60, "E= " + r.fixed(limit.eFieldVm, 4, 2) + " V/m");
+    r.show(Control::Label61, "H= " + r.fixed(limit.hFieldAm, 4, 4) + " A/m");
+}
+
+void showModeReadouts(const Readouts &r, long double formFactor,
+                      long double overallTransmissionFactor, long double averagePeriodPercent)
+{
+    r.show(Control::Panel30, r.fixed(formFactor * 100.0L, 10, 0) + " %");
+    r.show(Control::Panel14, r.fixed(overallTransmissionFactor * 100.0L, 10, 1) + " %");
+    r.show(Control::Panel50, r.fixed(averagePeriodPercent, 10, 1) + " %");
+}
+
+void showPowerChain(const Readouts &r, const PowerChain &power, const PowerChainInput &input)
+{
+    // Below 10 W the power read-outs keep one decimal; the rated power decides.
+    const int powerDecimals = power.transmitterPowerW < 10.0L ? 1 : 0;
+    const ReadoutText ratedPower = r.fixed(power.transmitterPowerW, 4, powerDecimals) + " Watts";
+    r.show(Control::Panel16, ratedPower);
+    r.show(Control::Panel108, ratedPower);
+    const ReadoutText ratedDbw = r.fixed(power.transmitterPowerDbw, 4, 2) + " dBW";
+    r.show(Control::Panel17, ratedDbw);
+    r.show(Control::Panel109, ratedDbw);
+    const ReadoutText averagePower =
+        r.fixed(power.averagePowerAtFeedW, 4, powerDecimals) + " Watts";
+    r.show(Control::Panel10, averagePower);
+    r.show(Control::Panel111, averagePower);
+    const ReadoutText averageDbw = r.fixed(power.averagePowerAtFeedDbw, 4, 2) + " dBW";
+    r.show(Control::Panel11, averageDbw);
+
+    if (input.hfRange)
+        r.show(Control::Panel23, r.fixed(input.feedLossHfDb, 3, 1) + " dB");
+    if (input.vhfRange)
+        r.show(Control::Panel23, r.fixed(input.feedLossVhfDb, 3, 1) + " dB");
+
+    // The aperture page always shows the VHF-SHF loss.
+    r.show(Control::Panel112, averageDbw);
+    r.show(Control::Panel110, r.fixed(input.feedLossVhfDb, 3, 1) + " dB");
+}
+
+void showAverageEirp(const Readouts &r, long double eirpW)
+{
+    const ReadoutText text = r.number(eirpW, 16, 1) + " Watts";
+    r.show(Control::Panel68, text);
+    r.show(Control::Panel113, text);
+}
+
+void showLowGainAntenna(const Readouts &r, LowGainType type, const LowGainAntenna &antenna)
+{
+    // The selector of the antenna in use is white, the others sky blue; the variable antenna
+    // leaves them as its own selector painted them.
+    if (type != LowGainType::Variable) {
+        const Control inUse = selectorOf(type);
+        for (Control selector : LowGainSelectors)
+            r.window().setColor(selector,
+                                selector == inUse ? NamedColor::clWhite : NamedColor::clSkyBlue);
+    }
+    // An index outside its table leaves the caption and the gain.
+    if (antenna.variant)
+        r.show(selectorOf(type), ReadoutText(std::string(antenna.variant->caption)));
+    showLowGainGain(r, antenna);
+}
+
+void showLowGainGain(const Readouts &r, const LowGainAntenna &antenna)
+{
+    r.show(Control::Panel81, r.fixed(antenna.gainDbi, 4, 2) + " dBi");
+    r.show(Control::Panel73, r.fixed(antenna.gainDbd, 4, 2) + " dBd");
+}
+
+void showYagiExclusion(const Readouts &r, long double exclusionM)
+{
+    r.show(Control::Panel64, exclusionM < 0.1L ? ReadoutText(" No restriction")
+                                               : r.fixed(exclusionM, 18, 2) + " Metres");
+}
+
+void showExclusionZoneVisibility(const Readouts &r, bool twoZones)
+{
+    Window &w = r.window();
+    w.setVisible(Control::Panel63, twoZones);
+    w.setVisible(Control::Panel31, twoZones);
+    w.setVisible(Control::Panel64, !twoZones);
+}
+
+void showExclusionReadouts(const Readouts &r, const StationFigures &f, bool parabolic)
+{
+    const bool metric = r.metric();
+    const char *unit = metric ? " Metres" : " Feet";
+    const auto shown = [&](long double metres) { return r.length(metres, 18, 2); };
+    const long double ffb = f.farFieldBoundaryM;
+    const long double d = f.exclusionDistanceM;
+    const DishNearField &nf = f.nearField;
+    const ReadoutText distance = shown(d) + unit;
+
+    const ReadoutText zone1 =
+        shown(ffb * nf.zone1.innerNorm) + " to " + shown(ffb * nf.zone1.outerNorm) + unit;
+    const ReadoutText zone2 =
+        shown(ffb * nf.zone2.innerNorm) + " to " + shown(ffb * nf.zone2.outerNorm) + unit;
+
+    // Each later rule overrides the text of the earlier ones.
+    ReadoutText exclusion = zone1;
+    if (ffb * nf.zone1.innerNorm < 0.01L)
+        exclusion = " No restriction";
+    // The density at the last scanned point (of the last dish scan).
+    const bool aboveAtLastPoint = f.limit.densityWm2 < nf.densityWm2;
+    if (aboveAtLastPoint)
+        exclusion = shown(ffb * nf.zone1.outerNorm) + unit;
+    if (aboveAtLastPoint && nf.zone1.outerNorm == 0.0L)
+        exclusion = distance;
+    // A fixed 2 W/m² at the boundary, whatever the selected limit.
+    if (f.farFieldDensityWm2 >= 2.0L)
+        exclusion = distance;
+    if (!parabolic)
+        exclusion = distance;
+    // Below 0.1 m, or below one foot in imperial units.
+    const bool negligible = metric ? d < 0.1L : d * FeetPerMetre < 1.0L;
+    if (negligible && !parabolic)
+        exclusion = " No restriction";
+
+    r.show(Control::Panel64, exclusion);
+    r.show(Control::Panel31, zone1);
+    r.show(Control::Panel63, zone2);
+}
+
+void showFarFieldReadouts(const Readouts &r, const StationFigures &f, bool parabolic)
+{
+    r.show(Control::Panel47,
+           r.length(f.farFieldBoundaryM, 18, 2) + (r.metric() ? " Metres" : " Feet"));
+    r.show(Control::Panel49, r.fixed(f.farFieldDensityWm2, 10, 4) + " W/sq m");
+    Window &w = r.window();
+    w.setVisible(Control::Panel47, parabolic);
+    w.setVisible(Control::Panel49, parabolic);
+    w.setVisible(Control::Label7, parabolic);
+}
+
+void showFrequency(const Readouts &r, long double frequencyMHz)
+{
+    r.show(Control::Panel29, r.fixed(frequencyMHz, 8, 3) + " MHz");
+}
+
+void showHfBandFrequency(const Readouts &r, long double frequencyMHz)
+{
+    r.show(Control::Panel35, frequencyMHz > 1.0L ? r.fixed(frequencyMHz, 6, 3) + " MHz"
+                                                 : r.fixed(frequencyMHz * 1000.0L, 10, 1) + " kHz");
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+// The engine's runs as the window makes them: the engine gets what it needs to know of the
+// window (which band list and tower charts are shown, the tower heights) with the run, and the
+// window applies what the run asks of it afterwards.
+
+#include <cmath>
+
+#include "ui/tform1.h"
+
+namespace ui {
+
+using engine::Control;
+
+namespace {
+
+// The tower-height track bars run from −150 (top) to 0, in tenths of a metre: the bar is where
+// the tower height is kept.
+long double towerHeightM(const ControlRegistry &controls, Control trackBar)
+{
+    return std::fabs(static_cast<long double>(controls.at(trackBar).position())) / 10.0L;
+}
+
+} // namespace
+
+engine::ViewState TForm1::viewState() const
+{
+    return {isVisible(Control::RadioGroup8), isVisible(Control::VHFChartDisplay),
+            isVisible(Control::Panel8), towerHeightM(m_controls, Control::TowerHeight),
+            towerHeightM(m_controls, Control::HFTowerHeight)};
+}
+
+// The tri-band beam and the G5RV hold their HF band: selecting it runs the band's handler (which
+// recalculates) when the band changes, with the same outcome as a click on the band.
+void TForm1::applyRunOutcome(const engine::RunOutcome &outcome)
+{
+    if (outcome.hfBandItem)
+        setItemIndex(Control::RadioGroup8, *outcome.hfBandItem);
+}
+
+void TForm1::Recalculate()
+{
+    applyRunOutcome(m_engine.Recalculate(viewState()));
+}
+
+void TForm1::UpdateLowGainAntenna()
+{
+    applyRunOutcome(m_engine.UpdateLowGainAntenna());
+}
+
+void TForm1::DrawVhfTowerChart()
+{
+    m_engine.DrawVhfTowerChart(towerHeightM(m_controls, Control::TowerHeight));
+}
+
+void TForm1::DrawHfTowerChart()
+{
+    m_engine.DrawHfTowerChart(towerHeightM(m_controls, Control::HFTowerHeight));
+}
+
+} // namespace ui
