@@ -129,6 +129,7 @@ public:
     void SpinButton5DownClick();
     void Panel28Click();
     void ToggleAntennaAccessibility();
+    void showAntennaAccessibility();
     void MultiplierClick();
 
     // Antenna families (handlers/families.cpp).

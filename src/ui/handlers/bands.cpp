@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/calculation.h"
 #include "ui/controls/edit.h"
 #include "ui/controls/label.h"
 #include "ui/controls/listbox.h"
@@ -23,14 +24,7 @@ using engine::Control;
 
 namespace {
 
-// The band frequencies in MHz, as the engine compares them (the 48 GHz button
-// sets 47 GHz).
-constexpr std::array<long double, 12> VhfBandsMHz = {50.0L,   144.0L,  220.0L,  432.0L,
-                                                     900.0L,  1296.0L, 2304.0L, 3456.0L,
-                                                     5760.0L, 10368.0L, 24000.0L, 47000.0L};
-constexpr std::array<long double, 9> HfBandsMHz = {1.8L,  3.5L,  7.2L,  10.3L, 14.2L,
-                                                   18.3L, 21.2L, 24.6L, 28.5L};
-
+// The frequency of a band item, when the item names a band.
 template <std::size_t N>
 bool bandFrequency(const std::array<long double, N> &bands, int item, long double &frequency)
 {
@@ -109,7 +103,7 @@ void TForm1::ApplyVhfShfBand()
 {
     auto &s = m_settings;
     const int item = m_controls.at(Control::RadioGroup1).itemIndex();
-    bandFrequency(VhfBandsMHz, item, s.FrequencyMHz);
+    bandFrequency(engine::VhfShfBandsMHz, item, s.FrequencyMHz);
     if (s.VhfRangeSelected) {
         s.VhfBandIndex = item;
         m_engine.UpdateRadiationLimits();
@@ -123,7 +117,7 @@ void TForm1::ApplyHfBand()
 {
     auto &s = m_settings;
     const int item = m_controls.at(Control::RadioGroup8).itemIndex();
-    bandFrequency(HfBandsMHz, item, s.FrequencyMHz);
+    bandFrequency(engine::HfBandsMHz, item, s.FrequencyMHz);
     if (s.HfRangeSelected) {
         s.HfBandIndex = item;
         m_engine.UpdateRadiationLimits();

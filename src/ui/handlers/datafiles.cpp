@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "engine/antennatables.h"
+#include "engine/calculation.h"
 #include "files/stationfile.h"
 #include "ui/controls/bitbtn.h"
 #include "ui/controls/radiogroup.h"
@@ -31,6 +33,7 @@
 #include "ui/controls/trackbar.h"
 #include "ui/dialogs.h"
 #include "ui/tform1.h"
+#include "ui/unitbutton.h"
 
 namespace ui {
 
@@ -334,10 +337,7 @@ void TForm1::refreshControlsAfterLoad()
     selectStoredItem(Control::RadioGroup2, s.ModeIndex);
     selectStoredItem(Control::RadioGroup3, s.AveragingOptionIndex);
 
-    const NamedColor access = s.AntennaInaccessible ? NamedColor::clGreen : NamedColor::clRed;
-    setColor(Control::Panel28, access);
-    setCaption(Control::Label22, s.AntennaInaccessible ? "Inaccessible" : "Accessible");
-    setFontColor(Control::Label22, access);
+    showAntennaAccessibility();
 
     moveStoredTrackBar(Control::TowerHeight, s.TowerHeightPosition);
     DrawVhfTowerChart();
@@ -349,16 +349,10 @@ void TForm1::refreshControlsAfterLoad()
     selectStoredItem(Control::RadioGroup1, s.VhfBandIndex);
     selectStoredItem(Control::RadioGroup8, s.HfBandIndex);
 
-    static constexpr std::array<const char *, 3> TriBandCaptions = {
-        "3el Tri Band 14 MHz", "3el Tri Band 21 MHz", "3el Tri Band 28 MHz"};
-    if (s.TriBandIndex >= 0 && s.TriBandIndex < static_cast<int>(TriBandCaptions.size()))
-        setCaption(Control::TriBandSelect,
-                   TriBandCaptions[static_cast<std::size_t>(s.TriBandIndex)]);
-    static constexpr std::array<const char *, 8> G5rvCaptions = {
-        "G5RV  3.5 MHz", "G5RV  7.2 MHz", "G5RV 10.3 MHz", "G5RV 14.2 MHz",
-        "G5RV 18.3 MHz", "G5RV 21.2 MHz", "G5RV 24.6 MHz", "G5RV 28.5 MHz"};
-    if (s.G5rvBandIndex >= 0 && s.G5rvBandIndex < static_cast<int>(G5rvCaptions.size()))
-        setCaption(Control::G5RVselect, G5rvCaptions[static_cast<std::size_t>(s.G5rvBandIndex)]);
+    if (const auto triBand = engine::variantAt(engine::TriBandVariants, s.TriBandIndex))
+        setCaption(Control::TriBandSelect, triBand->caption);
+    if (const auto g5rv = engine::variantAt(engine::G5rvVariants, s.G5rvBandIndex))
+        setCaption(Control::G5RVselect, g5rv->caption);
 
     // Both range flags set: the first test shows the VHF-SHF range, which clears the HF flag;
     // neither set: the HF range. The second test repeats the choice the first one made.
@@ -385,7 +379,7 @@ void TForm1::restoreAfterLoad()
     auto &s = m_settings;
     auto &c = m_controls;
 
-    s.GroundReflectionFactor = s.UseGroundReflection ? 2.56L : 1.0L;
+    s.GroundReflectionFactor = s.UseGroundReflection ? engine::GroundReflectionPowerFactor : 1.0L;
     setColor(Control::GroundGainSelect,
              s.UseGroundReflection ? NamedColor::clRed : NamedColor::clBtnFace);
 
@@ -472,11 +466,7 @@ void TForm1::restoreAfterLoad()
 
     // The colours too, as the button's own click sets them, so that the button never shows the
     // other unit's colour under this unit's caption.
-    auto &metric = c.as<TColorButton>(Control::MetricButton);
-    metric.setCaption(s.IsMetric ? QStringLiteral("Metric") : QStringLiteral("Imperial"));
-    const NamedColor unitColor = s.IsMetric ? NamedColor::clMoneyGreen : NamedColor::clSkyBlue;
-    metric.setBackColor(unitColor);
-    metric.setHoverColor(unitColor);
+    showUnitButton(c.as<TColorButton>(Control::MetricButton), s.IsMetric);
 
     selectStoredItem(Control::RadioGroup2, s.ModeIndex);
     RadioGroup2Click();

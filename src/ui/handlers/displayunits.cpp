@@ -2,6 +2,7 @@
 
 #include "ui/controls/tcolorbutton.h"
 #include "ui/tform1.h"
+#include "ui/unitbutton.h"
 
 namespace ui {
 
@@ -11,18 +12,8 @@ using engine::NamedColor;
 void TForm1::MetricButtonClick()
 {
     auto &s = m_settings;
-    auto &button = m_controls.as<TColorButton>(Control::MetricButton);
-    if (!s.IsMetric) {
-        s.IsMetric = true;
-        button.setCaption(QStringLiteral("Metric"));
-        button.setBackColor(NamedColor::clMoneyGreen);
-        button.setHoverColor(NamedColor::clMoneyGreen);
-    } else {
-        s.IsMetric = false;
-        button.setCaption(QStringLiteral("Imperial"));
-        button.setBackColor(NamedColor::clSkyBlue);
-        button.setHoverColor(NamedColor::clSkyBlue);
-    }
+    s.IsMetric = !s.IsMetric;
+    showUnitButton(m_controls.as<TColorButton>(Control::MetricButton), s.IsMetric);
     if (isVisible(Control::VHFChartDisplay) && s.VhfRangeSelected) {
         m_controls.at(Control::TowerHeight).widget()->setFocus();
         repaintChart(Control::Chart2);

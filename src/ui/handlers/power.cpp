@@ -151,12 +151,18 @@ void TForm1::Panel28Click()
 
 void TForm1::ToggleAntennaAccessibility()
 {
-    auto &s = m_settings;
-    s.AntennaInaccessible = !s.AntennaInaccessible;
-    const NamedColor color = s.AntennaInaccessible ? NamedColor::clGreen : NamedColor::clRed;
+    m_settings.AntennaInaccessible = !m_settings.AntennaInaccessible;
+    showAntennaAccessibility();
+}
+
+// Green when the public cannot reach the antenna, red when it can.
+void TForm1::showAntennaAccessibility()
+{
+    const bool inaccessible = m_settings.AntennaInaccessible;
+    const NamedColor color = inaccessible ? NamedColor::clGreen : NamedColor::clRed;
     setColor(Control::Panel28, color);
     setFontColor(Control::Label22, color);
-    setCaption(Control::Label22, s.AntennaInaccessible ? "Inaccessible" : "Accessible");
+    setCaption(Control::Label22, inaccessible ? "Inaccessible" : "Accessible");
 }
 
 void TForm1::MultiplierClick()

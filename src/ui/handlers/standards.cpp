@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/calculation.h"
 #include "ui/controls/button.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
@@ -37,8 +38,6 @@ constexpr long double FineLimitStepWm2 = 0.001L;
 constexpr long double LowestLimitWm2 = 0.001L;
 // The step count recorded once the floor is hit.
 constexpr std::int32_t FloorStepOffset = -19;
-
-constexpr long double GroundReflectionPowerFactor = 2.56L;
 
 void markStandard(TForm1 &form, Control chosen)
 {
@@ -117,7 +116,7 @@ void TForm1::GroundGainSelectClick()
         setColor(Control::GroundGainSelect, NamedColor::clBtnFace);
     } else {
         s.UseGroundReflection = true;
-        s.GroundReflectionFactor = GroundReflectionPowerFactor;
+        s.GroundReflectionFactor = engine::GroundReflectionPowerFactor;
         setColor(Control::GroundGainSelect, NamedColor::clRed);
     }
     Recalculate();

@@ -7,16 +7,18 @@
 #include <QApplication>
 #include <QDir>
 
+#include "engine/defaultstation.h"
 #include "files/versioninfo.h"
 #include "files/windowplacement.h"
-#include "ui/controls/hintsettings.h"
-#include "ui/controls/designfont.h"
-#include "ui/dialogs.h"
-#include "ui/layout/layoutbuilder.h"
 #include "ui/controls/bitbtn.h"
 #include "ui/controls/button.h"
+#include "ui/controls/designfont.h"
+#include "ui/controls/hintsettings.h"
 #include "ui/controls/tcolorbutton.h"
+#include "ui/dialogs.h"
+#include "ui/layout/layoutbuilder.h"
 #include "ui/tform1.h"
+#include "ui/unitbutton.h"
 
 namespace ui {
 
@@ -89,35 +91,37 @@ void TForm1::SetUp()
     setWindowTitle(QStringLiteral("Varsk Zonerad Ver ") + suffix);
     s.ExeFileAge = files::fileAge(versionSourceFile());
 
-    // The defaults, with the controls they go with, in order.
-    s.FrequencyMHz = 432.0L;
-    s.DishEfficiency = 0.55L;
-    s.TransmitterPowerW = 1500.0L;
+    // The defaults, with the controls they go with, in order: selecting an item runs its
+    // handler, which recalculates with the settings as far as they are set.
+    const model::StationSettings &d = engine::defaultStation();
+    s.FrequencyMHz = d.FrequencyMHz;
+    s.DishEfficiency = d.DishEfficiency;
+    s.TransmitterPowerW = d.TransmitterPowerW;
 
-    s.PowerThousandsW = 1000;
-    s.PowerHundredsW = 500;
-    s.PowerTensW = 0;
-    s.PowerUnitsW = 0;
+    s.PowerThousandsW = d.PowerThousandsW;
+    s.PowerHundredsW = d.PowerHundredsW;
+    s.PowerTensW = d.PowerTensW;
+    s.PowerUnitsW = d.PowerUnitsW;
     c.at(Control::RadioGroup4).setItemIndex(1);
     c.at(Control::RadioGroup5).setItemIndex(5);
     c.at(Control::RadioGroup6).setItemIndex(0);
     c.at(Control::RadioGroup7).setItemIndex(0);
 
-    s.DishDiameterCm = 950.0L;
-    s.TransmissionLossDefaultDb = 1.0L;
-    s.TransmissionLossVhfDb = s.TransmissionLossDefaultDb;
-    s.TransmissionLossHfDb = 0.5L;
-    s.WavelengthM = 300.0L / s.FrequencyMHz;
+    s.DishDiameterCm = d.DishDiameterCm;
+    s.TransmissionLossDefaultDb = d.TransmissionLossDefaultDb;
+    s.TransmissionLossVhfDb = d.TransmissionLossVhfDb;
+    s.TransmissionLossHfDb = d.TransmissionLossHfDb;
+    s.WavelengthM = d.WavelengthM;
 
-    s.VerticalTypeIndex = 0;
-    s.TriBandIndex = 0;
-    s.G5rvBandIndex = 0;
-    s.UseGroundReflection = false;
-    s.GroundReflectionFactor = 1.0L;
+    s.VerticalTypeIndex = d.VerticalTypeIndex;
+    s.TriBandIndex = d.TriBandIndex;
+    s.G5rvBandIndex = d.G5rvBandIndex;
+    s.UseGroundReflection = d.UseGroundReflection;
+    s.GroundReflectionFactor = d.GroundReflectionFactor;
     c.at(Control::GroundGainSelect).setColor(NamedColor::clBtnFace);
 
-    s.ParabolicSelected = true;
-    s.YagiGainInDbd = true;
+    s.ParabolicSelected = d.ParabolicSelected;
+    s.YagiGainInDbd = d.YagiGainInDbd;
     c.at(Control::Panel66).setOwnVisible(false);
     c.at(Control::Panel85).setOwnVisible(false);
 
@@ -130,68 +134,69 @@ void TForm1::SetUp()
         c.at(name).setColor(NamedColor::clInfoBk);
     c.at(Control::Panel8).setOwnVisible(false);
 
-    s.IsMetric = true;
-    c.at(Control::MetricButton).setCaption(QStringLiteral("Metric"));
+    s.IsMetric = d.IsMetric;
+    // The caption alone: the button keeps the colours it has.
+    c.at(Control::MetricButton).setCaption(unitButtonCaption(s.IsMetric));
 
-    s.DipoleSelected = true;
-    s.VerticalSelected = false;
-    s.TriBandSelected = false;
-    s.G5rvSelected = false;
-    s.VariableGainSelected = false;
+    s.DipoleSelected = d.DipoleSelected;
+    s.VerticalSelected = d.VerticalSelected;
+    s.TriBandSelected = d.TriBandSelected;
+    s.G5rvSelected = d.G5rvSelected;
+    s.VariableGainSelected = d.VariableGainSelected;
 
     c.at(Control::RadioGroup1).setOwnVisible(true);
     c.at(Control::RadioGroup8).setOwnVisible(false);
 
-    s.StandardCeu = false;
+    s.StandardCeu = d.StandardCeu;
     c.at(Control::Panel75).setColor(NamedColor::clBtnFace);
-    s.StandardArpansa = true;
+    s.StandardArpansa = d.StandardArpansa;
     c.at(Control::Panel77).setColor(NamedColor::clGreen);
-    s.StandardFcc = false;
+    s.StandardFcc = d.StandardFcc;
     c.at(Control::Panel78).setColor(NamedColor::clBtnFace);
-    s.StandardVariable = false;
+    s.StandardVariable = d.StandardVariable;
     c.at(Control::Panel79).setColor(NamedColor::clBtnFace);
 
-    s.DefaultFileMissing = false;
-    s.SingleYagiGain = 16.05L;
-    s.YagiCount = 1.0L;
-    s.YagiStackIndex = 1;
-    s.LowGainGainDbi = 2.15L;
-    s.LimitStepOffset = 0;
-    s.ScanAboveLimit = false;
-    s.InstantaneousSelected = false;
-    s.UseMultiplierX10 = false;
-    s.HfRangeSelected = false;
-    s.SpareFlag2 = true;
-    s.SpareFlag1 = false;
-    s.SpareFlag3 = false;
-    s.SpareFlag4 = false;
+    s.DefaultFileMissing = d.DefaultFileMissing;
+    s.SingleYagiGain = d.SingleYagiGain;
+    s.YagiCount = d.YagiCount;
+    s.YagiStackIndex = d.YagiStackIndex;
+    s.LowGainGainDbi = d.LowGainGainDbi;
+    s.LimitStepOffset = d.LimitStepOffset;
+    s.ScanAboveLimit = d.ScanAboveLimit;
+    s.InstantaneousSelected = d.InstantaneousSelected;
+    s.UseMultiplierX10 = d.UseMultiplierX10;
+    s.HfRangeSelected = d.HfRangeSelected;
+    s.SpareFlag2 = d.SpareFlag2;
+    s.SpareFlag1 = d.SpareFlag1;
+    s.SpareFlag3 = d.SpareFlag3;
+    s.SpareFlag4 = d.SpareFlag4;
 
     c.at(Control::Panel45).setColor(NamedColor::clSkyBlue);
-    s.IsGeneralPublic = true;
+    s.IsGeneralPublic = d.IsGeneralPublic;
     c.at(Control::Panel33).setOwnVisible(false);
 
-    s.UseSafeHeadHeight = false;
+    s.UseSafeHeadHeight = d.UseSafeHeadHeight;
     c.at(Control::StaticText11).setCaption(QStringLiteral("Un-safe Head height"));
 
     TowerHeightChange();
     HFTowerHeightChange();
 
-    s.ApertureChartShown = false;
-    s.LoadDefaultFileNext = true;
+    s.ApertureChartShown = d.ApertureChartShown;
+    s.LoadDefaultFileNext = d.LoadDefaultFileNext;
     c.at(Control::Panel45).setOwnVisible(true);
     c.at(Control::Panel85).setOwnVisible(false);
-    s.LimitDisplayDecimals = 2;
-    s.UserFrequencyEntered = false;
+    s.LimitDisplayDecimals = d.LimitDisplayDecimals;
+    s.UserFrequencyEntered = d.UserFrequencyEntered;
 
     // Without a range, band, mode and averaging choice a first start with no
     // station file would switch to the HF range and read 0 W average power:
     // start in the VHF-SHF range at 432 MHz with SSB (non proc), Conversational.
-    s.VhfRangeSelected = true;
-    s.HfRangeSelected = false;
-    s.VhfBandIndex = 3;
-    s.HfBandIndex = 4;
-    s.ModeIndex = 0;
-    s.AveragingOptionIndex = 0;
+    s.VhfRangeSelected = d.VhfRangeSelected;
+    s.HfRangeSelected = d.HfRangeSelected;
+    s.VhfBandIndex = d.VhfBandIndex;
+    s.HfBandIndex = d.HfBandIndex;
+    s.ModeIndex = d.ModeIndex;
+    s.AveragingOptionIndex = d.AveragingOptionIndex;
     // Cleared first, so that each selection runs its handler even when the
     // item was already selected (as after &Cancel).
     for (Control group : {Control::RadioGroup8, Control::RadioGroup1, Control::RadioGroup2,
