@@ -47,7 +47,7 @@ struct Window {
     {
         return form.controls().as<T>(name);
     }
-    void tab(int index) { control<ui::TabSet>(Control::TabSet2).userClickTab(index); }
+    void tab(int index) { control<ui::TabSet>(Control::RangeTabs).userClickTab(index); }
     void paint() { bench::settleAndPaint(form); }
 
     ui::SilentDialogs dialogs;
@@ -56,8 +56,8 @@ struct Window {
 
 std::size_t redPoints(const ui::TForm1 &form)
 {
-    for (const ui::ChartSeries &s : form.controls().chart(Control::Chart1)->series()) {
-        if (s.name == Control::PointSeries1)
+    for (const ui::ChartSeries &s : form.controls().chart(Control::ApertureChart)->series()) {
+        if (s.name == Control::AboveLimitSeries)
             return s.points.size();
     }
     return 0;
@@ -69,12 +69,14 @@ std::size_t redPoints(const ui::TForm1 &form)
 // boundary just below the limit, and about 200 points near it turn back.
 void openAperturePageAtBoundaryLimit(Window &w)
 {
-    for (auto [group, item] : {std::pair{Control::RadioGroup4, 9}, {Control::RadioGroup5, 9},
-                               {Control::RadioGroup6, 9}, {Control::RadioGroup7, 9}})
+    for (auto [group, item] : {std::pair{Control::PowerThousands, 9},
+                               {Control::PowerHundreds, 9},
+                               {Control::PowerTens, 9},
+                               {Control::PowerUnits, 9}})
         w.control<ui::RadioGroup>(group).userSelectItem(item);
-    w.control<ui::Panel>(Control::Panel79).userClick();
+    w.control<ui::Panel>(Control::VariableLimitIndicator).userClick();
     for (int i = 0; i < 27; ++i)
-        w.control<ui::SpinButton>(Control::RadUpDn).userClickDown();
+        w.control<ui::SpinButton>(Control::LimitStepper).userClickDown();
     w.tab(2);
     w.paint();
 }
@@ -104,17 +106,17 @@ void pageAction(benchmark::State &state, Control spin, bool upFirst)
 void BM_AperturePowerStep(benchmark::State &state)
 {
     // Down first: at 9,999 W an up click changes nothing.
-    pageAction(state, Control::TransmitterPower, false);
+    pageAction(state, Control::PagePowerStepper, false);
 }
 
 void BM_ApertureLossStep(benchmark::State &state)
 {
-    pageAction(state, Control::SpinButton4, true);
+    pageAction(state, Control::PageLossStepper, true);
 }
 
 void BM_ApertureDiameterStep(benchmark::State &state)
 {
-    pageAction(state, Control::SpinButton9, true);
+    pageAction(state, Control::PageDishDiameterStepper, true);
 }
 
 // Opening the page: the scan and the first drawing of its points.
@@ -149,12 +151,12 @@ void trackBarMove(benchmark::State &state, int rangeTab, Control bar)
 
 void BM_VhfTowerTrackBarMove(benchmark::State &state)
 {
-    trackBarMove(state, 0, Control::TowerHeight);
+    trackBarMove(state, 0, Control::VhfTowerHeightBar);
 }
 
 void BM_HfTowerTrackBarMove(benchmark::State &state)
 {
-    trackBarMove(state, 1, Control::HFTowerHeight);
+    trackBarMove(state, 1, Control::HfTowerHeightBar);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ struct Costs {
     explicit Costs(ui::TForm1 &form)
         : recalculations(static_cast<double>(form.engine().recalculationCount()))
     {
-        for (Control name : {Control::Chart1, Control::Chart2, Control::Chart3}) {
+        for (Control name : {Control::ApertureChart, Control::VhfTowerChart, Control::HfTowerChart}) {
             const ui::Chart *chart = form.controls().chart(name);
             axisRequests += static_cast<double>(chart->axisRequestCount());
             axisChanges += static_cast<double>(chart->axisChangeCount());
@@ -103,21 +103,21 @@ void clickAndPaint(benchmark::State &state, const std::function<void(Started &, 
 void BM_RangeSwitchWithRepaint(benchmark::State &state)
 {
     clickAndPaint(state, [](Started &w, int i) {
-        w.form.controls().as<ui::TabSet>(Control::TabSet2).userClickTab((i + 1) % 2);
+        w.form.controls().as<ui::TabSet>(Control::RangeTabs).userClickTab((i + 1) % 2);
     });
 }
 
 void BM_BandClickWithRepaint(benchmark::State &state)
 {
     clickAndPaint(state, [](Started &w, int i) {
-        w.form.controls().as<ui::RadioGroup>(Control::RadioGroup1).userSelectItem(i % 12);
+        w.form.controls().as<ui::RadioGroup>(Control::VhfShfBands).userSelectItem(i % 12);
     });
 }
 
 void BM_PowerDigitWithRepaint(benchmark::State &state)
 {
     clickAndPaint(state, [](Started &w, int i) {
-        w.form.controls().as<ui::RadioGroup>(Control::RadioGroup5).userSelectItem(i % 10);
+        w.form.controls().as<ui::RadioGroup>(Control::PowerHundreds).userSelectItem(i % 10);
     });
 }
 
@@ -131,7 +131,7 @@ struct TwoStations {
     {
         w.dialogs.queueFile(vhf);
         w.form.Save_DataClick();
-        w.form.controls().as<ui::TabSet>(Control::TabSet2).userClickTab(1);
+        w.form.controls().as<ui::TabSet>(Control::RangeTabs).userClickTab(1);
         w.dialogs.queueFile(hf);
         w.form.Save_DataClick();
         settleAndPaint(w.form);
@@ -173,15 +173,15 @@ void BM_FiveClickExample(benchmark::State &state)
         const Costs before(w->form);
         state.ResumeTiming();
         auto &controls = w->form.controls();
-        controls.as<ui::RadioGroup>(Control::RadioGroup1).userSelectItem(11);
+        controls.as<ui::RadioGroup>(Control::VhfShfBands).userSelectItem(11);
         settleAndPaint(w->form);
-        controls.as<ui::RadioGroup>(Control::RadioGroup4).userSelectItem(9);
+        controls.as<ui::RadioGroup>(Control::PowerThousands).userSelectItem(9);
         settleAndPaint(w->form);
-        controls.as<ui::RadioGroup>(Control::RadioGroup5).userSelectItem(9);
+        controls.as<ui::RadioGroup>(Control::PowerHundreds).userSelectItem(9);
         settleAndPaint(w->form);
-        controls.as<ui::TabSet>(Control::TabSet2).userClickTab(1);
+        controls.as<ui::TabSet>(Control::RangeTabs).userClickTab(1);
         settleAndPaint(w->form);
-        controls.as<ui::TabSet>(Control::TabSet2).userClickTab(0);
+        controls.as<ui::TabSet>(Control::RangeTabs).userClickTab(0);
         settleAndPaint(w->form);
         state.PauseTiming();
         const Costs after(w->form);

@@ -31,15 +31,16 @@ RunOutcome lowGainOutcome(const LowGainAntenna &antenna)
 void showPreamble(const Readouts &r, const StationInput &in, const ViewState &view)
 {
     Window &w = r.window();
-    w.setVisible(Control::Panel35, view.hfBandListShown);
-    w.setVisible(Control::RadUpDn, in.standard.variable);
+    w.setVisible(Control::HfFrequencyReadout, view.hfBandListShown);
+    w.setVisible(Control::LimitStepper, in.standard.variable);
     if (!in.instantaneous) {
-        w.bringToFront(Control::Panel60);
-        w.bringToFront(Control::Panel30);
+        w.bringToFront(Control::FormFactorCaption);
+        w.bringToFront(Control::FormFactorReadout);
     }
     if ((in.standard.ceu && in.generalPublic) || (in.generalPublic && in.standard.variable))
-        w.setCaption(Control::Label59, "");
-    for (Control c : {Control::Panel25, Control::SpinButton5, Control::Panel28, Control::Label22})
+        w.setCaption(Control::RegulatoryNote, "");
+    for (Control c : {Control::AntennaHeightReadout, Control::AntennaHeightStepper,
+                      Control::AccessibilityToggle, Control::AccessibilityLabel})
         w.setVisible(c, in.standard.arpansa);
 }
 
@@ -61,9 +62,9 @@ void showFamilyBranches(const Readouts &r, const StationInput &in, const Station
         showLowGainAntenna(r, in.lowGain.type, *result.lowGainBranch);
         if (limitUpdated)
             showLimitFields(r, f.limit);
-        w.setVisible(Control::Panel64, true);
-        w.setVisible(Control::Panel63, false);
-        w.setVisible(Control::Panel31, false);
+        w.setVisible(Control::ExclusionZoneReadout, true);
+        w.setVisible(Control::InnerZoneReadout, false);
+        w.setVisible(Control::OuterZoneReadout, false);
     }
     if (in.family.yagi) {
         if (limitUpdated)
@@ -71,9 +72,9 @@ void showFamilyBranches(const Readouts &r, const StationInput &in, const Station
         showYagiExclusion(r, *result.yagiExclusionM);
         showRadiationLimit(r, f.limit.densityWm2);
         showYagiLinearGain(r, f.yagi.gainDbi);
-        w.setVisible(Control::Panel64, true);
-        w.setVisible(Control::Panel63, false);
-        w.setVisible(Control::Panel31, false);
+        w.setVisible(Control::ExclusionZoneReadout, true);
+        w.setVisible(Control::InnerZoneReadout, false);
+        w.setVisible(Control::OuterZoneReadout, false);
     }
 }
 
@@ -92,8 +93,8 @@ void drawTowerCharts(const Readouts &r, const StationResult &result)
             drawTowerChart(r, kind, draws->chart);
         }
     };
-    draw(result.vhfChart, TowerChartKind::VhfShf, Control::Chart2);
-    draw(result.hfChart, TowerChartKind::Hf, Control::Chart3);
+    draw(result.vhfChart, TowerChartKind::VhfShf, Control::VhfTowerChart);
+    draw(result.hfChart, TowerChartKind::Hf, Control::HfTowerChart);
 }
 
 } // namespace
@@ -139,7 +140,7 @@ RunOutcome Engine::Recalculate(const ViewState &view)
     showAntennaHeight(r, s.AntennaHeightM);
     showCategoryCaptions(r, in.standard, in.generalPublic, in.instantaneous);
     if (in.standard.ceu)
-        w.setVisible(Control::Label59, false);
+        w.setVisible(Control::RegulatoryNote, false);
 
     // Read-outs that do not depend on the family; the Yagi gain and the limit as they stood
     // before this run (the Yagi and dish branches show them again).
@@ -162,7 +163,7 @@ RunOutcome Engine::Recalculate(const ViewState &view)
         showFccEvaluationNote(r, *result.notes.fcc, in.generalPublic);
     showExposureNotes(r, result.notes, in.standard.arpansa);
     if (in.standard.arpansa || in.standard.fcc)
-        w.setVisible(Control::Label59, true);
+        w.setVisible(Control::RegulatoryNote, true);
 
     showYagiReadouts(r, in.yagi, f.yagi);
     drawTowerCharts(r, result);
@@ -171,8 +172,8 @@ RunOutcome Engine::Recalculate(const ViewState &view)
 
     // The frequency, and the note labels, which a typed frequency hides.
     showFrequency(r, in.frequencyMHz);
-    w.setVisible(Control::Label21, !s.UserFrequencyEntered);
-    w.setVisible(Control::Label59, !s.UserFrequencyEntered);
+    w.setVisible(Control::FccThresholdNote, !s.UserFrequencyEntered);
+    w.setVisible(Control::RegulatoryNote, !s.UserFrequencyEntered);
 
     return result.lowGainBranch ? lowGainOutcome(*result.lowGainBranch) : RunOutcome{};
 }

@@ -23,9 +23,9 @@ long double towerHeightM(const ControlRegistry &controls, Control trackBar)
 
 engine::ViewState TForm1::viewState() const
 {
-    return {isVisible(Control::RadioGroup8), isVisible(Control::VHFChartDisplay),
-            isVisible(Control::Panel8), towerHeightM(m_controls, Control::TowerHeight),
-            towerHeightM(m_controls, Control::HFTowerHeight)};
+    return {isVisible(Control::HfBands), isVisible(Control::VhfChartPanel),
+            isVisible(Control::HfChartPanel), towerHeightM(m_controls, Control::VhfTowerHeightBar),
+            towerHeightM(m_controls, Control::HfTowerHeightBar)};
 }
 
 // The tri-band beam and the G5RV hold their HF band: selecting it runs the band's handler (which
@@ -33,7 +33,7 @@ engine::ViewState TForm1::viewState() const
 void TForm1::applyRunOutcome(const engine::RunOutcome &outcome)
 {
     if (outcome.hfBandItem)
-        setItemIndex(Control::RadioGroup8, *outcome.hfBandItem);
+        setItemIndex(Control::HfBands, *outcome.hfBandItem);
 }
 
 void TForm1::Recalculate()
@@ -48,12 +48,12 @@ void TForm1::UpdateLowGainAntenna()
 
 void TForm1::DrawVhfTowerChart()
 {
-    m_engine.DrawVhfTowerChart(towerHeightM(m_controls, Control::TowerHeight));
+    m_engine.DrawVhfTowerChart(towerHeightM(m_controls, Control::VhfTowerHeightBar));
 }
 
 void TForm1::DrawHfTowerChart()
 {
-    m_engine.DrawHfTowerChart(towerHeightM(m_controls, Control::HFTowerHeight));
+    m_engine.DrawHfTowerChart(towerHeightM(m_controls, Control::HfTowerHeightBar));
 }
 
 } // namespace ui

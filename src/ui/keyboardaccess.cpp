@@ -28,25 +28,25 @@ struct Overlay {
     Control opener;
 };
 constexpr std::array<Overlay, 8> Overlays{{
-    {Control::Panel107, Control::TabSet2},
-    {Control::Panel36, Control::Panel22},
-    {Control::Panel72, Control::Panel148},
-    {Control::Panel33, Control::Panel32},
-    {Control::ListBox1, Control::Panel140},
-    {Control::Memo2, Control::SpeedButton1},
-    {Control::Memo1, Control::InstentaneousSelect},
-    {Control::Panel83, Control::BitBtn3},
+    {Control::AperturePage, Control::RangeTabs},
+    {Control::HintsPanel, Control::HintsButton},
+    {Control::FrequencyEntryPanel, Control::FrequencyEntryButton},
+    {Control::DensityUnitPanel, Control::DensityUnitButton},
+    {Control::YagiCatalogueList, Control::YagiCatalogueOption},
+    {Control::DisclaimerMemo, Control::DisclaimerButton},
+    {Control::ExposureWarningMemo, Control::InstantaneousToggle},
+    {Control::DataPanel, Control::DataButton},
 }};
 
 // The main area's groups in the order they are read: its left column, its
 // right column, then the row of buttons along its bottom.
 constexpr std::array MainAreaOrder{
-    Control::RadioGroup1,     Control::Panel29,     Control::RadioGroup8, Control::Panel35,
-    Control::Panel15,         Control::Panel13,     Control::Panel45,     Control::Panel85,
-    Control::Panel2,          Control::Panel66,     Control::Panel46,     Control::Panel37,
-    Control::VHFChartDisplay, Control::Panel8,      Control::Panel12,     Control::SpeedButton1,
-    Control::MetricButton,    Control::DefaultData, Control::Button1,     Control::BitBtn2,
-    Control::BitBtn3,         Control::BitBtn1,     Control::Panel44,
+    Control::VhfShfBands,     Control::FrequencyReadout,     Control::HfBands, Control::HfFrequencyReadout,
+    Control::PowerPanel,         Control::ModePanel,     Control::DishSelector,     Control::LowGainSelector,
+    Control::DishPanel,          Control::LowGainPanel,     Control::YagiSelector,     Control::YagiPanel,
+    Control::VhfChartPanel, Control::HfChartPanel,      Control::LimitsPanel,     Control::DisclaimerButton,
+    Control::UnitButton,    Control::DefaultFileButton, Control::CalculateButton,     Control::PrintButton,
+    Control::DataButton,         Control::CloseButton,     Control::VersionPanel,
 };
 
 bool isControlWidget(const QWidget *widget)
@@ -158,7 +158,7 @@ private:
             if (isControlWidget(child))
                 found.append(child);
         }
-        if (container != widgetOf(Control::Panel1))
+        if (container != widgetOf(Control::MainPanel))
             return readingOrder(found);
         QList<QWidget *> ordered;
         for (Control name : MainAreaOrder) {
@@ -239,7 +239,7 @@ void setUpKeyboardAccess(const ControlRegistry &controls, QWidget *form)
     setFocusPolicies(form);
     // The hint chooser closes as soon as an item is chosen: there the arrow
     // keys only move, and Space or Enter chooses.
-    controls.as<RadioGroup>(Control::RadioGroup10).setArrowsSelect(false);
+    controls.as<RadioGroup>(Control::HintChoices).setArrowsSelect(false);
 
     // The form's own children read as a strip along the top, then the main
     // area and what lies over it.

@@ -182,6 +182,7 @@ public:
     // Exposure category (handlers/category.cpp).
     void EMRLimitClick();
     void InstentaneousSelectClick();
+    void showInstantaneousOffForThePublic();
 
     // Standards, variable limit, ground reflection, density unit (handlers/standards.cpp).
     void Panel77Click();
@@ -268,7 +269,12 @@ private:
     void selectFamily(bool parabolic, bool yagi, bool lowGain);
     // Paints a tower chart's head-height toggle and its caption from UseSafeHeadHeight.
     void paintHeadToggle(engine::Control toggle, engine::Control caption);
-    void powerDigitClicked(engine::Control group, std::int32_t &digitW, int scale);
+    // A power digit group's item: its digit in watts, the power the sum of the four.
+    void applyPowerDigit(engine::Control group);
+    void applyPowerDigit(engine::Control group, std::int32_t &digitW, int scale);
+    // The transmission mode's and the averaging period's choices, as their groups hold them.
+    void applyTransmissionModeChoice();
+    void applyAveragingChoice();
 
     model::StationSettings m_settings;
     ControlRegistry m_controls;

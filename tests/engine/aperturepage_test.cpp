@@ -19,8 +19,8 @@ using engine::Control;
 using engine::NamedColor;
 
 constexpr std::array<Control, 6> ZonePanels = {
-    Control::Panel99,  Control::Panel100, Control::Panel101,
-    Control::Panel102, Control::Panel103, Control::Panel104,
+    Control::ApertureZone1Readout, Control::ApertureZone2Readout, Control::ApertureZone3Readout,
+    Control::ApertureZone4Readout, Control::ApertureZone5Readout, Control::ApertureZone6Readout,
 };
 
 AperturePageInput station(long double diameterCm = 950.0L, long double frequencyMHz = 432.0L)
@@ -60,8 +60,8 @@ TEST(AperturePageReadouts, LimitCrossedOnceInsideTheBoundary)
 {
     Page p(station());
     auto &w = p.w;
-    const auto &red = w.series(Control::PointSeries1);
-    EXPECT_EQ(w.seriesWrites(Control::PointSeries1), 1);
+    const auto &red = w.series(Control::AboveLimitSeries);
+    EXPECT_EQ(w.seriesWrites(Control::AboveLimitSeries), 1);
     EXPECT_EQ(red.color, NamedColor::clRed);
     ASSERT_EQ(red.points.size(), 3520u);
     EXPECT_NEAR(red.points.front().x, 0.0001, 1e-12);
@@ -69,7 +69,7 @@ TEST(AperturePageReadouts, LimitCrossedOnceInsideTheBoundary)
     for (const auto &point : red.points)
         EXPECT_EQ(point.color, NamedColor::clRed);
 
-    const auto &line = w.series(Control::LineSeries1);
+    const auto &line = w.series(Control::EdgeLevelSeries);
     ASSERT_EQ(line.points.size(), 2u);
     EXPECT_EQ(line.points[0].x, 0.0);
     EXPECT_EQ(line.points[1].x, 1.0);
@@ -79,13 +79,15 @@ TEST(AperturePageReadouts, LimitCrossedOnceInsideTheBoundary)
     }
 
     const std::vector<std::pair<Control, std::string>> captions = {
-        {Control::Panel97, "259.92 Metres"}, {Control::Panel98, "0.28515 W/sqM"},
-        {Control::Panel96, "7.57273"},       {Control::Panel95, "0 to 92 Metres"},
-        {Control::Label18, "259.92 Metres"},
+        {Control::ApertureFarFieldReadout, "259.92 Metres"},
+        {Control::ApertureFarFieldDensityReadout, "0.28515 W/sqM"},
+        {Control::ApertureCorrectionReadout, "7.57273"},
+        {Control::ApertureExclusionReadout, "0 to 92 Metres"},
+        {Control::ApertureBoundaryLabel, "259.92 Metres"},
     };
     for (const auto &[control, text] : captions)
         EXPECT_EQ(w.caption(control), text) << engine::controlName(control);
-    EXPECT_EQ(w.fontColor(Control::Panel98), NamedColor::clBlack);
+    EXPECT_EQ(w.fontColor(Control::ApertureFarFieldDensityReadout), NamedColor::clBlack);
     for (Control panel : ZonePanels)
         EXPECT_FALSE(w.isVisible(panel));
 }
@@ -120,19 +122,19 @@ TEST(AperturePageReadouts, ZoneLabels)
                 EXPECT_EQ(p.w.caption(ZonePanels[k]), c.labels[k]);
             }
         }
-        EXPECT_EQ(p.w.caption(Control::Panel95), "See Display");
+        EXPECT_EQ(p.w.caption(Control::ApertureExclusionReadout), "See Display");
     }
 }
 
 TEST(AperturePageReadouts, Imperial)
 {
     Page p(station(), 25.0L, 0.0L, false);
-    EXPECT_EQ(p.w.caption(Control::Panel97), "852.54 Feet");
-    EXPECT_EQ(p.w.caption(Control::Label18), "852.54 Feet");
-    EXPECT_EQ(p.w.caption(Control::Panel99), "52.09 - 148.09 Feet");
-    EXPECT_EQ(p.w.caption(Control::Panel104), "8.61 - 9.89 Feet");
+    EXPECT_EQ(p.w.caption(Control::ApertureFarFieldReadout), "852.54 Feet");
+    EXPECT_EQ(p.w.caption(Control::ApertureBoundaryLabel), "852.54 Feet");
+    EXPECT_EQ(p.w.caption(Control::ApertureZone1Readout), "52.09 - 148.09 Feet");
+    EXPECT_EQ(p.w.caption(Control::ApertureZone6Readout), "8.61 - 9.89 Feet");
     // Densities and the correction do not change with the unit.
-    EXPECT_EQ(p.w.caption(Control::Panel98), "0.28515 W/sqM");
+    EXPECT_EQ(p.w.caption(Control::ApertureFarFieldDensityReadout), "0.28515 W/sqM");
 }
 
 TEST(AperturePageReadouts, ExclusionZoneText)
@@ -165,8 +167,8 @@ TEST(AperturePageReadouts, ExclusionZoneText)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Page p(station(c.diameterCm, c.frequencyMHz), c.ratio, 0.0L, c.metric);
-        EXPECT_EQ(p.w.caption(Control::Panel95), c.panel95);
-        EXPECT_EQ(p.w.fontColor(Control::Panel98), c.boundaryColour);
+        EXPECT_EQ(p.w.caption(Control::ApertureExclusionReadout), c.panel95);
+        EXPECT_EQ(p.w.fontColor(Control::ApertureFarFieldDensityReadout), c.boundaryColour);
     }
 }
 
@@ -175,18 +177,19 @@ TEST(AperturePageReadouts, NothingAboveTheLimit)
     AperturePageInput in = station();
     in.previousZone1EdgeCorrection = 12.5L;
     enginetest::FakeWindow w;
-    w.setSeries(Control::PointSeries1, engine::SeriesData{NamedColor::clBlue, std::nullopt, {}});
+    w.setSeries(Control::AboveLimitSeries,
+                engine::SeriesData{NamedColor::clBlue, std::nullopt, {}});
     in.limitWm2 = 50.0L;
     const engine::NumberSeparators separators;
     engine::showAperturePage(engine::Readouts(w, separators, {}), engine::scanAperturePage(in),
                              in.limitWm2);
 
-    const auto &red = w.series(Control::PointSeries1);
+    const auto &red = w.series(Control::AboveLimitSeries);
     EXPECT_TRUE(red.points.empty());
     EXPECT_EQ(red.color, NamedColor::clBlue); // the series keeps its colour
-    EXPECT_EQ(w.caption(Control::Panel96), "26.10000");
-    EXPECT_EQ(w.series(Control::LineSeries1).points.at(0).y, 12.5);
-    EXPECT_EQ(w.caption(Control::Panel95), " Nil");
+    EXPECT_EQ(w.caption(Control::ApertureCorrectionReadout), "26.10000");
+    EXPECT_EQ(w.series(Control::EdgeLevelSeries).points.at(0).y, 12.5);
+    EXPECT_EQ(w.caption(Control::ApertureExclusionReadout), " Nil");
 }
 
 TEST(AperturePageReadouts, BelowOneWattThereIsNoPower)
@@ -198,9 +201,9 @@ TEST(AperturePageReadouts, BelowOneWattThereIsNoPower)
     const engine::NumberSeparators separators;
     engine::showAperturePage(engine::Readouts(w, separators, {}), engine::scanAperturePage(in),
                              in.limitWm2);
-    EXPECT_TRUE(w.series(Control::PointSeries1).points.empty());
-    EXPECT_EQ(w.caption(Control::Panel95), " Nil");
-    EXPECT_EQ(w.caption(Control::Panel98), "0.00000 W/sqM");
+    EXPECT_TRUE(w.series(Control::AboveLimitSeries).points.empty());
+    EXPECT_EQ(w.caption(Control::ApertureExclusionReadout), " Nil");
+    EXPECT_EQ(w.caption(Control::ApertureFarFieldDensityReadout), "0.00000 W/sqM");
 }
 
 } // namespace

@@ -76,23 +76,25 @@ TEST(CategoryCaptions, FollowStandardCategoryAndInstantaneousSwitch)
         SCOPED_TRACE(c.name);
         Presenting p;
         auto &w = p.w;
-        for (Control ctl : {Control::RadioGroup3, Control::Panel51, Control::Label9})
+        for (Control ctl : {Control::AveragingChoices, Control::AveragingPeriodCaption,
+                            Control::ExclusionZoneLabel})
             w.at(ctl).caption = Kept;
 
         engine::showCategoryCaptions(p.r, StandardSelection::of(c.standard), c.generalPublic,
                                      c.instantaneous);
 
-        EXPECT_EQ(w.caption(Control::RadioGroup3), c.group);
-        EXPECT_EQ(w.caption(Control::Panel51), c.period);
-        EXPECT_EQ(w.caption(Control::Label9), c.zone);
-        EXPECT_EQ(w.fontColor(Control::RadioGroup3), c.font);
-        EXPECT_EQ(w.fontColor(Control::Panel51), c.font);
-        EXPECT_FALSE(w.fontColor(Control::Label9));
+        EXPECT_EQ(w.caption(Control::AveragingChoices), c.group);
+        EXPECT_EQ(w.caption(Control::AveragingPeriodCaption), c.period);
+        EXPECT_EQ(w.caption(Control::ExclusionZoneLabel), c.zone);
+        EXPECT_EQ(w.fontColor(Control::AveragingChoices), c.font);
+        EXPECT_EQ(w.fontColor(Control::AveragingPeriodCaption), c.font);
+        EXPECT_FALSE(w.fontColor(Control::ExclusionZoneLabel));
         const auto purple = c.instantaneousRow ? std::optional(NamedColor::clPurple)
                                                : std::nullopt;
-        for (Control ctl : {Control::Panel14, Control::Panel50, Control::Panel59, Control::Label59})
+        for (Control ctl : {Control::OverallFactorReadout, Control::AveragePeriodReadout,
+                            Control::OverallFactorCaption, Control::RegulatoryNote})
             EXPECT_EQ(w.fontColor(ctl), purple) << engine::controlName(ctl);
-        EXPECT_EQ(w.caption(Control::Label59),
+        EXPECT_EQ(w.caption(Control::RegulatoryNote),
                   c.instantaneousRow ? "+++++++++++++ Instantaneous Exposure +++++++++++++" : "");
     }
 }
@@ -135,16 +137,16 @@ TEST(FccEvaluationNote, ThresholdByExactBandFrequency)
         SCOPED_TRACE(c.name);
         Presenting p;
         auto &w = p.w;
-        w.at(Control::Label59).visible = false;
+        w.at(Control::RegulatoryNote).visible = false;
 
         engine::showFccEvaluationNote(
             p.r, engine::fccEvaluation(c.frequencyMHz, c.averagePowerW), c.generalPublic);
 
-        EXPECT_TRUE(w.isVisible(Control::Label59));
-        EXPECT_EQ(w.caption(Control::Label59), c.label59);
-        EXPECT_EQ(w.fontColor(Control::Label59), c.label59Font);
-        EXPECT_EQ(w.caption(Control::Label21), c.label21);
-        EXPECT_EQ(w.fontColor(Control::Panel10), c.panel10Font);
+        EXPECT_TRUE(w.isVisible(Control::RegulatoryNote));
+        EXPECT_EQ(w.caption(Control::RegulatoryNote), c.label59);
+        EXPECT_EQ(w.fontColor(Control::RegulatoryNote), c.label59Font);
+        EXPECT_EQ(w.caption(Control::FccThresholdNote), c.label21);
+        EXPECT_EQ(w.fontColor(Control::AveragePowerReadout), c.panel10Font);
     }
 }
 
@@ -231,9 +233,9 @@ TEST(ExposureNotes, ControlledInstantaneousAndAcmaRules)
         SCOPED_TRACE(c.name);
         Presenting p;
         auto &w = p.w;
-        w.at(Control::Label21).caption = DesignLabel21;
-        w.at(Control::Panel84).color = PreviousPanel84;
-        w.at(Control::Label59).visible = false;
+        w.at(Control::FccThresholdNote).caption = DesignLabel21;
+        w.at(Control::StandardInformationButton).color = PreviousPanel84;
+        w.at(Control::RegulatoryNote).visible = false;
         const StandardSelection standard = StandardSelection::of(c.standard);
 
         engine::showExposureNotes(
@@ -242,13 +244,13 @@ TEST(ExposureNotes, ControlledInstantaneousAndAcmaRules)
                                      c.averagePowerW, c.gainDbi, c.heightM, c.inaccessible}),
             standard.arpansa);
 
-        EXPECT_EQ(w.caption(Control::Label59), c.label59);
-        EXPECT_EQ(w.isVisible(Control::Label59), !c.label59.empty());
-        EXPECT_EQ(w.fontColor(Control::Label59), c.label59Font);
-        EXPECT_EQ(w.fontColor(Control::Panel10), c.panel10Font);
-        EXPECT_EQ(w.fontColor(Control::Panel68), c.panel68Font);
-        EXPECT_EQ(w.caption(Control::Label21), c.label21);
-        EXPECT_EQ(w.color(Control::Panel84), c.panel84);
+        EXPECT_EQ(w.caption(Control::RegulatoryNote), c.label59);
+        EXPECT_EQ(w.isVisible(Control::RegulatoryNote), !c.label59.empty());
+        EXPECT_EQ(w.fontColor(Control::RegulatoryNote), c.label59Font);
+        EXPECT_EQ(w.fontColor(Control::AveragePowerReadout), c.panel10Font);
+        EXPECT_EQ(w.fontColor(Control::AverageEirpReadout), c.panel68Font);
+        EXPECT_EQ(w.caption(Control::FccThresholdNote), c.label21);
+        EXPECT_EQ(w.color(Control::StandardInformationButton), c.panel84);
     }
 }
 

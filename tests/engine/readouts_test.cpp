@@ -50,14 +50,14 @@ TEST(PowerReadouts, FollowRatedPowerLossAndFactors)
         t.s.UseGroundReflection = c.groundReflection;
         t.s.GroundReflectionFactor = c.groundReflection ? 2.56L : 1.0L;
         t.recalculate();
-        EXPECT_EQ(t.w.caption(Control::Panel16), c.rated);
-        EXPECT_EQ(t.w.caption(Control::Panel108), c.rated);
-        EXPECT_EQ(t.w.caption(Control::Panel17), c.ratedDbw);
-        EXPECT_EQ(t.w.caption(Control::Panel109), c.ratedDbw);
-        EXPECT_EQ(t.w.caption(Control::Panel10), c.average);
-        EXPECT_EQ(t.w.caption(Control::Panel111), c.average);
-        EXPECT_EQ(t.w.caption(Control::Panel11), c.averageDbw);
-        EXPECT_EQ(t.w.caption(Control::Panel112), c.averageDbw);
+        EXPECT_EQ(t.w.caption(Control::RatedPowerReadout), c.rated);
+        EXPECT_EQ(t.w.caption(Control::PagePowerReadout), c.rated);
+        EXPECT_EQ(t.w.caption(Control::RatedPowerDbwReadout), c.ratedDbw);
+        EXPECT_EQ(t.w.caption(Control::PagePowerDbwReadout), c.ratedDbw);
+        EXPECT_EQ(t.w.caption(Control::AveragePowerReadout), c.average);
+        EXPECT_EQ(t.w.caption(Control::PageAveragePowerReadout), c.average);
+        EXPECT_EQ(t.w.caption(Control::AveragePowerDbwReadout), c.averageDbw);
+        EXPECT_EQ(t.w.caption(Control::PageAveragePowerDbwReadout), c.averageDbw);
     }
 }
 
@@ -66,15 +66,15 @@ TEST(PowerReadouts, EirpLossAndModeOfTheFirstScreen)
     TestEngine t;
     t.recalculate();
     const std::vector<std::pair<Control, std::string>> captions = {
-        {Control::Panel68, "242,078.3 Watts"},
-        {Control::Panel113, "242,078.3 Watts"},
-        {Control::Panel23, "1.0 dB"},
-        {Control::Panel110, "1.0 dB"},
-        {Control::Panel30, "20 %"},
-        {Control::Panel14, "20.0 %"},
-        {Control::Panel50, "100.0 %"},
-        {Control::Panel29, "432.000 MHz"},
-        {Control::Panel25, "0.0 m"},
+        {Control::AverageEirpReadout, "242,078.3 Watts"},
+        {Control::PageAverageEirpReadout, "242,078.3 Watts"},
+        {Control::TransmissionLossReadout, "1.0 dB"},
+        {Control::PageLossReadout, "1.0 dB"},
+        {Control::FormFactorReadout, "20 %"},
+        {Control::OverallFactorReadout, "20.0 %"},
+        {Control::AveragePeriodReadout, "100.0 %"},
+        {Control::FrequencyReadout, "432.000 MHz"},
+        {Control::AntennaHeightReadout, "0.0 m"},
     };
     for (const auto &[control, text] : captions)
         EXPECT_EQ(t.w.caption(control), text) << engine::controlName(control);
@@ -82,8 +82,8 @@ TEST(PowerReadouts, EirpLossAndModeOfTheFirstScreen)
     // The HF range takes the HF loss; the aperture page always shows the VHF-SHF one.
     TestEngine hf(enginetest::lowGainStation());
     hf.recalculate();
-    EXPECT_EQ(hf.w.caption(Control::Panel23), "0.5 dB");
-    EXPECT_EQ(hf.w.caption(Control::Panel110), "1.0 dB");
+    EXPECT_EQ(hf.w.caption(Control::TransmissionLossReadout), "0.5 dB");
+    EXPECT_EQ(hf.w.caption(Control::PageLossReadout), "1.0 dB");
 }
 
 TEST(DishReadouts, ByUnitAndBand)
@@ -100,30 +100,31 @@ TEST(DishReadouts, ByUnitAndBand)
          true,
          432.0L,
          950.0L,
-         {{Control::Panel6, "30.07 dBi"},
-          {Control::Panel118, "30.07 dBi"},
-          {Control::Panel3, "27.92 dBd"},
-          {Control::Panel116, "27.92 dBd"},
-          {Control::Panel5, "5.12°"},
-          {Control::Panel4, "9.50 m"},
-          {Control::Panel115, "9.50 m"},
-          {Control::Panel7, "55"},
-          {Control::Panel34, "1015.9"},
-          {Control::Panel47, "259.92 Metres"},
-          {Control::Panel49, "0.2851 W/sq m"}}},
+         {{Control::DishGainDbiReadout, "30.07 dBi"},
+          {Control::PageDishGainDbiReadout, "30.07 dBi"},
+          {Control::DishGainDbdReadout, "27.92 dBd"},
+          {Control::PageDishGainDbdReadout, "27.92 dBd"},
+          {Control::DishBeamWidthReadout, "5.12°"},
+          {Control::DishDiameterReadout, "9.50 m"},
+          {Control::PageDishDiameterReadout, "9.50 m"},
+          {Control::DishEfficiencyReadout, "55"},
+          {Control::DishLinearGainReadout, "1015.9"},
+          {Control::FarFieldBoundaryReadout, "259.92 Metres"},
+          {Control::FarFieldDensityReadout, "0.2851 W/sq m"}}},
         // Feet as cm / 12 × 0.3937.
         {"imperial",
          false,
          432.0L,
          950.0L,
-         {{Control::Panel4, "31.17 ft"}, {Control::Panel47, "852.54 Feet"}}},
+         {{Control::DishDiameterReadout, "31.17 ft"},
+          {Control::FarFieldBoundaryReadout, "852.54 Feet"}}},
         {"1 m at 10 GHz",
          true,
          10368.0L,
          100.0L,
-         {{Control::Panel6, "38.12 dBi"},
-          {Control::Panel3, "35.97 dBd"},
-          {Control::Panel5, "2.03°"}}},
+         {{Control::DishGainDbiReadout, "38.12 dBi"},
+          {Control::DishGainDbdReadout, "35.97 dBd"},
+          {Control::DishBeamWidthReadout, "2.03°"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,21 +135,21 @@ TEST(DishReadouts, ByUnitAndBand)
         t.recalculate();
         for (const auto &[control, text] : c.captions)
             EXPECT_EQ(t.w.caption(control), text) << engine::controlName(control);
-        EXPECT_TRUE(t.w.isVisible(Control::Panel47));
-        EXPECT_TRUE(t.w.isVisible(Control::Label7));
+        EXPECT_TRUE(t.w.isVisible(Control::FarFieldBoundaryReadout));
+        EXPECT_TRUE(t.w.isVisible(Control::FarFieldBoundaryLabel));
     }
 }
 
 TEST(DishReadouts, ShownInAnotherFamilyToo)
 {
     TestEngine t(enginetest::yagiStation());
-    t.w.at(Control::Panel34).caption = "kept";
+    t.w.at(Control::DishLinearGainReadout).caption = "kept";
     t.recalculate();
-    EXPECT_EQ(t.w.caption(Control::Panel6), "20.53 dBi");
+    EXPECT_EQ(t.w.caption(Control::DishGainDbiReadout), "20.53 dBi");
     // The dish's linear gain and far field belong to its own family.
-    EXPECT_EQ(t.w.caption(Control::Panel34), "kept");
-    EXPECT_FALSE(t.w.isVisible(Control::Panel47));
-    EXPECT_FALSE(t.w.isVisible(Control::Panel49));
+    EXPECT_EQ(t.w.caption(Control::DishLinearGainReadout), "kept");
+    EXPECT_FALSE(t.w.isVisible(Control::FarFieldBoundaryReadout));
+    EXPECT_FALSE(t.w.isVisible(Control::FarFieldDensityReadout));
 }
 
 TEST(YagiReadouts, StackingTable)
@@ -174,11 +175,11 @@ TEST(YagiReadouts, StackingTable)
         TestEngine t(enginetest::yagiStation());
         t.s.YagiStackIndex = c.stackRow;
         t.recalculate();
-        EXPECT_EQ(t.w.caption(Control::Panel42), c.dbd);
-        EXPECT_EQ(t.w.caption(Control::Panel41), c.dbi);
-        EXPECT_EQ(t.w.caption(Control::Panel40), c.eBeam);
-        EXPECT_EQ(t.w.caption(Control::Panel43), c.hBeam);
-        EXPECT_EQ(t.w.caption(Control::Panel18), c.linear);
+        EXPECT_EQ(t.w.caption(Control::YagiArrayGainDbdReadout), c.dbd);
+        EXPECT_EQ(t.w.caption(Control::YagiArrayGainDbiReadout), c.dbi);
+        EXPECT_EQ(t.w.caption(Control::YagiEBeamWidthReadout), c.eBeam);
+        EXPECT_EQ(t.w.caption(Control::YagiHBeamWidthReadout), c.hBeam);
+        EXPECT_EQ(t.w.caption(Control::YagiLinearGainReadout), c.linear);
     }
 }
 
@@ -189,15 +190,15 @@ TEST(YagiReadouts, GainEnteredInDbiAndRowsOutsideTheTable)
     t.s.YagiGainInDbd = false;
     t.s.SingleYagiGain = 18.2L;
     t.recalculate();
-    EXPECT_EQ(t.w.caption(Control::Panel38), "18.20 dBi");
-    EXPECT_EQ(t.w.caption(Control::Panel42), "16.05 dBd");
-    EXPECT_EQ(t.w.caption(Control::Panel39), "1");
+    EXPECT_EQ(t.w.caption(Control::SingleYagiGainReadout), "18.20 dBi");
+    EXPECT_EQ(t.w.caption(Control::YagiArrayGainDbdReadout), "16.05 dBd");
+    EXPECT_EQ(t.w.caption(Control::YagiCountReadout), "1");
 
     // A row outside 1 … 15 keeps the count and the working gain of the engine's last run.
     t.s.YagiStackIndex = 99;
     t.s.SingleYagiGain = 5.0L;
     t.recalculate();
-    EXPECT_EQ(t.w.caption(Control::Panel41), "18.20 dBi");
+    EXPECT_EQ(t.w.caption(Control::YagiArrayGainDbiReadout), "18.20 dBi");
     EXPECT_EQ(t.s.YagiCount, 1.0L);
 }
 
@@ -205,37 +206,37 @@ TEST(LowGainReadouts, SelectorsCaptionsAndGain)
 {
     TestEngine t(enginetest::lowGainStation());
     t.recalculate();
-    EXPECT_EQ(t.w.caption(Control::Panel81), "2.15 dBi");
-    EXPECT_EQ(t.w.caption(Control::Panel73), "0.00 dBd");
-    EXPECT_EQ(t.w.color(Control::DipoleSelect), NamedColor::clWhite);
-    EXPECT_EQ(t.w.color(Control::G5RVselect), NamedColor::clSkyBlue);
+    EXPECT_EQ(t.w.caption(Control::LowGainGainDbiReadout), "2.15 dBi");
+    EXPECT_EQ(t.w.caption(Control::LowGainGainDbdReadout), "0.00 dBd");
+    EXPECT_EQ(t.w.color(Control::DipoleSelector), NamedColor::clWhite);
+    EXPECT_EQ(t.w.color(Control::G5rvSelector), NamedColor::clSkyBlue);
 
     t.s.DipoleSelected = false;
     t.s.VerticalSelected = true;
     t.s.VerticalTypeIndex = 2;
     t.recalculate();
-    EXPECT_EQ(t.w.caption(Control::VerticalPanelSelect), "¾ w vertical");
-    EXPECT_EQ(t.w.caption(Control::Panel81), "4.00 dBi");
-    EXPECT_EQ(t.w.color(Control::VerticalPanelSelect), NamedColor::clWhite);
+    EXPECT_EQ(t.w.caption(Control::VerticalSelector), "¾ w vertical");
+    EXPECT_EQ(t.w.caption(Control::LowGainGainDbiReadout), "4.00 dBi");
+    EXPECT_EQ(t.w.color(Control::VerticalSelector), NamedColor::clWhite);
 
     // The variable antenna keeps the gain set by hand and leaves the selectors alone.
     t.s.VerticalSelected = false;
     t.s.VariableGainSelected = true;
     t.s.LowGainGainDbi = 1.234L;
-    t.w.at(Control::VerticalPanelSelect).color = NamedColor::clYellow;
+    t.w.at(Control::VerticalSelector).color = NamedColor::clYellow;
     t.recalculate();
-    EXPECT_EQ(t.w.caption(Control::Panel81), "1.23 dBi");
-    EXPECT_EQ(t.w.color(Control::VerticalPanelSelect), NamedColor::clYellow);
+    EXPECT_EQ(t.w.caption(Control::LowGainGainDbiReadout), "1.23 dBi");
+    EXPECT_EQ(t.w.color(Control::VerticalSelector), NamedColor::clYellow);
 
     // A variant outside its table keeps the caption and the gain.
     t.s.VariableGainSelected = false;
     t.s.G5rvSelected = true;
     t.s.G5rvBandIndex = 12;
     t.s.LowGainGainDbi = 3.3L;
-    t.w.at(Control::G5RVselect).caption = "G5RV 3.5 MHz";
+    t.w.at(Control::G5rvSelector).caption = "G5RV 3.5 MHz";
     t.recalculate();
-    EXPECT_EQ(t.w.caption(Control::G5RVselect), "G5RV 3.5 MHz");
-    EXPECT_EQ(t.w.caption(Control::Panel81), "3.30 dBi");
+    EXPECT_EQ(t.w.caption(Control::G5rvSelector), "G5RV 3.5 MHz");
+    EXPECT_EQ(t.w.caption(Control::LowGainGainDbiReadout), "3.30 dBi");
 }
 
 TEST(LimitReadouts, FieldsAndDensityInTheWindowSeparators)
@@ -246,14 +247,14 @@ TEST(LimitReadouts, FieldsAndDensityInTheWindowSeparators)
     t.s.IsGeneralPublic = false;
     t.s.FrequencyMHz = 14.0L;
     t.e.UpdateRadiationLimits();
-    EXPECT_EQ(t.w.caption(Control::Label60), "E= 131,60 V/m");
-    EXPECT_EQ(t.w.caption(Control::Label61), "H= 0,3493 A/m");
+    EXPECT_EQ(t.w.caption(Control::LimitEFieldReadout), "E= 131,60 V/m");
+    EXPECT_EQ(t.w.caption(Control::LimitHFieldReadout), "H= 0,3493 A/m");
 
     // No table row: the levels stay, and the labels show them again.
     t.s.FrequencyMHz = 0.2L;
     t.s.LimitEFieldVm = 12.3L;
     t.e.UpdateRadiationLimits();
-    EXPECT_EQ(t.w.caption(Control::Label60), "E= 12,30 V/m");
+    EXPECT_EQ(t.w.caption(Control::LimitEFieldReadout), "E= 12,30 V/m");
 
     struct Case {
         const char *name;
@@ -271,11 +272,11 @@ TEST(LimitReadouts, FieldsAndDensityInTheWindowSeparators)
     for (const Case &c : units) {
         SCOPED_TRACE(c.name);
         FakeWindow w;
-        w.at(Control::Panel9).caption = "kept";
+        w.at(Control::RadiationLimitReadout).caption = "kept";
         const engine::NumberSeparators separators;
         engine::showRadiationLimit(engine::Readouts(w, separators, {true, c.unit, c.decimals}),
                                    2.16L);
-        EXPECT_EQ(w.caption(Control::Panel9), c.text);
+        EXPECT_EQ(w.caption(Control::RadiationLimitReadout), c.text);
     }
 }
 
@@ -337,9 +338,9 @@ TEST(ExclusionReadouts, TextByRule)
         const engine::NumberSeparators separators;
         engine::showExclusionReadouts(engine::Readouts(w, separators, {c.metric, 0.0L, 2}), f,
                                       c.parabolic);
-        EXPECT_EQ(w.caption(Control::Panel64), c.panel64);
-        EXPECT_EQ(w.caption(Control::Panel31), c.panel31);
-        EXPECT_EQ(w.caption(Control::Panel63), c.panel63);
+        EXPECT_EQ(w.caption(Control::ExclusionZoneReadout), c.panel64);
+        EXPECT_EQ(w.caption(Control::OuterZoneReadout), c.panel31);
+        EXPECT_EQ(w.caption(Control::InnerZoneReadout), c.panel63);
     }
 }
 

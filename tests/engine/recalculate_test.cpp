@@ -29,7 +29,7 @@ TEST(Recalculate, FrequencyNotPositiveKeepsEverything)
         EXPECT_EQ(t.w.log.size(), calls);
         EXPECT_EQ(t.s.WavelengthM, before.WavelengthM);
         EXPECT_EQ(t.s.ExclusionDistanceM, before.ExclusionDistanceM);
-        EXPECT_EQ(t.w.caption(Control::Panel29), "432.000 MHz");
+        EXPECT_EQ(t.w.caption(Control::FrequencyReadout), "432.000 MHz");
     }
 }
 
@@ -39,13 +39,13 @@ TEST(Recalculate, NoteLabelsHideForATypedFrequency)
     t.s.UserFrequencyEntered = true;
     t.s.FrequencyMHz = 14.1L;
     t.recalculate();
-    EXPECT_FALSE(t.w.isVisible(Control::Label21));
-    EXPECT_FALSE(t.w.isVisible(Control::Label59));
-    EXPECT_EQ(t.w.caption(Control::Panel29), "14.100 MHz");
+    EXPECT_FALSE(t.w.isVisible(Control::FccThresholdNote));
+    EXPECT_FALSE(t.w.isVisible(Control::RegulatoryNote));
+    EXPECT_EQ(t.w.caption(Control::FrequencyReadout), "14.100 MHz");
     t.s.UserFrequencyEntered = false;
     t.recalculate();
-    EXPECT_TRUE(t.w.isVisible(Control::Label21));
-    EXPECT_TRUE(t.w.isVisible(Control::Label59));
+    EXPECT_TRUE(t.w.isVisible(Control::FccThresholdNote));
+    EXPECT_TRUE(t.w.isVisible(Control::RegulatoryNote));
 }
 
 TEST(Recalculate, CeuGeneralPublicLeavesAnEmptyVisibleNote)
@@ -53,13 +53,13 @@ TEST(Recalculate, CeuGeneralPublicLeavesAnEmptyVisibleNote)
     TestEngine t;
     t.s.StandardArpansa = false;
     t.s.StandardCeu = true;
-    t.w.at(Control::Label59).caption = "old note";
+    t.w.at(Control::RegulatoryNote).caption = "old note";
     t.recalculate();
-    EXPECT_EQ(t.w.caption(Control::Label59), "");
-    EXPECT_TRUE(t.w.isVisible(Control::Label59));
+    EXPECT_EQ(t.w.caption(Control::RegulatoryNote), "");
+    EXPECT_TRUE(t.w.isVisible(Control::RegulatoryNote));
     // The antenna-height group belongs to ARPANSA only.
-    EXPECT_FALSE(t.w.isVisible(Control::Panel25));
-    EXPECT_FALSE(t.w.isVisible(Control::Label22));
+    EXPECT_FALSE(t.w.isVisible(Control::AntennaHeightReadout));
+    EXPECT_FALSE(t.w.isVisible(Control::AccessibilityLabel));
 }
 
 TEST(Recalculate, PreambleVisibility)
@@ -70,11 +70,11 @@ TEST(Recalculate, PreambleVisibility)
     t.s.RadiationLimitWm2 = 3.0L;
     t.view.hfBandListShown = true;
     t.recalculate();
-    EXPECT_TRUE(t.w.isVisible(Control::Panel35));
-    EXPECT_TRUE(t.w.isVisible(Control::RadUpDn));
+    EXPECT_TRUE(t.w.isVisible(Control::HfFrequencyReadout));
+    EXPECT_TRUE(t.w.isVisible(Control::LimitStepper));
     // The variable limit is never overwritten by the tables.
     EXPECT_EQ(t.s.RadiationLimitWm2, 3.0L);
-    EXPECT_EQ(t.w.caption(Control::Panel9), "3.00 W/m²");
+    EXPECT_EQ(t.w.caption(Control::RadiationLimitReadout), "3.00 W/m²");
 }
 
 // The limit read-out is written before the family's branch updates the limit; the dish and
@@ -84,13 +84,13 @@ TEST(Recalculate, LimitReadoutOfTheLowGainFamilyIsTheOneBeforeTheRun)
     TestEngine t(enginetest::lowGainStation());
     t.s.RadiationLimitWm2 = 5.0L;
     t.recalculate();
-    EXPECT_EQ(t.w.caption(Control::Panel9), "5.00 W/m²");
+    EXPECT_EQ(t.w.caption(Control::RadiationLimitReadout), "5.00 W/m²");
     EXPECT_EQ(t.s.RadiationLimitWm2, 2.0L); // 10–400 MHz, general public
 
     TestEngine dish;
     dish.s.RadiationLimitWm2 = 5.0L;
     dish.recalculate();
-    EXPECT_EQ(dish.w.caption(Control::Panel9), "2.16 W/m²");
+    EXPECT_EQ(dish.w.caption(Control::RadiationLimitReadout), "2.16 W/m²");
 }
 
 TEST(Recalculate, LowGainFamilyKeepsTheLastBeamHalfWidth)
@@ -103,9 +103,9 @@ TEST(Recalculate, LowGainFamilyKeepsTheLastBeamHalfWidth)
     t.s.LowGainSelected = true;
     t.recalculate();
     EXPECT_EQ(t.s.HalfBeamWidthDeg, dishHalfWidth);
-    EXPECT_TRUE(t.w.isVisible(Control::Panel64));
-    EXPECT_FALSE(t.w.isVisible(Control::Panel63));
-    EXPECT_FALSE(t.w.isVisible(Control::Panel31));
+    EXPECT_TRUE(t.w.isVisible(Control::ExclusionZoneReadout));
+    EXPECT_FALSE(t.w.isVisible(Control::InnerZoneReadout));
+    EXPECT_FALSE(t.w.isVisible(Control::OuterZoneReadout));
 }
 
 TEST(Recalculate, DishZoneReadoutsByTheScan)
@@ -116,43 +116,43 @@ TEST(Recalculate, DishZoneReadoutsByTheScan)
     t.s.StandardVariable = true;
     t.s.RadiationLimitWm2 = 25.0L * 0.285145566630L;
     t.recalculate();
-    EXPECT_TRUE(t.w.isVisible(Control::Panel63));
-    EXPECT_TRUE(t.w.isVisible(Control::Panel31));
-    EXPECT_FALSE(t.w.isVisible(Control::Panel64));
-    EXPECT_EQ(t.w.caption(Control::Panel31), "15.88 to 45.15 Metres");
-    EXPECT_EQ(t.w.caption(Control::Panel63), "7.93 to 11.31 Metres");
+    EXPECT_TRUE(t.w.isVisible(Control::InnerZoneReadout));
+    EXPECT_TRUE(t.w.isVisible(Control::OuterZoneReadout));
+    EXPECT_FALSE(t.w.isVisible(Control::ExclusionZoneReadout));
+    EXPECT_EQ(t.w.caption(Control::OuterZoneReadout), "15.88 to 45.15 Metres");
+    EXPECT_EQ(t.w.caption(Control::InnerZoneReadout), "7.93 to 11.31 Metres");
 }
 
 TEST(Recalculate, TowerChartIsDrawnOnlyWhenItsPanelIsShown)
 {
     TestEngine t;
     t.recalculate();
-    EXPECT_EQ(t.w.chart(Control::Chart2).repaints, 0);
-    EXPECT_EQ(t.w.seriesWrites(Control::Series1), 0);
+    EXPECT_EQ(t.w.chart(Control::VhfTowerChart).repaints, 0);
+    EXPECT_EQ(t.w.seriesWrites(Control::VhfGroundSeries), 0);
 
     t.view.vhfChartShown = true;
     t.recalculate();
-    EXPECT_EQ(t.w.chart(Control::Chart2).repaints, 1);
-    EXPECT_EQ(t.w.seriesWrites(Control::Series1), 1);
-    EXPECT_EQ(t.w.seriesWrites(Control::Series5), 0);
+    EXPECT_EQ(t.w.chart(Control::VhfTowerChart).repaints, 1);
+    EXPECT_EQ(t.w.seriesWrites(Control::VhfGroundSeries), 1);
+    EXPECT_EQ(t.w.seriesWrites(Control::HfGroundSeries), 0);
     // The chart's tower is the view's: 7.5 m.
-    EXPECT_EQ(t.w.caption(Control::StaticText5), "7.5 Metres");
+    EXPECT_EQ(t.w.caption(Control::VhfTowerHeightText), "7.5 Metres");
 
     // Below 10 W with a positive distance the chart is drawn twice.
     t.s.TransmitterPowerW = 5.0L;
     t.recalculate();
-    EXPECT_EQ(t.w.seriesWrites(Control::Series1), 3);
+    EXPECT_EQ(t.w.seriesWrites(Control::VhfGroundSeries), 3);
 }
 
 TEST(Recalculate, AperturePageIsScannedOnlyWhileShown)
 {
     TestEngine t;
     t.recalculate();
-    EXPECT_EQ(t.w.seriesWrites(Control::LineSeries1), 0);
+    EXPECT_EQ(t.w.seriesWrites(Control::EdgeLevelSeries), 0);
     t.s.ApertureChartShown = true;
     t.recalculate();
-    EXPECT_EQ(t.w.seriesWrites(Control::LineSeries1), 1);
-    EXPECT_EQ(t.w.caption(Control::Label18), "259.92 Metres");
+    EXPECT_EQ(t.w.seriesWrites(Control::EdgeLevelSeries), 1);
+    EXPECT_EQ(t.w.caption(Control::ApertureBoundaryLabel), "259.92 Metres");
 }
 
 // The G5RV and the tri-band beam are built for one HF band: the run names it, and the window
@@ -181,13 +181,14 @@ TEST(Recalculate, BandSelectingAntennaNamesItsBand)
         (c.g5rv ? t.s.G5rvBandIndex : t.s.TriBandIndex) = c.index;
         const engine::RunOutcome outcome = t.recalculate();
         ASSERT_EQ(outcome.hfBandItem, c.band);
-        EXPECT_EQ(t.w.caption(c.g5rv ? Control::G5RVselect : Control::TriBandSelect), c.caption);
-        EXPECT_EQ(t.w.caption(Control::Panel81), c.gain);
+        EXPECT_EQ(t.w.caption(c.g5rv ? Control::G5rvSelector : Control::TriBandSelector),
+                  c.caption);
+        EXPECT_EQ(t.w.caption(Control::LowGainGainDbiReadout), c.gain);
 
         // As the window's band handler then does.
         t.s.FrequencyMHz = engine::HfBandsMHz[static_cast<std::size_t>(*outcome.hfBandItem)];
         t.recalculate();
-        EXPECT_EQ(t.w.caption(Control::Panel29), c.frequency);
+        EXPECT_EQ(t.w.caption(Control::FrequencyReadout), c.frequency);
         EXPECT_EQ(t.s.WavelengthM, 300.0L / t.s.FrequencyMHz);
     }
     // Other antennas name no band.

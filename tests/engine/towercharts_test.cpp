@@ -47,18 +47,20 @@ struct Page {
 
 const Page Vhf{"VHF-SHF",
                &engine::Engine::DrawVhfTowerChart,
-               Control::Chart2,
-               Control::StaticText5,
-               Control::Panel88,
-               {Control::Series1, Control::Series2, Control::Series3, Control::Series4},
+               Control::VhfTowerChart,
+               Control::VhfTowerHeightText,
+               Control::VhfSafeDistanceReadout,
+               {Control::VhfGroundSeries, Control::VhfBeamEdgeSeries, Control::VhfTowerSeries,
+                Control::VhfUnsafeGroundSeries},
                &model::StationSettings::VhfSafeDistanceM,
                0.04};
 const Page Hf{"HF",
               &engine::Engine::DrawHfTowerChart,
-              Control::Chart3,
-              Control::StaticText2,
-              Control::Panel89,
-              {Control::Series5, Control::Series6, Control::Series7, Control::Series8},
+              Control::HfTowerChart,
+              Control::HfTowerHeightText,
+              Control::HfSafeDistanceReadout,
+              {Control::HfGroundSeries, Control::HfBeamEdgeSeries, Control::HfTowerSeries,
+               Control::HfUnsafeGroundSeries},
               &model::StationSettings::HfSafeDistanceM,
               0.0};
 
@@ -116,19 +118,19 @@ TEST_F(TowerChartTest, VhfWorkedExample)
     EXPECT_NEAR(static_cast<double>(s.VhfSafeTowerHeightM), 1.340, 5e-4);
     EXPECT_EQ(s.VhfSafeDistanceM, 0.0L);
     EXPECT_EQ(s.VhfSafeElevationRad, 0.0L);
-    EXPECT_FALSE(w.isVisible(Control::Panel69));
-    EXPECT_TRUE(w.isVisible(Control::Panel88));
-    EXPECT_EQ(w.fontColor(Control::Panel88), NamedColor::clGreen);
-    EXPECT_EQ(w.fontColor(Control::StaticText5), NamedColor::clNavy);
+    EXPECT_FALSE(w.isVisible(Control::VhfElevationReadout));
+    EXPECT_TRUE(w.isVisible(Control::VhfSafeDistanceReadout));
+    EXPECT_EQ(w.fontColor(Control::VhfSafeDistanceReadout), NamedColor::clGreen);
+    EXPECT_EQ(w.fontColor(Control::VhfTowerHeightText), NamedColor::clNavy);
 
-    EXPECT_EQ(w.color(Control::Chart2), NamedColor::clSkyBlue);
-    EXPECT_NEAR(axisMax(Control::Chart2, ChartAxis::Bottom), 1.05 * 42.0, 1e-9);
-    EXPECT_EQ(w.chart(Control::Chart2).minimum.at(ChartAxis::Left), 0.0);
-    EXPECT_NEAR(axisMax(Control::Chart2, ChartAxis::Left), 2.0 * x, 1e-9);
-    expectSegment(Control::Series1, 15, 42.0, 0.0, NamedColor::clGreen);
-    expectSegment(Control::Series2, 1, 42.0, x, NamedColor::clRed);
-    expectSegment(Control::Series3, std::nullopt, 0.05 * 42.0, 7.5, NamedColor::clWhite);
-    expectSegment(Control::Series4, 15, 0.0, 0.0, NamedColor::clRed);
+    EXPECT_EQ(w.color(Control::VhfTowerChart), NamedColor::clSkyBlue);
+    EXPECT_NEAR(axisMax(Control::VhfTowerChart, ChartAxis::Bottom), 1.05 * 42.0, 1e-9);
+    EXPECT_EQ(w.chart(Control::VhfTowerChart).minimum.at(ChartAxis::Left), 0.0);
+    EXPECT_NEAR(axisMax(Control::VhfTowerChart, ChartAxis::Left), 2.0 * x, 1e-9);
+    expectSegment(Control::VhfGroundSeries, 15, 42.0, 0.0, NamedColor::clGreen);
+    expectSegment(Control::VhfBeamEdgeSeries, 1, 42.0, x, NamedColor::clRed);
+    expectSegment(Control::VhfTowerSeries, std::nullopt, 0.05 * 42.0, 7.5, NamedColor::clWhite);
+    expectSegment(Control::VhfUnsafeGroundSeries, 15, 0.0, 0.0, NamedColor::clRed);
 }
 
 TEST_F(TowerChartTest, VhfElevationAngleAboveLowTower)
@@ -137,8 +139,8 @@ TEST_F(TowerChartTest, VhfElevationAngleAboveLowTower)
     draw(Vhf, {-20, false, true, 2.56L, 30.0L, 42.0L});
     const double degrees = std::asin(0.5 / 30.0) * 180.0 / Pi + 2.56;
     EXPECT_NEAR(static_cast<double>(s.VhfSafeElevationRad), degrees * Pi / 180.0, 1e-12);
-    EXPECT_TRUE(w.isVisible(Control::Panel69));
-    EXPECT_EQ(w.caption(Control::Panel69),
+    EXPECT_TRUE(w.isVisible(Control::VhfElevationReadout));
+    EXPECT_EQ(w.caption(Control::VhfElevationReadout),
               "Safe Antennae elevation angle is 3.51° at current tower height");
 }
 
@@ -151,18 +153,18 @@ TEST_F(TowerChartTest, HfWorkedExample)
     EXPECT_NEAR(static_cast<double>(s.HfSafeTowerHeightM), x, 1e-12);
     EXPECT_NEAR(static_cast<double>(s.HfSafeTowerHeightM), 10.21, 5e-3);
     EXPECT_EQ(s.HfSafeDistanceM, 0.0L);
-    EXPECT_TRUE(w.isVisible(Control::Panel89));
-    EXPECT_EQ(w.fontColor(Control::Panel89), NamedColor::clGreen);
-    EXPECT_EQ(w.fontColor(Control::StaticText2), NamedColor::clNavy);
+    EXPECT_TRUE(w.isVisible(Control::HfSafeDistanceReadout));
+    EXPECT_EQ(w.fontColor(Control::HfSafeDistanceReadout), NamedColor::clGreen);
+    EXPECT_EQ(w.fontColor(Control::HfTowerHeightText), NamedColor::clNavy);
 
-    EXPECT_EQ(w.color(Control::Chart3), NamedColor::clSkyBlue);
-    EXPECT_NEAR(axisMax(Control::Chart3, ChartAxis::Bottom), 17.85, 1e-9);
-    EXPECT_NEAR(axisMax(Control::Chart3, ChartAxis::Left), 2.0 * x, 1e-9);
-    EXPECT_NEAR(axisMax(Control::Chart3, ChartAxis::Left), 20.42, 1e-2);
-    expectSegment(Control::Series5, 15, 17.0, 0.0, NamedColor::clGreen);
-    expectSegment(Control::Series6, 1, 17.0, x, NamedColor::clRed);
-    expectSegment(Control::Series7, 1, 0.05 * 17.0, 12.5, NamedColor::clWhite);
-    expectSegment(Control::Series8, 15, 0.0, 0.0, NamedColor::clRed);
+    EXPECT_EQ(w.color(Control::HfTowerChart), NamedColor::clSkyBlue);
+    EXPECT_NEAR(axisMax(Control::HfTowerChart, ChartAxis::Bottom), 17.85, 1e-9);
+    EXPECT_NEAR(axisMax(Control::HfTowerChart, ChartAxis::Left), 2.0 * x, 1e-9);
+    EXPECT_NEAR(axisMax(Control::HfTowerChart, ChartAxis::Left), 20.42, 1e-2);
+    expectSegment(Control::HfGroundSeries, 15, 17.0, 0.0, NamedColor::clGreen);
+    expectSegment(Control::HfBeamEdgeSeries, 1, 17.0, x, NamedColor::clRed);
+    expectSegment(Control::HfTowerSeries, 1, 0.05 * 17.0, 12.5, NamedColor::clWhite);
+    expectSegment(Control::HfUnsafeGroundSeries, 15, 0.0, 0.0, NamedColor::clRed);
 }
 
 TEST_F(TowerChartTest, ReadoutTexts)
@@ -181,35 +183,35 @@ TEST_F(TowerChartTest, ReadoutTexts)
         {"VHF metric",
          Vhf,
          VhfExample,
-         {{Control::StaticText5, "7.5 Metres"},
-          {Control::Panel90, "On Axis Exclusion Zone = 42.00 m"},
-          {Control::Panel91, "Safe Tower Height = 1.34 m"},
-          {Control::Panel88, "Safe distance from tower = 0.00 m"}}},
+         {{Control::VhfTowerHeightText, "7.5 Metres"},
+          {Control::VhfExclusionReadout, "On Axis Exclusion Zone = 42.00 m"},
+          {Control::VhfSafeHeightReadout, "Safe Tower Height = 1.34 m"},
+          {Control::VhfSafeDistanceReadout, "Safe distance from tower = 0.00 m"}}},
         {"VHF imperial",
          Vhf,
          vhfImperial,
-         {{Control::StaticText5, "24.6 Feet"},
-          {Control::Panel90, "On Axis Exclusion Zone = 137.76 Feet"},
-          {Control::Panel91, " Safe Tower Height = 4.40 Feet"},
-          {Control::Panel88, "Safe distance from Tower = 0.00 Feet"}}},
+         {{Control::VhfTowerHeightText, "24.6 Feet"},
+          {Control::VhfExclusionReadout, "On Axis Exclusion Zone = 137.76 Feet"},
+          {Control::VhfSafeHeightReadout, " Safe Tower Height = 4.40 Feet"},
+          {Control::VhfSafeDistanceReadout, "Safe distance from Tower = 0.00 Feet"}}},
         {"VHF highest tower with head allowance",
          Vhf,
          {-150, true, true, 2.56L, 30.0L, 42.0L},
-         {{Control::StaticText5, "17.5 Metres"}}},
+         {{Control::VhfTowerHeightText, "17.5 Metres"}}},
         {"HF metric",
          Hf,
          HfExample,
-         {{Control::StaticText2, "12.5 Metres"},
-          {Control::Panel92, "On Axis Exclusion Zone = 17.00 m"},
-          {Control::Panel86, "Safe Tower Height = 10.21 m"},
-          {Control::Panel89, "Safe distance from tower = 0.00 m"}}},
+         {{Control::HfTowerHeightText, "12.5 Metres"},
+          {Control::HfExclusionReadout, "On Axis Exclusion Zone = 17.00 m"},
+          {Control::HfSafeHeightReadout, "Safe Tower Height = 10.21 m"},
+          {Control::HfSafeDistanceReadout, "Safe distance from tower = 0.00 m"}}},
         {"HF imperial",
          Hf,
          hfImperial,
-         {{Control::StaticText2, "41.0 Feet"},
-          {Control::Panel92, "On Axis Exclusion Zone = 55.76 Feet"},
-          {Control::Panel86, "Safe Tower Height = 33.50 Feet"},
-          {Control::Panel89, "Safe distance from Tower = 0.00 Feet"}}},
+         {{Control::HfTowerHeightText, "41.0 Feet"},
+          {Control::HfExclusionReadout, "On Axis Exclusion Zone = 55.76 Feet"},
+          {Control::HfSafeHeightReadout, "Safe Tower Height = 33.50 Feet"},
+          {Control::HfSafeDistanceReadout, "Safe distance from Tower = 0.00 Feet"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -270,10 +272,10 @@ TEST_F(TowerChartTest, HfAxesAndTowerWidthForShortDistances)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         draw(Hf, {-75, false, c.metric, 10.0L, c.exclusionM / 2.0L, c.exclusionM});
-        EXPECT_NEAR(axisMax(Control::Chart3, ChartAxis::Bottom), c.bottom, 1e-9);
-        EXPECT_NEAR(axisMax(Control::Chart3, ChartAxis::Left), c.metric ? 5.0 : 16.4, 1e-9);
-        ASSERT_EQ(w.series(Control::Series7).points.size(), 2u);
-        EXPECT_NEAR(w.series(Control::Series7).points[1].x, c.towerWidth, 1e-9);
+        EXPECT_NEAR(axisMax(Control::HfTowerChart, ChartAxis::Bottom), c.bottom, 1e-9);
+        EXPECT_NEAR(axisMax(Control::HfTowerChart, ChartAxis::Left), c.metric ? 5.0 : 16.4, 1e-9);
+        ASSERT_EQ(w.series(Control::HfTowerSeries).points.size(), 2u);
+        EXPECT_NEAR(w.series(Control::HfTowerSeries).points[1].x, c.towerWidth, 1e-9);
     }
 }
 
@@ -291,26 +293,59 @@ TEST_F(TowerChartTest, NoUsableBeamDrawsEmptyChart)
     const long double nan = std::numeric_limits<long double>::quiet_NaN();
     const long double inf = std::numeric_limits<long double>::infinity();
     const Case cases[] = {
-        {"VHF without power", Vhf, {-75, false, true, 2.56L, 0.0L, 0.0L}, Control::Panel91,
-         "Safe Tower Height = 0.00 m", Control::Panel90, "On Axis Exclusion Zone = 0.00 m"},
-        {"VHF with head allowance", Vhf, {-75, true, false, 2.56L, 0.0L, 0.0L}, Control::Panel91,
-         " Safe Tower Height = 8.20 Feet", Control::StaticText5, "32.8 Feet"},
-        {"VHF not-a-number distances", Vhf, {-75, false, true, 2.56L, nan, nan},
-         Control::Panel90, "On Axis Exclusion Zone = 0.00 m", Control::StaticText5,
+        {"VHF without power",
+         Vhf,
+         {-75, false, true, 2.56L, 0.0L, 0.0L},
+         Control::VhfSafeHeightReadout,
+         "Safe Tower Height = 0.00 m",
+         Control::VhfExclusionReadout,
+         "On Axis Exclusion Zone = 0.00 m"},
+        {"VHF with head allowance",
+         Vhf,
+         {-75, true, false, 2.56L, 0.0L, 0.0L},
+         Control::VhfSafeHeightReadout,
+         " Safe Tower Height = 8.20 Feet",
+         Control::VhfTowerHeightText,
+         "32.8 Feet"},
+        {"VHF not-a-number distances",
+         Vhf,
+         {-75, false, true, 2.56L, nan, nan},
+         Control::VhfExclusionReadout,
+         "On Axis Exclusion Zone = 0.00 m",
+         Control::VhfTowerHeightText,
          "7.5 Metres"},
-        {"VHF infinite distance", Vhf, {-75, false, true, 2.56L, inf, inf}, Control::Panel91,
-         "Safe Tower Height = 0.00 m", Control::Panel90, "On Axis Exclusion Zone = 0.00 m"},
-        {"VHF not-a-number beam width", Vhf, {-75, false, true, nan, 30.0L, 42.0L},
-         Control::Panel90, "On Axis Exclusion Zone = 42.00 m", Control::Panel91,
+        {"VHF infinite distance",
+         Vhf,
+         {-75, false, true, 2.56L, inf, inf},
+         Control::VhfSafeHeightReadout,
+         "Safe Tower Height = 0.00 m",
+         Control::VhfExclusionReadout,
+         "On Axis Exclusion Zone = 0.00 m"},
+        {"VHF not-a-number beam width",
+         Vhf,
+         {-75, false, true, nan, 30.0L, 42.0L},
+         Control::VhfExclusionReadout,
+         "On Axis Exclusion Zone = 42.00 m",
+         Control::VhfSafeHeightReadout,
          "Safe Tower Height = 0.00 m"},
-        {"HF without power", Hf, {-75, false, true, 40.0L, 0.0L, 0.0L}, Control::Panel92,
-         "On Axis Exclusion Zone = 0.00 m", Control::StaticText2, "7.5 Metres"},
-        {"HF with head allowance", Hf, {-75, true, true, 40.0L, 0.0L, 0.0L}, Control::Panel86,
-         "Safe Tower Height = 2.50 m", Control::StaticText2, "10.0 Metres"},
+        {"HF without power",
+         Hf,
+         {-75, false, true, 40.0L, 0.0L, 0.0L},
+         Control::HfExclusionReadout,
+         "On Axis Exclusion Zone = 0.00 m",
+         Control::HfTowerHeightText,
+         "7.5 Metres"},
+        {"HF with head allowance",
+         Hf,
+         {-75, true, true, 40.0L, 0.0L, 0.0L},
+         Control::HfSafeHeightReadout,
+         "Safe Tower Height = 2.50 m",
+         Control::HfTowerHeightText,
+         "10.0 Metres"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        // A drawn chart first (tower 2 m, so Panel69 is shown), then no beam.
+        // A drawn chart first (tower 2 m, so VhfElevationReadout is shown), then no beam.
         draw(c.page, {-20, false, true, 10.0L, 30.0L, 42.0L});
         ASSERT_TRUE(w.isVisible(c.page.distancePanel));
         const int writes = w.seriesWrites(c.page.series[0]);
@@ -322,7 +357,7 @@ TEST_F(TowerChartTest, NoUsableBeamDrawsEmptyChart)
             EXPECT_EQ(w.seriesWrites(series), writes + 1);
         }
         EXPECT_FALSE(w.isVisible(c.page.distancePanel));
-        EXPECT_FALSE(w.isVisible(Control::Panel69));
+        EXPECT_FALSE(w.isVisible(Control::VhfElevationReadout));
         EXPECT_EQ(w.fontColor(c.page.heightText), NamedColor::clNavy);
         EXPECT_EQ(w.caption(c.zoneText), c.zone);
         EXPECT_EQ(w.caption(c.heightText), c.height);
@@ -342,25 +377,25 @@ TEST_F(TowerChartTest, NoUsableBeamDrawsEmptyChart)
 TEST_F(TowerChartTest, HfEmptyChartKeepsItsAxisFloors)
 {
     draw(Hf, {-75, true, false, 40.0L, 0.0L, 0.0L});
-    EXPECT_NEAR(axisMax(Control::Chart3, ChartAxis::Bottom), 16.4, 1e-9);
-    EXPECT_NEAR(axisMax(Control::Chart3, ChartAxis::Left), 16.4, 1e-9);
+    EXPECT_NEAR(axisMax(Control::HfTowerChart, ChartAxis::Bottom), 16.4, 1e-9);
+    EXPECT_NEAR(axisMax(Control::HfTowerChart, ChartAxis::Left), 16.4, 1e-9);
 }
 
 TEST_F(TowerChartTest, VhfHeadOutOfReachHidesOnlyTheAngle)
 {
     // Tower 15 m, r 5 m: (2.5 − 15) / 5 is outside [−1, 1].
     draw(Vhf, {-20, false, true, 10.0L, 30.0L, 42.0L});
-    ASSERT_TRUE(w.isVisible(Control::Panel69));
+    ASSERT_TRUE(w.isVisible(Control::VhfElevationReadout));
 
     draw(Vhf, {-150, false, true, 10.0L, 5.0L, 8.0L});
     EXPECT_EQ(s.VhfSafeElevationRad, 0.0L);
-    EXPECT_FALSE(w.isVisible(Control::Panel69));
-    EXPECT_TRUE(w.isVisible(Control::Panel88));
-    EXPECT_EQ(w.caption(Control::Panel88), "Safe distance from tower = 0.00 m");
+    EXPECT_FALSE(w.isVisible(Control::VhfElevationReadout));
+    EXPECT_TRUE(w.isVisible(Control::VhfSafeDistanceReadout));
+    EXPECT_EQ(w.caption(Control::VhfSafeDistanceReadout), "Safe distance from tower = 0.00 m");
     const double x = 5.0 * std::sin(10.0 * Pi / 180.0);
-    expectSegment(Control::Series1, 15, 8.0, 0.0, NamedColor::clGreen);
-    expectSegment(Control::Series2, 1, 8.0, x, NamedColor::clRed);
-    expectSegment(Control::Series3, std::nullopt, 0.4, 15.0, NamedColor::clWhite);
+    expectSegment(Control::VhfGroundSeries, 15, 8.0, 0.0, NamedColor::clGreen);
+    expectSegment(Control::VhfBeamEdgeSeries, 1, 8.0, x, NamedColor::clRed);
+    expectSegment(Control::VhfTowerSeries, std::nullopt, 0.4, 15.0, NamedColor::clWhite);
 }
 
 TEST_F(TowerChartTest, RepeatedDrawsReplaceThePoints)

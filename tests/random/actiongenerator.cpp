@@ -191,7 +191,7 @@ std::vector<std::string> ActionGenerator::next(const ui::TForm1 &form)
     }
     case Kind::Type:
         // The entry is open only after its panel was clicked; mostly open it first.
-        if (!shown(form, Control::Panel72) && chance(0.8))
+        if (!shown(form, Control::FrequencyEntryPanel) && chance(0.8))
             return {"click", "Panel148"};
         return {"type", "Edit10", typedText()};
     case Kind::Key: {
@@ -207,7 +207,7 @@ std::vector<std::string> ActionGenerator::next(const ui::TForm1 &form)
         return {"dialog", dialogReply()};
     case Kind::DataFile:
         // Save Data, Get Data and &Cancel are on the data panel, which &Data opens.
-        if (!shown(form, Control::Panel83) && chance(0.7))
+        if (!shown(form, Control::DataPanel) && chance(0.7))
             return {"click", "BitBtn3"};
         return {"click", pick(std::vector<std::string>{"Get_File", "Get_File", "Save_Data",
                                                        "BitBtn9", "DefaultData"})};

@@ -52,7 +52,7 @@ void checkTexts(const ui::TForm1 &form, std::vector<std::string> &broken)
         const auto control = static_cast<Control>(i);
         const ui::ControlState *c = form.controls().find(control);
         // What is typed into the entry is the user's own text.
-        if (!c || control == Control::Edit10)
+        if (!c || control == Control::FrequencyEntry)
             continue;
         for (const QString &text : QStringList{c->caption()} + c->items()) {
             if (showsNoNumber(text))
@@ -63,7 +63,7 @@ void checkTexts(const ui::TForm1 &form, std::vector<std::string> &broken)
 
 void checkCharts(const ui::TForm1 &form, std::vector<std::string> &broken)
 {
-    for (Control name : {Control::Chart1, Control::Chart2, Control::Chart3}) {
+    for (Control name : {Control::ApertureChart, Control::VhfTowerChart, Control::HfTowerChart}) {
         const ui::Chart *chart = form.controls().chart(name);
         for (engine::ChartAxis axis : {engine::ChartAxis::Bottom, engine::ChartAxis::Left}) {
             const auto [minimum, maximum] = chart->axisRange(axis);
@@ -97,10 +97,10 @@ void checkChoices(const ui::TForm1 &form, std::vector<std::string> &broken)
         != 1)
         broken.push_back("not exactly one low-gain type");
 
-    const std::pair<bool, Control> standards[] = {{s.StandardCeu, Control::Panel75},
-                                                  {s.StandardArpansa, Control::Panel77},
-                                                  {s.StandardFcc, Control::Panel78},
-                                                  {s.StandardVariable, Control::Panel79}};
+    const std::pair<bool, Control> standards[] = {{s.StandardCeu, Control::CeuIndicator},
+                                                  {s.StandardArpansa, Control::ArpansaIndicator},
+                                                  {s.StandardFcc, Control::FccIndicator},
+                                                  {s.StandardVariable, Control::VariableLimitIndicator}};
     if (countTrue({s.StandardCeu, s.StandardArpansa, s.StandardFcc, s.StandardVariable}) != 1)
         broken.push_back("not exactly one standard");
     for (const auto &[chosen, indicator] : standards) {

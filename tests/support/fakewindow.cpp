@@ -7,12 +7,27 @@ namespace enginetest {
 namespace {
 
 constexpr Control DesignHidden[] = {
-    Control::Memo1,        Control::Panel72,         Control::Panel27,     Control::Panel33,
-    Control::Panel107,     Control::ListBox1,        Control::Memo2,       Control::Panel8,
-    Control::Button1,      Control::VHFChartDisplay, Control::Panel66,     Control::Panel85,
-    Control::Panel83,      Control::RadioGroup8,     Control::SpinButton6, Control::Panel36,
-    Control::RadioGroup10, Control::RadioGroup9,     Control::Panel63,     Control::Panel31,
-    Control::Panel69,
+    Control::ExposureWarningMemo,
+    Control::FrequencyEntryPanel,
+    Control::SparePanel,
+    Control::DensityUnitPanel,
+    Control::AperturePage,
+    Control::YagiCatalogueList,
+    Control::DisclaimerMemo,
+    Control::HfChartPanel,
+    Control::CalculateButton,
+    Control::VhfChartPanel,
+    Control::LowGainPanel,
+    Control::LowGainSelector,
+    Control::DataPanel,
+    Control::HfBands,
+    Control::AveragePeriodStepper,
+    Control::HintsPanel,
+    Control::HintChoices,
+    Control::YagiVerticalChoices,
+    Control::InnerZoneReadout,
+    Control::OuterZoneReadout,
+    Control::VhfElevationReadout,
 };
 
 std::string name(Control c)

@@ -58,7 +58,7 @@ public:
     const engine::SeriesData &series(Control series) { return m_series[series]; }
     int seriesWrites(Control series) const;
 
-    // Names of every call, in order ("caption Panel64", "front Panel60", …).
+    // Names of every call, in order ("caption ExclusionZoneReadout", "front ModePanel", …).
     std::vector<std::string> log;
 
 private:

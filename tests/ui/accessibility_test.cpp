@@ -65,16 +65,16 @@ TEST(Accessibility, ReadOutsAreNamedByTheirLabelAndValue)
 {
     uitest::StartedWindow window;
     const ui::TForm1 &f = window.form;
-    EXPECT_EQ(nameOf(f, Control::Panel64), QStringLiteral("On Axis Exclusion Zone: 94.44 Metres"));
-    EXPECT_EQ(nameOf(f, Control::Panel16), QStringLiteral("Rated Tx Output Power: 1500 Watts"));
-    EXPECT_EQ(nameOf(f, Control::SpinButton3), QStringLiteral("Transmission Loss: 1.0 dB"))
+    EXPECT_EQ(nameOf(f, Control::ExclusionZoneReadout), QStringLiteral("On Axis Exclusion Zone: 94.44 Metres"));
+    EXPECT_EQ(nameOf(f, Control::RatedPowerReadout), QStringLiteral("Rated Tx Output Power: 1500 Watts"));
+    EXPECT_EQ(nameOf(f, Control::TransmissionLossStepper), QStringLiteral("Transmission Loss: 1.0 dB"))
         << "a spin button is read as the value it steps";
-    EXPECT_EQ(nameOf(f, Control::Panel45), QStringLiteral("Select Parabolic Reflector, chosen"))
+    EXPECT_EQ(nameOf(f, Control::DishSelector), QStringLiteral("Select Parabolic Reflector, chosen"))
         << "an arrow caption is not read";
-    EXPECT_EQ(accessible(f, Control::Panel64)->text(QAccessible::Description),
+    EXPECT_EQ(accessible(f, Control::ExclusionZoneReadout)->text(QAccessible::Description),
         QStringLiteral("Radiation above limit between these values"));
-    EXPECT_EQ(accessible(f, Control::Panel77)->role(), QAccessible::Button);
-    EXPECT_EQ(accessible(f, Control::Panel64)->role(), QAccessible::StaticText);
+    EXPECT_EQ(accessible(f, Control::ArpansaIndicator)->role(), QAccessible::Button);
+    EXPECT_EQ(accessible(f, Control::ExclusionZoneReadout)->role(), QAccessible::StaticText);
 }
 
 // The green standard indicator and the red head-height box say what their
@@ -83,19 +83,19 @@ TEST(Accessibility, ColourStatesAreSaidAndIndicatorsPress)
 {
     uitest::StartedWindow window;
     ui::TForm1 &f = window.form;
-    EXPECT_EQ(nameOf(f, Control::Panel77), QStringLiteral("ARPNSA, chosen"));
-    EXPECT_EQ(nameOf(f, Control::Panel78), QStringLiteral("FCC, not chosen"));
-    EXPECT_EQ(nameOf(f, Control::Panel80), QStringLiteral("Un-safe Head height"));
+    EXPECT_EQ(nameOf(f, Control::ArpansaIndicator), QStringLiteral("ARPNSA, chosen"));
+    EXPECT_EQ(nameOf(f, Control::FccIndicator), QStringLiteral("FCC, not chosen"));
+    EXPECT_EQ(nameOf(f, Control::VhfHeadToggle), QStringLiteral("Un-safe Head height"));
 
-    QAccessibleActionInterface *fcc = accessible(f, Control::Panel78)->actionInterface();
+    QAccessibleActionInterface *fcc = accessible(f, Control::FccIndicator)->actionInterface();
     ASSERT_NE(fcc, nullptr);
     fcc->doAction(QAccessibleActionInterface::pressAction());
     uitest::settle();
-    EXPECT_EQ(nameOf(f, Control::Panel78), QStringLiteral("FCC, chosen"));
-    EXPECT_EQ(nameOf(f, Control::Panel77), QStringLiteral("ARPNSA, not chosen"));
+    EXPECT_EQ(nameOf(f, Control::FccIndicator), QStringLiteral("FCC, chosen"));
+    EXPECT_EQ(nameOf(f, Control::ArpansaIndicator), QStringLiteral("ARPNSA, not chosen"));
 
-    uitest::click(f, Control::Panel80);
-    EXPECT_EQ(nameOf(f, Control::Panel80), QStringLiteral("Safe Head height"));
+    uitest::click(f, Control::VhfHeadToggle);
+    EXPECT_EQ(nameOf(f, Control::VhfHeadToggle), QStringLiteral("Safe Head height"));
 }
 
 // Assistive technology gives the focus as code does, not as a click or Tab:
@@ -105,17 +105,17 @@ TEST(Accessibility, FocusGivenToTheHintChooserStaysThere)
 {
     uitest::StartedWindow window;
     ui::TForm1 &f = window.form;
-    uitest::click(f, Control::Panel22);
-    f.controls().at(Control::Panel22).widget()->setFocus();
+    uitest::click(f, Control::HintsButton);
+    f.controls().at(Control::HintsButton).widget()->setFocus();
     uitest::settle();
-    QRadioButton *option = f.controls().as<ui::RadioGroup>(Control::RadioGroup10).itemButton(1);
+    QRadioButton *option = f.controls().as<ui::RadioGroup>(Control::HintChoices).itemButton(1);
     QAccessibleInterface *item = QAccessible::queryAccessibleInterface(option);
     ASSERT_NE(item->actionInterface(), nullptr);
     item->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
     uitest::settle();
     uitest::settle();
     EXPECT_TRUE(option->hasFocus());
-    EXPECT_TRUE(f.controls().at(Control::RadioGroup10).widget()->isVisible());
+    EXPECT_TRUE(f.controls().at(Control::HintChoices).widget()->isVisible());
 }
 
 } // namespace

@@ -100,36 +100,36 @@ inline const std::vector<WindowState> &windowStates()
          }},
         {"Yagi family",
          [](ui::TForm1 &f) {
-             click(f, Control::Panel46);
+             click(f, Control::YagiSelector);
          }},
         {"Yagi catalogue",
          [](ui::TForm1 &f) {
-             click(f, Control::Panel46);
-             click(f, Control::Panel140);
+             click(f, Control::YagiSelector);
+             click(f, Control::YagiCatalogueOption);
          }},
         {"HF range, low-gain family",
          [](ui::TForm1 &f) {
-             tab(f, Control::TabSet2, 1);
+             tab(f, Control::RangeTabs, 1);
          }},
         {"circular-aperture page",
          [](ui::TForm1 &f) {
-             tab(f, Control::TabSet2, 2);
+             tab(f, Control::RangeTabs, 2);
          }},
         {"hint chooser",
          [](ui::TForm1 &f) {
-             click(f, Control::Panel22);
+             click(f, Control::HintsButton);
          }},
         {"frequency entry",
          [](ui::TForm1 &f) {
-             click(f, Control::Panel148);
+             click(f, Control::FrequencyEntryButton);
          }},
         {"unit chooser",
          [](ui::TForm1 &f) {
-             click(f, Control::Panel32);
+             click(f, Control::DensityUnitButton);
          }},
         {"data buttons",
          [](ui::TForm1 &f) {
-             click(f, Control::BitBtn3);
+             click(f, Control::DataButton);
          }},
     };
     return states;

@@ -36,7 +36,7 @@ struct Shot {
 
 void tab(ui::TForm1 &form, int index)
 {
-    form.controls().as<ui::TabSet>(Control::TabSet2).userClickTab(index);
+    form.controls().as<ui::TabSet>(Control::RangeTabs).userClickTab(index);
 }
 
 void item(ui::TForm1 &form, Control group, int index)
@@ -71,71 +71,73 @@ void showVhfChart(ui::TForm1 &form)
 const std::vector<Shot> &shots()
 {
     static const std::vector<Shot> all{
-        {"vhf-safe-tower", Control::VHFChartDisplay,
+        {"vhf-safe-tower", Control::VhfChartPanel,
          [](ui::TForm1 &form) {
              showVhfChart(form);
-             track(form, Control::TowerHeight, -75);
+             track(form, Control::VhfTowerHeightBar, -75);
          }},
-        {"vhf-unsafe-tower", Control::VHFChartDisplay,
+        {"vhf-unsafe-tower", Control::VhfChartPanel,
          [](ui::TForm1 &form) {
              showVhfChart(form);
              // A smaller dish widens the beam; a 1 m tower stands inside it.
-             down(form, Control::SpinButton1, 5);
-             track(form, Control::TowerHeight, -10);
+             down(form, Control::DishDiameterStepper, 5);
+             track(form, Control::VhfTowerHeightBar, -10);
          }},
-        {"vhf-unsafe-tower-small-window", Control::VHFChartDisplay,
+        {"vhf-unsafe-tower-small-window",
+         Control::VhfChartPanel,
          [](ui::TForm1 &form) {
              showVhfChart(form);
-             track(form, Control::TowerHeight, -10);
+             track(form, Control::VhfTowerHeightBar, -10);
          },
          {500, 500}},
-        {"vhf-unsafe-tower-feet", Control::VHFChartDisplay,
+        {"vhf-unsafe-tower-feet", Control::VhfChartPanel,
          [](ui::TForm1 &form) {
              showVhfChart(form);
-             down(form, Control::SpinButton1, 5);
-             track(form, Control::TowerHeight, -10);
-             form.controls().as<ui::TColorButton>(Control::MetricButton).userClick();
+             down(form, Control::DishDiameterStepper, 5);
+             track(form, Control::VhfTowerHeightBar, -10);
+             form.controls().as<ui::TColorButton>(Control::UnitButton).userClick();
          }},
-        {"vhf-no-power", Control::VHFChartDisplay,
+        {"vhf-no-power", Control::VhfChartPanel,
          [](ui::TForm1 &form) {
              showVhfChart(form);
-             item(form, Control::RadioGroup4, 0);
-             item(form, Control::RadioGroup5, 0);
+             item(form, Control::PowerThousands, 0);
+             item(form, Control::PowerHundreds, 0);
          }},
-        {"hf-head-allowance", Control::Panel8,
+        {"hf-head-allowance", Control::HfChartPanel,
          [](ui::TForm1 &form) {
              tab(form, 1);
-             track(form, Control::HFTowerHeight, -75);
-             click(form, Control::Panel87);
+             track(form, Control::HfTowerHeightBar, -75);
+             click(form, Control::HfHeadToggle);
          }},
-        {"hf-head-allowance-unsafe", Control::Panel8,
+        {"hf-head-allowance-unsafe", Control::HfChartPanel,
          [](ui::TForm1 &form) {
              tab(form, 1);
-             click(form, Control::Panel87);
-             track(form, Control::HFTowerHeight, 0);
+             click(form, Control::HfHeadToggle);
+             track(form, Control::HfTowerHeightBar, 0);
          }},
-        {"aperture-two-zones", Control::Panel107,
+        {"aperture-two-zones", Control::AperturePage,
          [](ui::TForm1 &form) {
              // 400 W puts the density at the boundary near 1/28 of the limit,
              // between the swings of the near-field correction.
-             item(form, Control::RadioGroup4, 0);
-             item(form, Control::RadioGroup5, 4);
+             item(form, Control::PowerThousands, 0);
+             item(form, Control::PowerHundreds, 4);
              tab(form, 2);
          }},
-        {"aperture-two-zones-small-window", Control::Panel107,
+        {"aperture-two-zones-small-window",
+         Control::AperturePage,
          [](ui::TForm1 &form) {
-             item(form, Control::RadioGroup4, 0);
-             item(form, Control::RadioGroup5, 4);
+             item(form, Control::PowerThousands, 0);
+             item(form, Control::PowerHundreds, 4);
              tab(form, 2);
          },
          {500, 500}},
-        {"aperture-above-at-boundary", Control::Panel107,
+        {"aperture-above-at-boundary", Control::AperturePage,
          [](ui::TForm1 &form) {
              // 9,500 W under a stepped limit of 1.76 W/m²: the density at the
              // boundary itself is above the limit.
-             item(form, Control::RadioGroup4, 9);
-             click(form, Control::Panel79);
-             down(form, Control::RadUpDn, 40);
+             item(form, Control::PowerThousands, 9);
+             click(form, Control::VariableLimitIndicator);
+             down(form, Control::LimitStepper, 40);
              tab(form, 2);
          }},
     };

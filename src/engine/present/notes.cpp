@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-// Label59 is centred and word-wrapped; the leading blanks place the texts.
+// RegulatoryNote is centred and word-wrapped; the leading blanks place the texts.
 constexpr std::string_view InstantaneousBanner =
     "+++++++++++++ Instantaneous Exposure +++++++++++++";
 constexpr std::string_view FccRequired = "FCC Evaluation is required";
@@ -39,20 +39,21 @@ void showCategoryCaptions(const Readouts &r, const StandardSelection &standard, 
     Window &w = r.window();
     const auto averaging = [&](std::string_view group, std::string_view period,
                                std::string_view zone, NamedColor font) {
-        w.setCaption(Control::RadioGroup3, group);
-        w.setCaption(Control::Panel51, period);
-        w.setCaption(Control::Label9, zone);
-        w.setFontColor(Control::RadioGroup3, font);
-        w.setFontColor(Control::Panel51, font);
+        w.setCaption(Control::AveragingChoices, group);
+        w.setCaption(Control::AveragingPeriodCaption, period);
+        w.setCaption(Control::ExclusionZoneLabel, zone);
+        w.setFontColor(Control::AveragingChoices, font);
+        w.setFontColor(Control::AveragingPeriodCaption, font);
     };
     const auto instantaneousCaptions = [&](std::string_view group) {
-        w.setCaption(Control::RadioGroup3, group);
-        w.setCaption(Control::Panel51, "Instantaneous RMS 1uS period");
-        w.setCaption(Control::Label9, "Instantaneous Exclusion Zone");
-        for (Control c : {Control::RadioGroup3, Control::Panel14, Control::Panel50,
-                          Control::Panel51, Control::Panel59, Control::Label59})
+        w.setCaption(Control::AveragingChoices, group);
+        w.setCaption(Control::AveragingPeriodCaption, "Instantaneous RMS 1uS period");
+        w.setCaption(Control::ExclusionZoneLabel, "Instantaneous Exclusion Zone");
+        for (Control c : {Control::AveragingChoices, Control::OverallFactorReadout,
+                          Control::AveragePeriodReadout, Control::AveragingPeriodCaption,
+                          Control::OverallFactorCaption, Control::RegulatoryNote})
             w.setFontColor(c, NamedColor::clPurple);
-        w.setCaption(Control::Label59, InstantaneousBanner);
+        w.setCaption(Control::RegulatoryNote, InstantaneousBanner);
     };
 
     // The FCC rows ignore the instantaneous switch: choosing FCC turns it off.
@@ -80,21 +81,21 @@ void showCategoryCaptions(const Readouts &r, const StandardSelection &standard, 
 void showFccEvaluationNote(const Readouts &r, const FccEvaluation &fcc, bool generalPublic)
 {
     Window &w = r.window();
-    w.setVisible(Control::Label59, true);
+    w.setVisible(Control::RegulatoryNote, true);
     if (fcc.required) {
-        w.setFontColor(Control::Panel10, NamedColor::clRed);
-        w.setFontColor(Control::Label59, NamedColor::clRed);
-        w.setCaption(Control::Label59, FccRequired);
-        w.setCaption(Control::Label21, "Max " + std::to_string(fcc.thresholdW) + " W PEP");
+        w.setFontColor(Control::AveragePowerReadout, NamedColor::clRed);
+        w.setFontColor(Control::RegulatoryNote, NamedColor::clRed);
+        w.setCaption(Control::RegulatoryNote, FccRequired);
+        w.setCaption(Control::FccThresholdNote, "Max " + std::to_string(fcc.thresholdW) + " W PEP");
     } else {
-        w.setFontColor(Control::Panel10, NamedColor::clBlack);
-        w.setFontColor(Control::Label59, NamedColor::clNavy);
-        w.setCaption(Control::Label59, FccNotRequired);
-        w.setCaption(Control::Label21, "");
+        w.setFontColor(Control::AveragePowerReadout, NamedColor::clBlack);
+        w.setFontColor(Control::RegulatoryNote, NamedColor::clNavy);
+        w.setCaption(Control::RegulatoryNote, FccNotRequired);
+        w.setCaption(Control::FccThresholdNote, "");
     }
     if (!generalPublic) {
-        w.setFontColor(Control::Label59, NamedColor::clRed);
-        w.setCaption(Control::Label59, FccControlledBanner);
+        w.setFontColor(Control::RegulatoryNote, NamedColor::clRed);
+        w.setCaption(Control::RegulatoryNote, FccControlledBanner);
     }
 }
 
@@ -102,11 +103,11 @@ void showExposureNotes(const Readouts &r, const RegulatoryNotes &notes, bool arp
 {
     Window &w = r.window();
     const auto banner = [&](std::string_view text, NamedColor font) {
-        w.setVisible(Control::Label59, true);
-        w.setFontColor(Control::Panel68, NamedColor::clRed);
-        w.setFontColor(Control::Label59, font);
-        w.setCaption(Control::Label59, text);
-        w.setCaption(Control::Label21, "");
+        w.setVisible(Control::RegulatoryNote, true);
+        w.setFontColor(Control::AverageEirpReadout, NamedColor::clRed);
+        w.setFontColor(Control::RegulatoryNote, font);
+        w.setCaption(Control::RegulatoryNote, text);
+        w.setCaption(Control::FccThresholdNote, "");
     };
     if (notes.banner == ExposureBanner::Controlled) {
         banner(ControlledNote, NamedColor::clRed);
@@ -118,18 +119,18 @@ void showExposureNotes(const Readouts &r, const RegulatoryNotes &notes, bool arp
     }
 
     const auto note = [&](std::string_view text, NamedColor font) {
-        w.setVisible(Control::Label59, true);
-        w.setFontColor(Control::Label59, font);
-        w.setCaption(Control::Label59, text);
+        w.setVisible(Control::RegulatoryNote, true);
+        w.setFontColor(Control::RegulatoryNote, font);
+        w.setCaption(Control::RegulatoryNote, text);
     };
     const auto powerFontsBlack = [&] {
-        w.setFontColor(Control::Panel10, NamedColor::clBlack);
-        w.setFontColor(Control::Panel68, NamedColor::clBlack);
+        w.setFontColor(Control::AveragePowerReadout, NamedColor::clBlack);
+        w.setFontColor(Control::AverageEirpReadout, NamedColor::clBlack);
     };
     const auto notRequired = [&] {
         note(AcmaNotRequired, NamedColor::clNavy);
         powerFontsBlack();
-        w.setCaption(Control::Label21, "");
+        w.setCaption(Control::FccThresholdNote, "");
     };
 
     // Every rule that holds is applied in turn, so the last one decides the texts.
@@ -140,11 +141,11 @@ void showExposureNotes(const Readouts &r, const RegulatoryNotes &notes, bool arp
         if (acma.requiredAccessible) {
             note(AcmaAccessible, NamedColor::clRed);
             powerFontsBlack();
-            w.setCaption(Control::Label21, "");
+            w.setCaption(Control::FccThresholdNote, "");
         }
         if (acma.requiredBelow10m) {
             note(AcmaBelow10m, NamedColor::clRed);
-            w.setCaption(Control::Label21, "");
+            w.setCaption(Control::FccThresholdNote, "");
         }
         if (acma.notRequiredInaccessible)
             notRequired();
@@ -152,10 +153,10 @@ void showExposureNotes(const Readouts &r, const RegulatoryNotes &notes, bool arp
             notRequired();
         if (acma.requiredEirp) {
             note(AcmaEirp, NamedColor::clRed);
-            w.setFontColor(Control::Panel68, NamedColor::clRed);
+            w.setFontColor(Control::AverageEirpReadout, NamedColor::clRed);
         }
     }
-    w.setColor(Control::Panel84,
+    w.setColor(Control::StandardInformationButton,
                notes.acmaEirpExceeded ? NamedColor::clRed : NamedColor::clBtnFace);
 }
 

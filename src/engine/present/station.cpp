@@ -7,15 +7,12 @@
 #include <cmath>
 #include <string>
 
+#include "engine/controlgroups.h"
 #include "engine/present/presenters.h"
 
 namespace engine {
 
 namespace {
-
-constexpr std::array<Control, 5> LowGainSelectors = {
-    Control::DipoleSelect, Control::VerticalPanelSelect, Control::TriBandSelect,
-    Control::G5RVselect, Control::VariableSelect};
 
 Control selectorOf(LowGainType type)
 {
@@ -26,8 +23,9 @@ Control selectorOf(LowGainType type)
 
 void showAntennaHeight(const Readouts &r, long double heightM)
 {
-    r.show(Control::Panel25, r.metric() ? r.fixed(heightM, 6, 1) + " m"
-                                        : r.fixed(heightM * FeetPerMetre, 4, 1) + " ft");
+    r.show(Control::AntennaHeightReadout, r.metric()
+                                              ? r.fixed(heightM, 6, 1) + " m"
+                                              : r.fixed(heightM * FeetPerMetre, 4, 1) + " ft");
 }
 
 void showDishReadouts(const Readouts &r, const DishFigures &dish, long double diameterCm,
@@ -35,37 +33,38 @@ void showDishReadouts(const Readouts &r, const DishFigures &dish, long double di
 {
     const ReadoutText dbd = r.fixed(dish.gainDbd, 10, 2) + " dBd";
     const ReadoutText dbi = r.fixed(dish.gainDbi, 10, 2) + " dBi";
-    r.show(Control::Panel3, dbd);
-    r.show(Control::Panel6, dbi);
-    r.show(Control::Panel116, dbd);
-    r.show(Control::Panel118, dbi);
+    r.show(Control::DishGainDbdReadout, dbd);
+    r.show(Control::DishGainDbiReadout, dbi);
+    r.show(Control::PageDishGainDbdReadout, dbd);
+    r.show(Control::PageDishGainDbiReadout, dbi);
     // Imperial shows feet as cm / 12 × 0.3937 (inches to feet).
     const ReadoutText diameter = r.metric() ? r.fixed(diameterCm / 100.0L, 3, 2) + " m"
                                             : r.fixed(diameterCm / 12.0L * 0.3937L, 4, 2) + " ft";
-    r.show(Control::Panel4, diameter);
-    r.show(Control::Panel115, diameter);
-    r.show(Control::Panel5, r.fixed(dish.beamWidthDeg, 10, 2) + "°");
-    r.show(Control::Panel7, r.fixed(efficiency * 100.0L, 5, 0));
+    r.show(Control::DishDiameterReadout, diameter);
+    r.show(Control::PageDishDiameterReadout, diameter);
+    r.show(Control::DishBeamWidthReadout, r.fixed(dish.beamWidthDeg, 10, 2) + "°");
+    r.show(Control::DishEfficiencyReadout, r.fixed(efficiency * 100.0L, 5, 0));
 }
 
 void showDishGainLinear(const Readouts &r, long double gainLinear)
 {
-    r.show(Control::Panel34, r.fixed(gainLinear, 8, 1));
+    r.show(Control::DishLinearGainReadout, r.fixed(gainLinear, 8, 1));
 }
 
 void showYagiLinearGain(const Readouts &r, long double arrayGainDbi)
 {
-    r.show(Control::Panel18, r.number(std::pow(10.0L, arrayGainDbi / 10.0L), 16, 1));
+    r.show(Control::YagiLinearGainReadout, r.number(std::pow(10.0L, arrayGainDbi / 10.0L), 16, 1));
 }
 
 void showYagiReadouts(const Readouts &r, const YagiArrayInput &input, const YagiArray &array)
 {
-    r.show(Control::Panel38, r.fixed(input.singleGain, 4, 2) + (input.gainInDbd ? " dBd" : " dBi"));
-    r.show(Control::Panel39, r.fixed(array.count, 4, 0));
-    r.show(Control::Panel41, r.fixed(array.gainDbi, 8, 2) + " dBi");
-    r.show(Control::Panel42, r.fixed(array.gainDbd, 8, 2) + " dBd");
-    r.show(Control::Panel40, r.fixed(array.eBeamwidthDeg, 8, 2) + " °");
-    r.show(Control::Panel43, r.fixed(array.hBeamwidthDeg, 8, 2) + " °");
+    r.show(Control::SingleYagiGainReadout,
+           r.fixed(input.singleGain, 4, 2) + (input.gainInDbd ? " dBd" : " dBi"));
+    r.show(Control::YagiCountReadout, r.fixed(array.count, 4, 0));
+    r.show(Control::YagiArrayGainDbiReadout, r.fixed(array.gainDbi, 8, 2) + " dBi");
+    r.show(Control::YagiArrayGainDbdReadout, r.fixed(array.gainDbd, 8, 2) + " dBd");
+    r.show(Control::YagiEBeamWidthReadout, r.fixed(array.eBeamwidthDeg, 8, 2) + " °");
+    r.show(Control::YagiHBeamWidthReadout, r.fixed(array.hBeamwidthDeg, 8, 2) + " °");
 }
 
 void showRadiationLimit(const Readouts &r, long double limitWm2)
@@ -74,26 +73,27 @@ void showRadiationLimit(const Readouts &r, long double limitWm2)
     const long double unit = r.units().densityUnit;
     if (unit == 0.0L) {
         const int decimals = r.units().limitDecimals == 2 ? 2 : 3;
-        r.show(Control::Panel9, r.fixed(limitWm2, 6, decimals) + " W/m²");
+        r.show(Control::RadiationLimitReadout, r.fixed(limitWm2, 6, decimals) + " W/m²");
     } else if (unit == 1.0L) {
-        r.show(Control::Panel9, r.fixed(limitWm2 / 10.0L, 6, 3) + " mW/cm²");
+        r.show(Control::RadiationLimitReadout, r.fixed(limitWm2 / 10.0L, 6, 3) + " mW/cm²");
     } else if (unit == 2.0L) {
-        r.show(Control::Panel9, r.fixed(limitWm2 * 100.0L, 6, 0) + " uW/cm²");
+        r.show(Control::RadiationLimitReadout, r.fixed(limitWm2 * 100.0L, 6, 0) + " uW/cm²");
     }
 }
 
 void showLimitFields(const Readouts &r, const ExposureLimit &limit)
 {
-    r.show(Control::Label60, "E= " + r.fixed(limit.eFieldVm, 4, 2) + " V/m");
-    r.show(Control::Label61, "H= " + r.fixed(limit.hFieldAm, 4, 4) + " A/m");
+    r.show(Control::LimitEFieldReadout, "E= " + r.fixed(limit.eFieldVm, 4, 2) + " V/m");
+    r.show(Control::LimitHFieldReadout, "H= " + r.fixed(limit.hFieldAm, 4, 4) + " A/m");
 }
 
 void showModeReadouts(const Readouts &r, long double formFactor,
                       long double overallTransmissionFactor, long double averagePeriodPercent)
 {
-    r.show(Control::Panel30, r.fixed(formFactor * 100.0L, 10, 0) + " %");
-    r.show(Control::Panel14, r.fixed(overallTransmissionFactor * 100.0L, 10, 1) + " %");
-    r.show(Control::Panel50, r.fixed(averagePeriodPercent, 10, 1) + " %");
+    r.show(Control::FormFactorReadout, r.fixed(formFactor * 100.0L, 10, 0) + " %");
+    r.show(Control::OverallFactorReadout,
+           r.fixed(overallTransmissionFactor * 100.0L, 10, 1) + " %");
+    r.show(Control::AveragePeriodReadout, r.fixed(averagePeriodPercent, 10, 1) + " %");
 }
 
 void showPowerChain(const Readouts &r, const PowerChain &power, const PowerChainInput &input)
@@ -101,33 +101,33 @@ void showPowerChain(const Readouts &r, const PowerChain &power, const PowerChain
     // Below 10 W the power read-outs keep one decimal; the rated power decides.
     const int powerDecimals = power.transmitterPowerW < 10.0L ? 1 : 0;
     const ReadoutText ratedPower = r.fixed(power.transmitterPowerW, 4, powerDecimals) + " Watts";
-    r.show(Control::Panel16, ratedPower);
-    r.show(Control::Panel108, ratedPower);
+    r.show(Control::RatedPowerReadout, ratedPower);
+    r.show(Control::PagePowerReadout, ratedPower);
     const ReadoutText ratedDbw = r.fixed(power.transmitterPowerDbw, 4, 2) + " dBW";
-    r.show(Control::Panel17, ratedDbw);
-    r.show(Control::Panel109, ratedDbw);
+    r.show(Control::RatedPowerDbwReadout, ratedDbw);
+    r.show(Control::PagePowerDbwReadout, ratedDbw);
     const ReadoutText averagePower =
         r.fixed(power.averagePowerAtFeedW, 4, powerDecimals) + " Watts";
-    r.show(Control::Panel10, averagePower);
-    r.show(Control::Panel111, averagePower);
+    r.show(Control::AveragePowerReadout, averagePower);
+    r.show(Control::PageAveragePowerReadout, averagePower);
     const ReadoutText averageDbw = r.fixed(power.averagePowerAtFeedDbw, 4, 2) + " dBW";
-    r.show(Control::Panel11, averageDbw);
+    r.show(Control::AveragePowerDbwReadout, averageDbw);
 
     if (input.hfRange)
-        r.show(Control::Panel23, r.fixed(input.feedLossHfDb, 3, 1) + " dB");
+        r.show(Control::TransmissionLossReadout, r.fixed(input.feedLossHfDb, 3, 1) + " dB");
     if (input.vhfRange)
-        r.show(Control::Panel23, r.fixed(input.feedLossVhfDb, 3, 1) + " dB");
+        r.show(Control::TransmissionLossReadout, r.fixed(input.feedLossVhfDb, 3, 1) + " dB");
 
     // The aperture page always shows the VHF-SHF loss.
-    r.show(Control::Panel112, averageDbw);
-    r.show(Control::Panel110, r.fixed(input.feedLossVhfDb, 3, 1) + " dB");
+    r.show(Control::PageAveragePowerDbwReadout, averageDbw);
+    r.show(Control::PageLossReadout, r.fixed(input.feedLossVhfDb, 3, 1) + " dB");
 }
 
 void showAverageEirp(const Readouts &r, long double eirpW)
 {
     const ReadoutText text = r.number(eirpW, 16, 1) + " Watts";
-    r.show(Control::Panel68, text);
-    r.show(Control::Panel113, text);
+    r.show(Control::AverageEirpReadout, text);
+    r.show(Control::PageAverageEirpReadout, text);
 }
 
 void showLowGainAntenna(const Readouts &r, LowGainType type, const LowGainAntenna &antenna)
@@ -148,22 +148,23 @@ void showLowGainAntenna(const Readouts &r, LowGainType type, const LowGainAntenn
 
 void showLowGainGain(const Readouts &r, const LowGainAntenna &antenna)
 {
-    r.show(Control::Panel81, r.fixed(antenna.gainDbi, 4, 2) + " dBi");
-    r.show(Control::Panel73, r.fixed(antenna.gainDbd, 4, 2) + " dBd");
+    r.show(Control::LowGainGainDbiReadout, r.fixed(antenna.gainDbi, 4, 2) + " dBi");
+    r.show(Control::LowGainGainDbdReadout, r.fixed(antenna.gainDbd, 4, 2) + " dBd");
 }
 
 void showYagiExclusion(const Readouts &r, long double exclusionM)
 {
-    r.show(Control::Panel64, exclusionM < 0.1L ? ReadoutText(" No restriction")
-                                               : r.fixed(exclusionM, 18, 2) + " Metres");
+    r.show(Control::ExclusionZoneReadout, exclusionM < 0.1L
+                                              ? ReadoutText(" No restriction")
+                                              : r.fixed(exclusionM, 18, 2) + " Metres");
 }
 
 void showExclusionZoneVisibility(const Readouts &r, bool twoZones)
 {
     Window &w = r.window();
-    w.setVisible(Control::Panel63, twoZones);
-    w.setVisible(Control::Panel31, twoZones);
-    w.setVisible(Control::Panel64, !twoZones);
+    w.setVisible(Control::InnerZoneReadout, twoZones);
+    w.setVisible(Control::OuterZoneReadout, twoZones);
+    w.setVisible(Control::ExclusionZoneReadout, !twoZones);
 }
 
 void showExclusionReadouts(const Readouts &r, const StationFigures &f, bool parabolic)
@@ -201,31 +202,32 @@ void showExclusionReadouts(const Readouts &r, const StationFigures &f, bool para
     if (negligible && !parabolic)
         exclusion = " No restriction";
 
-    r.show(Control::Panel64, exclusion);
-    r.show(Control::Panel31, zone1);
-    r.show(Control::Panel63, zone2);
+    r.show(Control::ExclusionZoneReadout, exclusion);
+    r.show(Control::OuterZoneReadout, zone1);
+    r.show(Control::InnerZoneReadout, zone2);
 }
 
 void showFarFieldReadouts(const Readouts &r, const StationFigures &f, bool parabolic)
 {
-    r.show(Control::Panel47,
+    r.show(Control::FarFieldBoundaryReadout,
            r.length(f.farFieldBoundaryM, 18, 2) + (r.metric() ? " Metres" : " Feet"));
-    r.show(Control::Panel49, r.fixed(f.farFieldDensityWm2, 10, 4) + " W/sq m");
+    r.show(Control::FarFieldDensityReadout, r.fixed(f.farFieldDensityWm2, 10, 4) + " W/sq m");
     Window &w = r.window();
-    w.setVisible(Control::Panel47, parabolic);
-    w.setVisible(Control::Panel49, parabolic);
-    w.setVisible(Control::Label7, parabolic);
+    w.setVisible(Control::FarFieldBoundaryReadout, parabolic);
+    w.setVisible(Control::FarFieldDensityReadout, parabolic);
+    w.setVisible(Control::FarFieldBoundaryLabel, parabolic);
 }
 
 void showFrequency(const Readouts &r, long double frequencyMHz)
 {
-    r.show(Control::Panel29, r.fixed(frequencyMHz, 8, 3) + " MHz");
+    r.show(Control::FrequencyReadout, r.fixed(frequencyMHz, 8, 3) + " MHz");
 }
 
 void showHfBandFrequency(const Readouts &r, long double frequencyMHz)
 {
-    r.show(Control::Panel35, frequencyMHz > 1.0L ? r.fixed(frequencyMHz, 6, 3) + " MHz"
-                                                 : r.fixed(frequencyMHz * 1000.0L, 10, 1) + " kHz");
+    r.show(Control::HfFrequencyReadout, frequencyMHz > 1.0L
+                                            ? r.fixed(frequencyMHz, 6, 3) + " MHz"
+                                            : r.fixed(frequencyMHz * 1000.0L, 10, 1) + " kHz");
 }
 
 } // namespace engine

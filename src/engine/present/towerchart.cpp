@@ -30,30 +30,30 @@ struct TowerChartControls {
 };
 
 constexpr TowerChartControls VhfChart{
-    .chart = Control::Chart2,
-    .ground = Control::Series1,
-    .beamEdge = Control::Series2,
-    .tower = Control::Series3,
-    .unsafeGround = Control::Series4,
+    .chart = Control::VhfTowerChart,
+    .ground = Control::VhfGroundSeries,
+    .beamEdge = Control::VhfBeamEdgeSeries,
+    .tower = Control::VhfTowerSeries,
+    .unsafeGround = Control::VhfUnsafeGroundSeries,
     .towerPenWidth = std::nullopt,
-    .heightText = Control::StaticText5,
-    .exclusionZone = Control::Panel90,
-    .safeHeight = Control::Panel91,
-    .safeDistance = Control::Panel88,
+    .heightText = Control::VhfTowerHeightText,
+    .exclusionZone = Control::VhfExclusionReadout,
+    .safeHeight = Control::VhfSafeHeightReadout,
+    .safeDistance = Control::VhfSafeDistanceReadout,
     .imperialSafeHeightLabel = " Safe Tower Height = ",
 };
 
 constexpr TowerChartControls HfChart{
-    .chart = Control::Chart3,
-    .ground = Control::Series5,
-    .beamEdge = Control::Series6,
-    .tower = Control::Series7,
-    .unsafeGround = Control::Series8,
+    .chart = Control::HfTowerChart,
+    .ground = Control::HfGroundSeries,
+    .beamEdge = Control::HfBeamEdgeSeries,
+    .tower = Control::HfTowerSeries,
+    .unsafeGround = Control::HfUnsafeGroundSeries,
     .towerPenWidth = 1,
-    .heightText = Control::StaticText2,
-    .exclusionZone = Control::Panel92,
-    .safeHeight = Control::Panel86,
-    .safeDistance = Control::Panel89,
+    .heightText = Control::HfTowerHeightText,
+    .exclusionZone = Control::HfExclusionReadout,
+    .safeHeight = Control::HfSafeHeightReadout,
+    .safeDistance = Control::HfSafeDistanceReadout,
     .imperialSafeHeightLabel = "Safe Tower Height = ",
 };
 
@@ -145,9 +145,9 @@ void setHfAxes(Window &w, bool metric, long double R, long double x)
         bottom = R >= 5.28L ? 1.05L * R * FeetPerMetre : 16.4L;
         left = x >= 5.28L ? 2.0L * x * FeetPerMetre : 16.4L;
     }
-    w.setAxisMaximum(Control::Chart3, ChartAxis::Bottom, static_cast<double>(bottom));
-    w.setAxisMinimum(Control::Chart3, ChartAxis::Left, 0.0);
-    w.setAxisMaximum(Control::Chart3, ChartAxis::Left, static_cast<double>(left));
+    w.setAxisMaximum(Control::HfTowerChart, ChartAxis::Bottom, static_cast<double>(bottom));
+    w.setAxisMinimum(Control::HfTowerChart, ChartAxis::Left, 0.0);
+    w.setAxisMaximum(Control::HfTowerChart, ChartAxis::Left, static_cast<double>(left));
 }
 
 void drawVhfChart(const Readouts &r, const TowerChart &chart)
@@ -155,10 +155,10 @@ void drawVhfChart(const Readouts &r, const TowerChart &chart)
     Window &w = r.window();
     const bool metric = r.metric();
     const long double f = metric ? 1.0L : FeetPerMetre;
-    w.setColor(Control::Chart2, NamedColor::clSkyBlue);
+    w.setColor(Control::VhfTowerChart, NamedColor::clSkyBlue);
     if (!chart.drawable) {
         showEmptyChart(r, VhfChart, chart);
-        w.setVisible(Control::Panel69, false);
+        w.setVisible(Control::VhfElevationReadout, false);
         return;
     }
     const long double h = chart.headHeightM;
@@ -166,10 +166,10 @@ void drawVhfChart(const Readouts &r, const TowerChart &chart)
     const long double x = chart.beamEdgeHeightM;
     colourHeightText(w, VhfChart, x, h);
 
-    w.setVisible(Control::Panel69, chart.elevationRad > 0.0L);
-    r.show(Control::Panel69, "Safe Antennae elevation angle is " +
-                                 r.fixed(chart.elevationRad * RadToDeg, 6, 2) +
-                                 "° at current tower height");
+    w.setVisible(Control::VhfElevationReadout, chart.elevationRad > 0.0L);
+    r.show(Control::VhfElevationReadout, "Safe Antennae elevation angle is " +
+                                             r.fixed(chart.elevationRad * RadToDeg, 6, 2) +
+                                             "° at current tower height");
 
     // Metric shows a negative distance as 0; imperial leaves the read-out as it was.
     long double distance = chart.unsafeGroundM;
@@ -177,9 +177,9 @@ void drawVhfChart(const Readouts &r, const TowerChart &chart)
         distance = 0.0L;
     writeReadouts(r, VhfChart, h, R, x, distance);
 
-    w.setAxisMaximum(Control::Chart2, ChartAxis::Bottom, static_cast<double>(1.05L * R * f));
-    w.setAxisMinimum(Control::Chart2, ChartAxis::Left, 0.0);
-    w.setAxisMaximum(Control::Chart2, ChartAxis::Left, static_cast<double>(2.0L * x * f));
+    w.setAxisMaximum(Control::VhfTowerChart, ChartAxis::Bottom, static_cast<double>(1.05L * R * f));
+    w.setAxisMinimum(Control::VhfTowerChart, ChartAxis::Left, 0.0);
+    w.setAxisMaximum(Control::VhfTowerChart, ChartAxis::Left, static_cast<double>(2.0L * x * f));
     drawSeries(w, VhfChart, f, h, R, x, 0.05L * R * f, distance);
 }
 
@@ -188,7 +188,7 @@ void drawHfChart(const Readouts &r, const TowerChart &chart)
     Window &w = r.window();
     const bool metric = r.metric();
     const long double f = metric ? 1.0L : FeetPerMetre;
-    w.setColor(Control::Chart3, NamedColor::clSkyBlue);
+    w.setColor(Control::HfTowerChart, NamedColor::clSkyBlue);
     if (!chart.drawable) {
         showEmptyChart(r, HfChart, chart);
         setHfAxes(w, metric, chart.exclusionM, chart.beamEdgeHeightM);

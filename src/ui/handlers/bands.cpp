@@ -79,12 +79,12 @@ std::optional<long double> typedFrequencyMHz(const QString &text)
 // (const, not constexpr: clang 14 cannot evaluate the optional inside at compile time.)
 const ControlColor ProblemFieldColor = ControlColor::fromRgb(0xFFC0CB);
 
-// Marks Edit10 while its text is no frequency: the field turns pink, the
+// Marks FrequencyEntry while its text is no frequency: the field turns pink, the
 // label under it and the field's hint say what is wanted, with the locale's
 // decimal separator.
 void showFrequencyProblem(TForm1 &form, bool problem)
 {
-    auto &field = form.controls().at(Control::Edit10);
+    auto &field = form.controls().at(Control::FrequencyEntry);
     auto *label = form.findChild<Label *>(QString::fromLatin1(FrequencyProblemLabelName));
     const QString wanted = QString::fromStdString(
         "Enter " + form.engine().fixed(LowestTypedMHz, 4, 3) + " to "
@@ -102,13 +102,13 @@ void showFrequencyProblem(TForm1 &form, bool problem)
 void TForm1::ApplyVhfShfBand()
 {
     auto &s = m_settings;
-    const int item = m_controls.at(Control::RadioGroup1).itemIndex();
+    const int item = m_controls.at(Control::VhfShfBands).itemIndex();
     bandFrequency(engine::VhfShfBandsMHz, item, s.FrequencyMHz);
     if (s.VhfRangeSelected) {
         s.VhfBandIndex = item;
         m_engine.UpdateRadiationLimits();
     }
-    setVisible(Control::ListBox1, false);
+    setVisible(Control::YagiCatalogueList, false);
     s.UserFrequencyEntered = false;
     Recalculate();
 }
@@ -116,7 +116,7 @@ void TForm1::ApplyVhfShfBand()
 void TForm1::ApplyHfBand()
 {
     auto &s = m_settings;
-    const int item = m_controls.at(Control::RadioGroup8).itemIndex();
+    const int item = m_controls.at(Control::HfBands).itemIndex();
     bandFrequency(engine::HfBandsMHz, item, s.FrequencyMHz);
     if (s.HfRangeSelected) {
         s.HfBandIndex = item;
@@ -129,8 +129,8 @@ void TForm1::ApplyHfBand()
 
 void TForm1::Panel148Click()
 {
-    setVisible(Control::Panel72, true);
-    m_controls.at(Control::Edit10).widget()->setFocus();
+    setVisible(Control::FrequencyEntryPanel, true);
+    m_controls.at(Control::FrequencyEntry).widget()->setFocus();
 }
 
 void TForm1::Edit10KeyPress(QChar &key)
@@ -150,7 +150,7 @@ void TForm1::Edit10KeyUp(int key)
 {
     auto &s = m_settings;
     const std::optional<long double> typed =
-        typedFrequencyMHz(m_controls.at(Control::Edit10).caption());
+        typedFrequencyMHz(m_controls.at(Control::FrequencyEntry).caption());
     showFrequencyProblem(*this, !typed);
     // The last valid frequency stays in force, and Enter leaves the entry open.
     if (!typed)
@@ -159,36 +159,36 @@ void TForm1::Edit10KeyUp(int key)
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return;
 
-    setVisible(Control::Panel72, false);
+    setVisible(Control::FrequencyEntryPanel, false);
     m_engine.UpdateRadiationLimits();
-    setItemIndex(Control::RadioGroup8, -1);
+    setItemIndex(Control::HfBands, -1);
     m_engine.showHfBandFrequency();
     if (s.FrequencyMHz > 30.0L)
-        setItemIndex(Control::RadioGroup1, -1);
+        setItemIndex(Control::VhfShfBands, -1);
     else
-        setItemIndex(Control::RadioGroup8, -1);
+        setItemIndex(Control::HfBands, -1);
     s.UserFrequencyEntered = true;
     Recalculate();
 }
 
 void TForm1::wireBandHandlers()
 {
-    auto &vhfBands = m_controls.as<RadioGroup>(Control::RadioGroup1);
+    auto &vhfBands = m_controls.as<RadioGroup>(Control::VhfShfBands);
     vhfBands.onClick = [this] { ApplyVhfShfBand(); };
     // The focus also moves while the window is torn down: nothing to apply then.
     vhfBands.onEnter = [this] {
         if (!m_finished)
             ApplyVhfShfBand();
     };
-    auto &hfBands = m_controls.as<RadioGroup>(Control::RadioGroup8);
+    auto &hfBands = m_controls.as<RadioGroup>(Control::HfBands);
     hfBands.onClick = [this] { ApplyHfBand(); };
     hfBands.onEnter = [this] {
         if (!m_finished)
             ApplyHfBand();
     };
 
-    m_controls.as<Panel>(Control::Panel148).onClick = [this] { Panel148Click(); };
-    auto &entry = m_controls.as<Edit>(Control::Edit10);
+    m_controls.as<Panel>(Control::FrequencyEntryButton).onClick = [this] { Panel148Click(); };
+    auto &entry = m_controls.as<Edit>(Control::FrequencyEntry);
     entry.setMaxLength(MostTypedCharacters);
     entry.onKeyPress = [this](QChar &key) { Edit10KeyPress(key); };
     entry.onKeyRelease = [this](int key) { Edit10KeyUp(key); };

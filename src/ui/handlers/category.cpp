@@ -17,8 +17,9 @@ using engine::NamedColor;
 namespace {
 
 // The averaging read-outs that take the colour of the category.
-constexpr Control AveragingReadouts[] = {Control::Panel14, Control::Panel50, Control::Panel51,
-                                         Control::Panel59};
+constexpr Control AveragingReadouts[] = {
+    Control::OverallFactorReadout, Control::AveragePeriodReadout, Control::AveragingPeriodCaption,
+    Control::OverallFactorCaption};
 
 void paintFonts(TForm1 &form, NamedColor color)
 {
@@ -28,14 +29,14 @@ void paintFonts(TForm1 &form, NamedColor color)
 
 void showWarning(TForm1 &form)
 {
-    form.setVisible(Control::Memo1, true);
-    form.bringToFront(Control::Memo1);
+    form.setVisible(Control::ExposureWarningMemo, true);
+    form.bringToFront(Control::ExposureWarningMemo);
 }
 
 void hideWarning(TForm1 &form)
 {
-    form.setVisible(Control::Memo1, false);
-    form.sendToBack(Control::Memo1);
+    form.setVisible(Control::ExposureWarningMemo, false);
+    form.sendToBack(Control::ExposureWarningMemo);
 }
 
 } // namespace
@@ -44,7 +45,8 @@ void TForm1::EMRLimitClick()
 {
     auto &s = m_settings;
     s.IsGeneralPublic = !s.IsGeneralPublic;
-    setColor(Control::EMRLimit, s.IsGeneralPublic ? NamedColor::clMoneyGreen : NamedColor::clRed);
+    setColor(Control::CategoryToggle,
+             s.IsGeneralPublic ? NamedColor::clMoneyGreen : NamedColor::clRed);
 
     // CEU and the variable limit leave the memo and the fonts as they are.
     if (!s.InstantaneousSelected && (s.StandardArpansa || s.StandardFcc)) {
@@ -57,14 +59,14 @@ void TForm1::EMRLimitClick()
         }
     }
 
-    // The averaging factors again from the current item; RadioGroup3Click
+    // The averaging factors again from the current item; the averaging choice
     // keeps the factor at 1.0 while the instantaneous option is on.
-    RadioGroup3Click();
+    applyAveragingChoice();
 
     TowerHeightChange();
     Recalculate();
-    repaintChart(Control::Chart3);
-    repaintChart(Control::Chart2);
+    repaintChart(Control::HfTowerChart);
+    repaintChart(Control::VhfTowerChart);
 }
 
 void TForm1::InstentaneousSelectClick()
@@ -81,50 +83,57 @@ void TForm1::InstentaneousSelectClick()
         if (s.InstantaneousSelected) {
             showWarning(*this);
             paintFonts(*this, NamedColor::clPurple);
-            setCaption(Control::Panel51, "Instantaneous RMS 1uS period");
-            setFontColor(Control::RadioGroup3, NamedColor::clPurple);
-            setCaption(Control::RadioGroup3,
+            setCaption(Control::AveragingPeriodCaption, "Instantaneous RMS 1uS period");
+            setFontColor(Control::AveragingChoices, NamedColor::clPurple);
+            setCaption(Control::AveragingChoices,
                        s.IsGeneralPublic ? " General Public                Instantaneous RMS "
                                          : " Controlled Environment        Instantaneous RMS ");
-            setCaption(Control::Label9, "Instantaneous Exclusion Zone");
-            setFontColor(Control::Label59, NamedColor::clPurple);
-            setCaption(Control::Label59, "+++++++++++++ Instantaneous Exposure +++++++++++++");
+            setCaption(Control::ExclusionZoneLabel, "Instantaneous Exclusion Zone");
+            setFontColor(Control::RegulatoryNote, NamedColor::clPurple);
+            setCaption(Control::RegulatoryNote,
+                       "+++++++++++++ Instantaneous Exposure +++++++++++++");
             // The form factor plays no part in an instantaneous limit.
-            sendToBack(Control::Panel60);
-            sendToBack(Control::Panel30);
+            sendToBack(Control::FormFactorCaption);
+            sendToBack(Control::FormFactorReadout);
         }
     }
-    setColor(Control::InstentaneousSelect,
+    setColor(Control::InstantaneousToggle,
              s.InstantaneousSelected ? NamedColor::clPurple : NamedColor::clSkyBlue);
 
     // The averaging choices have no effect while the option is on.
-    setEnabled(Control::RadioGroup2, !s.InstantaneousSelected);
-    setEnabled(Control::RadioGroup3, !s.InstantaneousSelected);
+    setEnabled(Control::ModeChoices, !s.InstantaneousSelected);
+    setEnabled(Control::AveragingChoices, !s.InstantaneousSelected);
     s.OverallTransmissionFactor = s.InstantaneousSelected
                                       ? 1.0L
                                       : s.AveragePeriodPercent * s.ModeFormFactor / 100.0L;
 
     // In the controlled category the memo and the purple fonts stay.
-    if (!s.InstantaneousSelected && s.IsGeneralPublic) {
-        hideWarning(*this);
-        paintFonts(*this, NamedColor::clBlack);
-        setCaption(Control::Panel51, " 30 Minute Period Average");
-        setFontColor(Control::RadioGroup3, NamedColor::clBlack);
-        setCaption(Control::RadioGroup3, " Six Minute Period Average         General Public  ");
-        setCaption(Control::Label9, "On Axis Exclusion Zone");
-        bringToFront(Control::Panel60);
-        bringToFront(Control::Panel30);
-    }
+    if (!s.InstantaneousSelected && s.IsGeneralPublic)
+        showInstantaneousOffForThePublic();
 
     m_engine.UpdateRadiationLimits();
     Recalculate();
 }
 
+// The instantaneous option gone off in the general-public category: the warning goes, and the
+// averaging captions are the averaged ones again.
+void TForm1::showInstantaneousOffForThePublic()
+{
+    hideWarning(*this);
+    paintFonts(*this, NamedColor::clBlack);
+    setCaption(Control::AveragingPeriodCaption, " 30 Minute Period Average");
+    setFontColor(Control::AveragingChoices, NamedColor::clBlack);
+    setCaption(Control::AveragingChoices, " Six Minute Period Average         General Public  ");
+    setCaption(Control::ExclusionZoneLabel, "On Axis Exclusion Zone");
+    bringToFront(Control::FormFactorCaption);
+    bringToFront(Control::FormFactorReadout);
+}
+
 void TForm1::wireCategoryHandlers()
 {
     auto &c = m_controls;
-    c.as<Panel>(Control::EMRLimit).onClick = [this] { EMRLimitClick(); };
-    c.as<Panel>(Control::InstentaneousSelect).onClick = [this] { InstentaneousSelectClick(); };
+    c.as<Panel>(Control::CategoryToggle).onClick = [this] { EMRLimitClick(); };
+    c.as<Panel>(Control::InstantaneousToggle).onClick = [this] { InstentaneousSelectClick(); };
 }
 
 } // namespace ui

@@ -26,6 +26,7 @@
 
 #include "engine/antennatables.h"
 #include "engine/calculation.h"
+#include "engine/controlgroups.h"
 #include "files/stationfile.h"
 #include "ui/controls/bitbtn.h"
 #include "ui/controls/radiogroup.h"
@@ -201,7 +202,7 @@ void TForm1::moveStoredTrackBar(Control trackBar, long double &position)
 
 void TForm1::BitBtn3Click()
 {
-    setVisible(Control::Panel83, true);
+    setVisible(Control::DataPanel, true);
     Recalculate();
 }
 
@@ -209,15 +210,15 @@ void TForm1::Save_DataClick()
 {
     auto &s = m_settings;
     auto &c = m_controls;
-    s.VhfBandIndex = c.at(Control::RadioGroup1).itemIndex();
-    s.HfBandIndex = c.at(Control::RadioGroup8).itemIndex();
-    s.ModeIndex = c.at(Control::RadioGroup2).itemIndex();
-    s.AveragingOptionIndex = c.at(Control::RadioGroup3).itemIndex();
-    s.HfTowerHeightPosition = static_cast<long double>(c.at(Control::HFTowerHeight).position());
-    s.TowerHeightPosition = static_cast<long double>(c.at(Control::TowerHeight).position());
+    s.VhfBandIndex = c.at(Control::VhfShfBands).itemIndex();
+    s.HfBandIndex = c.at(Control::HfBands).itemIndex();
+    s.ModeIndex = c.at(Control::ModeChoices).itemIndex();
+    s.AveragingOptionIndex = c.at(Control::AveragingChoices).itemIndex();
+    s.HfTowerHeightPosition = static_cast<long double>(c.at(Control::HfTowerHeightBar).position());
+    s.TowerHeightPosition = static_cast<long double>(c.at(Control::VhfTowerHeightBar).position());
     refreshCurrentDirectory();
     SaveStationFile();
-    setVisible(Control::Panel83, false);
+    setVisible(Control::DataPanel, false);
     Recalculate();
 }
 
@@ -236,8 +237,8 @@ void TForm1::SaveStationFile()
         m_saveFileName = *path;
         // The record takes the selected power items; the watts in memory stay as they are.
         const model::PowerDigitItems digits{
-            c.at(Control::RadioGroup4).itemIndex(), c.at(Control::RadioGroup5).itemIndex(),
-            c.at(Control::RadioGroup6).itemIndex(), c.at(Control::RadioGroup7).itemIndex()};
+            c.at(Control::PowerThousands).itemIndex(), c.at(Control::PowerHundreds).itemIndex(),
+            c.at(Control::PowerTens).itemIndex(), c.at(Control::PowerUnits).itemIndex()};
         m_stationRecord.encode(s, digits);
         const model::StationDataRecord &record = m_stationRecord.buffer();
         const files::StationFileSave saved = files::saveStationFile(
@@ -293,10 +294,10 @@ void TForm1::LoadStationFile()
     // The missing-file warning names the default file and says to create it: it is for that
     // case. Any other file that cannot be read is named with the reason.
     if (defaultFile && file.missing) {
-        setVisible(Control::Panel83, false);
+        setVisible(Control::DataPanel, false);
         showFileWarning(MissingFileText);
     } else if (file.status != files::StationFileStatus::Ok) {
-        setVisible(Control::Panel83, false);
+        setVisible(Control::DataPanel, false);
         showFileWarning(QStringLiteral("File %1 could not be read:\n%2\n\nNothing was loaded.")
                             .arg(quotedName(path), file.reason));
     } else {
@@ -307,7 +308,7 @@ void TForm1::LoadStationFile()
         const model::RecordReadResult read = m_stationRecord.load(bytes, s, m_loadedPowerDigits);
         if (const std::optional<QString> reason = notAStationFileReason(read, file.bytes.size())) {
             s.LastIoResult = NotAStationFileResult;
-            setVisible(Control::Panel83, false);
+            setVisible(Control::DataPanel, false);
             showFileWarning(QStringLiteral("File %1 is not a station file: %2.\n\nNothing was "
                                            "loaded.")
                                 .arg(quotedName(path), *reason));
@@ -327,36 +328,36 @@ void TForm1::refreshControlsAfterLoad()
     auto &s = m_settings;
     auto &c = m_controls;
 
-    c.at(Control::Label63).setCaption(QStringLiteral("Current file is ")
-                                      + shownFileName(m_openFileName));
+    c.at(Control::CurrentFileLabel)
+        .setCaption(QStringLiteral("Current file is ") + shownFileName(m_openFileName));
 
-    setVisible(Control::VHFChartDisplay, s.ShowTowerChart);
+    setVisible(Control::VhfChartPanel, s.ShowTowerChart);
 
-    paintHeadToggle(Control::Panel80, Control::StaticText11);
+    paintHeadToggle(Control::VhfHeadToggle, Control::VhfHeadCaption);
 
-    selectStoredItem(Control::RadioGroup2, s.ModeIndex);
-    selectStoredItem(Control::RadioGroup3, s.AveragingOptionIndex);
+    selectStoredItem(Control::ModeChoices, s.ModeIndex);
+    selectStoredItem(Control::AveragingChoices, s.AveragingOptionIndex);
 
     showAntennaAccessibility();
 
-    moveStoredTrackBar(Control::TowerHeight, s.TowerHeightPosition);
+    moveStoredTrackBar(Control::VhfTowerHeightBar, s.TowerHeightPosition);
     DrawVhfTowerChart();
-    moveStoredTrackBar(Control::HFTowerHeight, s.HfTowerHeightPosition);
+    moveStoredTrackBar(Control::HfTowerHeightBar, s.HfTowerHeightPosition);
     DrawHfTowerChart();
 
-    selectStoredItem(Control::RadioGroup10, s.HintTimeIndex);
+    selectStoredItem(Control::HintChoices, s.HintTimeIndex);
 
-    selectStoredItem(Control::RadioGroup1, s.VhfBandIndex);
-    selectStoredItem(Control::RadioGroup8, s.HfBandIndex);
+    selectStoredItem(Control::VhfShfBands, s.VhfBandIndex);
+    selectStoredItem(Control::HfBands, s.HfBandIndex);
 
     if (const auto triBand = engine::variantAt(engine::TriBandVariants, s.TriBandIndex))
-        setCaption(Control::TriBandSelect, triBand->caption);
+        setCaption(Control::TriBandSelector, triBand->caption);
     if (const auto g5rv = engine::variantAt(engine::G5rvVariants, s.G5rvBandIndex))
-        setCaption(Control::G5RVselect, g5rv->caption);
+        setCaption(Control::G5rvSelector, g5rv->caption);
 
     // Both range flags set: the first test shows the VHF-SHF range, which clears the HF flag;
     // neither set: the HF range. The second test repeats the choice the first one made.
-    auto &tabs = c.at(Control::TabSet2);
+    auto &tabs = c.at(Control::RangeTabs);
     if (s.VhfRangeSelected) {
         ShowVhfShfRange();
         tabs.setItemIndex(0);
@@ -380,14 +381,14 @@ void TForm1::restoreAfterLoad()
     auto &c = m_controls;
 
     s.GroundReflectionFactor = s.UseGroundReflection ? engine::GroundReflectionPowerFactor : 1.0L;
-    setColor(Control::GroundGainSelect,
+    setColor(Control::GroundReflectionToggle,
              s.UseGroundReflection ? NamedColor::clRed : NamedColor::clBtnFace);
 
     const std::array<std::pair<bool, Control>, 4> standards = {{
-        {s.StandardCeu, Control::Panel75},
-        {s.StandardArpansa, Control::Panel77},
-        {s.StandardFcc, Control::Panel78},
-        {s.StandardVariable, Control::Panel79},
+        {s.StandardCeu, Control::CeuIndicator},
+        {s.StandardArpansa, Control::ArpansaIndicator},
+        {s.StandardFcc, Control::FccIndicator},
+        {s.StandardVariable, Control::VariableLimitIndicator},
     }};
     for (const auto &[chosen, panel] : standards) {
         if (!chosen)
@@ -397,67 +398,71 @@ void TForm1::restoreAfterLoad()
     }
 
     if (s.VhfRangeSelected) {
-        selectStoredItem(Control::RadioGroup1, s.VhfBandIndex);
+        selectStoredItem(Control::VhfShfBands, s.VhfBandIndex);
         ApplyVhfShfBand();
-        for (Control hidden : {Control::Panel66, Control::Panel85, Control::Panel8})
+        for (Control hidden :
+             {Control::LowGainPanel, Control::LowGainSelector, Control::HfChartPanel})
             setVisible(hidden, false);
     }
     if (s.HfRangeSelected) {
-        for (Control shown : {Control::Panel66, Control::Panel85, Control::Panel8})
+        for (Control shown :
+             {Control::LowGainPanel, Control::LowGainSelector, Control::HfChartPanel})
             setVisible(shown, true);
-        selectStoredItem(Control::RadioGroup8, s.HfBandIndex);
+        selectStoredItem(Control::HfBands, s.HfBandIndex);
         ApplyHfBand();
-        c.at(Control::TabSet2).setItemIndex(1);
+        c.at(Control::RangeTabs).setItemIndex(1);
         ShowHfRange();
     }
 
     // The family as the file holds it: the HF range switch of the refresh selects the low-gain
     // family whatever was selected, and testing the flags it left would turn every HF Yagi
-    // station into a low-gain one. The selector arrow Panel85 keeps its design place: the
+    // station into a low-gain one. The selector arrow LowGainSelector keeps its design place: the
     // window's geometry belongs to the proportional resizer, which would undo a move at the next
     // resize.
     if (m_loadedStation.LowGainSelected) {
-        setColor(Control::Panel85, NamedColor::clSkyBlue);
-        setColor(Control::Panel66, NamedColor::clInfoBk);
-        setVisible(Control::Panel66, true);
-        setColor(Control::Panel82, NamedColor::clInfoBk);
-        setColor(Control::Panel45, NamedColor::clSkyBlue);
-        for (Control plain : {Control::Panel2, Control::Panel61, Control::Panel37, Control::Panel62,
-                              Control::Panel46})
+        setColor(Control::LowGainSelector, NamedColor::clSkyBlue);
+        setColor(Control::LowGainPanel, NamedColor::clInfoBk);
+        setVisible(Control::LowGainPanel, true);
+        setColor(Control::LowGainApertureCaption, NamedColor::clInfoBk);
+        setColor(Control::DishSelector, NamedColor::clSkyBlue);
+        for (Control plain : {Control::DishPanel, Control::DishApertureCaption, Control::YagiPanel,
+                              Control::YagiApertureCaption, Control::YagiSelector})
             setColor(plain, NamedColor::clBtnFace);
         s.YagiSelected = false;
         s.ParabolicSelected = false;
         SelectLowGainFamily();
     } else if (m_loadedStation.YagiSelected) {
-        setColor(Control::Panel37, NamedColor::clInfoBk);
-        setColor(Control::Panel62, NamedColor::clInfoBk);
-        setVisible(Control::Panel85, true);
-        for (Control plain : {Control::Panel2, Control::Panel61, Control::DipoleSelect})
-            setColor(plain, NamedColor::clBtnFace);
-        setColor(Control::Panel46, NamedColor::clSkyBlue);
+        setColor(Control::YagiPanel, NamedColor::clInfoBk);
+        setColor(Control::YagiApertureCaption, NamedColor::clInfoBk);
+        setVisible(Control::LowGainSelector, true);
         for (Control plain :
-             {Control::Panel45, Control::Panel85, Control::Panel66, Control::Panel82})
+             {Control::DishPanel, Control::DishApertureCaption, Control::DipoleSelector})
             setColor(plain, NamedColor::clBtnFace);
-        setVisible(Control::Panel66, true);
+        setColor(Control::YagiSelector, NamedColor::clSkyBlue);
+        for (Control plain : {Control::DishSelector, Control::LowGainSelector,
+                              Control::LowGainPanel, Control::LowGainApertureCaption})
+            setColor(plain, NamedColor::clBtnFace);
+        setVisible(Control::LowGainPanel, true);
         // The VHF-SHF range offers no low-gain antenna: its panel and arrow stay hidden there,
         // as the range switch leaves them.
         if (s.VhfRangeSelected) {
-            setVisible(Control::Panel66, false);
-            setVisible(Control::Panel85, false);
+            setVisible(Control::LowGainPanel, false);
+            setVisible(Control::LowGainSelector, false);
         }
         s.LowGainSelected = false;
         s.ParabolicSelected = false;
         SelectYagiFamily();
     } else if (m_loadedStation.ParabolicSelected) {
-        for (Control hidden : {Control::Panel66, Control::Panel85, Control::Panel8})
+        for (Control hidden :
+             {Control::LowGainPanel, Control::LowGainSelector, Control::HfChartPanel})
             setVisible(hidden, false);
-        setColor(Control::Panel2, NamedColor::clInfoBk);
-        setColor(Control::Panel61, NamedColor::clInfoBk);
-        setColor(Control::Panel37, NamedColor::clBtnFace);
-        setColor(Control::Panel62, NamedColor::clBtnFace);
-        setColor(Control::Panel45, NamedColor::clSkyBlue);
-        for (Control plain :
-             {Control::Panel46, Control::Panel85, Control::Panel66, Control::Panel82})
+        setColor(Control::DishPanel, NamedColor::clInfoBk);
+        setColor(Control::DishApertureCaption, NamedColor::clInfoBk);
+        setColor(Control::YagiPanel, NamedColor::clBtnFace);
+        setColor(Control::YagiApertureCaption, NamedColor::clBtnFace);
+        setColor(Control::DishSelector, NamedColor::clSkyBlue);
+        for (Control plain : {Control::YagiSelector, Control::LowGainSelector,
+                              Control::LowGainPanel, Control::LowGainApertureCaption})
             setColor(plain, NamedColor::clBtnFace);
         s.LowGainSelected = false;
         s.YagiSelected = false;
@@ -466,38 +471,37 @@ void TForm1::restoreAfterLoad()
 
     // The colours too, as the button's own click sets them, so that the button never shows the
     // other unit's colour under this unit's caption.
-    showUnitButton(c.as<TColorButton>(Control::MetricButton), s.IsMetric);
+    showUnitButton(c.as<TColorButton>(Control::UnitButton), s.IsMetric);
 
-    selectStoredItem(Control::RadioGroup2, s.ModeIndex);
-    RadioGroup2Click();
-    selectStoredItem(Control::RadioGroup3, s.AveragingOptionIndex);
-    RadioGroup3Click();
+    selectStoredItem(Control::ModeChoices, s.ModeIndex);
+    applyTransmissionModeChoice();
+    selectStoredItem(Control::AveragingChoices, s.AveragingOptionIndex);
+    applyAveragingChoice();
 
-    // Each group's handler sets its digit in watts and the power to the sum of the four.
-    selectStoredItem(Control::RadioGroup4, m_loadedPowerDigits.thousands);
-    RadioGroup4Click();
-    selectStoredItem(Control::RadioGroup5, m_loadedPowerDigits.hundreds);
-    RadioGroup5Click();
-    selectStoredItem(Control::RadioGroup6, m_loadedPowerDigits.tens);
-    RadioGroup6Click();
-    selectStoredItem(Control::RadioGroup7, m_loadedPowerDigits.units);
-    RadioGroup7Click();
+    // Each digit sets its watts and the power to the sum of the four.
+    const std::array<int *, 4> storedItems = {
+        &m_loadedPowerDigits.thousands, &m_loadedPowerDigits.hundreds, &m_loadedPowerDigits.tens,
+        &m_loadedPowerDigits.units};
+    for (std::size_t i = 0; i < engine::PowerDigitGroups.size(); ++i) {
+        selectStoredItem(engine::PowerDigitGroups[i], *storedItems[i]);
+        applyPowerDigit(engine::PowerDigitGroups[i]);
+    }
 
     if (s.HfRangeSelected) {
-        setVisible(Control::RadioGroup8, true);
-        setVisible(Control::RadioGroup1, false);
+        setVisible(Control::HfBands, true);
+        setVisible(Control::VhfShfBands, false);
     }
     if (s.VhfRangeSelected) {
-        setVisible(Control::RadioGroup1, true);
-        setVisible(Control::RadioGroup8, false);
+        setVisible(Control::VhfShfBands, true);
+        setVisible(Control::HfBands, false);
     }
 
-    setVisible(Control::Panel83, false);
+    setVisible(Control::DataPanel, false);
 
     if (s.ShowTowerChart && s.VhfRangeSelected)
-        setVisible(Control::VHFChartDisplay, true);
+        setVisible(Control::VhfChartPanel, true);
     if (s.ShowTowerChart && s.HfRangeSelected)
-        setVisible(Control::Panel8, true);
+        setVisible(Control::HfChartPanel, true);
 }
 
 // A load restores the instantaneous flag alone, and the mode handlers of the restore have just
@@ -513,27 +517,18 @@ void TForm1::applyInstantaneousFlag()
         s.InstantaneousSelected = false;
     const bool on = s.InstantaneousSelected;
     // The mode groups are disabled exactly while the window shows the option on.
-    const bool wasShownOn = !m_controls.at(Control::RadioGroup2).ownEnabled();
-    setColor(Control::InstentaneousSelect, on ? NamedColor::clPurple : NamedColor::clSkyBlue);
-    setEnabled(Control::RadioGroup2, !on);
-    setEnabled(Control::RadioGroup3, !on);
+    const bool wasShownOn = !m_controls.at(Control::ModeChoices).ownEnabled();
+    setColor(Control::InstantaneousToggle, on ? NamedColor::clPurple : NamedColor::clSkyBlue);
+    setEnabled(Control::ModeChoices, !on);
+    setEnabled(Control::AveragingChoices, !on);
     if (on) {
         s.OverallTransmissionFactor = 1.0L;
-        setVisible(Control::Memo1, true);
-        bringToFront(Control::Memo1);
-        sendToBack(Control::Panel60);
-        sendToBack(Control::Panel30);
+        setVisible(Control::ExposureWarningMemo, true);
+        bringToFront(Control::ExposureWarningMemo);
+        sendToBack(Control::FormFactorCaption);
+        sendToBack(Control::FormFactorReadout);
     } else if (wasShownOn && s.IsGeneralPublic) {
-        setVisible(Control::Memo1, false);
-        sendToBack(Control::Memo1);
-        for (Control c : {Control::Panel14, Control::Panel50, Control::Panel51, Control::Panel59})
-            setFontColor(c, NamedColor::clBlack);
-        setCaption(Control::Panel51, " 30 Minute Period Average");
-        setFontColor(Control::RadioGroup3, NamedColor::clBlack);
-        setCaption(Control::RadioGroup3, " Six Minute Period Average         General Public  ");
-        setCaption(Control::Label9, "On Axis Exclusion Zone");
-        bringToFront(Control::Panel60);
-        bringToFront(Control::Panel30);
+        showInstantaneousOffForThePublic();
     }
     m_engine.UpdateRadiationLimits();
 }
@@ -545,7 +540,7 @@ void TForm1::BitBtn9Click()
     // indicator and the mode groups must not stay as the option left them.
     if (!m_stationRecordRead)
         applyInstantaneousFlag();
-    setVisible(Control::Panel83, false);
+    setVisible(Control::DataPanel, false);
     Recalculate();
 }
 
@@ -557,8 +552,8 @@ void TForm1::DefaultDataClick()
 
 void TForm1::RadioGroup10Exit()
 {
-    setVisible(Control::RadioGroup10, false);
-    setVisible(Control::Panel36, false);
+    setVisible(Control::HintChoices, false);
+    setVisible(Control::HintsPanel, false);
     const MessageAnswer answer = m_dialogs->message(
         this, MessageKind::Warning,
         QStringLiteral("The Hint delay setting has been changed \n\nDo you wish to save this "
@@ -573,7 +568,7 @@ void TForm1::RadioGroup10Exit()
 
 void TForm1::RadioGroup111Exit()
 {
-    setVisible(Control::Panel33, false);
+    setVisible(Control::DensityUnitPanel, false);
     const MessageAnswer answer = m_dialogs->message(
         this, MessageKind::Warning,
         QStringLiteral("You have changed the S designator display.\n\nDo you wish to save this "
@@ -588,19 +583,19 @@ void TForm1::RadioGroup111Exit()
 void TForm1::wireDataHandlers()
 {
     auto &c = m_controls;
-    c.as<BitBtn>(Control::BitBtn3).onClick = [this] { BitBtn3Click(); };
-    c.as<BitBtn>(Control::Save_Data).onClick = [this] { Save_DataClick(); };
-    c.as<BitBtn>(Control::Get_File).onClick = [this] { Get_FileClick(); };
-    c.as<BitBtn>(Control::BitBtn9).onClick = [this] { BitBtn9Click(); };
-    c.as<BitBtn>(Control::DefaultData).onClick = [this] { DefaultDataClick(); };
+    c.as<BitBtn>(Control::DataButton).onClick = [this] { BitBtn3Click(); };
+    c.as<BitBtn>(Control::SaveDataButton).onClick = [this] { Save_DataClick(); };
+    c.as<BitBtn>(Control::GetDataButton).onClick = [this] { Get_FileClick(); };
+    c.as<BitBtn>(Control::CancelButton).onClick = [this] { BitBtn9Click(); };
+    c.as<BitBtn>(Control::DefaultFileButton).onClick = [this] { DefaultDataClick(); };
     // The focus also leaves a group when the window is closed or torn down; a prompt then would
     // ask about a window that is going, or reach parts of it already gone.
     const std::weak_ptr<const bool> live = m_savePromptsLive;
-    c.as<RadioGroup>(Control::RadioGroup10).onExit = [this, live] {
+    c.as<RadioGroup>(Control::HintChoices).onExit = [this, live] {
         if (!live.expired() && !m_finished)
             RadioGroup10Exit();
     };
-    c.as<RadioGroup>(Control::RadioGroup11).onExit = [this, live] {
+    c.as<RadioGroup>(Control::DensityUnitChoices).onExit = [this, live] {
         if (!live.expired() && !m_finished)
             RadioGroup111Exit();
     };

@@ -73,12 +73,12 @@ void TForm1::SpinButton2DownClick()
 void TForm1::wireDishHandlers()
 {
     // The diameter stepper of the circular-aperture page is the same input.
-    for (Control diameter : {Control::SpinButton1, Control::SpinButton9}) {
+    for (Control diameter : {Control::DishDiameterStepper, Control::PageDishDiameterStepper}) {
         auto &spin = m_controls.as<SpinButton>(diameter);
         spin.onUpClick = [this] { SpinButton1UpClick(); };
         spin.onDownClick = [this] { SpinButton1DownClick(); };
     }
-    auto &efficiency = m_controls.as<SpinButton>(Control::SpinButton2);
+    auto &efficiency = m_controls.as<SpinButton>(Control::DishEfficiencyStepper);
     efficiency.onUpClick = [this] { SpinButton2UpClick(); };
     efficiency.onDownClick = [this] { SpinButton2DownClick(); };
 }

@@ -13,14 +13,14 @@ void TForm1::MetricButtonClick()
 {
     auto &s = m_settings;
     s.IsMetric = !s.IsMetric;
-    showUnitButton(m_controls.as<TColorButton>(Control::MetricButton), s.IsMetric);
-    if (isVisible(Control::VHFChartDisplay) && s.VhfRangeSelected) {
-        m_controls.at(Control::TowerHeight).widget()->setFocus();
-        repaintChart(Control::Chart2);
-    } else if (isVisible(Control::Panel8) && s.HfRangeSelected) {
-        setVisible(Control::Panel8, true);
-        m_controls.at(Control::HFTowerHeight).widget()->setFocus();
-        repaintChart(Control::Chart3);
+    showUnitButton(m_controls.as<TColorButton>(Control::UnitButton), s.IsMetric);
+    if (isVisible(Control::VhfChartPanel) && s.VhfRangeSelected) {
+        m_controls.at(Control::VhfTowerHeightBar).widget()->setFocus();
+        repaintChart(Control::VhfTowerChart);
+    } else if (isVisible(Control::HfChartPanel) && s.HfRangeSelected) {
+        setVisible(Control::HfChartPanel, true);
+        m_controls.at(Control::HfTowerHeightBar).widget()->setFocus();
+        repaintChart(Control::HfTowerChart);
     }
     Recalculate();
 }

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "engine/controlgroups.h"
 #include "ui/controls/panel.h"
 #include "ui/tform1.h"
 
@@ -14,10 +15,15 @@ using engine::NamedColor;
 
 namespace {
 
-void paint(TForm1 &form, std::initializer_list<Control> controls, NamedColor color)
+template <typename Controls> void paint(TForm1 &form, const Controls &controls, NamedColor color)
 {
     for (Control c : controls)
         form.setColor(c, color);
+}
+
+void paint(TForm1 &form, std::initializer_list<Control> controls, NamedColor color)
+{
+    paint<std::initializer_list<Control>>(form, controls, color);
 }
 
 } // namespace
@@ -29,44 +35,30 @@ void TForm1::selectFamily(bool parabolic, bool yagi, bool lowGain)
     s.YagiSelected = yagi;
     s.LowGainSelected = lowGain;
     s.UseMultiplierX10 = false;
-    paint(*this, {Control::Multiplier, Control::Panel25, Control::Panel108, Control::Panel115},
-          NamedColor::clBtnFace);
+    paint(*this, engine::MultiplierIndicators, NamedColor::clBtnFace);
 }
 
 void TForm1::SelectParabolicFamily()
 {
     selectFamily(true, false, false);
-    paint(*this,
-          {Control::Panel45, Control::Panel2, Control::Panel4, Control::Panel7, Control::Panel5,
-           Control::Panel34, Control::Panel3, Control::Panel61, Control::Panel6},
-          NamedColor::clSkyBlue);
-    paint(*this,
-          {Control::Panel39, Control::Panel37, Control::Panel62, Control::Panel46, Control::Panel85,
-           Control::Panel66, Control::Panel82, Control::Panel40, Control::Panel42, Control::Panel43,
-           Control::Panel41, Control::Panel18, Control::Panel38, Control::Panel140,
-           Control::Panel21, Control::Panel24},
+    paint(*this, engine::DishFamilyPanels, NamedColor::clSkyBlue);
+    paint(*this, engine::YagiFamilyPanels, NamedColor::clBtnFace);
+    // The low-gain antenna's gain read-outs keep their colour.
+    paint(*this, {Control::LowGainSelector, Control::LowGainPanel, Control::LowGainApertureCaption},
           NamedColor::clBtnFace);
-    repaintChart(Control::Chart3);
+    repaintChart(Control::HfTowerChart);
     Recalculate();
 }
 
 void TForm1::SelectYagiFamily()
 {
     selectFamily(false, true, false);
-    paint(*this,
-          {Control::Panel37, Control::Panel46, Control::Panel62, Control::Panel40, Control::Panel42,
-           Control::Panel43, Control::Panel38, Control::Panel39, Control::Panel18, Control::Panel41,
-           Control::Panel140, Control::Panel21, Control::Panel24},
-          NamedColor::clSkyBlue);
-    paint(*this,
-          {Control::Panel4, Control::Panel5, Control::Panel7, Control::Panel34, Control::Panel3,
-           Control::Panel6, Control::Panel2, Control::Panel61, Control::Panel45, Control::Panel85,
-           Control::Panel66, Control::Panel81, Control::Panel73, Control::Panel82,
-           Control::DipoleSelect, Control::VerticalPanelSelect, Control::TriBandSelect,
-           Control::G5RVselect, Control::VariableSelect},
-          NamedColor::clBtnFace);
+    paint(*this, engine::YagiFamilyPanels, NamedColor::clSkyBlue);
+    paint(*this, engine::DishFamilyPanels, NamedColor::clBtnFace);
+    paint(*this, engine::LowGainFamilyPanels, NamedColor::clBtnFace);
+    paint(*this, engine::LowGainSelectors, NamedColor::clBtnFace);
     m_settings.SpareValue11 = 0.0L;
-    repaintChart(Control::Chart3);
+    repaintChart(Control::HfTowerChart);
     Recalculate();
 }
 
@@ -75,53 +67,50 @@ void TForm1::SelectLowGainFamily()
     auto &s = m_settings;
     selectFamily(false, false, true);
     UpdateLowGainAntenna();
-    const Control inUse = s.DipoleSelected       ? Control::DipoleSelect
-                          : s.VerticalSelected   ? Control::VerticalPanelSelect
-                          : s.TriBandSelected    ? Control::TriBandSelect
-                          : s.G5rvSelected       ? Control::G5RVselect
-                          : s.VariableGainSelected ? Control::VariableSelect
-                                                   : Control::DipoleSelect;
-    for (Control selector : {Control::DipoleSelect, Control::VerticalPanelSelect,
-                             Control::TriBandSelect, Control::G5RVselect, Control::VariableSelect})
+    const Control inUse = s.DipoleSelected         ? Control::DipoleSelector
+                          : s.VerticalSelected     ? Control::VerticalSelector
+                          : s.TriBandSelected      ? Control::TriBandSelector
+                          : s.G5rvSelected         ? Control::G5rvSelector
+                          : s.VariableGainSelected ? Control::VariableGainSelector
+                                                   : Control::DipoleSelector;
+    for (Control selector : engine::LowGainSelectors)
         setColor(selector, selector == inUse ? NamedColor::clWhite : NamedColor::clSkyBlue);
-    paint(*this, {Control::Panel85, Control::Panel66, Control::Panel73, Control::Panel81,
-                  Control::Panel82},
-          NamedColor::clSkyBlue);
-    paint(*this, {Control::Panel39, Control::Panel40, Control::Panel42, Control::Panel43,
-                  Control::Panel41, Control::Panel18},
-          NamedColor::clInfoBk);
-    paint(*this, {Control::Panel38, Control::Panel45, Control::Panel2, Control::Panel61,
-                  Control::Panel37, Control::Panel62, Control::Panel46},
+    paint(*this, engine::LowGainFamilyPanels, NamedColor::clSkyBlue);
+    paint(*this, engine::YagiArrayReadouts, NamedColor::clInfoBk);
+    paint(*this,
+          {Control::SingleYagiGainReadout, Control::DishSelector, Control::DishPanel,
+           Control::DishApertureCaption, Control::YagiPanel, Control::YagiApertureCaption,
+           Control::YagiSelector},
           NamedColor::clBtnFace);
     s.SpareValue11 = 0.0L;
-    repaintChart(Control::Chart3);
+    repaintChart(Control::HfTowerChart);
     Recalculate();
 }
 
 void TForm1::Panel45Click()
 {
-    setVisible(Control::RadioGroup9, false);
+    setVisible(Control::YagiVerticalChoices, false);
     SelectParabolicFamily();
 }
 
 void TForm1::Panel46Click()
 {
-    setVisible(Control::ListBox1, false);
+    setVisible(Control::YagiCatalogueList, false);
     SelectYagiFamily();
 }
 
 void TForm1::Panel85Click()
 {
-    setVisible(Control::ListBox1, false);
+    setVisible(Control::YagiCatalogueList, false);
     SelectLowGainFamily();
 }
 
 void TForm1::wireAntennaHandlers()
 {
     auto &c = m_controls;
-    c.as<Panel>(Control::Panel45).onClick = [this] { Panel45Click(); };
-    c.as<Panel>(Control::Panel46).onClick = [this] { Panel46Click(); };
-    c.as<Panel>(Control::Panel85).onClick = [this] { Panel85Click(); };
+    c.as<Panel>(Control::DishSelector).onClick = [this] { Panel45Click(); };
+    c.as<Panel>(Control::YagiSelector).onClick = [this] { Panel46Click(); };
+    c.as<Panel>(Control::LowGainSelector).onClick = [this] { Panel85Click(); };
     wireDishHandlers();
     wireYagiHandlers();
     wireLowGainHandlers();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/antennatables.h"
+#include "engine/controlgroups.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/spinbutton.h"
@@ -19,23 +20,19 @@ using engine::NamedColor;
 
 namespace {
 
-constexpr std::array<Control, 5> Selectors = {Control::DipoleSelect, Control::VerticalPanelSelect,
-                                              Control::TriBandSelect, Control::G5RVselect,
-                                              Control::VariableSelect};
-
 // Sets the type flag of `selector` and clears the other four.
 void setAntennaType(model::StationSettings &s, Control selector)
 {
-    s.DipoleSelected = selector == Control::DipoleSelect;
-    s.VerticalSelected = selector == Control::VerticalPanelSelect;
-    s.TriBandSelected = selector == Control::TriBandSelect;
-    s.G5rvSelected = selector == Control::G5RVselect;
-    s.VariableGainSelected = selector == Control::VariableSelect;
+    s.DipoleSelected = selector == Control::DipoleSelector;
+    s.VerticalSelected = selector == Control::VerticalSelector;
+    s.TriBandSelected = selector == Control::TriBandSelector;
+    s.G5rvSelected = selector == Control::G5rvSelector;
+    s.VariableGainSelected = selector == Control::VariableGainSelector;
 }
 
 void highlight(TForm1 &form, Control selected)
 {
-    for (Control selector : Selectors)
+    for (Control selector : engine::LowGainSelectors)
         form.setColor(selector, selector == selected ? NamedColor::clWhite : NamedColor::clSkyBlue);
 }
 
@@ -74,11 +71,11 @@ void stepVertical(TForm1 &form, bool up)
 {
     auto &s = form.settings();
     form.SelectLowGainFamily();
-    if (!isHighlighted(form, Control::VerticalPanelSelect)) {
+    if (!isHighlighted(form, Control::VerticalSelector)) {
         form.VerticalPanelSelectClick();
     } else {
         s.VerticalTypeIndex = stepVariant(engine::VerticalVariants, s.VerticalTypeIndex, up);
-        applyVariant(form, Control::VerticalPanelSelect, engine::VerticalVariants,
+        applyVariant(form, Control::VerticalSelector, engine::VerticalVariants,
                      s.VerticalTypeIndex);
         form.engine().showLowGainGain();
     }
@@ -89,14 +86,14 @@ void stepTriBand(TForm1 &form, bool up)
 {
     auto &s = form.settings();
     form.SelectLowGainFamily();
-    if (!isHighlighted(form, Control::TriBandSelect)) {
+    if (!isHighlighted(form, Control::TriBandSelector)) {
         form.TriBandSelectClick();
     } else {
         s.TriBandIndex = stepVariant(engine::TriBandVariants, s.TriBandIndex, up);
         const int band =
-            applyVariant(form, Control::TriBandSelect, engine::TriBandVariants, s.TriBandIndex);
+            applyVariant(form, Control::TriBandSelector, engine::TriBandVariants, s.TriBandIndex);
         if (band >= 0)
-            form.setItemIndex(Control::RadioGroup8, band);
+            form.setItemIndex(Control::HfBands, band);
         form.engine().showLowGainGain();
         // Applied again even when the band item was already selected.
         form.ApplyHfBand();
@@ -108,13 +105,13 @@ void stepG5rv(TForm1 &form, bool up)
 {
     auto &s = form.settings();
     // Unlike the other steppers, the G5RV's does not select the family.
-    setAntennaType(s, Control::G5RVselect);
-    if (isHighlighted(form, Control::G5RVselect)) {
+    setAntennaType(s, Control::G5rvSelector);
+    if (isHighlighted(form, Control::G5rvSelector)) {
         s.G5rvBandIndex = stepVariant(engine::G5rvVariants, s.G5rvBandIndex, up);
         const int band =
-            applyVariant(form, Control::G5RVselect, engine::G5rvVariants, s.G5rvBandIndex);
+            applyVariant(form, Control::G5rvSelector, engine::G5rvVariants, s.G5rvBandIndex);
         if (band >= 0)
-            form.setItemIndex(Control::RadioGroup8, band);
+            form.setItemIndex(Control::HfBands, band);
         form.engine().showLowGainGain();
         form.ApplyHfBand();
     } else {
@@ -126,10 +123,10 @@ void stepG5rv(TForm1 &form, bool up)
 void stepVariableGain(TForm1 &form, bool up)
 {
     auto &s = form.settings();
-    setAntennaType(s, Control::VariableSelect);
-    highlight(form, Control::VariableSelect);
+    setAntennaType(s, Control::VariableGainSelector);
+    highlight(form, Control::VariableGainSelector);
     form.engine().showLowGainGain();
-    form.repaintChart(Control::Chart3);
+    form.repaintChart(Control::HfTowerChart);
     form.Recalculate();
 
     const long double step = s.UseMultiplierX10 ? 0.1L : 0.01L;
@@ -138,7 +135,7 @@ void stepVariableGain(TForm1 &form, bool up)
         s.LowGainGainDbi = 0.0L;
     form.engine().showLowGainGain();
     form.Recalculate();
-    form.repaintChart(Control::Chart3);
+    form.repaintChart(Control::HfTowerChart);
     form.Recalculate();
 }
 
@@ -146,22 +143,22 @@ void stepVariableGain(TForm1 &form, bool up)
 
 void TForm1::DipoleSelectClick()
 {
-    setAntennaType(m_settings, Control::DipoleSelect);
-    highlight(*this, Control::DipoleSelect);
+    setAntennaType(m_settings, Control::DipoleSelector);
+    highlight(*this, Control::DipoleSelector);
     UpdateLowGainAntenna();
     m_engine.showLowGainGain();
-    repaintChart(Control::Chart3);
+    repaintChart(Control::HfTowerChart);
     DrawHfTowerChart();
     Recalculate();
 }
 
 void TForm1::VerticalPanelSelectClick()
 {
-    setAntennaType(m_settings, Control::VerticalPanelSelect);
-    highlight(*this, Control::VerticalPanelSelect);
+    setAntennaType(m_settings, Control::VerticalSelector);
+    highlight(*this, Control::VerticalSelector);
     UpdateLowGainAntenna();
     m_engine.showLowGainGain();
-    repaintChart(Control::Chart3);
+    repaintChart(Control::HfTowerChart);
     DrawHfTowerChart();
     Recalculate();
     Recalculate();
@@ -169,32 +166,32 @@ void TForm1::VerticalPanelSelectClick()
 
 void TForm1::TriBandSelectClick()
 {
-    setAntennaType(m_settings, Control::TriBandSelect);
-    highlight(*this, Control::TriBandSelect);
+    setAntennaType(m_settings, Control::TriBandSelector);
+    highlight(*this, Control::TriBandSelector);
     UpdateLowGainAntenna();
     m_engine.showLowGainGain();
-    repaintChart(Control::Chart3);
+    repaintChart(Control::HfTowerChart);
     Recalculate();
 }
 
 void TForm1::G5RVselectClick()
 {
-    setAntennaType(m_settings, Control::G5RVselect);
-    highlight(*this, Control::G5RVselect);
+    setAntennaType(m_settings, Control::G5rvSelector);
+    highlight(*this, Control::G5rvSelector);
     UpdateLowGainAntenna();
     m_engine.showLowGainGain();
-    repaintChart(Control::Chart3);
+    repaintChart(Control::HfTowerChart);
     Recalculate();
 }
 
 void TForm1::VariableSelectClick()
 {
     // The variable antenna starts from the gain of the antenna used before.
-    setAntennaType(m_settings, Control::VariableSelect);
+    setAntennaType(m_settings, Control::VariableGainSelector);
     SelectLowGainFamily();
-    highlight(*this, Control::VariableSelect);
+    highlight(*this, Control::VariableGainSelector);
     m_engine.showLowGainGain();
-    repaintChart(Control::Chart3);
+    repaintChart(Control::HfTowerChart);
     Recalculate();
 }
 
@@ -241,21 +238,26 @@ void TForm1::VaryGainDownClick()
 void TForm1::wireLowGainHandlers()
 {
     auto &c = m_controls;
-    c.as<Panel>(Control::DipoleSelect).onClick = [this] { DipoleSelectClick(); };
-    c.as<Panel>(Control::VerticalPanelSelect).onClick = [this] { VerticalPanelSelectClick(); };
-    c.as<Panel>(Control::TriBandSelect).onClick = [this] { TriBandSelectClick(); };
-    c.as<Panel>(Control::G5RVselect).onClick = [this] { G5RVselectClick(); };
-    c.as<Panel>(Control::VariableSelect).onClick = [this] { VariableSelectClick(); };
+    c.as<Panel>(Control::DipoleSelector).onClick = [this] { DipoleSelectClick(); };
+    c.as<Panel>(Control::VerticalSelector).onClick = [this] { VerticalPanelSelectClick(); };
+    c.as<Panel>(Control::TriBandSelector).onClick = [this] { TriBandSelectClick(); };
+    c.as<Panel>(Control::G5rvSelector).onClick = [this] { G5RVselectClick(); };
+    c.as<Panel>(Control::VariableGainSelector).onClick = [this] { VariableSelectClick(); };
 
     const auto wire = [&c](Control name, auto up, auto down) {
         auto &spin = c.as<SpinButton>(name);
         spin.onUpClick = up;
         spin.onDownClick = down;
     };
-    wire(Control::VerticalS, [this] { VerticalSUpClick(); }, [this] { VerticalSDownClick(); });
-    wire(Control::BeamS, [this] { BeamSUpClick(); }, [this] { BeamSDownClick(); });
-    wire(Control::SpinG5RV, [this] { SpinG5RVUpClick(); }, [this] { SpinG5RVDownClick(); });
-    wire(Control::VaryGain, [this] { VaryGainUpClick(); }, [this] { VaryGainDownClick(); });
+    wire(
+        Control::VerticalStepper, [this] { VerticalSUpClick(); }, [this] { VerticalSDownClick(); });
+    wire(
+        Control::TriBandStepper, [this] { BeamSUpClick(); }, [this] { BeamSDownClick(); });
+    wire(
+        Control::G5rvStepper, [this] { SpinG5RVUpClick(); }, [this] { SpinG5RVDownClick(); });
+    wire(
+        Control::VariableGainStepper, [this] { VaryGainUpClick(); },
+        [this] { VaryGainDownClick(); });
 }
 
 } // namespace ui

@@ -25,28 +25,38 @@ void holdInstantaneousFactor(model::StationSettings &s)
 
 void TForm1::RadioGroup2Click()
 {
-    auto &s = m_settings;
-    const int averagingItem =
-        engine::applyTransmissionMode(s, m_controls.at(Control::RadioGroup2).itemIndex());
-    // A change of item runs RadioGroup3Click by itself; it runs once more below
-    // so that an unchanged item also takes the new form factor.
-    if (averagingItem >= 0)
-        m_controls.at(Control::RadioGroup3).setItemIndex(averagingItem);
-    RadioGroup3Click();
-    s.OverallTransmissionFactor = s.AveragePeriodPercent * s.ModeFormFactor / 100.0L;
-    holdInstantaneousFactor(s);
-    setVisible(Control::ListBox1, false);
-    Recalculate();
+    applyTransmissionModeChoice();
 }
 
 void TForm1::RadioGroup3Click()
 {
+    applyAveragingChoice();
+}
+
+void TForm1::applyTransmissionModeChoice()
+{
     auto &s = m_settings;
-    const int item = m_controls.at(Control::RadioGroup3).itemIndex();
+    const int averagingItem =
+        engine::applyTransmissionMode(s, m_controls.at(Control::ModeChoices).itemIndex());
+    // A change of item applies the averaging choice by itself; it is applied once more below
+    // so that an unchanged item also takes the new form factor.
+    if (averagingItem >= 0)
+        m_controls.at(Control::AveragingChoices).setItemIndex(averagingItem);
+    applyAveragingChoice();
+    s.OverallTransmissionFactor = s.AveragePeriodPercent * s.ModeFormFactor / 100.0L;
+    holdInstantaneousFactor(s);
+    setVisible(Control::YagiCatalogueList, false);
+    Recalculate();
+}
+
+void TForm1::applyAveragingChoice()
+{
+    auto &s = m_settings;
+    const int item = m_controls.at(Control::AveragingChoices).itemIndex();
     engine::applyAveragingOption(s, item);
     holdInstantaneousFactor(s);
-    setVisible(Control::SpinButton6, item == engine::VariableAveragingItem);
-    setVisible(Control::ListBox1, false);
+    setVisible(Control::AveragePeriodStepper, item == engine::VariableAveragingItem);
+    setVisible(Control::YagiCatalogueList, false);
     Recalculate();
 }
 
@@ -67,9 +77,9 @@ void TForm1::SpinButton6DownClick()
 void TForm1::wireModeHandlers()
 {
     auto &c = m_controls;
-    c.as<RadioGroup>(Control::RadioGroup2).onClick = [this] { RadioGroup2Click(); };
-    c.as<RadioGroup>(Control::RadioGroup3).onClick = [this] { RadioGroup3Click(); };
-    auto &percent = c.as<SpinButton>(Control::SpinButton6);
+    c.as<RadioGroup>(Control::ModeChoices).onClick = [this] { RadioGroup2Click(); };
+    c.as<RadioGroup>(Control::AveragingChoices).onClick = [this] { RadioGroup3Click(); };
+    auto &percent = c.as<SpinButton>(Control::AveragePeriodStepper);
     percent.onUpClick = [this] { SpinButton6UpClick(); };
     percent.onDownClick = [this] { SpinButton6DownClick(); };
 }

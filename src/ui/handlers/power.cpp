@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/controlgroups.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/spinbutton.h"
@@ -25,7 +26,24 @@ constexpr long double LossStepDb = 0.1L;
 
 } // namespace
 
-void TForm1::powerDigitClicked(Control group, std::int32_t &digitW, int scale)
+void TForm1::applyPowerDigit(Control group)
+{
+    auto &s = m_settings;
+    const struct {
+        Control group;
+        std::int32_t &digitW;
+        int scale;
+    } digits[] = {{Control::PowerThousands, s.PowerThousandsW, 1000},
+                  {Control::PowerHundreds, s.PowerHundredsW, 100},
+                  {Control::PowerTens, s.PowerTensW, 10},
+                  {Control::PowerUnits, s.PowerUnitsW, 1}};
+    for (const auto &digit : digits) {
+        if (digit.group == group)
+            applyPowerDigit(group, digit.digitW, digit.scale);
+    }
+}
+
+void TForm1::applyPowerDigit(Control group, std::int32_t &digitW, int scale)
 {
     auto &s = m_settings;
     const int item = m_controls.at(group).itemIndex();
@@ -41,29 +59,29 @@ void TForm1::powerDigitClicked(Control group, std::int32_t &digitW, int scale)
         DrawHfTowerChart();
         UpdateHfTowerHeight();
     }
-    if (group == Control::RadioGroup7)
-        setVisible(Control::ListBox1, false);
+    if (group == Control::PowerUnits)
+        setVisible(Control::YagiCatalogueList, false);
     Recalculate();
 }
 
 void TForm1::RadioGroup4Click()
 {
-    powerDigitClicked(Control::RadioGroup4, m_settings.PowerThousandsW, 1000);
+    applyPowerDigit(Control::PowerThousands);
 }
 
 void TForm1::RadioGroup5Click()
 {
-    powerDigitClicked(Control::RadioGroup5, m_settings.PowerHundredsW, 100);
+    applyPowerDigit(Control::PowerHundreds);
 }
 
 void TForm1::RadioGroup6Click()
 {
-    powerDigitClicked(Control::RadioGroup6, m_settings.PowerTensW, 10);
+    applyPowerDigit(Control::PowerTens);
 }
 
 void TForm1::RadioGroup7Click()
 {
-    powerDigitClicked(Control::RadioGroup7, m_settings.PowerUnitsW, 1);
+    applyPowerDigit(Control::PowerUnits);
 }
 
 void TForm1::TransmitterPowerUpClick()
@@ -94,10 +112,8 @@ void TForm1::SpreadPowerToDigits()
     digits.insert(0, 4 - digits.size(), '0');
     // Each group whose item changes runs its own handler, which sums the four
     // groups again; the groups are set from the thousands down.
-    const Control groups[] = {Control::RadioGroup4, Control::RadioGroup5, Control::RadioGroup6,
-                              Control::RadioGroup7};
-    for (std::size_t i = 0; i < 4; ++i)
-        setItemIndex(groups[i], digits[i] - '0');
+    for (std::size_t i = 0; i < engine::PowerDigitGroups.size(); ++i)
+        setItemIndex(engine::PowerDigitGroups[i], digits[i] - '0');
     Recalculate();
 }
 
@@ -160,9 +176,9 @@ void TForm1::showAntennaAccessibility()
 {
     const bool inaccessible = m_settings.AntennaInaccessible;
     const NamedColor color = inaccessible ? NamedColor::clGreen : NamedColor::clRed;
-    setColor(Control::Panel28, color);
-    setFontColor(Control::Label22, color);
-    setCaption(Control::Label22, inaccessible ? "Inaccessible" : "Accessible");
+    setColor(Control::AccessibilityToggle, color);
+    setFontColor(Control::AccessibilityLabel, color);
+    setCaption(Control::AccessibilityLabel, inaccessible ? "Inaccessible" : "Accessible");
 }
 
 void TForm1::MultiplierClick()
@@ -170,45 +186,50 @@ void TForm1::MultiplierClick()
     auto &s = m_settings;
     s.UseMultiplierX10 = !s.UseMultiplierX10;
     if (s.UseMultiplierX10) {
-        for (Control c : {Control::Panel25, Control::Multiplier, Control::Panel38, Control::Panel4,
-                          Control::Panel73, Control::Panel81, Control::Panel108, Control::Panel115})
+        // The indicators, and the read-outs whose steps the multiplier coarsens.
+        for (Control c : engine::MultiplierIndicators)
+            setColor(c, NamedColor::clYellow);
+        for (Control c : {Control::SingleYagiGainReadout, Control::DishDiameterReadout,
+                          Control::LowGainGainDbdReadout, Control::LowGainGainDbiReadout})
             setColor(c, NamedColor::clYellow);
         return;
     }
-    for (Control c : {Control::Multiplier, Control::Panel108, Control::Panel115, Control::Panel25})
+    for (Control c : engine::MultiplierIndicators)
         setColor(c, NamedColor::clBtnFace);
     // Back to the colour of the family each read-out belongs to; the low-gain
     // read-outs stay sky blue in the parabolic family too.
-    setColor(Control::Panel4, s.ParabolicSelected ? NamedColor::clSkyBlue : NamedColor::clBtnFace);
-    setColor(Control::Panel38, s.YagiSelected ? NamedColor::clSkyBlue : NamedColor::clBtnFace);
+    setColor(Control::DishDiameterReadout,
+             s.ParabolicSelected ? NamedColor::clSkyBlue : NamedColor::clBtnFace);
+    setColor(Control::SingleYagiGainReadout,
+             s.YagiSelected ? NamedColor::clSkyBlue : NamedColor::clBtnFace);
     const NamedColor lowGain = s.YagiSelected ? NamedColor::clBtnFace : NamedColor::clSkyBlue;
-    setColor(Control::Panel73, lowGain);
-    setColor(Control::Panel81, lowGain);
+    setColor(Control::LowGainGainDbdReadout, lowGain);
+    setColor(Control::LowGainGainDbiReadout, lowGain);
 }
 
 void TForm1::wirePowerHandlers()
 {
     auto &c = m_controls;
-    c.as<RadioGroup>(Control::RadioGroup4).onClick = [this] { RadioGroup4Click(); };
-    c.as<RadioGroup>(Control::RadioGroup5).onClick = [this] { RadioGroup5Click(); };
-    c.as<RadioGroup>(Control::RadioGroup6).onClick = [this] { RadioGroup6Click(); };
-    c.as<RadioGroup>(Control::RadioGroup7).onClick = [this] { RadioGroup7Click(); };
+    c.as<RadioGroup>(Control::PowerThousands).onClick = [this] { RadioGroup4Click(); };
+    c.as<RadioGroup>(Control::PowerHundreds).onClick = [this] { RadioGroup5Click(); };
+    c.as<RadioGroup>(Control::PowerTens).onClick = [this] { RadioGroup6Click(); };
+    c.as<RadioGroup>(Control::PowerUnits).onClick = [this] { RadioGroup7Click(); };
 
-    auto &power = c.as<SpinButton>(Control::TransmitterPower);
+    auto &power = c.as<SpinButton>(Control::PagePowerStepper);
     power.onUpClick = [this] { TransmitterPowerUpClick(); };
     power.onDownClick = [this] { TransmitterPowerDownClick(); };
     // The loss stepper of the circular-aperture page is the same input.
-    for (Control loss : {Control::SpinButton3, Control::SpinButton4}) {
+    for (Control loss : {Control::TransmissionLossStepper, Control::PageLossStepper}) {
         auto &spin = c.as<SpinButton>(loss);
         spin.onUpClick = [this] { SpinButton3UpClick(); };
         spin.onDownClick = [this] { SpinButton3DownClick(); };
     }
-    auto &height = c.as<SpinButton>(Control::SpinButton5);
+    auto &height = c.as<SpinButton>(Control::AntennaHeightStepper);
     height.onUpClick = [this] { SpinButton5UpClick(); };
     height.onDownClick = [this] { SpinButton5DownClick(); };
 
-    c.as<Panel>(Control::Panel28).onClick = [this] { Panel28Click(); };
-    c.as<Panel>(Control::Multiplier).onClick = [this] { MultiplierClick(); };
+    c.as<Panel>(Control::AccessibilityToggle).onClick = [this] { Panel28Click(); };
+    c.as<Panel>(Control::MultiplierToggle).onClick = [this] { MultiplierClick(); };
 }
 
 } // namespace ui

@@ -13,40 +13,41 @@ using engine::NamedColor;
 void TForm1::TabSet2Click()
 {
     auto &s = m_settings;
-    const int tab = m_controls.at(Control::TabSet2).itemIndex();
+    const int tab = m_controls.at(Control::RangeTabs).itemIndex();
     if (tab == 0 || tab == 1) {
-        setVisible(Control::MetricButton, true);
-        setVisible(Control::Panel107, false);
-        sendToBack(Control::Panel107);
+        setVisible(Control::UnitButton, true);
+        setVisible(Control::AperturePage, false);
+        sendToBack(Control::AperturePage);
         const bool vhf = tab == 0;
         if (vhf)
             ShowVhfShfRange();
         else
             ShowHfRange();
-        for (Control c : {Control::Panel21, Control::Panel24, Control::Label11, Control::Label20,
-                          Control::Panel140})
+        for (Control c :
+             {Control::YagiDipoleOption, Control::YagiVerticalOption, Control::YagiDipoleLabel,
+              Control::YagiVerticalLabel, Control::YagiCatalogueOption})
             setVisible(c, vhf);
         // The catalogue and the vertical list close with their openers: a row
         // click would otherwise set a VHF-SHF band in the HF range.
         if (!vhf) {
-            setVisible(Control::ListBox1, false);
-            setVisible(Control::RadioGroup9, false);
+            setVisible(Control::YagiCatalogueList, false);
+            setVisible(Control::YagiVerticalChoices, false);
         }
-        setColor(Control::Panel29, vhf ? NamedColor::clInfoBk : NamedColor::clBtnFace);
-        setVisible(Control::Panel148, true);
+        setColor(Control::FrequencyReadout, vhf ? NamedColor::clInfoBk : NamedColor::clBtnFace);
+        setVisible(Control::FrequencyEntryButton, true);
         if (vhf) {
             if (s.FrequencyMHz < 30.0L)
-                setItemIndex(Control::RadioGroup1, 0);
+                setItemIndex(Control::VhfShfBands, 0);
         } else {
-            setCaption(Control::Label19, "Yagi-Uda");
+            setCaption(Control::YagiTitle, "Yagi-Uda");
             if (s.FrequencyMHz > 30.0L)
-                setItemIndex(Control::RadioGroup8, 4);
+                setItemIndex(Control::HfBands, 4);
         }
     } else if (tab == 2) {
-        setVisible(Control::MetricButton, false);
-        setVisible(Control::Panel107, true);
-        bringToFront(Control::Panel107);
-        setVisible(Control::Panel148, false);
+        setVisible(Control::UnitButton, false);
+        setVisible(Control::AperturePage, true);
+        bringToFront(Control::AperturePage);
+        setVisible(Control::FrequencyEntryButton, false);
         ShowApertureChartPage();
     }
 }
@@ -60,73 +61,74 @@ void TForm1::ShowVhfShfRange()
         SelectParabolicFamily();
     else if (s.YagiSelected)
         SelectYagiFamily();
-    setVisible(Control::RadioGroup1, true);
-    for (Control c : {Control::RadioGroup8, Control::Panel66, Control::Panel85, Control::Panel8})
+    setVisible(Control::VhfShfBands, true);
+    for (Control c :
+         {Control::HfBands, Control::LowGainPanel, Control::LowGainSelector, Control::HfChartPanel})
         setVisible(c, false);
     ApplyVhfShfBand();
 
-    setVisible(Control::Panel107, false);
+    setVisible(Control::AperturePage, false);
     s.ApertureChartShown = false;
-    setVisible(Control::VHFChartDisplay, true);
+    setVisible(Control::VhfChartPanel, true);
     UpdateVhfTowerHeight();
-    m_controls.at(Control::TowerHeight).widget()->setFocus();
-    repaintChart(Control::Chart2);
+    m_controls.at(Control::VhfTowerHeightBar).widget()->setFocus();
+    repaintChart(Control::VhfTowerChart);
     DrawVhfTowerChart();
 
-    setVisible(Control::Panel2, true);
-    bringToFront(Control::Panel2);
-    setVisible(Control::Panel45, true);
-    setVisible(Control::Panel85, false);
+    setVisible(Control::DishPanel, true);
+    bringToFront(Control::DishPanel);
+    setVisible(Control::DishSelector, true);
+    setVisible(Control::LowGainSelector, false);
     Recalculate();
 }
 
 void TForm1::ShowHfRange()
 {
     auto &s = m_settings;
-    setVisible(Control::VHFChartDisplay, false);
+    setVisible(Control::VhfChartPanel, false);
     s.HfRangeSelected = true;
     s.VhfRangeSelected = false;
 
-    setVisible(Control::RadioGroup8, true);
-    setVisible(Control::RadioGroup1, false);
-    setVisible(Control::VHFChartDisplay, false);
-    setVisible(Control::Panel66, true);
-    setVisible(Control::Panel2, false);
-    setVisible(Control::Panel85, true);
-    setVisible(Control::Panel8, true);
+    setVisible(Control::HfBands, true);
+    setVisible(Control::VhfShfBands, false);
+    setVisible(Control::VhfChartPanel, false);
+    setVisible(Control::LowGainPanel, true);
+    setVisible(Control::DishPanel, false);
+    setVisible(Control::LowGainSelector, true);
+    setVisible(Control::HfChartPanel, true);
     ApplyHfBand();
 
-    paintHeadToggle(Control::Panel87, Control::StaticText13);
+    paintHeadToggle(Control::HfHeadToggle, Control::HfHeadCaption);
 
-    setVisible(Control::Panel107, false);
+    setVisible(Control::AperturePage, false);
     s.ApertureChartShown = false;
-    setVisible(Control::Panel45, false);
-    setVisible(Control::Panel85, true);
+    setVisible(Control::DishSelector, false);
+    setVisible(Control::LowGainSelector, true);
 
     if (s.ParabolicSelected) {
         s.ParabolicSelected = false;
         s.YagiSelected = false;
         s.LowGainSelected = true;
-        for (Control c : {Control::Panel85, Control::Panel66, Control::DipoleSelect,
-                          Control::Panel73, Control::Panel81, Control::Panel82,
-                          Control::VerticalPanelSelect, Control::TriBandSelect,
-                          Control::VariableSelect})
+        for (Control c : {Control::LowGainSelector, Control::LowGainPanel, Control::DipoleSelector,
+                          Control::LowGainGainDbdReadout, Control::LowGainGainDbiReadout,
+                          Control::LowGainApertureCaption, Control::VerticalSelector,
+                          Control::TriBandSelector, Control::VariableGainSelector})
             setColor(c, NamedColor::clSkyBlue);
     }
-    setVisible(Control::Panel8, true);
+    setVisible(Control::HfChartPanel, true);
     SelectLowGainFamily();
 
     UpdateVhfTowerHeight();
     UpdateHfTowerHeight();
-    m_controls.at(Control::HFTowerHeight).widget()->setFocus();
-    repaintChart(Control::Chart3);
+    m_controls.at(Control::HfTowerHeightBar).widget()->setFocus();
+    repaintChart(Control::HfTowerChart);
     DrawHfTowerChart();
     Recalculate();
 }
 
 void TForm1::wireRangeHandlers()
 {
-    m_controls.as<TabSet>(Control::TabSet2).onClick = [this] { TabSet2Click(); };
+    m_controls.as<TabSet>(Control::RangeTabs).onClick = [this] { TabSet2Click(); };
 }
 
 } // namespace ui

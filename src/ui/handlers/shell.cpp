@@ -34,7 +34,7 @@ using engine::Control;
 
 namespace {
 
-// The tabs of TabSet1.
+// The tabs of ShellTabs.
 constexpr int HelpTab = 0;
 constexpr int AboutTab = 1;
 constexpr int ExitTab = 2;
@@ -81,7 +81,7 @@ QString aboutText(const QString &version, const QString &date)
 
 void TForm1::TabSet1Click()
 {
-    auto &tabs = m_controls.as<TabSet>(Control::TabSet1);
+    auto &tabs = m_controls.as<TabSet>(Control::ShellTabs);
     refreshCurrentDirectory();
     switch (tabs.tabIndex()) {
     case HelpTab:
@@ -115,24 +115,24 @@ void TForm1::TabSet1Click()
 
 void TForm1::SpeedButton1Click()
 {
-    if (!isVisible(Control::Memo2)) {
-        setVisible(Control::Memo2, true);
-        bringToFront(Control::Memo2);
-        sendToBack(Control::Panel148);
+    if (!isVisible(Control::DisclaimerMemo)) {
+        setVisible(Control::DisclaimerMemo, true);
+        bringToFront(Control::DisclaimerMemo);
+        sendToBack(Control::FrequencyEntryButton);
     } else {
-        setVisible(Control::Memo2, false);
-        bringToFront(Control::Panel148);
+        setVisible(Control::DisclaimerMemo, false);
+        bringToFront(Control::FrequencyEntryButton);
     }
 }
 
 void TForm1::Memo1Click()
 {
-    setVisible(Control::Memo1, false);
+    setVisible(Control::ExposureWarningMemo, false);
 }
 
 void TForm1::Memo2Click()
 {
-    setVisible(Control::Memo2, false);
+    setVisible(Control::DisclaimerMemo, false);
 }
 
 void TForm1::Panel84Click()
@@ -150,14 +150,14 @@ void TForm1::Panel26Click()
 void TForm1::Panel22Click()
 {
     // Each of the two flips its own state.
-    setVisible(Control::Panel36, !isVisible(Control::Panel36));
-    setVisible(Control::RadioGroup10, !isVisible(Control::RadioGroup10));
+    setVisible(Control::HintsPanel, !isVisible(Control::HintsPanel));
+    setVisible(Control::HintChoices, !isVisible(Control::HintChoices));
 }
 
 void TForm1::RadioGroup10Click()
 {
     auto &s = m_settings;
-    const int item = m_controls.at(Control::RadioGroup10).itemIndex();
+    const int item = m_controls.at(Control::HintChoices).itemIndex();
     if (item >= 0 && item < static_cast<int>(HintOptions.size())) {
         const HintOption &option = HintOptions[static_cast<std::size_t>(item)];
         s.HintHidePauseMs = option.hidePauseMs;
@@ -166,15 +166,15 @@ void TForm1::RadioGroup10Click()
     }
     m_hints->setHidePauseMs(s.HintHidePauseMs);
     m_hints->applyStandardLook();
-    setVisible(Control::RadioGroup10, false);
-    setVisible(Control::Panel36, false);
+    setVisible(Control::HintChoices, false);
+    setVisible(Control::HintsPanel, false);
     Recalculate();
 }
 
 void TForm1::Panel48Click()
 {
-    setVisible(Control::RadioGroup10, false);
-    setVisible(Control::Panel36, false);
+    setVisible(Control::HintChoices, false);
+    setVisible(Control::HintsPanel, false);
 }
 
 void TForm1::BitBtn2Click()
@@ -220,32 +220,32 @@ void TForm1::BitBtn2Click()
 
 void TForm1::Panel1Click()
 {
-    setVisible(Control::ListBox1, false);
+    setVisible(Control::YagiCatalogueList, false);
 }
 
 void TForm1::Panel2Click()
 {
-    setVisible(Control::ListBox1, false);
+    setVisible(Control::YagiCatalogueList, false);
 }
 
 void TForm1::Panel15Click()
 {
-    setVisible(Control::ListBox1, false);
+    setVisible(Control::YagiCatalogueList, false);
 }
 
 void TForm1::Panel19Click()
 {
-    setVisible(Control::ListBox1, false);
+    setVisible(Control::YagiCatalogueList, false);
 }
 
 void TForm1::Panel37Click()
 {
-    setVisible(Control::ListBox1, false);
+    setVisible(Control::YagiCatalogueList, false);
 }
 
 void TForm1::Panel1Enter()
 {
-    if (!isVisible(Control::VHFChartDisplay))
+    if (!isVisible(Control::VhfChartPanel))
         return;
     // A user who moves the focus with the keyboard (Tab, Shift+Tab, an Alt
     // letter) keeps it where he moved it: a keyboard user could otherwise
@@ -260,16 +260,16 @@ void TForm1::Panel1Enter()
     default:
         break;
     }
-    // The focus moves once the change that brought it into Panel1 is over, so
+    // The focus moves once the change that brought it into MainPanel is over, so
     // that the control the user clicked still takes its click first. Moved
     // there by other means than a click (assistive technology moves it as code
     // does), it stays in the hint chooser: leaving would close it.
     QTimer::singleShot(0, this, [this, reason] {
-        QWidget *towerHeight = m_controls.at(Control::TowerHeight).widget();
-        const QWidget *hintChooser = m_controls.at(Control::Panel36).widget();
+        QWidget *towerHeight = m_controls.at(Control::VhfTowerHeightBar).widget();
+        const QWidget *hintChooser = m_controls.at(Control::HintsPanel).widget();
         if (reason != Qt::MouseFocusReason && hintChooser->isAncestorOf(QApplication::focusWidget()))
             return;
-        if (isVisible(Control::VHFChartDisplay) && isReachable(towerHeight))
+        if (isVisible(Control::VhfChartPanel) && isReachable(towerHeight))
             towerHeight->setFocus(Qt::OtherFocusReason);
     });
 }
@@ -277,23 +277,23 @@ void TForm1::Panel1Enter()
 void TForm1::wireShellHandlers()
 {
     auto &c = m_controls;
-    c.as<TabSet>(Control::TabSet1).onClick = [this] { TabSet1Click(); };
-    c.as<SpeedButton>(Control::SpeedButton1).onClick = [this] { SpeedButton1Click(); };
-    c.as<Memo>(Control::Memo1).onClick = [this] { Memo1Click(); };
-    c.as<Memo>(Control::Memo2).onClick = [this] { Memo2Click(); };
-    c.as<Panel>(Control::Panel84).onClick = [this] { Panel84Click(); };
-    c.as<Panel>(Control::Panel26).onClick = [this] { Panel26Click(); };
-    c.as<Panel>(Control::Panel22).onClick = [this] { Panel22Click(); };
-    c.as<RadioGroup>(Control::RadioGroup10).onClick = [this] { RadioGroup10Click(); };
-    c.as<Panel>(Control::Panel48).onClick = [this] { Panel48Click(); };
-    c.as<BitBtn>(Control::BitBtn2).onClick = [this] { BitBtn2Click(); };
-    c.as<Panel>(Control::Panel1).onClick = [this] { Panel1Click(); };
-    c.as<Panel>(Control::Panel2).onClick = [this] { Panel2Click(); };
-    c.as<Panel>(Control::Panel15).onClick = [this] { Panel15Click(); };
-    c.as<Panel>(Control::Panel19).onClick = [this] { Panel19Click(); };
-    c.as<Panel>(Control::Panel37).onClick = [this] { Panel37Click(); };
+    c.as<TabSet>(Control::ShellTabs).onClick = [this] { TabSet1Click(); };
+    c.as<SpeedButton>(Control::DisclaimerButton).onClick = [this] { SpeedButton1Click(); };
+    c.as<Memo>(Control::ExposureWarningMemo).onClick = [this] { Memo1Click(); };
+    c.as<Memo>(Control::DisclaimerMemo).onClick = [this] { Memo2Click(); };
+    c.as<Panel>(Control::StandardInformationButton).onClick = [this] { Panel84Click(); };
+    c.as<Panel>(Control::PowerDefinitionsButton).onClick = [this] { Panel26Click(); };
+    c.as<Panel>(Control::HintsButton).onClick = [this] { Panel22Click(); };
+    c.as<RadioGroup>(Control::HintChoices).onClick = [this] { RadioGroup10Click(); };
+    c.as<Panel>(Control::HintsCloseButton).onClick = [this] { Panel48Click(); };
+    c.as<BitBtn>(Control::PrintButton).onClick = [this] { BitBtn2Click(); };
+    c.as<Panel>(Control::MainPanel).onClick = [this] { Panel1Click(); };
+    c.as<Panel>(Control::DishPanel).onClick = [this] { Panel2Click(); };
+    c.as<Panel>(Control::PowerPanel).onClick = [this] { Panel15Click(); };
+    c.as<Panel>(Control::PowerReadoutsPanel).onClick = [this] { Panel19Click(); };
+    c.as<Panel>(Control::YagiPanel).onClick = [this] { Panel37Click(); };
     // The focus also moves while the window is torn down: nothing to do then.
-    c.as<Panel>(Control::Panel1).onEnter = [this] {
+    c.as<Panel>(Control::MainPanel).onEnter = [this] {
         if (!m_finished)
             Panel1Enter();
     };

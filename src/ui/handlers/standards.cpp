@@ -25,10 +25,10 @@ struct StandardPanel {
 };
 
 constexpr StandardPanel StandardPanels[] = {
-    {Control::Panel77, &model::StationSettings::StandardArpansa},
-    {Control::Panel75, &model::StationSettings::StandardCeu},
-    {Control::Panel78, &model::StationSettings::StandardFcc},
-    {Control::Panel79, &model::StationSettings::StandardVariable},
+    {Control::ArpansaIndicator, &model::StationSettings::StandardArpansa},
+    {Control::CeuIndicator, &model::StationSettings::StandardCeu},
+    {Control::FccIndicator, &model::StationSettings::StandardFcc},
+    {Control::VariableLimitIndicator, &model::StationSettings::StandardVariable},
 };
 
 // The variable limit is stepped by 0.01 W/m² while it is shown with two
@@ -55,9 +55,9 @@ void markStandard(TForm1 &form, Control chosen)
 void selectTableStandard(TForm1 &form, Control chosen)
 {
     auto &s = form.settings();
-    form.setFontColor(Control::Panel9, NamedColor::clRed);
+    form.setFontColor(Control::RadiationLimitReadout, NamedColor::clRed);
     markStandard(form, chosen);
-    const bool fcc = chosen == Control::Panel78;
+    const bool fcc = chosen == Control::FccIndicator;
     s.UseGroundReflection = !fcc;
     if (fcc && s.InstantaneousSelected) {
         // FCC has no instantaneous limits: the option goes off and the
@@ -73,8 +73,9 @@ void selectTableStandard(TForm1 &form, Control chosen)
 void paintLimitStepState(TForm1 &form)
 {
     // Red: the standard's own value; green: a value the user stepped.
-    form.setFontColor(Control::Panel9, form.settings().LimitStepOffset == 0 ? NamedColor::clRed
-                                                                            : NamedColor::clGreen);
+    form.setFontColor(Control::RadiationLimitReadout, form.settings().LimitStepOffset == 0
+                                                          ? NamedColor::clRed
+                                                          : NamedColor::clGreen);
 }
 
 long double limitStepWm2(const model::StationSettings &s)
@@ -86,24 +87,24 @@ long double limitStepWm2(const model::StationSettings &s)
 
 void TForm1::Panel77Click()
 {
-    selectTableStandard(*this, Control::Panel77);
+    selectTableStandard(*this, Control::ArpansaIndicator);
 }
 
 void TForm1::Panel75Click()
 {
-    selectTableStandard(*this, Control::Panel75);
+    selectTableStandard(*this, Control::CeuIndicator);
 }
 
 void TForm1::Panel78Click()
 {
-    selectTableStandard(*this, Control::Panel78);
+    selectTableStandard(*this, Control::FccIndicator);
 }
 
 void TForm1::Panel79Click()
 {
     // The limit, ground reflection and the instantaneous option stay as the
-    // previous standard left them; from now on only RadUpDn changes the limit.
-    markStandard(*this, Control::Panel79);
+    // previous standard left them; from now on only LimitStepper changes the limit.
+    markStandard(*this, Control::VariableLimitIndicator);
     Recalculate();
 }
 
@@ -113,11 +114,11 @@ void TForm1::GroundGainSelectClick()
     if (s.UseGroundReflection) {
         s.UseGroundReflection = false;
         s.GroundReflectionFactor = 1.0L;
-        setColor(Control::GroundGainSelect, NamedColor::clBtnFace);
+        setColor(Control::GroundReflectionToggle, NamedColor::clBtnFace);
     } else {
         s.UseGroundReflection = true;
         s.GroundReflectionFactor = engine::GroundReflectionPowerFactor;
-        setColor(Control::GroundGainSelect, NamedColor::clRed);
+        setColor(Control::GroundReflectionToggle, NamedColor::clRed);
     }
     Recalculate();
 }
@@ -159,17 +160,17 @@ void TForm1::Panel9DblClick()
 
 void TForm1::Panel32Click()
 {
-    setVisible(Control::Panel33, !isVisible(Control::Panel33));
+    setVisible(Control::DensityUnitPanel, !isVisible(Control::DensityUnitPanel));
     // The unit index is held as a real; a value that names no unit (from a
     // damaged station file) selects no item rather than a wrong one.
     const long double unit = std::round(m_settings.SDesignatorIndex);
     const int item = unit >= 0.0L && unit <= 2.0L ? static_cast<int>(unit) : -1;
-    m_controls.at(Control::RadioGroup11).setItemIndex(item);
+    m_controls.at(Control::DensityUnitChoices).setItemIndex(item);
 }
 
 void TForm1::RadioGroup111Click()
 {
-    const int item = m_controls.at(Control::RadioGroup11).itemIndex();
+    const int item = m_controls.at(Control::DensityUnitChoices).itemIndex();
     if (item >= 0 && item <= 2)
         m_settings.SDesignatorIndex = static_cast<long double>(item);
     Recalculate();
@@ -177,24 +178,24 @@ void TForm1::RadioGroup111Click()
 
 void TForm1::Button2Click()
 {
-    setVisible(Control::Panel33, false);
+    setVisible(Control::DensityUnitPanel, false);
 }
 
 void TForm1::wireStandardHandlers()
 {
     auto &c = m_controls;
-    c.as<Panel>(Control::Panel77).onClick = [this] { Panel77Click(); };
-    c.as<Panel>(Control::Panel75).onClick = [this] { Panel75Click(); };
-    c.as<Panel>(Control::Panel78).onClick = [this] { Panel78Click(); };
-    c.as<Panel>(Control::Panel79).onClick = [this] { Panel79Click(); };
-    c.as<Panel>(Control::GroundGainSelect).onClick = [this] { GroundGainSelectClick(); };
-    auto &stepper = c.as<SpinButton>(Control::RadUpDn);
+    c.as<Panel>(Control::ArpansaIndicator).onClick = [this] { Panel77Click(); };
+    c.as<Panel>(Control::CeuIndicator).onClick = [this] { Panel75Click(); };
+    c.as<Panel>(Control::FccIndicator).onClick = [this] { Panel78Click(); };
+    c.as<Panel>(Control::VariableLimitIndicator).onClick = [this] { Panel79Click(); };
+    c.as<Panel>(Control::GroundReflectionToggle).onClick = [this] { GroundGainSelectClick(); };
+    auto &stepper = c.as<SpinButton>(Control::LimitStepper);
     stepper.onUpClick = [this] { RadUpDnUpClick(); };
     stepper.onDownClick = [this] { RadUpDnDownClick(); };
-    c.as<Panel>(Control::Panel9).onDoubleClick = [this] { Panel9DblClick(); };
-    c.as<Panel>(Control::Panel32).onClick = [this] { Panel32Click(); };
-    c.as<RadioGroup>(Control::RadioGroup11).onClick = [this] { RadioGroup111Click(); };
-    c.as<Button>(Control::Button2).onClick = [this] { Button2Click(); };
+    c.as<Panel>(Control::RadiationLimitReadout).onDoubleClick = [this] { Panel9DblClick(); };
+    c.as<Panel>(Control::DensityUnitButton).onClick = [this] { Panel32Click(); };
+    c.as<RadioGroup>(Control::DensityUnitChoices).onClick = [this] { RadioGroup111Click(); };
+    c.as<Button>(Control::DensityUnitCloseButton).onClick = [this] { Button2Click(); };
     wireCategoryHandlers();
 }
 

@@ -87,7 +87,7 @@ void TForm1::SetUp()
     readVersionInfo();
     // Four characters from the 8th: "2015.0.7.12" gives "7.12".
     const QString suffix = QString::fromStdString(s.VersionString).mid(7, 4);
-    c.at(Control::Panel44).setCaption(QStringLiteral("Varsk Ver ") + suffix);
+    c.at(Control::VersionPanel).setCaption(QStringLiteral("Varsk Ver ") + suffix);
     setWindowTitle(QStringLiteral("Varsk Zonerad Ver ") + suffix);
     s.ExeFileAge = files::fileAge(versionSourceFile());
 
@@ -102,10 +102,10 @@ void TForm1::SetUp()
     s.PowerHundredsW = d.PowerHundredsW;
     s.PowerTensW = d.PowerTensW;
     s.PowerUnitsW = d.PowerUnitsW;
-    c.at(Control::RadioGroup4).setItemIndex(1);
-    c.at(Control::RadioGroup5).setItemIndex(5);
-    c.at(Control::RadioGroup6).setItemIndex(0);
-    c.at(Control::RadioGroup7).setItemIndex(0);
+    c.at(Control::PowerThousands).setItemIndex(1);
+    c.at(Control::PowerHundreds).setItemIndex(5);
+    c.at(Control::PowerTens).setItemIndex(0);
+    c.at(Control::PowerUnits).setItemIndex(0);
 
     s.DishDiameterCm = d.DishDiameterCm;
     s.TransmissionLossDefaultDb = d.TransmissionLossDefaultDb;
@@ -118,25 +118,28 @@ void TForm1::SetUp()
     s.G5rvBandIndex = d.G5rvBandIndex;
     s.UseGroundReflection = d.UseGroundReflection;
     s.GroundReflectionFactor = d.GroundReflectionFactor;
-    c.at(Control::GroundGainSelect).setColor(NamedColor::clBtnFace);
+    c.at(Control::GroundReflectionToggle).setColor(NamedColor::clBtnFace);
 
     s.ParabolicSelected = d.ParabolicSelected;
     s.YagiGainInDbd = d.YagiGainInDbd;
-    c.at(Control::Panel66).setOwnVisible(false);
-    c.at(Control::Panel85).setOwnVisible(false);
+    c.at(Control::LowGainPanel).setOwnVisible(false);
+    c.at(Control::LowGainSelector).setOwnVisible(false);
 
-    for (Control name : {Control::Panel37, Control::Panel62, Control::Panel46, Control::Panel85,
-                         Control::Panel66, Control::Panel82})
+    for (Control name :
+         {Control::YagiPanel, Control::YagiApertureCaption, Control::YagiSelector,
+          Control::LowGainSelector, Control::LowGainPanel, Control::LowGainApertureCaption})
         c.at(name).setColor(NamedColor::clBtnFace);
-    c.at(Control::Panel45).setColor(NamedColor::clSkyBlue);
-    for (Control name : {Control::Panel2, Control::Panel61, Control::Panel19, Control::Panel60,
-                         Control::Panel51, Control::Panel59, Control::Panel12})
+    c.at(Control::DishSelector).setColor(NamedColor::clSkyBlue);
+    for (Control name :
+         {Control::DishPanel, Control::DishApertureCaption, Control::PowerReadoutsPanel,
+          Control::FormFactorCaption, Control::AveragingPeriodCaption,
+          Control::OverallFactorCaption, Control::LimitsPanel})
         c.at(name).setColor(NamedColor::clInfoBk);
-    c.at(Control::Panel8).setOwnVisible(false);
+    c.at(Control::HfChartPanel).setOwnVisible(false);
 
     s.IsMetric = d.IsMetric;
     // The caption alone: the button keeps the colours it has.
-    c.at(Control::MetricButton).setCaption(unitButtonCaption(s.IsMetric));
+    c.at(Control::UnitButton).setCaption(unitButtonCaption(s.IsMetric));
 
     s.DipoleSelected = d.DipoleSelected;
     s.VerticalSelected = d.VerticalSelected;
@@ -144,17 +147,17 @@ void TForm1::SetUp()
     s.G5rvSelected = d.G5rvSelected;
     s.VariableGainSelected = d.VariableGainSelected;
 
-    c.at(Control::RadioGroup1).setOwnVisible(true);
-    c.at(Control::RadioGroup8).setOwnVisible(false);
+    c.at(Control::VhfShfBands).setOwnVisible(true);
+    c.at(Control::HfBands).setOwnVisible(false);
 
     s.StandardCeu = d.StandardCeu;
-    c.at(Control::Panel75).setColor(NamedColor::clBtnFace);
+    c.at(Control::CeuIndicator).setColor(NamedColor::clBtnFace);
     s.StandardArpansa = d.StandardArpansa;
-    c.at(Control::Panel77).setColor(NamedColor::clGreen);
+    c.at(Control::ArpansaIndicator).setColor(NamedColor::clGreen);
     s.StandardFcc = d.StandardFcc;
-    c.at(Control::Panel78).setColor(NamedColor::clBtnFace);
+    c.at(Control::FccIndicator).setColor(NamedColor::clBtnFace);
     s.StandardVariable = d.StandardVariable;
-    c.at(Control::Panel79).setColor(NamedColor::clBtnFace);
+    c.at(Control::VariableLimitIndicator).setColor(NamedColor::clBtnFace);
 
     s.DefaultFileMissing = d.DefaultFileMissing;
     s.SingleYagiGain = d.SingleYagiGain;
@@ -171,20 +174,20 @@ void TForm1::SetUp()
     s.SpareFlag3 = d.SpareFlag3;
     s.SpareFlag4 = d.SpareFlag4;
 
-    c.at(Control::Panel45).setColor(NamedColor::clSkyBlue);
+    c.at(Control::DishSelector).setColor(NamedColor::clSkyBlue);
     s.IsGeneralPublic = d.IsGeneralPublic;
-    c.at(Control::Panel33).setOwnVisible(false);
+    c.at(Control::DensityUnitPanel).setOwnVisible(false);
 
     s.UseSafeHeadHeight = d.UseSafeHeadHeight;
-    c.at(Control::StaticText11).setCaption(QStringLiteral("Un-safe Head height"));
+    c.at(Control::VhfHeadCaption).setCaption(QStringLiteral("Un-safe Head height"));
 
     TowerHeightChange();
     HFTowerHeightChange();
 
     s.ApertureChartShown = d.ApertureChartShown;
     s.LoadDefaultFileNext = d.LoadDefaultFileNext;
-    c.at(Control::Panel45).setOwnVisible(true);
-    c.at(Control::Panel85).setOwnVisible(false);
+    c.at(Control::DishSelector).setOwnVisible(true);
+    c.at(Control::LowGainSelector).setOwnVisible(false);
     s.LimitDisplayDecimals = d.LimitDisplayDecimals;
     s.UserFrequencyEntered = d.UserFrequencyEntered;
 
@@ -199,13 +202,13 @@ void TForm1::SetUp()
     s.AveragingOptionIndex = d.AveragingOptionIndex;
     // Cleared first, so that each selection runs its handler even when the
     // item was already selected (as after &Cancel).
-    for (Control group : {Control::RadioGroup8, Control::RadioGroup1, Control::RadioGroup2,
-                          Control::RadioGroup3})
+    for (Control group :
+         {Control::HfBands, Control::VhfShfBands, Control::ModeChoices, Control::AveragingChoices})
         c.at(group).setItemIndex(-1);
-    c.at(Control::RadioGroup8).setItemIndex(s.HfBandIndex);
-    c.at(Control::RadioGroup1).setItemIndex(s.VhfBandIndex);
-    c.at(Control::RadioGroup2).setItemIndex(s.ModeIndex);
-    c.at(Control::RadioGroup3).setItemIndex(s.AveragingOptionIndex);
+    c.at(Control::HfBands).setItemIndex(s.HfBandIndex);
+    c.at(Control::VhfShfBands).setItemIndex(s.VhfBandIndex);
+    c.at(Control::ModeChoices).setItemIndex(s.ModeIndex);
+    c.at(Control::AveragingChoices).setItemIndex(s.AveragingOptionIndex);
 
     Get_FileClick();
 
@@ -256,10 +259,10 @@ void TForm1::BitBtn1Click()
 void TForm1::wireStartupHandlers()
 {
     auto &c = m_controls;
-    c.as<BitBtn>(Control::BitBtn1).onClick = [this] { BitBtn1Click(); };
-    c.as<Button>(Control::Button1).onClick = [this] { SetUp(); };
-    c.as<TColorButton>(Control::MetricButton).onClick = [this] { MetricButtonClick(); };
-    c.as<TColorButton>(Control::ColorButton4).onClick = [this] { ColorButton4Click(); };
+    c.as<BitBtn>(Control::CloseButton).onClick = [this] { BitBtn1Click(); };
+    c.as<Button>(Control::CalculateButton).onClick = [this] { SetUp(); };
+    c.as<TColorButton>(Control::UnitButton).onClick = [this] { MetricButtonClick(); };
+    c.as<TColorButton>(Control::ResetSizeButton).onClick = [this] { ColorButton4Click(); };
 }
 
 } // namespace ui

@@ -50,14 +50,14 @@ void TForm1::paintHeadToggle(Control toggle, Control caption)
 void TForm1::Panel80Click()
 {
     m_settings.UseSafeHeadHeight = !m_settings.UseSafeHeadHeight;
-    paintHeadToggle(Control::Panel80, Control::StaticText11);
+    paintHeadToggle(Control::VhfHeadToggle, Control::VhfHeadCaption);
     DrawVhfTowerChart();
 }
 
 void TForm1::Panel87Click()
 {
     m_settings.UseSafeHeadHeight = !m_settings.UseSafeHeadHeight;
-    paintHeadToggle(Control::Panel87, Control::StaticText13);
+    paintHeadToggle(Control::HfHeadToggle, Control::HfHeadCaption);
     DrawHfTowerChart();
 }
 
@@ -66,7 +66,7 @@ void TForm1::ShowApertureChartPage()
     auto &s = m_settings;
     if (s.ParabolicSelected) {
         s.ApertureChartShown = true;
-        setVisible(Control::Panel107, true);
+        setVisible(Control::AperturePage, true);
     } else {
         m_dialogs->message(this, MessageKind::Information,
                            QStringLiteral("The Circular Aperature Graph is only valid for a "
@@ -74,19 +74,19 @@ void TForm1::ShowApertureChartPage()
                                           "Reflector option first from VHF-UHF."),
                            MessageButtons::Ok, messageAt(250, 250));
         ShowVhfShfRange();
-        // Runs TabSet2Click for the first tab, which shows MetricButton and
+        // Runs the range tabs' handler for the first tab, which shows UnitButton and
         // the frequency entry again.
-        m_controls.at(Control::TabSet2).setItemIndex(0);
+        m_controls.at(Control::RangeTabs).setItemIndex(0);
     }
     Recalculate();
 }
 
 void TForm1::wireChartHandlers()
 {
-    m_controls.as<TrackBar>(Control::TowerHeight).onChange = [this] { TowerHeightChange(); };
-    m_controls.as<TrackBar>(Control::HFTowerHeight).onChange = [this] { HFTowerHeightChange(); };
-    m_controls.as<Panel>(Control::Panel80).onClick = [this] { Panel80Click(); };
-    m_controls.as<Panel>(Control::Panel87).onClick = [this] { Panel87Click(); };
+    m_controls.as<TrackBar>(Control::VhfTowerHeightBar).onChange = [this] { TowerHeightChange(); };
+    m_controls.as<TrackBar>(Control::HfTowerHeightBar).onChange = [this] { HFTowerHeightChange(); };
+    m_controls.as<Panel>(Control::VhfHeadToggle).onClick = [this] { Panel80Click(); };
+    m_controls.as<Panel>(Control::HfHeadToggle).onClick = [this] { Panel87Click(); };
 }
 
 } // namespace ui

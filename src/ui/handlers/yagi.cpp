@@ -23,8 +23,9 @@ constexpr int MaxStackIndex = static_cast<int>(engine::YagiStackTable.size());
 
 void showGainUnit(TForm1 &form, bool inDbd)
 {
-    form.setColor(Control::Panel135, inDbd ? NamedColor::clMoneyGreen : NamedColor::clGreen);
-    form.setCaption(Control::Label27,
+    form.setColor(Control::YagiGainUnitToggle,
+                  inDbd ? NamedColor::clMoneyGreen : NamedColor::clGreen);
+    form.setCaption(Control::SingleYagiGainLabel,
                     inDbd ? "Single Yagi-Uda Gain in dBd" : "Single Yagi-Uda Gain in dBi");
 }
 
@@ -104,10 +105,10 @@ void TForm1::Panel21Click()
     auto &s = m_settings;
     if (s.YagiSelected) {
         s.SingleYagiGain = engine::DipoleGainDbi;
-        setVisible(Control::RadioGroup9, false);
-        setColor(Control::Panel21, NamedColor::clBlue);
-        setColor(Control::Panel24, NamedColor::clSkyBlue);
-        setColor(Control::Panel140, NamedColor::clSkyBlue);
+        setVisible(Control::YagiVerticalChoices, false);
+        setColor(Control::YagiDipoleOption, NamedColor::clBlue);
+        setColor(Control::YagiVerticalOption, NamedColor::clSkyBlue);
+        setColor(Control::YagiCatalogueOption, NamedColor::clSkyBlue);
         m_engine.UpdateYagiArray();
     }
     Recalculate();
@@ -117,33 +118,33 @@ void TForm1::Panel24Click()
 {
     if (!m_settings.YagiSelected)
         return;
-    setVisible(Control::RadioGroup9, true);
-    setColor(Control::Panel24, NamedColor::clBlue);
-    setColor(Control::Panel21, NamedColor::clSkyBlue);
-    setColor(Control::Panel140, NamedColor::clSkyBlue);
+    setVisible(Control::YagiVerticalChoices, true);
+    setColor(Control::YagiVerticalOption, NamedColor::clBlue);
+    setColor(Control::YagiDipoleOption, NamedColor::clSkyBlue);
+    setColor(Control::YagiCatalogueOption, NamedColor::clSkyBlue);
 }
 
 void TForm1::RadioGroup9Click()
 {
     auto &s = m_settings;
     if (s.YagiSelected) {
-        const int item = m_controls.at(Control::RadioGroup9).itemIndex();
+        const int item = m_controls.at(Control::YagiVerticalChoices).itemIndex();
         if (item >= 0 && static_cast<std::size_t>(item) < engine::YagiVerticalElementGain.size())
             s.SingleYagiGain = engine::YagiVerticalElementGain[static_cast<std::size_t>(item)];
         m_engine.UpdateYagiArray();
     }
-    setVisible(Control::RadioGroup9, false);
+    setVisible(Control::YagiVerticalChoices, false);
     Recalculate();
 }
 
 void TForm1::Panel140Click()
 {
     if (m_settings.YagiSelected) {
-        setColor(Control::Panel140, NamedColor::clBlue);
-        setColor(Control::Panel21, NamedColor::clSkyBlue);
-        setColor(Control::Panel24, NamedColor::clSkyBlue);
-        setVisible(Control::ListBox1, true);
-        bringToFront(Control::ListBox1);
+        setColor(Control::YagiCatalogueOption, NamedColor::clBlue);
+        setColor(Control::YagiDipoleOption, NamedColor::clSkyBlue);
+        setColor(Control::YagiVerticalOption, NamedColor::clSkyBlue);
+        setVisible(Control::YagiCatalogueList, true);
+        bringToFront(Control::YagiCatalogueList);
         putSingleGainInDbd(*this, true);
     }
     Recalculate();
@@ -152,7 +153,7 @@ void TForm1::Panel140Click()
 void TForm1::ListBox1Click()
 {
     auto &s = m_settings;
-    auto &list = m_controls.at(Control::ListBox1);
+    auto &list = m_controls.at(Control::YagiCatalogueList);
     const int row = list.itemIndex();
     long double gainDbd = engine::CatalogueHeadingGainDbd;
     if (row >= 0 && static_cast<std::size_t>(row) < engine::YagiCatalogue.size()) {
@@ -160,13 +161,13 @@ void TForm1::ListBox1Click()
             engine::YagiCatalogue[static_cast<std::size_t>(row)];
         if (antenna.bandItem >= 0) {
             // Runs the band's handler when the item changes, as a band click.
-            setItemIndex(Control::RadioGroup1, antenna.bandItem);
+            setItemIndex(Control::VhfShfBands, antenna.bandItem);
             gainDbd = antenna.gainDbd;
         }
     }
     s.SingleYagiGain = gainDbd;
     putSingleGainInDbd(*this, false);
-    setVisible(Control::ListBox1, false);
+    setVisible(Control::YagiCatalogueList, false);
     list.setItemIndex(-1);
     m_engine.UpdateYagiArray();
     Recalculate();
@@ -175,18 +176,18 @@ void TForm1::ListBox1Click()
 void TForm1::wireYagiHandlers()
 {
     auto &c = m_controls;
-    auto &gain = c.as<SpinButton>(Control::SpinButton7);
+    auto &gain = c.as<SpinButton>(Control::SingleYagiGainStepper);
     gain.onUpClick = [this] { SpinButton7UpClick(); };
     gain.onDownClick = [this] { SpinButton7DownClick(); };
-    auto &count = c.as<SpinButton>(Control::SpinButton8);
+    auto &count = c.as<SpinButton>(Control::YagiCountStepper);
     count.onUpClick = [this] { SpinButton8UpClick(); };
     count.onDownClick = [this] { SpinButton8DownClick(); };
-    c.as<Panel>(Control::Panel135).onClick = [this] { Panel135Click(); };
-    c.as<Panel>(Control::Panel21).onClick = [this] { Panel21Click(); };
-    c.as<Panel>(Control::Panel24).onClick = [this] { Panel24Click(); };
-    c.as<RadioGroup>(Control::RadioGroup9).onClick = [this] { RadioGroup9Click(); };
-    c.as<Panel>(Control::Panel140).onClick = [this] { Panel140Click(); };
-    c.as<ListBox>(Control::ListBox1).onClick = [this] { ListBox1Click(); };
+    c.as<Panel>(Control::YagiGainUnitToggle).onClick = [this] { Panel135Click(); };
+    c.as<Panel>(Control::YagiDipoleOption).onClick = [this] { Panel21Click(); };
+    c.as<Panel>(Control::YagiVerticalOption).onClick = [this] { Panel24Click(); };
+    c.as<RadioGroup>(Control::YagiVerticalChoices).onClick = [this] { RadioGroup9Click(); };
+    c.as<Panel>(Control::YagiCatalogueOption).onClick = [this] { Panel140Click(); };
+    c.as<ListBox>(Control::YagiCatalogueList).onClick = [this] { ListBox1Click(); };
 }
 
 } // namespace ui

@@ -1,5 +1,5 @@
-// The tower-height chart panels (VHFChartDisplay and Panel8, in one place)
-// and the circular-aperture page Panel107.
+// The tower-height chart panels (VhfChartPanel and HfChartPanel, in one place)
+// and the circular-aperture page AperturePage.
 
 #include "engine/controlid.h"
 #include "ui/charts/chart.h"
@@ -66,83 +66,88 @@ constexpr char SafeHeightHint[] = "Hight of antennae from ground to be safe";
 
 } // namespace
 
-void buildHfChartPanel(LayoutBuilder &b, QWidget *p8)
+void buildHfChartPanel(LayoutBuilder &b, QWidget *hfChartPanel)
 {
-    auto &title = b.label(Control::Label49, p8, {4, 3, 92, 14}, "Tower Height");
+    auto &title = b.label(Control::HfTowerTitle, hfChartPanel, {4, 3, 92, 14}, "Tower Height");
     setFont(title, Arial11Bold);
 
-    auto &chart = b.chart(Control::Chart3, p8, {100, 8, 405, 160});
+    auto &chart = b.chart(Control::HfTowerChart, hfChartPanel, {100, 8, 405, 160});
     towerAxes(chart, 0.0, std::nullopt);
-    chart.addSeries(Control::Series5, SeriesKind::Line, NamedColor::clGreen);
-    chart.addSeries(Control::Series6, SeriesKind::Line, NamedColor::clRed);
-    chart.addSeries(Control::Series7, SeriesKind::Area, NamedColor::clGray, NamedColor::clGray);
-    chart.addSeries(Control::Series8, SeriesKind::Line, NamedColor::clRed);
-    for (Control series : {Control::Series5, Control::Series6, Control::Series7, Control::Series8})
+    chart.addSeries(Control::HfGroundSeries, SeriesKind::Line, NamedColor::clGreen);
+    chart.addSeries(Control::HfBeamEdgeSeries, SeriesKind::Line, NamedColor::clRed);
+    chart.addSeries(Control::HfTowerSeries, SeriesKind::Area, NamedColor::clGray,
+                    NamedColor::clGray);
+    chart.addSeries(Control::HfUnsafeGroundSeries, SeriesKind::Line, NamedColor::clRed);
+    for (Control series : {Control::HfGroundSeries, Control::HfBeamEdgeSeries,
+                           Control::HfTowerSeries, Control::HfUnsafeGroundSeries})
         b.registry().addSeries(series, &chart);
     // The read-outs stand in the plot's upper part, right of the tower; the
     // beam edge is drawn at mid-height, the ground at the bottom.
-    chartReadout(b, Control::Panel86, &chart, {40, 24, 330, 16}, "Safe Tower Height",
+    chartReadout(b, Control::HfSafeHeightReadout, &chart, {40, 24, 330, 16}, "Safe Tower Height",
                  NamedColor::clRed, SafeHeightHint);
 
-    auto &height = b.staticText(Control::StaticText2, p8, {4, 20, 94, 15}, "StaticText2");
+    auto &height =
+        b.staticText(Control::HfTowerHeightText, hfChartPanel, {4, 20, 94, 15}, "StaticText2");
     setFont(height, Arial11Bold);
     setFontColor(height, NamedColor::clNavy);
-    towerHeightBar(b, Control::HFTowerHeight, p8);
+    towerHeightBar(b, Control::HfTowerHeightBar, hfChartPanel);
 
-    auto &headToggle = b.panel(Control::Panel87, p8, {6, 142, 15, 15});
+    auto &headToggle = b.panel(Control::HfHeadToggle, hfChartPanel, {6, 142, 15, 15});
     setHint(headToggle, "Safe Head Height = Tower Height +2.5 m");
     headToggle.setColor(NamedColor::clGreen);
-    auto &headCaption = b.staticText(Control::StaticText13, p8, {24, 143, 76, 28},
+    auto &headCaption = b.staticText(Control::HfHeadCaption, hfChartPanel, {24, 143, 76, 28},
                                      "Un-safe Head height");
     setFont(headCaption, Arial9);
     headCaption.setWordWrap(true);
 
-    chartReadout(b, Control::Panel92, p8, {140, 14, 330, 16}, "Exclusion Zone", NamedColor::clRed,
-                 ExclusionHint);
-    chartReadout(b, Control::Panel89, p8, {140, 50, 330, 16}, "Safe distance from Tower",
-                 NamedColor::clBlack);
+    chartReadout(b, Control::HfExclusionReadout, hfChartPanel, {140, 14, 330, 16}, "Exclusion Zone",
+                 NamedColor::clRed, ExclusionHint);
+    chartReadout(b, Control::HfSafeDistanceReadout, hfChartPanel, {140, 50, 330, 16},
+                 "Safe distance from Tower", NamedColor::clBlack);
 }
 
 void buildVhfChartPanel(LayoutBuilder &b, QWidget *vhf)
 {
-    auto &title = b.label(Control::Label65, vhf, {4, 3, 92, 14}, "Tower Height");
+    auto &title = b.label(Control::VhfTowerTitle, vhf, {4, 3, 92, 14}, "Tower Height");
     setFont(title, SansSerif11Bold);
-    towerHeightBar(b, Control::TowerHeight, vhf);
+    towerHeightBar(b, Control::VhfTowerHeightBar, vhf);
 
-    auto &height = b.staticText(Control::StaticText5, vhf, {4, 20, 94, 15}, "StaticText5");
+    auto &height = b.staticText(Control::VhfTowerHeightText, vhf, {4, 20, 94, 15}, "StaticText5");
     setFont(height, SansSerif11Bold);
     setFontColor(height, NamedColor::clNavy);
 
-    auto &headToggle = b.panel(Control::Panel80, vhf, {6, 142, 15, 15});
+    auto &headToggle = b.panel(Control::VhfHeadToggle, vhf, {6, 142, 15, 15});
     setHint(headToggle, "Safe Head Height = Tower Height +2.5 m");
     headToggle.setColor(NamedColor::clGreen);
-    auto &headCaption = b.staticText(Control::StaticText11, vhf, {24, 143, 76, 28},
-                                     "Un-safe Head height");
+    auto &headCaption =
+        b.staticText(Control::VhfHeadCaption, vhf, {24, 143, 76, 28}, "Un-safe Head height");
     setFont(headCaption, Arial9);
     headCaption.setWordWrap(true);
 
-    auto &chart = b.chart(Control::Chart2, vhf, {100, 5, 405, 160});
+    auto &chart = b.chart(Control::VhfTowerChart, vhf, {100, 5, 405, 160});
     towerAxes(chart, -0.1, 1.0);
     chart.setTopTitle(text("Exclusion Zone"));
-    chart.addSeries(Control::Series1, SeriesKind::Line, NamedColor::clGreen);
-    chart.addSeries(Control::Series2, SeriesKind::Line, NamedColor::clGreen);
-    chart.addSeries(Control::Series3, SeriesKind::Area, NamedColor::clSilver, NamedColor::clGray);
-    chart.addSeries(Control::Series4, SeriesKind::Line, NamedColor::clRed);
-    for (Control series : {Control::Series1, Control::Series2, Control::Series3, Control::Series4})
+    chart.addSeries(Control::VhfGroundSeries, SeriesKind::Line, NamedColor::clGreen);
+    chart.addSeries(Control::VhfBeamEdgeSeries, SeriesKind::Line, NamedColor::clGreen);
+    chart.addSeries(Control::VhfTowerSeries, SeriesKind::Area, NamedColor::clSilver,
+                    NamedColor::clGray);
+    chart.addSeries(Control::VhfUnsafeGroundSeries, SeriesKind::Line, NamedColor::clRed);
+    for (Control series : {Control::VhfGroundSeries, Control::VhfBeamEdgeSeries,
+                           Control::VhfTowerSeries, Control::VhfUnsafeGroundSeries})
         b.registry().addSeries(series, &chart);
     // Between the beam edge (mid-height) and the ground, clear of both.
-    auto &angle = b.panel(Control::Panel69, &chart, {40, 98, 340, 18}, "Panel69");
+    auto &angle = b.panel(Control::VhfElevationReadout, &chart, {40, 98, 340, 18}, "Panel69");
     angle.setColor(NamedColor::clAqua);
     angle.setBevelInner(Bevel::Raised);
     hide(angle);
 
     // Under the chart's title, right of the tower, above the beam edge.
-    chartReadout(b, Control::Panel90, vhf, {140, 26, 330, 16}, "On Axis Exclusion Zone",
+    chartReadout(b, Control::VhfExclusionReadout, vhf, {140, 26, 330, 16}, "On Axis Exclusion Zone",
                  NamedColor::clRed, ExclusionHint);
-    chartReadout(b, Control::Panel91, vhf, {140, 44, 330, 16}, "Safe Tower Height",
+    chartReadout(b, Control::VhfSafeHeightReadout, vhf, {140, 44, 330, 16}, "Safe Tower Height",
                  NamedColor::clRed, SafeHeightHint);
-    chartReadout(b, Control::Panel88, vhf, {140, 62, 330, 16}, "Safe distance to Tower",
-                 NamedColor::clNavy);
+    chartReadout(b, Control::VhfSafeDistanceReadout, vhf, {140, 62, 330, 16},
+                 "Safe distance to Tower", NamedColor::clNavy);
 }
 
 void buildAperturePage(LayoutBuilder &b, QWidget *page)
@@ -161,34 +166,37 @@ void buildAperturePage(LayoutBuilder &b, QWidget *page)
             setHint(p, hint);
         return p;
     };
-    caption(Control::Label51, {440, 382, 170, 13}, "Average EIRP", true);
-    caption(Control::Label69, {266, 382, 170, 13}, "Average Tx Power at Feed", true);
-    caption(Control::Label70, {24, 382, 110, 13}, "Tx Power Output", false);
-    caption(Control::Label71, {618, 382, 80, 13}, "Dish Diam", false);
-    caption(Control::Label72, {150, 382, 110, 13}, "Transmission Loss", false);
+    caption(Control::PageAverageEirpLabel, {440, 382, 170, 13}, "Average EIRP", true);
+    caption(Control::PageAveragePowerLabel, {266, 382, 170, 13}, "Average Tx Power at Feed", true);
+    caption(Control::PagePowerLabel, {24, 382, 110, 13}, "Tx Power Output", false);
+    caption(Control::PageDishDiameterLabel, {618, 382, 80, 13}, "Dish Diam", false);
+    caption(Control::PageLossLabel, {150, 382, 110, 13}, "Transmission Loss", false);
 
-    readout(Control::Panel108, {24, 396, 96, 19}, "Tx Output Watts", "Tx output power");
-    readout(Control::Panel109, {24, 417, 96, 19}, "TX Output in dBW", "");
-    readout(Control::Panel110, {150, 396, 90, 19}, "Transmission Loss", "Feed and other losses");
-    auto &loss = b.spinButton(Control::SpinButton4, page, {242, 396, 16, 19});
+    readout(Control::PagePowerReadout, {24, 396, 96, 19}, "Tx Output Watts", "Tx output power");
+    readout(Control::PagePowerDbwReadout, {24, 417, 96, 19}, "TX Output in dBW", "");
+    readout(Control::PageLossReadout, {150, 396, 90, 19}, "Transmission Loss",
+            "Feed and other losses");
+    auto &loss = b.spinButton(Control::PageLossStepper, page, {242, 396, 16, 19});
     setHint(loss, "Vary Transmission Loss");
-    readout(Control::Panel111, {266, 396, 170, 19}, "Average Tx Power at feed in Watts",
+    readout(Control::PageAveragePowerReadout, {266, 396, 170, 19},
+            "Average Tx Power at feed in Watts",
             "Average Tx power at feed = Tx Power - Transmission Loss * Transmission Form Factor");
-    readout(Control::Panel112, {266, 417, 170, 19}, "Average Tx Power at feed in dBW",
-            "Average Tx Power at feed in dBW");
-    readout(Control::Panel113, {440, 396, 170, 19},
+    readout(Control::PageAveragePowerDbwReadout, {266, 417, 170, 19},
+            "Average Tx Power at feed in dBW", "Average Tx Power at feed in dBW");
+    readout(Control::PageAverageEirpReadout, {440, 396, 170, 19},
             "Effective Isotropically Radiated Power in Watts",
             "Average EIRP = Average Tx power * Linear Antennae Gain");
-    b.spinButton(Control::TransmitterPower, page, {122, 396, 16, 19});
-    readout(Control::Panel115, {618, 396, 80, 19}, "Dish Diameter", "Parabolic Reflector Diameter");
-    auto &diameter = b.spinButton(Control::SpinButton9, page, {700, 396, 16, 19});
+    b.spinButton(Control::PagePowerStepper, page, {122, 396, 16, 19});
+    readout(Control::PageDishDiameterReadout, {618, 396, 80, 19}, "Dish Diameter",
+            "Parabolic Reflector Diameter");
+    auto &diameter = b.spinButton(Control::PageDishDiameterStepper, page, {700, 396, 16, 19});
     setHint(diameter, "Vary Parabolic Reflector Diameter");
-    readout(Control::Panel116, {722, 417, 72, 19}, "Dish gain in dBD",
+    readout(Control::PageDishGainDbdReadout, {722, 417, 72, 19}, "Dish gain in dBD",
             "Parabolic reflector gain in dBd");
-    readout(Control::Panel118, {722, 396, 72, 19}, "Dish gain in dBi",
+    readout(Control::PageDishGainDbiReadout, {722, 396, 72, 19}, "Dish gain in dBi",
             "Parabolic reflector gain in dBi");
 
-    auto &chart = b.chart(Control::Chart1, page, {24, 8, 770, 371});
+    auto &chart = b.chart(Control::ApertureChart, page, {24, 8, 770, 371});
     chart.setColor(NamedColor::clSkyBlue);
     chart.setTitle(text("Circular Aperture Radiation Exclusion Zone"), NamedColor::clRed, true);
     AxisDesign distance;
@@ -208,21 +216,22 @@ void buildAperturePage(LayoutBuilder &b, QWidget *page)
     correction.tickInterval = 10.0;
     correction.title = text("Normalised on-axis Power Density Gain Correction");
     chart.setAxisDesign(ChartAxis::Left, correction);
-    chart.addSeries(Control::PointSeries1, SeriesKind::Point, NamedColor::clRed);
-    chart.addSeries(Control::LineSeries1, SeriesKind::Line, NamedColor::clGreen);
-    b.registry().addSeries(Control::PointSeries1, &chart);
-    b.registry().addSeries(Control::LineSeries1, &chart);
+    chart.addSeries(Control::AboveLimitSeries, SeriesKind::Point, NamedColor::clRed);
+    chart.addSeries(Control::EdgeLevelSeries, SeriesKind::Line, NamedColor::clGreen);
+    b.registry().addSeries(Control::AboveLimitSeries, &chart);
+    b.registry().addSeries(Control::EdgeLevelSeries, &chart);
 
-    auto &boundary = b.label(Control::Label18, &chart, {520, 350, 140, 14}, "Label1");
+    auto &boundary = b.label(Control::ApertureBoundaryLabel, &chart, {520, 350, 140, 14}, "Label1");
     setFont(boundary, Arial9);
     setFontColor(boundary, NamedColor::clBlue);
     // The boundary distance completes the bottom axis title.
     chart.setAxisTitleTrailer(ChartAxis::Bottom, &boundary);
-    auto &reference = b.label(Control::Label77, &chart, {8, 352, 100, 13}, "Ref. AS2772.2");
+    auto &reference =
+        b.label(Control::ApertureReferenceLabel, &chart, {8, 352, 100, 13}, "Ref. AS2772.2");
     setFont(reference, Arial9);
     setFontColor(reference, NamedColor::clGray);
 
-    auto &box = b.panel(Control::Panel94, &chart, {631, 41, 115, 177});
+    auto &box = b.panel(Control::ApertureBox, &chart, {631, 41, 115, 177});
     box.setColor(NamedColor::clMoneyGreen);
     box.setBevelInner(Bevel::Raised);
     const auto boxCaption = [&b, &box](Control name, int top, const char *text, NamedColor font,
@@ -239,18 +248,22 @@ void buildAperturePage(LayoutBuilder &b, QWidget *page)
         setFontColor(p, font);
         p.setBevelOuter(Bevel::None);
     };
-    boxCaption(Control::Label73, 5, "Exclusion Zone", NamedColor::clRed, Arial11);
-    boxCaption(Control::Label74, 48, "Gain Correction Factor", NamedColor::clBlack, Arial9);
-    auto &far = boxCaption(Control::Label75, 91, "Far Field Distance", NamedColor::clBlue, Arial9);
+    boxCaption(Control::ApertureExclusionLabel, 5, "Exclusion Zone", NamedColor::clRed, Arial11);
+    boxCaption(Control::ApertureCorrectionLabel, 48, "Gain Correction Factor", NamedColor::clBlack,
+               Arial9);
+    auto &far = boxCaption(Control::ApertureFarFieldLabel, 91, "Far Field Distance",
+                           NamedColor::clBlue, Arial9);
     far.setColor(NamedColor::clMoneyGreen);
-    boxCaption(Control::Label76, 134, "Power at Far Field", NamedColor::clBlack, Arial9);
-    boxValue(Control::Panel95, 21, "Panel95", NamedColor::clRed);
-    boxValue(Control::Panel96, 64, "Panel96", NamedColor::clBlack);
-    boxValue(Control::Panel97, 107, "Panel97", NamedColor::clBlue);
-    boxValue(Control::Panel98, 150, "Panel98", NamedColor::clBlack);
+    boxCaption(Control::ApertureFarFieldDensityLabel, 134, "Power at Far Field",
+               NamedColor::clBlack, Arial9);
+    boxValue(Control::ApertureExclusionReadout, 21, "Panel95", NamedColor::clRed);
+    boxValue(Control::ApertureCorrectionReadout, 64, "Panel96", NamedColor::clBlack);
+    boxValue(Control::ApertureFarFieldReadout, 107, "Panel97", NamedColor::clBlue);
+    boxValue(Control::ApertureFarFieldDensityReadout, 150, "Panel98", NamedColor::clBlack);
 
-    const Control zones[] = {Control::Panel99,  Control::Panel100, Control::Panel101,
-                             Control::Panel102, Control::Panel103, Control::Panel104};
+    const Control zones[] = {Control::ApertureZone1Readout, Control::ApertureZone2Readout,
+                             Control::ApertureZone3Readout, Control::ApertureZone4Readout,
+                             Control::ApertureZone5Readout, Control::ApertureZone6Readout};
     const char *zoneCaptions[] = {"PD1", "PD2", "PD3", "PD4", "PD5", "PD6"};
     // In the plot's lower left: the correction curve never falls below 20
     // inside a tenth of the boundary, so the zone list covers no red point.

@@ -1,4 +1,4 @@
-// Panel12: the radiation limit, the standard selectors, the far-field
+// LimitsPanel: the radiation limit, the standard selectors, the far-field
 // boundary and the exclusion-zone read-outs.
 
 #include "engine/controlid.h"
@@ -47,72 +47,86 @@ Panel &indicator(LayoutBuilder &b, Control name, QWidget *parent, QPoint at, con
 
 } // namespace
 
-void buildLimitsPanel(LayoutBuilder &b, QWidget *p12)
+void buildLimitsPanel(LayoutBuilder &b, QWidget *limitsPanel)
 {
-    auto &zoneTitle = b.label(Control::Label9, p12, {240, 4, 160, 16}, "On Axis Exclusion Zone");
+    auto &zoneTitle = b.label(Control::ExclusionZoneLabel, limitsPanel, {240, 4, 160, 16},
+                              "On Axis Exclusion Zone");
     setFont(zoneTitle, Arial11Bold);
     setFontColor(zoneTitle, NamedColor::clRed);
     zoneTitle.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    auto &limitsTitle = b.label(Control::Label8, p12, {4, 2, 120, 15}, "Radiation Limits");
+    auto &limitsTitle =
+        b.label(Control::RadiationLimitsLabel, limitsPanel, {4, 2, 120, 15}, "Radiation Limits");
     setHint(limitsTitle, "General Public (un controlled)");
     setFont(limitsTitle, Arial11Bold);
 
-    auto &farField = b.label(Control::Label7, p12, {4, 86, 80, 12}, "Far field Boundry");
+    auto &farField =
+        b.label(Control::FarFieldBoundaryLabel, limitsPanel, {4, 86, 80, 12}, "Far field Boundry");
     setFont(farField, Arial9);
     setFontColor(farField, NamedColor::clNavy);
 
-    standardLabel(b, Control::Label52, p12, 2, "CEU", "As per ICNIRP Guidelines ");
-    standardLabel(b, Control::Label53, p12, 48, "ARPNSA", "Australian and ICNIRP (ECU) Standards");
-    standardLabel(b, Control::Label54, p12, 94, "FCC",
+    standardLabel(b, Control::CeuLabel, limitsPanel, 2, "CEU", "As per ICNIRP Guidelines ");
+    standardLabel(b, Control::ArpansaLabel, limitsPanel, 48, "ARPNSA",
+                  "Australian and ICNIRP (ECU) Standards");
+    standardLabel(b, Control::FccLabel, limitsPanel, 94, "FCC",
                   "FCC Supplement B OET Bulletin 65 ... General Public and 50% Period Average");
-    standardLabel(b, Control::Label55, p12, 140, "Variable", "");
-    standardLabel(b, Control::Label56, p12, 186, "Ground Refl.", "");
+    standardLabel(b, Control::VariableLimitLabel, limitsPanel, 140, "Variable", "");
+    standardLabel(b, Control::GroundReflectionLabel, limitsPanel, 186, "Ground Refl.", "");
 
-    auto &eField = b.label(Control::Label60, p12, {140, 2, 96, 15}, "E V/m");
+    auto &eField = b.label(Control::LimitEFieldReadout, limitsPanel, {140, 2, 96, 15}, "E V/m");
     setHint(eField, "E Field Strength V/m rms");
     setFont(eField, Arial11);
     setFontColor(eField, NamedColor::clRed);
-    auto &hField = b.label(Control::Label61, p12, {140, 20, 96, 15}, "H A/m");
+    auto &hField = b.label(Control::LimitHFieldReadout, limitsPanel, {140, 20, 96, 15}, "H A/m");
     setHint(hField, "H Field Strength A/m rms");
     setFont(hField, Arial11);
     setFontColor(hField, NamedColor::clRed);
 
-    auto &unitLabel = b.label(Control::Label24, p12, {4, 73, 64, 12}, "S Designator");
+    auto &unitLabel =
+        b.label(Control::DensityUnitLabel, limitsPanel, {4, 73, 64, 12}, "S Designator");
     setFont(unitLabel, SmallFonts9);
 
-    auto &limit = b.panel(Control::Panel9, p12, {4, 18, 112, 22}, "Radiation Limit");
+    auto &limit =
+        b.panel(Control::RadiationLimitReadout, limitsPanel, {4, 18, 112, 22}, "Radiation Limit");
     setHint(limit, "General Public Radiation Limit at chosen Frequency (General Public)");
     setFont(limit, Arial12Bold);
     setFontColor(limit, NamedColor::clRed);
     limit.setBevelInner(Bevel::Raised);
-    auto &stepper = b.spinButton(Control::RadUpDn, p12, {118, 18, 16, 22});
+    auto &stepper = b.spinButton(Control::LimitStepper, limitsPanel, {118, 18, 16, 22});
     setHint(stepper, "Change Radiation Limit");
 
-    auto &boundary = b.panel(Control::Panel47, p12, {86, 84, 76, 16}, "FFB");
+    auto &boundary =
+        b.panel(Control::FarFieldBoundaryReadout, limitsPanel, {86, 84, 76, 16}, "FFB");
     setHint(boundary, "Distance to the far-field (Fraunhofer) region");
     setFont(boundary, Arial11);
     setFontColor(boundary, NamedColor::clNavy);
-    auto &density = b.panel(Control::Panel49, p12, {164, 84, 74, 16}, "FFB W");
+    auto &density =
+        b.panel(Control::FarFieldDensityReadout, limitsPanel, {164, 84, 74, 16}, "FFB W");
     setHint(density, "Far Field Radiation in W/sq M");
     setFont(density, Arial11);
     setFontColor(density, NamedColor::clNavy);
 
-    auto &zone2 = zoneReadout(b, Control::Panel63, p12, {240, 22, 160, 35}, "Panel 63");
+    auto &zone2 =
+        zoneReadout(b, Control::InnerZoneReadout, limitsPanel, {240, 22, 160, 35}, "Panel 63");
     hide(zone2);
-    indicator(b, Control::Panel75, p12, {17, 44},
+    indicator(b, Control::CeuIndicator, limitsPanel, {17, 44},
               "Council of European Union adoption of the ICNIRP Guidelines");
-    indicator(b, Control::Panel77, p12, {63, 44},
+    indicator(b, Control::ArpansaIndicator, limitsPanel, {63, 44},
               "Australian Radiation Protection & Nuclear Safety Agency");
-    indicator(b, Control::Panel78, p12, {109, 44}, "Federal Communications Commission (USA)");
-    indicator(b, Control::Panel79, p12, {155, 44}, "Vary Radiation Limit ");
-    indicator(b, Control::GroundGainSelect, p12, {201, 44}, "Include ground reflection");
-    auto &information = indicator(b, Control::Panel84, p12, {96, 71}, "Standard Information");
+    indicator(b, Control::FccIndicator, limitsPanel, {109, 44},
+              "Federal Communications Commission (USA)");
+    indicator(b, Control::VariableLimitIndicator, limitsPanel, {155, 44}, "Vary Radiation Limit ");
+    indicator(b, Control::GroundReflectionToggle, limitsPanel, {201, 44},
+              "Include ground reflection");
+    auto &information = indicator(b, Control::StandardInformationButton, limitsPanel, {96, 71},
+                                  "Standard Information");
     information.setColor(NamedColor::clMoneyGreen);
-    zoneReadout(b, Control::Panel64, p12, {240, 35, 160, 35}, "Panel 64");
-    auto &zone1 = zoneReadout(b, Control::Panel31, p12, {240, 62, 160, 35}, "Panel 31");
+    zoneReadout(b, Control::ExclusionZoneReadout, limitsPanel, {240, 35, 160, 35}, "Panel 64");
+    auto &zone1 =
+        zoneReadout(b, Control::OuterZoneReadout, limitsPanel, {240, 62, 160, 35}, "Panel 31");
     hide(zone1);
-    auto &unitChooser = indicator(b, Control::Panel32, p12, {70, 71}, "Change S designator");
+    auto &unitChooser =
+        indicator(b, Control::DensityUnitButton, limitsPanel, {70, 71}, "Change S designator");
     unitChooser.setColor(NamedColor::clMoneyGreen);
 }
 

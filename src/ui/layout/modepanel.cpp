@@ -1,5 +1,5 @@
-// Panel13: transmission mode, averaging period, the overall factor read-outs,
-// the category and instantaneous switches and the hint-time chooser Panel36.
+// ModePanel: transmission mode, averaging period, the overall factor read-outs,
+// the category and instantaneous switches and the hint-time chooser HintsPanel.
 
 #include "engine/controlid.h"
 #include "ui/controls/bitbtn.h"
@@ -40,120 +40,126 @@ Panel &value(LayoutBuilder &b, Control name, QWidget *parent, QRect place, const
     return p;
 }
 
-void buildHintChooser(LayoutBuilder &b, QWidget *p36)
+void buildHintChooser(LayoutBuilder &b, QWidget *hintsPanel)
 {
-    auto &choices = b.radioGroup(Control::RadioGroup10, p36, {8, 12, 105, 89}, "On Screen Hints",
-                                 {text("8 seconds"), text("4 seconds"), text("2 seconds"),
-                                  text("Disable Hints")});
+    auto &choices = b.radioGroup(
+        Control::HintChoices, hintsPanel, {8, 12, 105, 89}, "On Screen Hints",
+        {text("8 seconds"), text("4 seconds"), text("2 seconds"), text("Disable Hints")});
     choices.setColor(NamedColor::clSkyBlue);
     setFont(choices, Arial11);
     hide(choices);
-    b.panel(Control::Panel48, p36, {8, 102, 105, 16}, "Close");
+    b.panel(Control::HintsCloseButton, hintsPanel, {8, 102, 105, 16}, "Close");
 }
 
 } // namespace
 
-void buildModePanel(LayoutBuilder &b, QWidget *p13)
+void buildModePanel(LayoutBuilder &b, QWidget *modePanel)
 {
-    auto &averaging = b.radioGroup(
-        Control::RadioGroup3, p13, {208, 1, 176, 111},
-        " Six Minute Period Average        General  Public  ",
-        {text("Conversational"), text("EME 30 secs"), text("EME 1 minute"), text("EME 2 minutes"),
-         text("EME 2½ minutes"), text("Variable")});
+    auto &averaging =
+        b.radioGroup(Control::AveragingChoices, modePanel, {208, 1, 176, 111},
+                     " Six Minute Period Average        General  Public  ",
+                     {text("Conversational"), text("EME 30 secs"), text("EME 1 minute"),
+                      text("EME 2 minutes"), text("EME 2½ minutes"), text("Variable")});
     setHint(averaging, "Modification factor for defined transmission sequences over a 6 minute "
                        "period");
     averaging.setColor(NamedColor::clBtnFace);
     setFont(averaging, Arial11);
 
-    value(b, Control::Panel14, p13, {386, 92, 62, 18}, "Duty % ", "Overall Transmission Factor");
-    value(b, Control::Panel50, p13, {386, 55, 62, 18}, "6 Min %", "Average over Time Period");
-    caption(b, Control::Panel51, p13, {386, 40, 112, 14}, "Six Minute Average",
+    value(b, Control::OverallFactorReadout, modePanel, {386, 92, 62, 18}, "Duty % ",
+          "Overall Transmission Factor");
+    value(b, Control::AveragePeriodReadout, modePanel, {386, 55, 62, 18}, "6 Min %",
+          "Average over Time Period");
+    caption(b, Control::AveragingPeriodCaption, modePanel, {386, 40, 112, 14}, "Six Minute Average",
             "Set to 20% for FCC Controlled Exposure");
-    caption(b, Control::Panel59, p13, {386, 77, 112, 14}, "Overall Transmission");
-    auto &percentStep = b.spinButton(Control::SpinButton6, p13, {450, 55, 16, 18});
+    caption(b, Control::OverallFactorCaption, modePanel, {386, 77, 112, 14},
+            "Overall Transmission");
+    auto &percentStep = b.spinButton(Control::AveragePeriodStepper, modePanel, {450, 55, 16, 18});
     hide(percentStep);
 
-    auto &category = b.panel(Control::EMRLimit, p13, {468, 74, 13, 13});
+    auto &category = b.panel(Control::CategoryToggle, modePanel, {468, 74, 13, 13});
     setHint(category, "Select General Public [default] or Controlled Exposure Limits.");
     category.setColor(NamedColor::clMoneyGreen);
 
-    auto &mode = b.radioGroup(Control::RadioGroup2, p13, {1, 1, 205, 111},
-                              " Transmission Mode Form Factor ",
-                              {text("SSB (non proc)"), text("SSB (processed)"),
-                               text("Voice FM .. DVB-T"), text("FSK, RTTY or AM"), text("AFSK SSB"),
-                               text("CW"), text("Carrier"), text("Analog TV"), text("FSK 441"),
-                               text("JT65")},
-                              2);
+    auto &mode = b.radioGroup(
+        Control::ModeChoices, modePanel, {1, 1, 205, 111}, " Transmission Mode Form Factor ",
+        {text("SSB (non proc)"), text("SSB (processed)"), text("Voice FM .. DVB-T"),
+         text("FSK, RTTY or AM"), text("AFSK SSB"), text("CW"), text("Carrier"), text("Analog TV"),
+         text("FSK 441"), text("JT65")},
+        2);
     setHint(mode, "Mode factors as defined by ACA  \" Duty Factor of Modes Commonly Used by "
                   "Amateurs\" May 2005 Ver 2.");
     mode.setColor(NamedColor::clBtnFace);
     setFont(mode, Arial11);
 
-    auto &hintChooser = b.panel(Control::Panel36, p13, {272, -8, 121, 121});
+    auto &hintChooser = b.panel(Control::HintsPanel, modePanel, {272, -8, 121, 121});
     hintChooser.setColor(NamedColor::clSkyBlue);
     hide(hintChooser);
     buildHintChooser(b, &hintChooser);
 
-    auto &instantaneous = b.panel(Control::InstentaneousSelect, p13, {484, 74, 13, 13});
+    auto &instantaneous = b.panel(Control::InstantaneousToggle, modePanel, {484, 74, 13, 13});
     setHint(instantaneous, "Select Instantaneous 1us RMS Electric field.");
     instantaneous.setColor(NamedColor::clSkyBlue);
 
-    caption(b, Control::Panel60, p13, {386, 3, 112, 14}, "Form Factor");
-    value(b, Control::Panel30, p13, {386, 18, 62, 18}, "Form %", "Form Factor");
+    caption(b, Control::FormFactorCaption, modePanel, {386, 3, 112, 14}, "Form Factor");
+    value(b, Control::FormFactorReadout, modePanel, {386, 18, 62, 18}, "Form %", "Form Factor");
 }
 
-void buildDataPanel(LayoutBuilder &b, QWidget *p83)
+void buildDataPanel(LayoutBuilder &b, QWidget *dataPanel)
 {
-    auto &save = b.bitBtn(Control::Save_Data, p83, {2, 2, 95, 30}, "Save Data");
+    auto &save = b.bitBtn(Control::SaveDataButton, dataPanel, {2, 2, 95, 30}, "Save Data");
     setFont(save, Arial11);
     setFontColor(save, NamedColor::clRed);
-    auto &get = b.bitBtn(Control::Get_File, p83, {2, 34, 95, 30}, " Get Data      ");
+    auto &get = b.bitBtn(Control::GetDataButton, dataPanel, {2, 34, 95, 30}, " Get Data      ");
     setFont(get, Arial11);
     setFontColor(get, NamedColor::clBlue);
-    auto &cancel = b.bitBtn(Control::BitBtn9, p83, {2, 66, 95, 30}, "&Cancel");
+    auto &cancel = b.bitBtn(Control::CancelButton, dataPanel, {2, 66, 95, 30}, "&Cancel");
     setFont(cancel, Arial11);
     setFontColor(cancel, NamedColor::clTeal);
 }
 
-void buildFrequencyEntry(LayoutBuilder &b, QWidget *p72)
+void buildFrequencyEntry(LayoutBuilder &b, QWidget *entryPanel)
 {
-    auto &prompt = b.label(Control::Label123, p72, {2, 3, 146, 14}, "Enter Frequency in MHz");
+    auto &prompt = b.label(Control::FrequencyEntryLabel, entryPanel, {2, 3, 146, 14},
+                           "Enter Frequency in MHz");
     setFont(prompt, Arial11);
     setFontColor(prompt, NamedColor::clBlue);
     prompt.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    auto &complete = b.label(Control::Label135, p72, {2, 44, 146, 12}, "Complete entry with a CR");
+    auto &complete = b.label(Control::FrequencyEntryHint, entryPanel, {2, 44, 146, 12},
+                             "Complete entry with a CR");
     setFont(complete, Arial9);
     setFontColor(complete, NamedColor::clBlue);
     complete.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    auto &note = b.label(Control::Label25, p72, {2, 58, 146, 14}, "Note.. FCC min freq is 300 kHz");
+    auto &note = b.label(Control::FccMinimumFrequencyNote, entryPanel, {2, 58, 146, 14},
+                         "Note.. FCC min freq is 300 kHz");
     setFont(note, SmallFonts9);
     setFontColor(note, NamedColor::clRed);
     note.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    b.edit(Control::Edit10, p72, {25, 20, 100, 21});
+    b.edit(Control::FrequencyEntry, entryPanel, {25, 20, 100, 21});
 
     // Shown over "Complete entry with a CR" while the typed text is no
     // frequency, since the entry cannot be completed then; it is no control of
     // the layout, so it is built here rather than registered.
-    auto *problem = new Label(QString::fromLatin1(FrequencyProblemLabelName), p72);
+    auto *problem = new Label(QString::fromLatin1(FrequencyProblemLabelName), entryPanel);
     problem->setAutoSize(false);
     problem->setGeometry(2, 44, 146, 12);
     // The entry's handler writes what is wanted, in the locale's numbers.
     setFont(*problem, Arial9);
     // Opaque in the entry's own colour, so that it covers the text beneath.
-    if (const ControlState *entry = ControlState::of(p72))
+    if (const ControlState *entry = ControlState::of(entryPanel))
         problem->setColor(entry->color());
     setFontColor(*problem, NamedColor::clRed);
     problem->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     problem->hide();
 }
 
-void buildUnitChooser(LayoutBuilder &b, QWidget *p33)
+void buildUnitChooser(LayoutBuilder &b, QWidget *unitPanel)
 {
-    auto &units = b.radioGroup(Control::RadioGroup11, p33, {3, 3, 91, 76}, " S Designator",
-                               {text(" W / m²"), text("mW / cm²"), text("uW / cm²")});
+    auto &units =
+        b.radioGroup(Control::DensityUnitChoices, unitPanel, {3, 3, 91, 76}, " S Designator",
+                     {text(" W / m²"), text("mW / cm²"), text("uW / cm²")});
     units.setColor(ControlColor::fromBgr(14277631));
     setFont(units, Arial11);
-    b.button(Control::Button2, p33, {12, 82, 73, 23}, "Close");
+    b.button(Control::DensityUnitCloseButton, unitPanel, {12, 82, 73, 23}, "Close");
 }
 
 } // namespace ui

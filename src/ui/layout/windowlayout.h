@@ -23,7 +23,7 @@ void buildLowGainPanel(LayoutBuilder &b, QWidget *panel66);
 void buildDataPanel(LayoutBuilder &b, QWidget *panel83);
 void buildModePanel(LayoutBuilder &b, QWidget *panel13);
 void buildFrequencyEntry(LayoutBuilder &b, QWidget *panel72);
-// Object name of the unnamed label under Edit10 that tells why a typed text is
+// Object name of the unnamed label under FrequencyEntry that tells why a typed text is
 // not taken as a frequency.
 inline constexpr char FrequencyProblemLabelName[] = "FrequencyProblem";
 void buildUnitChooser(LayoutBuilder &b, QWidget *panel33);
