@@ -16,9 +16,14 @@
 //   #mkdir NAME            make a folder NAME in the folder first
 //   #mkfifo NAME           make a named pipe NAME in the folder first
 //   #symlink NAME TARGET   make NAME a symbolic link to TARGET (as given) first
+//   #stderr TEXT           the runner's standard error holds a line that contains TEXT
+//
+// Any other line that starts with # and a letter is a misspelt directive: the check stops
+// there (exit status 2) rather than pass without checking what it meant to.
 //
 // Usage: scenario-check RUNNER SCRIPT FIXTURE_DIR
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -123,6 +128,7 @@ int main(int argc, char *argv[])
     std::vector<std::pair<QString, QString>> fileTexts;
     std::vector<std::pair<QString, QString>> sameFiles;
     QString locale;
+    QStringList errorTexts;
     int failures = 0;
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
@@ -169,6 +175,12 @@ int main(int argc, char *argv[])
                 std::cerr << "line " << i + 1 << ": cannot make " << name.constData() << '\n';
                 return 2;
             }
+        } else if (keyword == QLatin1String("#stderr")) {
+            errorTexts << line.mid(keyword.size()).trimmed();
+        } else if (keyword.size() > 1 && keyword.at(1).isLetter()) {
+            std::cerr << "line " << i + 1 << ": unknown directive " << keyword.toStdString()
+                      << '\n';
+            return 2;
         }
     }
 
@@ -258,6 +270,16 @@ int main(int argc, char *argv[])
         if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)
             || a.readAll() != b.readAll()) {
             std::cerr << name.toStdString() << " and " << other.toStdString() << " differ\n";
+            ++failures;
+        }
+    }
+    const QStringList errorLines = errors.split(QLatin1Char('\n'));
+    for (const QString &text : errorTexts) {
+        const bool found = std::any_of(errorLines.begin(), errorLines.end(),
+                                       [&text](const QString &l) { return l.contains(text); });
+        if (!found) {
+            std::cerr << "standard error holds no line with \"" << text.toStdString() << "\":\n"
+                      << errors.toStdString();
             ++failures;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <optional>
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -39,7 +40,7 @@ bool toInt(const std::string &word, int &value)
     return result.ec == std::errc() && result.ptr == end;
 }
 
-// Commands and the number of words that follow them.
+// Commands and the number of words that follow them (without a repeat count).
 const std::map<std::string, int> &commandArity()
 {
     static const std::map<std::string, int> arity = {
@@ -48,6 +49,23 @@ const std::map<std::string, int> &commandArity()
         {"dialog", 1}, {"resize", 2}, {"move", 2},     {"close", 0}, {"dump", 0},
     };
     return arity;
+}
+
+// Commands that may end in a repeat count: "down RadUpDn 200" is 200 lines of "down RadUpDn".
+bool repeatable(const std::string &command)
+{
+    return command == "click" || command == "up" || command == "down";
+}
+
+// The repeat count of a line: the word after the command's own ones, a whole number from 1 on.
+std::optional<int> repeatCount(const ScriptLine &line, int arity)
+{
+    if (static_cast<int>(line.words.size()) - 1 == arity)
+        return 1;
+    int count = 0;
+    if (!toInt(line.words.back(), count) || count < 1)
+        return std::nullopt;
+    return count;
 }
 
 bool knownControl(const std::string &name)
@@ -93,9 +111,17 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
             error = {line.number, "unknown command '" + command + "'"};
             return false;
         }
-        if (static_cast<int>(line.words.size()) - 1 != arity->second) {
+        const int words = static_cast<int>(line.words.size()) - 1;
+        const bool counted = repeatable(command) && words == arity->second + 1;
+        if (words != arity->second && !counted) {
+            error = {line.number, "'" + command + "' takes " + std::to_string(arity->second) +
+                                      " word(s)" +
+                                      (repeatable(command) ? " and a repeat count" : "")};
+            return false;
+        }
+        if (counted && !repeatCount(line, arity->second)) {
             error = {line.number,
-                     "'" + command + "' takes " + std::to_string(arity->second) + " word(s)"};
+                     "the repeat count '" + line.words.back() + "' is no whole number from 1 on"};
             return false;
         }
         const bool namesControl = command != "start" && command != "answer" && command != "dialog"
@@ -116,12 +142,16 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
         return false;
     }
     for (const ScriptLine &line : script.lines) {
-        std::string message;
-        if (!runLine(line, message)) {
-            error = {line.number, message};
-            return false;
+        // A repeated command runs as that many lines of it would.
+        const int times = *repeatCount(line, commandArity().at(line.words.front()));
+        for (int i = 0; i < times; ++i) {
+            std::string message;
+            if (!runLine(line, message)) {
+                error = {line.number, message};
+                return false;
+            }
+            settle();
         }
-        settle();
     }
     return true;
 }
