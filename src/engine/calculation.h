@@ -274,18 +274,13 @@ struct AperturePageInput {
     long double previousNearFieldDensityWm2 = 0.0L;
 };
 
-struct AperturePage {
+// The page's figures, which a station keeps from one scan to the next.
+struct AperturePageFigures {
     long double wavelengthM = 0.0L;
     DishFigures dish;
     PowerChain power;
     long double farFieldDensityWm2 = 0.0L;
     long double exclusionDistanceM = 0.0L; // the far-field formula's distance
-    // Points of the correction curve above the limit, aperture to boundary: (x, C(x)).
-    struct Point {
-        long double x;
-        double correction;
-    };
-    std::vector<Point> abovePoints;
     // The first point below the limit after the last one above it.
     bool crossingRecorded = false;
     long double crossingCorrection = 0.0L;
@@ -298,6 +293,16 @@ struct AperturePage {
     long double zone1OuterCopy = 0.0L;
     long double nearFieldCorrection = 0.0L; // at the last point the zone scan evaluated
     long double nearFieldDensityWm2 = 0.0L;
+};
+
+// One scan of the page: its figures and the points of the correction curve above the limit,
+// aperture to boundary, as (x, C(x)).
+struct AperturePage : AperturePageFigures {
+    struct Point {
+        double x;
+        double correction;
+    };
+    std::vector<Point> abovePoints;
 };
 
 AperturePage scanAperturePage(const AperturePageInput &input);
@@ -454,7 +459,7 @@ struct StationFigures {
     long double halfBeamWidthDeg = 0.0L;
     long double averageEirpW = 0.0L;
 
-    AperturePage aperturePage; // as last scanned
+    AperturePageFigures aperturePage; // as last scanned
 };
 
 enum class StationStatus {
@@ -483,7 +488,7 @@ struct StationResult {
     RegulatoryNotes notes;
     std::optional<TowerChartDraws> vhfChart;
     std::optional<TowerChartDraws> hfChart;
-    bool aperturePageScanned = false;
+    std::optional<AperturePage> aperturePage; // scanned in this run
 };
 
 StationResult calculateStation(const StationInput &input, const StationFigures &previous = {});

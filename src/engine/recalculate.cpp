@@ -167,8 +167,8 @@ RunOutcome Engine::Recalculate(const ViewState &view)
 
     showYagiReadouts(r, in.yagi, f.yagi);
     drawTowerCharts(r, result);
-    if (result.aperturePageScanned)
-        showAperturePage(r, f.aperturePage, f.limit.densityWm2);
+    if (result.aperturePage)
+        showAperturePage(r, *result.aperturePage, f.limit.densityWm2);
 
     // The frequency, and the note labels, which a typed frequency hides.
     showFrequency(r, in.frequencyMHz);

@@ -127,7 +127,7 @@ StationFigures stationFigures(const StationSettings &s)
     nf.exclusionDistanceM = s.ExclusionDistanceM;
     f.halfBeamWidthDeg = s.HalfBeamWidthDeg;
 
-    AperturePage &page = f.aperturePage;
+    AperturePageFigures &page = f.aperturePage;
     page.wavelengthM = s.ChartWavelengthM;
     page.crossingRecorded = s.ChartCrossingRecorded;
     page.crossingCorrection = s.ChartCrossingCorrection;
@@ -227,9 +227,9 @@ void storeFigures(StationSettings &s, const StationResult &result)
     if (result.hfChart)
         storeTowerChart(s, TowerChartKind::Hf, result.hfChart->chart);
 
-    if (!result.aperturePageScanned)
+    if (!result.aperturePage)
         return;
-    const AperturePage &page = f.aperturePage;
+    const AperturePageFigures &page = f.aperturePage;
     s.ChartWavelengthM = page.wavelengthM;
     s.ChartCrossingRecorded = page.crossingRecorded;
     s.ChartCrossingCorrection = page.crossingCorrection;

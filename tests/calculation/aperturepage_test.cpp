@@ -70,8 +70,8 @@ TEST(AperturePage, LimitCrossedOnceInsideTheBoundary)
     EXPECT_NEAR(static_cast<double>(page.crossingCorrection), 7.572728363, 1e-8);
     EXPECT_NEAR(static_cast<double>(page.crossingDistanceM), 91.517832, 1e-6);
     ASSERT_EQ(page.abovePoints.size(), 3520u);
-    EXPECT_NEAR(static_cast<double>(page.abovePoints.front().x), 0.0001, 1e-12);
-    EXPECT_NEAR(static_cast<double>(page.abovePoints.back().x), 0.3520, 1e-12);
+    EXPECT_NEAR(page.abovePoints.front().x, 0.0001, 1e-12);
+    EXPECT_NEAR(page.abovePoints.back().x, 0.3520, 1e-12);
     for (const AperturePage::Point &p : page.abovePoints)
         EXPECT_NEAR(p.correction, static_cast<double>(nearFieldCorrection(p.x)), 1e-11);
 
@@ -186,7 +186,7 @@ TEST(AperturePage, FastScanMatchesExtendedPrecisionScan)
         ASSERT_EQ(page.abovePoints.size(), forward.abovePositions.size());
         for (std::size_t i = 0; i < page.abovePoints.size(); ++i) {
             const long double x = forward.abovePositions[i];
-            ASSERT_EQ(page.abovePoints[i].x, x);
+            ASSERT_EQ(page.abovePoints[i].x, static_cast<double>(x));
             ASSERT_NEAR(page.abovePoints[i].correction, static_cast<double>(nearFieldCorrection(x)),
                         1e-11);
         }

@@ -177,7 +177,7 @@ TEST(Station, AperturePageReplacesTheDishAndPowerFigures)
     in.groundReflectionFactor = engine::GroundReflectionPowerFactor;
     in.aperturePageShown = true;
     const StationResult r = engine::calculateStation(in);
-    ASSERT_TRUE(r.aperturePageScanned);
+    ASSERT_TRUE(r.aperturePage);
     const engine::StationFigures kept = engine::keptFigures(r);
     // The page takes the power at the feed without ground reflection.
     EXPECT_NEAR(d(r.figures.power.powerAtFeedW), 1191.4924 * 2.56, 1e-3);

@@ -48,7 +48,7 @@ AperturePage scanAperturePage(const AperturePageInput &in)
             const double correction = p.step < outwards.size()
                                           ? outwards.correction(p.step)
                                           : static_cast<double>(nearFieldCorrection(p.x));
-            page.abovePoints.push_back({p.x, correction});
+            page.abovePoints.push_back({static_cast<double>(p.x), correction});
             page.crossingRecorded = false;
         } else if (side == LimitSide::Below && !page.crossingRecorded) {
             page.crossingCorrection = nearFieldCorrection(p.x);

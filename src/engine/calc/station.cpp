@@ -168,8 +168,8 @@ StationResult calculateStation(const StationInput &in, const StationFigures &pre
                                previous.aperturePage.zone1OuterCopy,
                                f.nearField.densityWm2};
         page.previousZones = previous.aperturePage.zones;
-        f.aperturePage = scanAperturePage(page);
-        result.aperturePageScanned = true;
+        result.aperturePage = scanAperturePage(page);
+        f.aperturePage = *result.aperturePage;
     }
     return result;
 }
@@ -177,9 +177,9 @@ StationResult calculateStation(const StationInput &in, const StationFigures &pre
 StationFigures keptFigures(const StationResult &result)
 {
     StationFigures kept = result.figures;
-    if (!result.aperturePageScanned)
+    if (!result.aperturePage)
         return kept;
-    const AperturePage &page = kept.aperturePage;
+    const AperturePageFigures &page = kept.aperturePage;
     kept.dish.gainDbi = page.dish.gainDbi;
     kept.dish.gainDbd = page.dish.gainDbd;
     kept.dish.beamWidthDeg = page.dish.beamWidthDeg;

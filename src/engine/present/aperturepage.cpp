@@ -19,7 +19,7 @@ void showAperturePage(const Readouts &r, const AperturePage &page, long double l
         above.color = NamedColor::clRed;
     above.points.reserve(page.abovePoints.size());
     for (const AperturePage::Point &p : page.abovePoints)
-        above.points.push_back({static_cast<double>(p.x), p.correction, NamedColor::clRed});
+        above.points.push_back({p.x, p.correction, NamedColor::clRed});
     w.setSeries(Control::AboveLimitSeries, above);
 
     const double edgeLevel = static_cast<double>(page.zone1EdgeCorrection);
