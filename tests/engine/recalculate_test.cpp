@@ -196,6 +196,23 @@ TEST(Recalculate, BandSelectingAntennaNamesItsBand)
     EXPECT_FALSE(dipole.recalculate().hfBandItem);
 }
 
+// A read-out whose figure is no finite number keeps the text it had, while the read-outs that
+// can still be worked out follow the station.
+TEST(Recalculate, ReadoutOfANonFiniteFigureKeepsItsText)
+{
+    TestEngine t;
+    t.recalculate();
+    ASSERT_EQ(t.w.caption(Control::RatedPowerReadout), "1500 Watts");
+    const std::string exclusion = t.w.caption(Control::ExclusionZoneReadout);
+
+    t.s.TransmitterPowerW = std::numeric_limits<long double>::infinity();
+    t.s.FrequencyMHz = 144.0L;
+    t.recalculate();
+    EXPECT_EQ(t.w.caption(Control::RatedPowerReadout), "1500 Watts");
+    EXPECT_EQ(t.w.caption(Control::ExclusionZoneReadout), exclusion);
+    EXPECT_EQ(t.w.caption(Control::FrequencyReadout), "144.000 MHz");
+}
+
 // Every real field set to a hostile value, in every family and range: the run ends, writes no
 // out-of-range integer (the sanitizers watch this), and no read-out shows NAN or INF.
 TEST(Recalculate, HostileValuesNeverFail)
