@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "ui/silentdialogs.h"
+#include "silentdialogs.h"
 #include "ui/tform1.h"
 
 int main(int argc, char **argv)
@@ -17,7 +17,7 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
     QApplication application(argc, argv);
-    ui::SilentDialogs dialogs;
+    uitest::SilentDialogs dialogs;
     ui::TForm1 form;
     form.setDialogs(&dialogs);
     form.show();
@@ -27,6 +27,6 @@ int main(int argc, char **argv)
     std::printf("start-up to first paint: %.1f ms (%llu recalculations, %d message boxes)\n",
         static_cast<double>(painted) / 1e6,
         static_cast<unsigned long long>(form.engine().recalculationCount()),
-        dialogs.messagesShown());
+        static_cast<int>(dialogs.messages.size()));
     return 0;
 }

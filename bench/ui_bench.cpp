@@ -26,7 +26,7 @@
 #include "ui/controls/spinbutton.h"
 #include "ui/controls/tabset.h"
 #include "ui/controls/trackbar.h"
-#include "ui/silentdialogs.h"
+#include "silentdialogs.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -50,7 +50,7 @@ struct Window {
     void tab(int index) { control<ui::TabSet>(Control::RangeTabs).userClickTab(index); }
     void paint() { bench::settleAndPaint(form); }
 
-    ui::SilentDialogs dialogs;
+    uitest::SilentDialogs dialogs;
     ui::TForm1 form;
 };
 

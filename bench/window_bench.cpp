@@ -21,7 +21,7 @@
 #include "ui/charts/chart.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/tabset.h"
-#include "ui/silentdialogs.h"
+#include "silentdialogs.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -38,7 +38,7 @@ struct Started {
         form.windowActivated();
         settleAndPaint(form);
     }
-    ui::SilentDialogs dialogs;
+    uitest::SilentDialogs dialogs;
     ui::TForm1 form;
 };
 
@@ -48,7 +48,8 @@ struct Costs {
     explicit Costs(ui::TForm1 &form)
         : recalculations(static_cast<double>(form.engine().recalculationCount()))
     {
-        for (Control name : {Control::ApertureChart, Control::VhfTowerChart, Control::HfTowerChart}) {
+        for (Control name :
+             {Control::ApertureChart, Control::VhfTowerChart, Control::HfTowerChart}) {
             const ui::Chart *chart = form.controls().chart(name);
             axisRequests += static_cast<double>(chart->axisRequestCount());
             axisChanges += static_cast<double>(chart->axisChangeCount());

@@ -41,12 +41,12 @@ constexpr std::array<Overlay, 8> Overlays{{
 // The main area's groups in the order they are read: its left column, its
 // right column, then the row of buttons along its bottom.
 constexpr std::array MainAreaOrder{
-    Control::VhfShfBands,     Control::FrequencyReadout,     Control::HfBands, Control::HfFrequencyReadout,
-    Control::PowerPanel,         Control::ModePanel,     Control::DishSelector,     Control::LowGainSelector,
-    Control::DishPanel,          Control::LowGainPanel,     Control::YagiSelector,     Control::YagiPanel,
-    Control::VhfChartPanel, Control::HfChartPanel,      Control::LimitsPanel,     Control::DisclaimerButton,
-    Control::UnitButton,    Control::DefaultFileButton, Control::CalculateButton,     Control::PrintButton,
-    Control::DataButton,         Control::CloseButton,     Control::VersionPanel,
+    Control::VhfShfBands, Control::FrequencyReadout, Control::HfBands, Control::HfFrequencyReadout,
+    Control::PowerPanel, Control::ModePanel, Control::DishSelector, Control::LowGainSelector,
+    Control::DishPanel, Control::LowGainPanel, Control::YagiSelector, Control::YagiPanel,
+    Control::VhfChartPanel, Control::HfChartPanel, Control::LimitsPanel, Control::DisclaimerButton,
+    Control::UnitButton, Control::DefaultFileButton, Control::CalculateButton, Control::PrintButton,
+    Control::DataButton, Control::CloseButton, Control::VersionPanel,
 };
 
 bool isControlWidget(const QWidget *widget)

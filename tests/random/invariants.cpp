@@ -97,10 +97,11 @@ void checkChoices(const ui::TForm1 &form, std::vector<std::string> &broken)
         != 1)
         broken.push_back("not exactly one low-gain type");
 
-    const std::pair<bool, Control> standards[] = {{s.StandardCeu, Control::CeuIndicator},
-                                                  {s.StandardArpansa, Control::ArpansaIndicator},
-                                                  {s.StandardFcc, Control::FccIndicator},
-                                                  {s.StandardVariable, Control::VariableLimitIndicator}};
+    const std::pair<bool, Control> standards[] = {
+        {s.StandardCeu, Control::CeuIndicator},
+        {s.StandardArpansa, Control::ArpansaIndicator},
+        {s.StandardFcc, Control::FccIndicator},
+        {s.StandardVariable, Control::VariableLimitIndicator}};
     if (countTrue({s.StandardCeu, s.StandardArpansa, s.StandardFcc, s.StandardVariable}) != 1)
         broken.push_back("not exactly one standard");
     for (const auto &[chosen, indicator] : standards) {

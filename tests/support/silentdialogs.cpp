@@ -11,17 +11,26 @@ ui::MessageAnswer SilentDialogs::message(QWidget *, ui::MessageKind, const QStri
 
 std::optional<QString> SilentDialogs::openFile(QWidget *, const ui::FileDialogOptions &)
 {
-    return std::nullopt;
+    return nextFile();
 }
 
 std::optional<QString> SilentDialogs::saveFile(QWidget *, const ui::FileDialogOptions &)
 {
-    return std::nullopt;
+    return nextFile();
 }
 
 bool SilentDialogs::printerSetup(QWidget *, QPrinter &)
 {
     return false;
+}
+
+std::optional<QString> SilentDialogs::nextFile()
+{
+    if (m_files.empty())
+        return std::nullopt;
+    QString path = m_files.front();
+    m_files.pop_front();
+    return path;
 }
 
 } // namespace uitest

@@ -1,9 +1,12 @@
 #pragma once
 
-// Dialogs that need no person: every message box is answered as its default button would
-// answer it (OK, else No), and every file or printer dialog is cancelled. What was shown is
-// kept, so that a test can look at it.
+// Dialogs that need no person, for tests, benchmarks, probes and picture tools: every message
+// box is answered as its default button would answer it (OK, else No), an open or save dialog
+// returns the next queued path or is cancelled, and the printer dialog is cancelled. What was
+// shown is kept, so that a test can look at it. (Started in a folder without a station file,
+// the window warns at once; a real message box would wait there for ever.)
 
+#include <deque>
 #include <vector>
 
 #include <QString>
@@ -20,7 +23,15 @@ public:
     std::optional<QString> saveFile(QWidget *owner, const ui::FileDialogOptions &options) override;
     bool printerSetup(QWidget *owner, QPrinter &printer) override;
 
+    // The path the next open or save dialog returns.
+    void queueFile(const QString &path) { m_files.push_back(path); }
+
     std::vector<QString> messages;
+
+private:
+    std::optional<QString> nextFile();
+
+    std::deque<QString> m_files;
 };
 
 } // namespace uitest

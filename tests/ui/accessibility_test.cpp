@@ -65,8 +65,10 @@ TEST(Accessibility, ReadOutsAreNamedByTheirLabelAndValue)
 {
     uitest::StartedWindow window;
     const ui::TForm1 &f = window.form;
-    EXPECT_EQ(nameOf(f, Control::ExclusionZoneReadout), QStringLiteral("On Axis Exclusion Zone: 94.44 Metres"));
-    EXPECT_EQ(nameOf(f, Control::RatedPowerReadout), QStringLiteral("Rated Tx Output Power: 1500 Watts"));
+    EXPECT_EQ(nameOf(f, Control::ExclusionZoneReadout),
+              QStringLiteral("On Axis Exclusion Zone: 94.44 Metres"));
+    EXPECT_EQ(nameOf(f, Control::RatedPowerReadout),
+              QStringLiteral("Rated Tx Output Power: 1500 Watts"));
     EXPECT_EQ(nameOf(f, Control::TransmissionLossStepper), QStringLiteral("Transmission Loss: 1.0 dB"))
         << "a spin button is read as the value it steps";
     EXPECT_EQ(nameOf(f, Control::DishSelector), QStringLiteral("Select Parabolic Reflector, chosen"))

@@ -16,7 +16,7 @@
 #include "ui/controls/bitbtn.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/tabset.h"
-#include "ui/silentdialogs.h"
+#include "silentdialogs.h"
 #include "ui/tform1.h"
 
 namespace uitest {
@@ -62,7 +62,7 @@ public:
 private:
     QString m_previous;
     QTemporaryDir m_folder;
-    ui::SilentDialogs m_dialogs;
+    uitest::SilentDialogs m_dialogs;
 
 public:
     ui::TForm1 form;

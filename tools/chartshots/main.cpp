@@ -20,7 +20,7 @@
 #include "ui/controls/tabset.h"
 #include "ui/controls/tcolorbutton.h"
 #include "ui/controls/trackbar.h"
-#include "ui/silentdialogs.h"
+#include "silentdialogs.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -171,7 +171,7 @@ int main(int argc, char *argv[])
     }
 
     bool ok = true;
-    ui::SilentDialogs dialogs;
+    uitest::SilentDialogs dialogs;
     for (const Shot &shot : shots()) {
         ui::TForm1 form;
         form.setDialogs(&dialogs);
