@@ -497,6 +497,32 @@ StationResult calculateStation(const StationInput &input, const StationFigures &
 // circular-aperture page replaces the dish, power and far-field figures it works out itself.
 StationFigures keptFigures(const StationResult &result);
 
+// ---- What the exclusion read-outs say ----------------------------------------------------------
+
+// The on-axis exclusion zone as the window states it after a run. The main read-out says there
+// is no restriction, gives a distance from the antenna, or gives the stretch of the axis where a
+// dish's near field is above the limit; while a dish has two closed near-field zones, the window
+// shows the two stretches instead of the main read-out.
+struct ExclusionReading {
+    enum class Kind {
+        NoRestriction, // nothing to keep clear (less than 0.1 m, or one foot in feet)
+        Distance, // keep clear up to distanceM
+        Stretch, // the axis from zone1InnerM to zone1OuterM
+    };
+    Kind kind = Kind::NoRestriction;
+    long double distanceM = 0.0L;
+    bool twoStretchesShown = false;
+    // The dish's zones (of the last dish scan) as distances from the antenna; zone 1 is outermost.
+    long double zone1InnerM = 0.0L;
+    long double zone1OuterM = 0.0L;
+    long double zone2InnerM = 0.0L;
+    long double zone2OuterM = 0.0L;
+};
+
+// `parabolic`: the dish is the station's antenna, so the near-field rules apply. `feet`: the
+// distances are shown in feet, where less than one foot is no restriction.
+ExclusionReading exclusionReading(const StationFigures &figures, bool parabolic, bool feet);
+
 // ---- At a distance -----------------------------------------------------------------------------
 
 struct PointExposure {

@@ -169,40 +169,25 @@ void showExclusionZoneVisibility(const Readouts &r, bool twoZones)
 
 void showExclusionReadouts(const Readouts &r, const StationFigures &f, bool parabolic)
 {
-    const bool metric = r.metric();
-    const char *unit = metric ? " Metres" : " Feet";
+    const char *unit = r.metric() ? " Metres" : " Feet";
     const auto shown = [&](long double metres) { return r.length(metres, 18, 2); };
-    const long double ffb = f.farFieldBoundaryM;
-    const long double d = f.exclusionDistanceM;
-    const DishNearField &nf = f.nearField;
-    const ReadoutText distance = shown(d) + unit;
-
+    const ExclusionReading reading = exclusionReading(f, parabolic, !r.metric());
     const ReadoutText zone1 =
-        shown(ffb * nf.zone1.innerNorm) + " to " + shown(ffb * nf.zone1.outerNorm) + unit;
+        shown(reading.zone1InnerM) + " to " + shown(reading.zone1OuterM) + unit;
     const ReadoutText zone2 =
-        shown(ffb * nf.zone2.innerNorm) + " to " + shown(ffb * nf.zone2.outerNorm) + unit;
+        shown(reading.zone2InnerM) + " to " + shown(reading.zone2OuterM) + unit;
 
-    // Each later rule overrides the text of the earlier ones.
-    ReadoutText exclusion = zone1;
-    if (ffb * nf.zone1.innerNorm < 0.01L)
-        exclusion = " No restriction";
-    // The density at the last scanned point (of the last dish scan).
-    const bool aboveAtLastPoint = f.limit.densityWm2 < nf.densityWm2;
-    if (aboveAtLastPoint)
-        exclusion = shown(ffb * nf.zone1.outerNorm) + unit;
-    if (aboveAtLastPoint && nf.zone1.outerNorm == 0.0L)
-        exclusion = distance;
-    // A fixed 2 W/m² at the boundary, whatever the selected limit.
-    if (f.farFieldDensityWm2 >= 2.0L)
-        exclusion = distance;
-    if (!parabolic)
-        exclusion = distance;
-    // Below 0.1 m, or below one foot in imperial units.
-    const bool negligible = metric ? d < 0.1L : d * FeetPerMetre < 1.0L;
-    if (negligible && !parabolic)
-        exclusion = " No restriction";
-
-    r.show(Control::ExclusionZoneReadout, exclusion);
+    switch (reading.kind) {
+    case ExclusionReading::Kind::NoRestriction:
+        r.show(Control::ExclusionZoneReadout, " No restriction");
+        break;
+    case ExclusionReading::Kind::Distance:
+        r.show(Control::ExclusionZoneReadout, shown(reading.distanceM) + unit);
+        break;
+    case ExclusionReading::Kind::Stretch:
+        r.show(Control::ExclusionZoneReadout, zone1);
+        break;
+    }
     r.show(Control::OuterZoneReadout, zone1);
     r.show(Control::InnerZoneReadout, zone2);
 }
