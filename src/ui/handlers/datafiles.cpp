@@ -12,10 +12,8 @@
 // item indices within their groups, track positions within their bars, a usable frequency,
 // dish, height, losses and Yagi gain within their steppers' bounds.
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -28,6 +26,7 @@
 #include "engine/calculation.h"
 #include "engine/controlgroups.h"
 #include "files/stationfile.h"
+#include "model/stationload.h"
 #include "ui/controls/bitbtn.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/tcolorbutton.h"
@@ -67,98 +66,6 @@ QString shownFileName(const QString &fileName)
 QString quotedName(const QString &filePath)
 {
     return QLatin1Char('"') + QFileInfo(filePath).fileName() + QLatin1Char('"');
-}
-
-// Why a read file holds no station, or nothing when it holds one.
-std::optional<QString> notAStationFileReason(model::RecordReadResult result, qsizetype size)
-{
-    switch (result.status) {
-    case model::RecordReadStatus::Ok:
-        return std::nullopt;
-    case model::RecordReadStatus::Empty:
-        return QStringLiteral("it is empty");
-    case model::RecordReadStatus::PartialRecord:
-        return QStringLiteral("its length, %1 bytes, is not a whole number of %2-byte records")
-            .arg(size)
-            .arg(model::kStationRecordSize);
-    }
-    return QStringLiteral("it is not a station file");
-}
-
-// Exactly one of each exclusive choice, whatever the file held. The family follows the
-// restore's own order (low gain, Yagi, dish), the dish with none; then the range has its say as
-// its switch would: no low-gain family in the VHF-SHF range (the dish instead), no dish in the
-// HF range (the low-gain family instead). The range is the VHF-SHF one when its flag is set,
-// both flags included, else the HF one, as the refresh decides. The standard is the one whose
-// indicator the restore leaves green (the last of CEU, ARPANSA, FCC, variable), ARPANSA with
-// none. The low-gain type is the one the engine would use (dipole, vertical, tri-band, G5RV,
-// variable), the dipole with none. A frequency that is not a positive number keeps the one in
-// force before the load.
-void settleLoadedChoices(model::StationSettings &s, long double previousFrequencyMHz)
-{
-    bool lowGain = s.LowGainSelected;
-    bool yagi = !lowGain && s.YagiSelected;
-    if (s.VhfRangeSelected && lowGain)
-        lowGain = false;
-    if (!s.VhfRangeSelected && !lowGain && !yagi)
-        lowGain = true;
-    s.LowGainSelected = lowGain;
-    s.YagiSelected = yagi;
-    s.ParabolicSelected = !lowGain && !yagi;
-
-    const std::array<bool *, 4> standards = {&s.StandardCeu, &s.StandardArpansa, &s.StandardFcc,
-                                             &s.StandardVariable};
-    bool *chosen = &s.StandardArpansa;
-    for (bool *standard : standards) {
-        if (*standard)
-            chosen = standard;
-    }
-    for (bool *standard : standards)
-        *standard = standard == chosen;
-
-    const std::array<bool *, 5> lowGainTypes = {&s.DipoleSelected, &s.VerticalSelected,
-                                                &s.TriBandSelected, &s.G5rvSelected,
-                                                &s.VariableGainSelected};
-    bool *inUse = &s.DipoleSelected;
-    for (bool *type : lowGainTypes) {
-        if (*type) {
-            inUse = type;
-            break;
-        }
-    }
-    for (bool *type : lowGainTypes)
-        *type = type == inUse;
-
-    if (!(std::isfinite(s.FrequencyMHz) && s.FrequencyMHz > 0.0L))
-        s.FrequencyMHz = previousFrequencyMHz;
-}
-
-// The stored reals that the window's steppers keep within bounds, brought within them as they
-// are copied in: a value that is no number keeps the one in force before the load; a finite one
-// is taken to the nearest value the steppers allow, with a ceiling where they have none that
-// lies far beyond any station (so that every read-out stays a number: a dish of 10^4000 cm or a
-// loss of -10^4000 dB would show "INF").
-void settleLoadedValues(model::StationSettings &s, const model::StationSettings &before)
-{
-    struct Bounds {
-        long double model::StationSettings::*field;
-        long double lowest;
-        long double highest;
-    };
-    constexpr long double Unbounded = std::numeric_limits<long double>::max();
-    static constexpr std::array<Bounds, 7> bounds = {{
-        {&model::StationSettings::DishDiameterCm, 1.0L, 1.0e6L},
-        {&model::StationSettings::DishEfficiency, 0.01L, 1.0L},
-        {&model::StationSettings::AntennaHeightM, 0.0L, Unbounded},
-        {&model::StationSettings::TransmissionLossDefaultDb, 0.0L, Unbounded},
-        {&model::StationSettings::TransmissionLossVhfDb, 0.0L, Unbounded},
-        {&model::StationSettings::TransmissionLossHfDb, 0.0L, Unbounded},
-        {&model::StationSettings::SingleYagiGain, 0.0L, 100.0L},
-    }};
-    for (const Bounds &b : bounds) {
-        long double &value = s.*b.field;
-        value = std::isfinite(value) ? std::clamp(value, b.lowest, b.highest) : before.*b.field;
-    }
 }
 
 } // namespace
@@ -306,15 +213,16 @@ void TForm1::LoadStationFile()
             static_cast<std::size_t>(file.bytes.size()));
         const model::StationSettings before = s;
         const model::RecordReadResult read = m_stationRecord.load(bytes, s, m_loadedPowerDigits);
-        if (const std::optional<QString> reason = notAStationFileReason(read, file.bytes.size())) {
+        if (const std::optional<std::string> reason = model::notAStationFileReason(
+                read, static_cast<std::size_t>(file.bytes.size()))) {
             s.LastIoResult = NotAStationFileResult;
             setVisible(Control::DataPanel, false);
             showFileWarning(QStringLiteral("File %1 is not a station file: %2.\n\nNothing was "
                                            "loaded.")
-                                .arg(quotedName(path), *reason));
+                                .arg(quotedName(path), QString::fromStdString(*reason)));
         } else {
-            settleLoadedChoices(s, before.FrequencyMHz);
-            settleLoadedValues(s, before);
+            model::settleLoadedChoices(s, before.FrequencyMHz);
+            model::settleLoadedValues(s, before);
             m_loadedStation = s;
             m_stationRecordRead = true;
         }

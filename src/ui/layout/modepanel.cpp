@@ -2,6 +2,7 @@
 // the category and instantaneous switches and the hint-time chooser HintsPanel.
 
 #include "engine/controlid.h"
+#include "engine/transmissionmodes.h"
 #include "ui/controls/bitbtn.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit.h"
@@ -18,6 +19,16 @@ using engine::Control;
 using engine::NamedColor;
 
 namespace {
+
+// The items of a group, from the table that gives each its factors.
+template <typename Table>
+QStringList itemCaptions(const Table &table)
+{
+    QStringList items;
+    for (const auto &row : table)
+        items << text(row.caption);
+    return items;
+}
 
 Panel &caption(LayoutBuilder &b, Control name, QWidget *parent, QRect place, const char *text,
                const char *hint = "")
@@ -55,11 +66,9 @@ void buildHintChooser(LayoutBuilder &b, QWidget *hintsPanel)
 
 void buildModePanel(LayoutBuilder &b, QWidget *modePanel)
 {
-    auto &averaging =
-        b.radioGroup(Control::AveragingChoices, modePanel, {208, 1, 176, 111},
-                     " Six Minute Period Average        General  Public  ",
-                     {text("Conversational"), text("EME 30 secs"), text("EME 1 minute"),
-                      text("EME 2 minutes"), text("EME 2½ minutes"), text("Variable")});
+    auto &averaging = b.radioGroup(Control::AveragingChoices, modePanel, {208, 1, 176, 111},
+                                   " Six Minute Period Average        General  Public  ",
+                                   itemCaptions(engine::AveragingOptions));
     setHint(averaging, "Modification factor for defined transmission sequences over a 6 minute "
                        "period");
     averaging.setColor(NamedColor::clBtnFace);
@@ -80,12 +89,9 @@ void buildModePanel(LayoutBuilder &b, QWidget *modePanel)
     setHint(category, "Select General Public [default] or Controlled Exposure Limits.");
     category.setColor(NamedColor::clMoneyGreen);
 
-    auto &mode = b.radioGroup(
-        Control::ModeChoices, modePanel, {1, 1, 205, 111}, " Transmission Mode Form Factor ",
-        {text("SSB (non proc)"), text("SSB (processed)"), text("Voice FM .. DVB-T"),
-         text("FSK, RTTY or AM"), text("AFSK SSB"), text("CW"), text("Carrier"), text("Analog TV"),
-         text("FSK 441"), text("JT65")},
-        2);
+    auto &mode = b.radioGroup(Control::ModeChoices, modePanel, {1, 1, 205, 111},
+                              " Transmission Mode Form Factor ",
+                              itemCaptions(engine::TransmissionModes), 2);
     setHint(mode, "Mode factors as defined by ACA  \" Duty Factor of Modes Commonly Used by "
                   "Amateurs\" May 2005 Ver 2.");
     mode.setColor(NamedColor::clBtnFace);

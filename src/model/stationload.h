@@ -1,0 +1,39 @@
+#pragma once
+
+// Loading a station file from anywhere: bytes that hold no station are named for what they are,
+// and a record may hold several or none of the choices that the window holds as exactly one,
+// which a load brings to the reading the window can show.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "model/stationrecord.h"
+#include "model/stationsettings.h"
+
+namespace model
+{
+
+// Exactly one of each exclusive choice, whatever the file held. The family follows the
+// restore's own order (low gain, Yagi, dish), the dish with none; then the range has its say as
+// its switch would: no low-gain family in the VHF-SHF range (the dish instead), no dish in the
+// HF range (the low-gain family instead). The range is the VHF-SHF one when its flag is set,
+// both flags included, else the HF one, as the refresh after a load decides. The standard is
+// the one whose indicator the restore leaves green (the last of CEU, ARPANSA, FCC, variable),
+// ARPANSA with none. The low-gain type is the one the engine would use (dipole, vertical,
+// tri-band, G5RV, variable), the dipole with none. A frequency that is not a positive number
+// keeps the one in force before the load.
+void settleLoadedChoices(StationSettings &settings, long double previousFrequencyMHz);
+
+// The stored reals that the window's steppers keep within bounds, brought within them as they
+// are copied in: a value that is no number keeps the one in force before the load (`before`); a
+// finite one is taken to the nearest value the steppers allow, with a ceiling where they have
+// none that lies far beyond any station (so that every read-out stays a number: a dish of
+// 10^4000 cm or a loss of -10^4000 dB would show "INF").
+void settleLoadedValues(StationSettings &settings, const StationSettings &before);
+
+// Why a file of `fileSize` bytes that the codec read as `result` holds no station ("it is
+// empty"), or nothing when it holds one.
+std::optional<std::string> notAStationFileReason(RecordReadResult result, std::size_t fileSize);
+
+} // namespace model
