@@ -1,5 +1,7 @@
 #include "ui/layout/texts.h"
 
+#include "report/disclaimer.h"
+
 namespace ui {
 
 QStringList warningLines()
@@ -17,25 +19,10 @@ QStringList warningLines()
 
 QStringList disclaimerLines()
 {
-    return {
-        QString(),
-        QStringLiteral("The accuracy of this software is in accordance with the calculation"),
-        QStringLiteral("methods of the selected standard."),
-        QString(),
-        QStringLiteral("The safety exclusion zone is the limit for the general public"),
-        QStringLiteral("(uncontrolled environment)."),
-        QString(),
-        QStringLiteral("The calculated exclusion zone is only a guide and must not be"),
-        QStringLiteral("relied upon as safe for human exposure."),
-        QString(),
-        QStringLiteral("External influences can cause significant variations that"),
-        QStringLiteral("software cannot predict."),
-        QString(),
-        QStringLiteral("The exclusion zone should be measured in the prescribed manner"),
-        QStringLiteral("and the measured readings treated as absolute for all"),
-        QStringLiteral("safety matters."),
-        QString(),
-    };
+    QStringList lines;
+    for (std::string_view line : report::DisclaimerLines)
+        lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    return lines;
 }
 
 QString standardInformationText()

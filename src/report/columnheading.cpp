@@ -1,0 +1,26 @@
+#include <cctype>
+
+#include "report/render.h"
+
+namespace report
+{
+
+std::string columnHeading(const ReportColumn &column, bool withGroup)
+{
+    std::string heading = column.title;
+    if (withGroup && !column.group.empty()) {
+        std::string group = column.group;
+        group[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(group[0])));
+        heading += ", " + group;
+    }
+    if (!column.unit.empty())
+        heading += " (" + column.unit + ")";
+    return heading;
+}
+
+engine::NumberSeparators plainSeparators()
+{
+    return { ".", "" };
+}
+
+} // namespace report

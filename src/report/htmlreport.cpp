@@ -1,0 +1,140 @@
+// The report as one HTML document. It keeps to what both a browser and Qt's rich text (the
+// report window, printing, PDF) lay out alike: tables with border, spacing and padding
+// attributes, right-aligned figures, row and column spans for the category groups.
+
+#include "report/render.h"
+
+namespace report
+{
+
+namespace
+{
+
+    std::string escaped(const std::string &text)
+    {
+        std::string out;
+        out.reserve(text.size());
+        for (char c : text) {
+            switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+            }
+        }
+        return out;
+    }
+
+    constexpr char TableStart[]
+        = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" class=\"figures\">\n";
+
+    void fields(std::string &out, const std::vector<ReportField> &list)
+    {
+        out += "<table cellspacing=\"0\" cellpadding=\"2\" class=\"fields\">\n";
+        for (const ReportField &f : list)
+            out += "<tr><th align=\"left\">" + escaped(f.label) + "</th><td>" + escaped(f.value)
+                + "</td></tr>\n";
+        out += "</table>\n";
+    }
+
+    // Two heading rows when the table has category groups: the groups over their columns, then
+    // the columns of the groups; the other columns span both rows.
+    void tableHead(std::string &out, const ReportTable &t)
+    {
+        const auto heading = [](const ReportColumn &c) {
+            std::string text = escaped(c.title);
+            if (!c.unit.empty())
+                text += "<br>(" + escaped(c.unit) + ")";
+            return text;
+        };
+        bool grouped = false;
+        for (const ReportColumn &c : t.columns)
+            grouped = grouped || !c.group.empty();
+        out += "<thead>\n<tr>";
+        if (!grouped) {
+            for (const ReportColumn &c : t.columns)
+                out += "<th>" + heading(c) + "</th>";
+            out += "</tr>\n</thead>\n";
+            return;
+        }
+        std::string second;
+        for (std::size_t i = 0; i < t.columns.size();) {
+            const ReportColumn &c = t.columns[i];
+            if (c.group.empty()) {
+                out += "<th rowspan=\"2\">" + heading(c) + "</th>";
+                ++i;
+                continue;
+            }
+            std::size_t span = 0;
+            for (; i + span < t.columns.size() && t.columns[i + span].group == c.group; ++span)
+                second += "<th>" + heading(t.columns[i + span]) + "</th>";
+            out += "<th colspan=\"" + std::to_string(span) + "\">" + escaped(c.group) + "</th>";
+            i += span;
+        }
+        out += "</tr>\n<tr>" + second + "</tr>\n</thead>\n";
+    }
+
+    void table(std::string &out, const ReportTable &t)
+    {
+        out += "<h2>" + escaped(t.title) + "</h2>\n" + TableStart;
+        tableHead(out, t);
+        out += "<tbody>\n";
+        for (const ReportRow &row : t.rows) {
+            out += "<tr>";
+            for (std::size_t c = 0; c < row.cells.size(); ++c) {
+                const bool figure = !t.columns[c].unit.empty();
+                out += figure ? "<td align=\"right\">" : "<td>";
+                out += escaped(row.cells[c].text) + "</td>";
+            }
+            out += "</tr>\n";
+        }
+        out += "</tbody>\n</table>\n";
+    }
+
+    void list(std::string &out, const std::string &title, const std::vector<std::string> &items)
+    {
+        out += "<h2>" + escaped(title) + "</h2>\n<ul>\n";
+        for (const std::string &item : items)
+            out += "<li>" + escaped(item) + "</li>\n";
+        out += "</ul>\n";
+    }
+
+} // namespace
+
+std::string renderHtml(const StationReport &report)
+{
+    std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>"
+        + escaped(report.title)
+        + "</title>\n<style>\n"
+          "body { font-family: sans-serif; font-size: 10pt; }\n"
+          "h1 { font-size: 16pt; } h2 { font-size: 12pt; margin-top: 14pt; }\n"
+          "table.figures { border-collapse: collapse; }\n"
+          "table.figures th, table.figures td { border: 1px solid #888; padding: 2px 5px; }\n"
+          "table.fields th { padding-right: 12pt; }\n"
+          "</style>\n</head>\n<body>\n<h1>"
+        + escaped(report.title) + "</h1>\n";
+    fields(out, report.record);
+    out += "<h2>Station</h2>\n";
+    fields(out, report.inputs);
+    for (const ReportTable &t : report.tables)
+        table(out, t);
+    list(out, "Notes", report.notes);
+    list(out, "Standards", report.standards);
+    out += "<h2>Disclaimer</h2>\n";
+    for (const std::string &paragraph : report.disclaimer)
+        out += "<p>" + escaped(paragraph) + "</p>\n";
+    out += "</body>\n</html>\n";
+    return out;
+}
+
+} // namespace report

@@ -1,0 +1,30 @@
+#pragma once
+
+// The report laid out for people and for programs. Each takes the document as built and adds no
+// figure of its own.
+
+#include <string>
+
+#include "engine/numberformat.h"
+#include "report/reportmodel.h"
+
+namespace report
+{
+
+// Plain text in UTF-8: the tables with aligned columns, for a terminal or a text file.
+std::string renderText(const StationReport &report);
+
+// The band tables as one CSV table (RFC 4180, UTF-8): a header line, then one line per band
+// with every column of every table. Build the report with plainSeparators() for it, so that
+// the numbers read back in any spreadsheet.
+std::string renderCsv(const StationReport &report);
+engine::NumberSeparators plainSeparators();
+
+// A whole HTML document (UTF-8), for a browser, the report window and PDF.
+std::string renderHtml(const StationReport &report);
+
+// "Limit (W/m²)"; with the group for a heading that must stand alone:
+// "Limit, general public (W/m²)".
+std::string columnHeading(const ReportColumn &column, bool withGroup = false);
+
+} // namespace report

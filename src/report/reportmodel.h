@@ -1,0 +1,57 @@
+#pragma once
+
+// The station report as a document: a few fields that date and name it, the station's inputs,
+// tables with one row per band, notes, the editions of the standards it follows and the
+// disclaimer. Every figure is already written out as the report shows it; the renderers
+// (render.h) only lay the document out as text, CSV or HTML.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace report
+{
+
+struct ReportField {
+    std::string key; // stable name, for the JSON dump
+    std::string label;
+    std::string value;
+};
+
+struct ReportColumn {
+    std::string key;
+    std::string group; // "General public", "Occupational", or empty
+    std::string title;
+    std::string unit; // empty for text and yes/no columns
+};
+
+struct ReportCell {
+    std::string text;
+    // The figure behind the text, in the column's unit; none for a text, or where the row has
+    // no such figure.
+    std::optional<long double> value;
+};
+
+struct ReportRow {
+    std::string key; // the band ("14.2", "10368") or "typed"
+    std::vector<ReportCell> cells; // one per column
+};
+
+struct ReportTable {
+    std::string key;
+    std::string title;
+    std::vector<ReportColumn> columns;
+    std::vector<ReportRow> rows;
+};
+
+struct StationReport {
+    std::string title;
+    std::vector<ReportField> record; // program, date and time, station file
+    std::vector<ReportField> inputs;
+    std::vector<ReportTable> tables;
+    std::vector<std::string> notes;
+    std::vector<std::string> standards; // the edition of each standard the report names
+    std::vector<std::string> disclaimer; // paragraphs
+};
+
+} // namespace report

@@ -1,0 +1,222 @@
+// The report's document: what dates and names it, the station's inputs in the main window's
+// number formats, the band tables (bandtables.cpp), notes on how to read them, the edition of
+// the standard followed and the disclaimer.
+
+#include "report/stationreport.h"
+
+#include "engine/transmissionmodes.h"
+#include "report/bandfigures.h"
+#include "report/bandtables.h"
+#include "report/cellwriter.h"
+#include "report/disclaimer.h"
+
+namespace report
+{
+
+namespace
+{
+
+    using engine::StationInput;
+
+    std::string standardEdition(const engine::StandardSelection &standard)
+    {
+        if (standard.arpansa)
+            return "ARPANSA RPS 3 (2002)";
+        if (standard.ceu)
+            return "ICNIRP 1998 as in EU recommendation 1999/519/EC";
+        if (standard.fcc)
+            return "FCC 47 CFR 1.1310 (1996)";
+        return "user-stepped limit";
+    }
+
+    std::string distanceText(const ReportDistance &distance, const CellWriter &w)
+    {
+        const long double m = distance.metres();
+        const std::string metres = w.fixedText(m, 18, 2) + " m";
+        const std::string feet = w.fixedText(m * engine::FeetPerMetre, 18, 2) + " ft";
+        return distance.unit == LengthUnit::Feet ? feet + " (" + metres + ")"
+                                                 : metres + " (" + feet + ")";
+    }
+
+    std::string antennaText(const StationInput &in, const CellWriter &w)
+    {
+        if (in.family.parabolic) {
+            return "Parabolic reflector, diameter " + w.fixedText(in.dishDiameterCm / 100.0L, 3, 2)
+                + " m (" + w.fixedText(in.dishDiameterCm / 12.0L * 0.3937L, 4, 2)
+                + " ft), efficiency " + w.fixedText(in.dishEfficiency * 100.0L, 5, 0) + " %";
+        }
+        if (in.family.yagi) {
+            const engine::YagiArray array = engine::yagiArray(in.yagi);
+            return "Yagi-Uda array of " + w.fixedText(array.count, 4, 0) + " × "
+                + w.fixedText(in.yagi.singleGain, 4, 2) + (in.yagi.gainInDbd ? " dBd" : " dBi")
+                + ", array gain " + w.fixedText(array.gainDbi, 8, 2) + " dBi ("
+                + w.fixedText(array.gainDbd, 8, 2) + " dBd)";
+        }
+        const engine::LowGainAntenna antenna = engine::lowGainAntenna(in.lowGain);
+        std::string name = "Low-gain antenna";
+        if (in.lowGain.type == engine::LowGainType::Dipole)
+            name = "Half-wave dipole";
+        else if (in.lowGain.type == engine::LowGainType::Variable)
+            name = "Low-gain antenna of a gain set by hand";
+        else if (antenna.variant)
+            name = std::string(antenna.variant->caption);
+        return name + ", " + w.fixedText(antenna.gainDbi, 4, 2) + " dBi";
+    }
+
+    template <typename Table> std::string captionOf(const Table &table, int item)
+    {
+        if (item < 0 || static_cast<std::size_t>(item) >= table.size())
+            return NoFigure;
+        return table[static_cast<std::size_t>(item)].caption;
+    }
+
+    std::vector<ReportField> inputFields(const model::StationSettings &s, const StationInput &in,
+        const ReportRequest &request, const CellWriter &w)
+    {
+        const engine::PowerChain power = engine::powerChain({ in.transmitterPowerW, in.vhfRange,
+            in.hfRange, in.feedLossVhfDb, in.feedLossHfDb, s.PowerAtFeedDbw, in.groundReflection,
+            in.groundReflectionFactor, in.overallTransmissionFactor });
+        const int powerDecimals = power.transmitterPowerW < 10.0L ? 1 : 0;
+        const bool hf = in.hfRange && !in.vhfRange;
+
+        std::vector<ReportField> fields = {
+            { "range", "Range", hf ? "HF" : "VHF-SHF" },
+            { "frequency", "Frequency in use",
+                w.fixedText(in.frequencyMHz, 8, 3) + " MHz"
+                    + (s.UserFrequencyEntered ? " (typed)" : "") },
+            { "antenna", "Antenna", antennaText(in, w) },
+            { "ratedPower", "Rated power",
+                w.fixedText(power.transmitterPowerW, 4, powerDecimals) + " W" },
+            { "feedLoss", "Feed and other losses",
+                w.fixedText(hf ? in.feedLossHfDb : in.feedLossVhfDb, 3, 1) + " dB" },
+            { "mode", "Transmission mode",
+                captionOf(engine::TransmissionModes, s.ModeIndex) + ", form factor "
+                    + w.fixedText(s.ModeFormFactor * 100.0L, 10, 0) + " %" },
+            { "averaging", "Averaging",
+                in.instantaneous ? std::string("none: instantaneous 1 µs RMS")
+                                 : captionOf(engine::AveragingOptions, s.AveragingOptionIndex)
+                        + ", " + w.fixedText(s.AveragePeriodPercent, 10, 1) + " % of the period" },
+            { "transmissionFactor", "Overall transmission factor",
+                w.fixedText(in.overallTransmissionFactor * 100.0L, 10, 1) + " %" },
+            { "averagePower", "Average power at the feed",
+                w.fixedText(power.averagePowerAtFeedW, 4, powerDecimals) + " W" },
+            { "groundReflection", "Ground reflection",
+                in.groundReflection ? "included (power density × "
+                        + w.fixedText(in.groundReflectionFactor, 4, 2) + ")"
+                                    : "not included" },
+            { "standard", "Standard",
+                standardEdition(in.standard)
+                    + (in.instantaneous ? ", instantaneous 1 µs RMS levels" : "") },
+        };
+        if (in.standard.arpansa) {
+            fields.push_back({ "antennaHeight", "Antenna height",
+                w.fixedText(in.antennaHeightM, 6, 1) + " m ("
+                    + w.fixedText(in.antennaHeightM * engine::FeetPerMetre, 4, 1) + " ft), "
+                    + (in.antennaInaccessible ? "inaccessible" : "accessible") });
+        }
+        fields.push_back({ "distance", "Distance named", distanceText(request.distance, w) });
+        return fields;
+    }
+
+    std::vector<std::string> notes(const StationBands &bands)
+    {
+        const StationInput &in = bands.input;
+        std::vector<std::string> out = {
+            "Distances are on the antenna's main axis, as the main window shows them: feet are "
+            "metres × 3.28. The exclusion distance is where the average power density falls "
+            "to the limit; \"No restriction\" means there is nothing to keep clear.",
+            "Occupational (controlled) limits apply to RF workers in controlled situations; they "
+            "are normally not applicable to the amateur service.",
+        };
+        if (bands.dish)
+            out.push_back("Inside its far-field boundary a dish's density follows the near-field "
+                          "model of a circular aperture; its zones are the stretches of the axis "
+                          "where that density is above the limit.");
+        if (in.standard.variable)
+            out.push_back("The limit is the one set by hand; it applies to both categories.");
+        if (in.instantaneous)
+            out.push_back("The limits are ARPANSA's instantaneous 1 µs RMS reference levels, "
+                          "compared with the power as transmitted (no averaging).");
+        if (in.standard.fcc) {
+            out.push_back("Since 3 May 2021 an amateur station is exempt from routine RF "
+                          "exposure evaluation when, at the distance named, its ERP (or its "
+                          "time-averaged power at the feed, whichever is greater) is at most "
+                          "the threshold of 47 CFR 1.1307(b)(3)(i)(C). The ERP here leaves out "
+                          "ground reflection, which the thresholds already allow for.");
+            out.push_back("The main window's FCC note (\"FCC Evaluation is required\") follows "
+                          "the former amateur-service power table, by band, which that rule "
+                          "replaced; the last column shows what it says.");
+        }
+        for (const BandFigures &band : bands.bands) {
+            if (!band.antennaFits) {
+                out.push_back("Dashes mark bands the station's antenna is not made for.");
+                break;
+            }
+        }
+        for (const BandFigures &band : bands.bands) {
+            if (band.antennaFits && (!band.generalPublic.limit || !band.occupational.limit)) {
+                out.push_back("The standard sets no limit at the typed frequency: its limits, "
+                              "exclusion distances and compliance are left out.");
+                break;
+            }
+        }
+        return out;
+    }
+
+    std::vector<std::string> disclaimerParagraphs()
+    {
+        std::vector<std::string> paragraphs;
+        std::string paragraph;
+        for (std::string_view line : DisclaimerLines) {
+            if (line.empty()) {
+                if (!paragraph.empty())
+                    paragraphs.push_back(std::move(paragraph));
+                paragraph.clear();
+                continue;
+            }
+            if (!paragraph.empty())
+                paragraph += ' ';
+            paragraph += line;
+        }
+        if (!paragraph.empty())
+            paragraphs.push_back(std::move(paragraph));
+        return paragraphs;
+    }
+
+} // namespace
+
+long double ReportDistance::metres() const
+{
+    return unit == LengthUnit::Feet ? value / engine::FeetPerMetre : value;
+}
+
+StationReport buildStationReport(
+    const model::StationSettings &station, const ReportRequest &request)
+{
+    const CellWriter cells(request.separators);
+    const long double distanceM = request.distance.metres();
+    const StationBands bands = stationBands(station, distanceM);
+
+    StationReport report;
+    report.title = "Station report";
+    report.record = {
+        { "program", "Program", "Varsk Zonerad " + request.programVersion },
+        { "madeAt", "Made", request.madeAt },
+        { "stationFile", "Station file",
+            request.stationFile.empty() ? std::string("unsaved") : request.stationFile },
+    };
+    report.inputs = inputFields(station, bands.input, request, cells);
+    report.tables = bandTables(bands,
+        { distanceM, distanceText(request.distance, cells),
+            station.LimitDisplayDecimals == 2 ? 2 : 3 },
+        cells);
+    report.notes = notes(bands);
+    report.standards = { standardEdition(bands.input.standard) };
+    if (bands.input.standard.fcc)
+        report.standards.push_back("FCC 47 CFR 1.1307(b)(3)(i)(C), exemption by distance, in "
+                                   "force since 3 May 2021");
+    report.disclaimer = disclaimerParagraphs();
+    return report;
+}
+
+} // namespace report

@@ -1,0 +1,40 @@
+#pragma once
+
+// The station report: the station as it stands, worked out for every band of its range and both
+// exposure categories, at a distance the user names, with today's FCC exemption test, as a
+// dated record. Built from the pure calculation only, so that every output (text, CSV, HTML,
+// PDF, the report window, printing, the command line and the scenario runner) shows the same
+// figures.
+
+#include <string>
+
+#include "engine/numberformat.h"
+#include "model/stationsettings.h"
+#include "report/reportmodel.h"
+
+namespace report
+{
+
+enum class LengthUnit { Metres, Feet };
+
+// A distance from the antenna as the user gave it. Feet are metres × 3.28, as everywhere in the
+// program.
+struct ReportDistance {
+    long double value = 3.0L;
+    LengthUnit unit = LengthUnit::Metres;
+
+    long double metres() const;
+};
+
+struct ReportRequest {
+    ReportDistance distance;
+    std::string stationFile; // the station file's name; empty for a station never saved
+    std::string programVersion;
+    std::string madeAt; // the date and time the report is made
+    engine::NumberSeparators separators;
+};
+
+StationReport buildStationReport(
+    const model::StationSettings &station, const ReportRequest &request);
+
+} // namespace report

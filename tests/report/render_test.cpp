@@ -1,0 +1,96 @@
+// The report laid out: CSV a spreadsheet reads back, HTML with its markup escaped and its
+// category groups spanned, text with its figures in aligned columns.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "report/render.h"
+#include "report/stationreport.h"
+#include "reportstations.h"
+
+namespace
+{
+
+using namespace reporttest;
+
+report::StationReport dishReport(engine::NumberSeparators separators = {})
+{
+    report::ReportRequest request;
+    request.stationFile = "a<b & \"c\".zrd";
+    request.separators = std::move(separators);
+    return report::buildStationReport(firstScreen(), request);
+}
+
+// RFC 4180 fields of one line.
+std::vector<std::string> csvFields(const std::string &line)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"')
+            fields.back() += line[++i];
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+std::vector<std::string> lines(const std::string &text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+TEST(ReportCsv, OneLinePerBandWithEveryColumnOnce)
+{
+    const std::vector<std::string> csv
+        = lines(report::renderCsv(dishReport(report::plainSeparators())));
+    ASSERT_EQ(csv.size(), 13u); // the header and the twelve VHF-SHF bands
+    const std::vector<std::string> header = csvFields(csv[0]);
+    EXPECT_EQ(header[0], "Band");
+    EXPECT_EQ(header[4], "Limit, general public (W/m²)");
+    for (const std::string &line : csv)
+        EXPECT_EQ(csvFields(line).size(), header.size()) << line;
+    // 1296 MHz: the two near-field stretches hold a comma, so the field is quoted.
+    const std::vector<std::string> at1296 = csvFields(csv[6]);
+    EXPECT_EQ(at1296[0], "1296 MHz");
+    EXPECT_EQ(at1296[5], "45.30 to 144.65, 22.15 to 35.64");
+    EXPECT_EQ(at1296[3], "2178704.8"); // no thousands separator
+}
+
+TEST(ReportHtml, EscapedAndGrouped)
+{
+    const std::string html = report::renderHtml(dishReport());
+    EXPECT_NE(html.find("a&lt;b &amp; &quot;c&quot;.zrd"), std::string::npos);
+    EXPECT_EQ(html.find("a<b"), std::string::npos);
+    EXPECT_NE(html.find("<th colspan=\"3\">General public</th>"), std::string::npos);
+    EXPECT_NE(html.find("<th rowspan=\"2\">Band</th>"), std::string::npos);
+    EXPECT_NE(html.find("<td align=\"right\">242,078.3</td>"), std::string::npos);
+}
+
+TEST(ReportText, FiguresAlignedUnderTheirHeadings)
+{
+    const std::vector<std::string> text = lines(report::renderText(dishReport({ ",", "." })));
+    // The frequency column of the first table ends at the same place on every band's line.
+    const auto heading = std::find_if(
+        text.begin(), text.end(), [](const std::string &l) { return l.rfind("Band", 0) == 0; });
+    ASSERT_NE(heading, text.end());
+    const std::size_t end = heading->find("Frequency") + std::string("Frequency").size();
+    for (auto line = heading + 2; line != heading + 14; ++line) {
+        const std::size_t dot = line->find(",000");
+        ASSERT_NE(dot, std::string::npos) << *line;
+        EXPECT_EQ(dot + 4, end) << *line;
+    }
+}
+
+} // namespace
