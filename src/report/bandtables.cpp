@@ -16,19 +16,21 @@ namespace
 
     using engine::PowerChain;
 
-    // A table whose rows are the bands, each row's cells made by `cellsOf` after the band and
-    // frequency cells; a band the antenna is not made for gets dashes.
+    // A table whose rows are the bands, each row's cells made by `cellsOf` after the frequency;
+    // a band the antenna is not made for gets dashes.
     ReportTable table(std::string key, std::string title, std::vector<ReportColumn> columns,
         const StationBands &bands, const CellWriter &cells,
         const std::function<std::vector<ReportCell>(const BandFigures &)> &cellsOf)
     {
         ReportTable t { std::move(key), std::move(title),
-            { { "band", "", "Band", "" }, { "frequency", "", "Frequency", "MHz" } }, {} };
+            { { "frequency", "", "Frequency", "MHz" } }, {} };
         t.columns.insert(t.columns.end(), columns.begin(), columns.end());
         for (const BandFigures &band : bands.bands) {
-            ReportRow row { band.key,
-                { CellWriter::text(band.typed ? "Typed" : band.key + " MHz"),
-                    cells.fixed(band.frequencyMHz, 8, 3) } };
+            // A band as its key reads ("14.2"), the typed frequency as the window shows it.
+            ReportCell frequency = cells.fixed(band.frequencyMHz, 8, 3);
+            if (!band.typed)
+                frequency.text = band.key;
+            ReportRow row { band.key, { std::move(frequency) } };
             if (band.antennaFits) {
                 for (ReportCell &cell : cellsOf(band))
                     row.cells.push_back(std::move(cell));

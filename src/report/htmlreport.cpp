@@ -35,6 +35,11 @@ namespace
         return out;
     }
 
+    constexpr std::size_t ShortText = 16;
+
+    // The title and unit of a column each on a line of its own, neither of them broken.
+    constexpr char HeadingCell[] = "<th style=\"white-space: nowrap\"";
+
     constexpr char TableStart[]
         = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" class=\"figures\">\n";
 
@@ -42,8 +47,8 @@ namespace
     {
         out += "<table cellspacing=\"0\" cellpadding=\"2\" class=\"fields\">\n";
         for (const ReportField &f : list)
-            out += "<tr><th align=\"left\">" + escaped(f.label) + "</th><td>" + escaped(f.value)
-                + "</td></tr>\n";
+            out += "<tr><th align=\"left\" style=\"white-space: nowrap\">" + escaped(f.label)
+                + "</th><td>&nbsp;&nbsp;" + escaped(f.value) + "</td></tr>\n";
         out += "</table>\n";
     }
 
@@ -53,8 +58,11 @@ namespace
     {
         const auto heading = [](const ReportColumn &c) {
             std::string text = escaped(c.title);
-            if (!c.unit.empty())
-                text += "<br>(" + escaped(c.unit) + ")";
+            if (!c.unit.empty()) {
+                text += "<br>(";
+                text += escaped(c.unit);
+                text += ")";
+            }
             return text;
         };
         bool grouped = false;
@@ -63,7 +71,7 @@ namespace
         out += "<thead>\n<tr>";
         if (!grouped) {
             for (const ReportColumn &c : t.columns)
-                out += "<th>" + heading(c) + "</th>";
+                out += std::string(HeadingCell) + ">" + heading(c) + "</th>";
             out += "</tr>\n</thead>\n";
             return;
         }
@@ -71,13 +79,13 @@ namespace
         for (std::size_t i = 0; i < t.columns.size();) {
             const ReportColumn &c = t.columns[i];
             if (c.group.empty()) {
-                out += "<th rowspan=\"2\">" + heading(c) + "</th>";
+                out += std::string(HeadingCell) + " rowspan=\"2\">" + heading(c) + "</th>";
                 ++i;
                 continue;
             }
             std::size_t span = 0;
             for (; i + span < t.columns.size() && t.columns[i + span].group == c.group; ++span)
-                second += "<th>" + heading(t.columns[i + span]) + "</th>";
+                second += std::string(HeadingCell) + ">" + heading(t.columns[i + span]) + "</th>";
             out += "<th colspan=\"" + std::to_string(span) + "\">" + escaped(c.group) + "</th>";
             i += span;
         }
@@ -92,9 +100,16 @@ namespace
         for (const ReportRow &row : t.rows) {
             out += "<tr>";
             for (std::size_t c = 0; c < row.cells.size(); ++c) {
-                const bool figure = !t.columns[c].unit.empty();
-                out += figure ? "<td align=\"right\">" : "<td>";
-                out += escaped(row.cells[c].text) + "</td>";
+                const std::string &text = row.cells[c].text;
+                out += "<td";
+                if (!t.columns[c].unit.empty())
+                    out += " align=\"right\"";
+                // A figure or a short text stays on one line; longer texts wrap at blanks.
+                if (text.size() <= ShortText)
+                    out += " style=\"white-space: nowrap\"";
+                out += '>';
+                out += escaped(text);
+                out += "</td>";
             }
             out += "</tr>\n";
         }
@@ -116,11 +131,11 @@ std::string renderHtml(const StationReport &report)
     std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>"
         + escaped(report.title)
         + "</title>\n<style>\n"
-          "body { font-family: sans-serif; font-size: 10pt; }\n"
-          "h1 { font-size: 16pt; } h2 { font-size: 12pt; margin-top: 14pt; }\n"
-          "table.figures { border-collapse: collapse; }\n"
+          "body { font-family: sans-serif; font-size: 9pt; }\n"
+          "h1 { font-size: 14pt; } h2 { font-size: 11pt; margin-top: 12pt; }\n"
+          "table.figures { border-collapse: collapse; font-size: 8pt; }\n"
           "table.figures th, table.figures td { border: 1px solid #888; padding: 2px 5px; }\n"
-          "table.fields th { padding-right: 12pt; }\n"
+
           "</style>\n</head>\n<body>\n<h1>"
         + escaped(report.title) + "</h1>\n";
     fields(out, report.record);

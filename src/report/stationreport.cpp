@@ -153,6 +153,9 @@ namespace
                 break;
             }
         }
+        if (!bands.bands.empty() && bands.bands.back().typed)
+            out.push_back("The last row is the frequency in use, which is none of the range's "
+                          "bands.");
         for (const BandFigures &band : bands.bands) {
             if (band.antennaFits && (!band.generalPublic.limit || !band.occupational.limit)) {
                 out.push_back("The standard sets no limit at the typed frequency: its limits, "
@@ -200,7 +203,9 @@ StationReport buildStationReport(
     StationReport report;
     report.title = "Station report";
     report.record = {
-        { "program", "Program", "Varsk Zonerad " + request.programVersion },
+        { "program", "Program",
+            request.programVersion.empty() ? std::string("Varsk Zonerad")
+                                           : "Varsk Zonerad " + request.programVersion },
         { "madeAt", "Made", request.madeAt },
         { "stationFile", "Station file",
             request.stationFile.empty() ? std::string("unsaved") : request.stationFile },

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "ui/reportwindow.h"
 #include "ui/tform1.h"
 
 namespace ui {
@@ -39,6 +40,8 @@ void TForm1::applyRunOutcome(const engine::RunOutcome &outcome)
 void TForm1::Recalculate()
 {
     applyRunOutcome(m_engine.Recalculate(viewState()));
+    if (m_reportWindow)
+        m_reportWindow->stationChanged();
 }
 
 void TForm1::UpdateLowGainAntenna()

@@ -272,6 +272,7 @@ void TForm1::wireHandlers()
     wireChartHandlers();
     wireDataHandlers();
     wireShellHandlers();
+    wireReportCommand();
 }
 
 } // namespace ui

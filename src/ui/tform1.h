@@ -24,8 +24,11 @@
 #include "engine/window.h"
 #include "model/stationrecord.h"
 #include "model/stationsettings.h"
+#include "report/stationreport.h"
 #include "ui/controlregistry.h"
 
+class QAction;
+class QPainter;
 class QPrinter;
 
 namespace ui {
@@ -34,6 +37,7 @@ class Dialogs;
 class HelpViewer;
 class HintSettings;
 class ProportionalResizer;
+class ReportWindow;
 
 class TForm1 : public QWidget, public engine::Window {
 public:
@@ -235,6 +239,15 @@ public:
     void Panel37Click();
     void Panel1Enter();
 
+    // The station report (handlers/report.cpp): a window of its own, reached by the right-click
+    // menu and Ctrl+R ("Station report…"), and what every report of the station as it stands is
+    // made with (the program's version, the date and time, the station file's name, the
+    // window's number separators).
+    void showStationReport();
+    report::ReportRequest reportRequest(report::ReportDistance distance) const;
+    ReportWindow *reportWindow() const { return m_reportWindow; }
+    QAction *stationReportAction() const { return m_stationReportAction; }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -242,6 +255,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Tab and Shift+Tab pass over controls that a page or overlay covers.
     bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Each group of handlers connects its own controls (in its own file).
@@ -260,6 +274,9 @@ private:
     void wireChartHandlers();
     void wireDataHandlers();
     void wireShellHandlers();
+    void wireReportCommand();
+    // The report's pages after the window's picture when the window is printed.
+    int printReportPages(QPainter &painter);
     QPoint messageAt(int dx, int dy) const;
     void refreshCurrentDirectory();
     void readVersionInfo();
@@ -291,6 +308,12 @@ private:
     // first Help.
     HelpViewer *m_helpViewer = nullptr;
     QString m_ownProgramFile;
+    QAction *m_stationReportAction = nullptr;
+    // Made on the first report and kept (with its distance) when closed.
+    ReportWindow *m_reportWindow = nullptr;
+    // The station file last read or saved, without its folder; empty while the station was
+    // never loaded or saved.
+    QString m_stationFileName;
     bool m_shown = false;
     bool m_activated = false;
     bool m_finished = false;

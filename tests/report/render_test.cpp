@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "report/render.h"
@@ -57,15 +58,15 @@ TEST(ReportCsv, OneLinePerBandWithEveryColumnOnce)
         = lines(report::renderCsv(dishReport(report::plainSeparators())));
     ASSERT_EQ(csv.size(), 13u); // the header and the twelve VHF-SHF bands
     const std::vector<std::string> header = csvFields(csv[0]);
-    EXPECT_EQ(header[0], "Band");
-    EXPECT_EQ(header[4], "Limit, general public (W/m²)");
+    EXPECT_EQ(header[0], "Frequency (MHz)");
+    EXPECT_EQ(header[3], "Limit, general public (W/m²)");
     for (const std::string &line : csv)
         EXPECT_EQ(csvFields(line).size(), header.size()) << line;
     // 1296 MHz: the two near-field stretches hold a comma, so the field is quoted.
     const std::vector<std::string> at1296 = csvFields(csv[6]);
-    EXPECT_EQ(at1296[0], "1296 MHz");
-    EXPECT_EQ(at1296[5], "45.30 to 144.65, 22.15 to 35.64");
-    EXPECT_EQ(at1296[3], "2178704.8"); // no thousands separator
+    EXPECT_EQ(at1296[0], "1296");
+    EXPECT_EQ(at1296[4], "45.30 to 144.65, 22.15 to 35.64");
+    EXPECT_EQ(at1296[2], "2178704.8"); // no thousands separator
 }
 
 TEST(ReportHtml, EscapedAndGrouped)
@@ -74,22 +75,25 @@ TEST(ReportHtml, EscapedAndGrouped)
     EXPECT_NE(html.find("a&lt;b &amp; &quot;c&quot;.zrd"), std::string::npos);
     EXPECT_EQ(html.find("a<b"), std::string::npos);
     EXPECT_NE(html.find("<th colspan=\"3\">General public</th>"), std::string::npos);
-    EXPECT_NE(html.find("<th rowspan=\"2\">Band</th>"), std::string::npos);
-    EXPECT_NE(html.find("<td align=\"right\">242,078.3</td>"), std::string::npos);
+    EXPECT_NE(html.find("rowspan=\"2\">Frequency<br>(MHz)</th>"), std::string::npos);
+    EXPECT_NE(html.find("<td align=\"right\" style=\"white-space: nowrap\">242,078.3</td>"),
+        std::string::npos);
 }
 
 TEST(ReportText, FiguresAlignedUnderTheirHeadings)
 {
     const std::vector<std::string> text = lines(report::renderText(dishReport({ ",", "." })));
-    // The frequency column of the first table ends at the same place on every band's line.
-    const auto heading = std::find_if(
-        text.begin(), text.end(), [](const std::string &l) { return l.rfind("Band", 0) == 0; });
+    // In the first table, every band's gain ends where the heading "Gain" ends.
+    const auto heading = std::find_if(text.begin(), text.end(),
+        [](const std::string &l) { return l.rfind("Frequency  ", 0) == 0; });
     ASSERT_NE(heading, text.end());
-    const std::size_t end = heading->find("Frequency") + std::string("Frequency").size();
+    const std::size_t end = heading->find("Gain") + std::string("Gain").size();
     for (auto line = heading + 2; line != heading + 14; ++line) {
-        const std::size_t dot = line->find(",000");
-        ASSERT_NE(dot, std::string::npos) << *line;
-        EXPECT_EQ(dot + 4, end) << *line;
+        SCOPED_TRACE(*line);
+        ASSERT_GT(line->size(), end);
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>((*line)[end - 1])));
+        EXPECT_EQ((*line)[end], ' ');
+        EXPECT_EQ((*line)[end - 3], ',');
     }
 }
 

@@ -78,7 +78,6 @@ TEST(StationReport, OneRowPerBandOfTheRangeAndTheTypedFrequency)
     const StationReport typed = reportOf(hf);
     EXPECT_EQ(typed.tables.front().rows.size(), 10u);
     EXPECT_EQ(cellOf(typed, "exclusion", "typed", "frequency").text, "14.100");
-    EXPECT_EQ(cellOf(typed, "exclusion", "typed", "band").text, "Typed");
 }
 
 TEST(StationReport, TablesFollowTheAntennaAndTheStandard)

@@ -4,7 +4,7 @@
 //   #fixture NAME [AS]     copy tests/scenarios/fixtures/NAME into the folder first
 //                          (named AS there when given)
 //   #exit N                the runner's exit status (default 0)
-//   #expect PATH VALUE     in the latest dump before this line, PATH (dot
+//   #expect PATH VALUE     in the latest dump (or report) before this line, PATH (dot
 //                          separated, [i] for array items, # for an array's
 //                          length) holds the JSON VALUE; numbers within 1e-9
 //   #file NAME SIZE        after the run, the folder holds NAME of SIZE bytes
@@ -132,7 +132,8 @@ int main(int argc, char *argv[])
     int failures = 0;
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
-        if (line == QLatin1String("dump"))
+        // Each dump and each report writes one line of JSON.
+        if (line == QLatin1String("dump") || line.startsWith(QLatin1String("report ")))
             ++dumps;
         if (!line.startsWith(QLatin1Char('#')))
             continue;

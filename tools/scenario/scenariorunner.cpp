@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include "engine/controlid.h"
+#include "report/distancetext.h"
+#include "reportdump.h"
 #include "statedump.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit.h"
@@ -46,7 +48,7 @@ const std::map<std::string, int> &commandArity()
     static const std::map<std::string, int> arity = {
         {"start", 0},  {"click", 1},  {"dblclick", 1}, {"item", 2},  {"up", 1},    {"down", 1},
         {"track", 2},  {"tab", 2},    {"type", 2},     {"key", 2},   {"focus", 1}, {"answer", 1},
-        {"dialog", 1}, {"resize", 2}, {"move", 2},     {"close", 0}, {"dump", 0},
+        {"dialog", 1}, {"resize", 2}, {"move", 2},     {"close", 0}, {"dump", 0},  {"report", 1},
     };
     return arity;
 }
@@ -126,7 +128,7 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
         }
         const bool namesControl = command != "start" && command != "answer" && command != "dialog"
                                   && command != "resize" && command != "move" && command != "close"
-                                  && command != "dump";
+                                  && command != "dump" && command != "report";
         if (command == "key" && !userKey(line.words[2])) {
             error = {line.number, "unknown key '" + line.words[2] + "'"};
             return false;
@@ -134,6 +136,10 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
         const bool focusedControl = command == "key" && line.words[1] == "-";
         if (namesControl && !focusedControl && !knownControl(line.words[1])) {
             error = {line.number, "unknown control '" + line.words[1] + "'"};
+            return false;
+        }
+        if (command == "report" && !report::parseDistance(line.words[1])) {
+            error = {line.number, "'report' takes a positive distance in m or ft ('3m', '10ft')"};
             return false;
         }
     }
@@ -216,6 +222,15 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
     if (command == "dump") {
         const QJsonDocument document(dumpState(*m_form, m_dialogs));
         m_out << document.toJson(QJsonDocument::Compact).toStdString() << '\n';
+        m_out.flush();
+        return true;
+    }
+    if (command == "report") {
+        const report::ReportDistance distance = *report::parseDistance(word(1));
+        const QJsonObject dumped{{QStringLiteral("report"),
+                                  reportJson(report::buildStationReport(
+                                      m_form->settings(), m_form->reportRequest(distance)))}};
+        m_out << QJsonDocument(dumped).toJson(QJsonDocument::Compact).toStdString() << '\n';
         m_out.flush();
         return true;
     }

@@ -196,7 +196,7 @@ void TForm1::BitBtn2Click()
         reportFailure();
         return;
     }
-    // The whole window on one page, as large as the printable area allows
+    // Page 1: the whole window, as large as the printable area allows
     // without changing its proportions. The image keeps the layout on screen
     // but is drawn at up to three times its pixel density, so that the text
     // stays legible on paper.
@@ -211,11 +211,13 @@ void TForm1::BitBtn2Click()
     render(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QRect(page.topLeft(), printed), image);
+    // Then the station report, so that every printout is a dated record with text.
+    const int reportPages = printReportPages(painter);
     if (!painter.end()) {
         reportFailure();
         return;
     }
-    m_dialogs->pagesPrinted(1);
+    m_dialogs->pagesPrinted(1 + reportPages);
 }
 
 void TForm1::Panel1Click()

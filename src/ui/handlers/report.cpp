@@ -1,0 +1,68 @@
+// The station report from the main window: the command that opens its window (the right-click
+// menu and Ctrl+R, which leave the window's layout as it is), the request every report of the
+// station is made with, and the report's pages that follow the window's picture on paper.
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+
+#include "ui/reportoutput.h"
+#include "ui/reportwindow.h"
+#include "ui/tform1.h"
+
+namespace ui
+{
+
+void TForm1::wireReportCommand()
+{
+    m_stationReportAction = new QAction(QStringLiteral("Station report…"), this);
+    m_stationReportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_stationReportAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_stationReportAction);
+    connect(m_stationReportAction, &QAction::triggered, this, [this] { showStationReport(); });
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.addAction(m_stationReportAction);
+    menu.exec(event->globalPos());
+}
+
+void TForm1::showStationReport()
+{
+    if (!m_reportWindow)
+        m_reportWindow = new ReportWindow(*this);
+    m_reportWindow->refresh();
+    m_reportWindow->show();
+    m_reportWindow->raise();
+    m_reportWindow->activateWindow();
+}
+
+report::ReportRequest TForm1::reportRequest(report::ReportDistance distance) const
+{
+    report::ReportRequest request;
+    request.distance = distance;
+    request.stationFile = m_stationFileName.toStdString();
+    // The program file's version, or the running program's own where the working folder holds no
+    // program file.
+    request.programVersion = m_settings.VersionString.empty()
+        ? QCoreApplication::applicationVersion().toStdString()
+        : m_settings.VersionString;
+    request.madeAt = reportTimeStamp().toStdString();
+    request.separators = m_engine.separators();
+    return request;
+}
+
+int TForm1::printReportPages(QPainter &painter)
+{
+    const report::ReportDistance distance
+        = m_reportWindow ? m_reportWindow->distance() : report::ReportDistance {};
+    return paintReportPages(
+        painter, *m_printer, report::buildStationReport(m_settings, reportRequest(distance)), true);
+}
+
+} // namespace ui

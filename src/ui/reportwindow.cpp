@@ -1,0 +1,226 @@
+#include "ui/reportwindow.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "report/render.h"
+#include "ui/dialogs.h"
+#include "ui/reportoutput.h"
+#include "ui/tform1.h"
+
+namespace ui
+{
+
+namespace
+{
+
+    constexpr double MinimumDistance = 0.01;
+    constexpr double MaximumDistance = 100000.0;
+
+    // The unit list's items, in this order.
+    constexpr int MetresItem = 0;
+    constexpr int FeetItem = 1;
+
+    struct FileKind {
+        const char *filter;
+        const char *suffix;
+    };
+
+    FileKind fileKind(ReportFormat format)
+    {
+        switch (format) {
+        case ReportFormat::Pdf:
+            return { "PDF (*.pdf)", "pdf" };
+        case ReportFormat::Csv:
+            return { "CSV (*.csv)", "csv" };
+        case ReportFormat::Html:
+            return { "HTML (*.html *.htm)", "html" };
+        case ReportFormat::Text:
+            break;
+        }
+        return { "Text (*.txt)", "txt" };
+    }
+
+    QPushButton *button(QWidget *parent, const QString &text, const QString &accessibleName)
+    {
+        auto *b = new QPushButton(text, parent);
+        b->setAccessibleName(accessibleName);
+        // Enter in the distance field takes the distance; it presses no button.
+        b->setAutoDefault(false);
+        return b;
+    }
+
+} // namespace
+
+ReportWindow::ReportWindow(TForm1 &form)
+    : QDialog(&form)
+    , m_form(form)
+{
+    setObjectName(QStringLiteral("StationReport"));
+    setWindowTitle(QStringLiteral("Station report"));
+    setModal(false);
+
+    auto *distanceLabel = new QLabel(QStringLiteral("&Distance from the antenna:"), this);
+    m_distance = new QDoubleSpinBox(this);
+    m_distance->setRange(MinimumDistance, MaximumDistance);
+    m_distance->setDecimals(2);
+    m_distance->setValue(3.0);
+    // The report is made again once the distance is entered, not at every key.
+    m_distance->setKeyboardTracking(false);
+    m_distance->setAccessibleName(QStringLiteral("Distance from the antenna"));
+    distanceLabel->setBuddy(m_distance);
+    auto *unitLabel = new QLabel(QStringLiteral("&Unit:"), this);
+    m_unit = new QComboBox(this);
+    m_unit->insertItem(MetresItem, QStringLiteral("m"));
+    m_unit->insertItem(FeetItem, QStringLiteral("ft"));
+    m_unit->setAccessibleName(QStringLiteral("Distance unit"));
+    unitLabel->setBuddy(m_unit);
+
+    m_view = new QTextBrowser(this);
+    m_view->setAccessibleName(QStringLiteral("Station report"));
+    m_view->setOpenLinks(false);
+    // Tab leaves the report for the buttons; the arrows and Page keys scroll it.
+    m_view->setTabChangesFocus(true);
+
+    auto *printButton = button(this, QStringLiteral("&Print…"), QStringLiteral("Print"));
+    auto *pdfButton = button(this, QStringLiteral("Save as P&DF…"), QStringLiteral("Save as PDF"));
+    auto *csvButton = button(this, QStringLiteral("Save as &CSV…"), QStringLiteral("Save as CSV"));
+    auto *htmlButton
+        = button(this, QStringLiteral("Save as &HTML…"), QStringLiteral("Save as HTML"));
+    auto *closeButton = button(this, QStringLiteral("Close"), QStringLiteral("Close"));
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(distanceLabel);
+    top->addWidget(m_distance);
+    top->addWidget(unitLabel);
+    top->addWidget(m_unit);
+    top->addStretch();
+    auto *bottom = new QHBoxLayout;
+    for (QPushButton *b : { printButton, pdfButton, csvButton, htmlButton })
+        bottom->addWidget(b);
+    bottom->addStretch();
+    bottom->addWidget(closeButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_view, 1);
+    layout->addLayout(bottom);
+    setTabOrder(m_distance, m_unit);
+    setTabOrder(m_unit, m_view);
+    setTabOrder(m_view, printButton);
+    resize(1000, 640);
+
+    connect(m_distance, &QDoubleSpinBox::valueChanged, this, [this] { refresh(); });
+    connect(m_unit, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
+    connect(pdfButton, &QPushButton::clicked, this, [this] { saveAs(ReportFormat::Pdf); });
+    connect(csvButton, &QPushButton::clicked, this, [this] { saveAs(ReportFormat::Csv); });
+    connect(htmlButton, &QPushButton::clicked, this, [this] { saveAs(ReportFormat::Html); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
+}
+
+ReportWindow::~ReportWindow() = default;
+
+Dialogs &ReportWindow::dialogs() const
+{
+    return m_form.dialogs();
+}
+
+report::ReportDistance ReportWindow::distance() const
+{
+    return { static_cast<long double>(m_distance->value()),
+        m_unit->currentIndex() == FeetItem ? report::LengthUnit::Feet
+                                           : report::LengthUnit::Metres };
+}
+
+void ReportWindow::setDistance(report::ReportDistance distance)
+{
+    const QSignalBlocker blockValue(m_distance);
+    const QSignalBlocker blockUnit(m_unit);
+    m_distance->setValue(static_cast<double>(distance.value));
+    m_unit->setCurrentIndex(distance.unit == report::LengthUnit::Feet ? FeetItem : MetresItem);
+    refresh();
+}
+
+void ReportWindow::stationChanged()
+{
+    if (!isVisible() || m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_refreshPending = false;
+        refresh();
+    });
+}
+
+void ReportWindow::refresh()
+{
+    m_request = m_form.reportRequest(distance());
+    m_report = report::buildStationReport(m_form.settings(), m_request);
+    // The reader keeps their place in a report made again.
+    QScrollBar *scroll = m_view->verticalScrollBar();
+    const int position = scroll->value();
+    m_view->setHtml(QString::fromStdString(report::renderHtml(m_report)));
+    scroll->setValue(position);
+}
+
+void ReportWindow::warn(const QString &text)
+{
+    dialogs().message(this, MessageKind::Warning, text, MessageButtons::Ok, std::nullopt);
+}
+
+void ReportWindow::print()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!dialogs().printerSetup(this, *m_printer))
+        return;
+    QPainter painter;
+    int pages = 0;
+    if (painter.begin(m_printer.get()))
+        pages = paintReportPages(painter, *m_printer, m_report, false);
+    if (pages == 0 || !painter.end()) {
+        warn(QStringLiteral("The report could not be printed: the printer did not accept the "
+                            "job."));
+        return;
+    }
+    dialogs().pagesPrinted(pages);
+}
+
+void ReportWindow::saveAs(ReportFormat format)
+{
+    const FileKind kind = fileKind(format);
+    const QString suffix = QString::fromLatin1(kind.suffix);
+    const QString station
+        = QFileInfo(QString::fromStdString(m_request.stationFile)).completeBaseName();
+    const QString offered = (station.isEmpty() ? QStringLiteral("Station") : station)
+        + QStringLiteral(" report.") + suffix;
+    const std::optional<QString> path = dialogs().saveFile(
+        this, { QString::fromLatin1(kind.filter), suffix, QDir::currentPath(), offered });
+    if (!path)
+        return;
+    // A change of the station not shown yet is saved as it will be shown.
+    if (m_refreshPending)
+        refresh();
+    const QByteArray content = reportFileContent(m_form.settings(), m_request, format);
+    const files::StationFileSave saved = content.isEmpty()
+        ? files::StationFileSave { files::StationFileStatus::SaveFailed,
+              QStringLiteral("The report could not be laid out.") }
+        : saveReportFile(*path, content);
+    if (saved.status != files::StationFileStatus::Ok)
+        warn(QStringLiteral("The report was not saved to \"%1\":\n%2\n\nAny earlier file of that "
+                            "name is unchanged.")
+                 .arg(QFileInfo(*path).fileName(), saved.reason));
+}
+
+} // namespace ui

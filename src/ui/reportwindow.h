@@ -1,0 +1,60 @@
+#pragma once
+
+// The station report window: the report of the main window's station as it stands, at a distance
+// the user names in metres or feet, with Print, Save as PDF, Save as CSV and Save as HTML. It
+// follows the station: a change in the main window is shown once the change is over. Everything
+// in it is reached from the keyboard (Alt and the underlined letter; Esc closes it).
+
+#include <memory>
+
+#include <QDialog>
+
+#include "report/stationreport.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QPrinter;
+class QTextBrowser;
+
+namespace ui
+{
+
+class Dialogs;
+class TForm1;
+enum class ReportFormat;
+
+class ReportWindow : public QDialog
+{
+public:
+    explicit ReportWindow(TForm1 &form);
+    ~ReportWindow() override;
+
+    // The main window's station changed: the report is made again once the change is over.
+    void stationChanged();
+    // Makes the report again now.
+    void refresh();
+
+    report::ReportDistance distance() const;
+    void setDistance(report::ReportDistance distance);
+    const report::StationReport &shownReport() const { return m_report; }
+
+    // The buttons' commands.
+    void print();
+    void saveAs(ReportFormat format);
+
+private:
+    Dialogs &dialogs() const;
+    void warn(const QString &text);
+
+    TForm1 &m_form;
+    QDoubleSpinBox *m_distance = nullptr;
+    QComboBox *m_unit = nullptr;
+    QTextBrowser *m_view = nullptr;
+    // The report shown, and what it was made with: a save writes that same report.
+    report::StationReport m_report;
+    report::ReportRequest m_request;
+    std::unique_ptr<QPrinter> m_printer;
+    bool m_refreshPending = false;
+};
+
+} // namespace ui
