@@ -424,8 +424,11 @@ void TForm1::restoreAfterLoad()
 void TForm1::applyInstantaneousFlag()
 {
     auto &s = m_settings;
-    if (!s.StandardArpansa)
+    if (!s.StandardArpansa && s.InstantaneousSelected) {
         s.InstantaneousSelected = false;
+        // The restore's mode handlers held the factor at 1 for the flag: averaged again.
+        s.OverallTransmissionFactor = s.AveragePeriodPercent * s.ModeFormFactor / 100.0L;
+    }
     const bool on = s.InstantaneousSelected;
     // The mode groups are disabled exactly while the window shows the option on.
     const bool wasShownOn = !m_controls.at(Control::ModeChoices).ownEnabled();
