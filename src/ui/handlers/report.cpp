@@ -27,9 +27,11 @@ void TForm1::wireReportCommand()
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu menu(this);
-    menu.addAction(m_stationReportAction);
-    menu.exec(event->globalPos());
+    // Shown without a modal loop of its own; it goes once closed.
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(m_stationReportAction);
+    menu->popup(event->globalPos());
 }
 
 void TForm1::showStationReport()

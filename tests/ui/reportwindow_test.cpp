@@ -1,0 +1,183 @@
+// The station report window: the command that opens it, the report it shows and follows, the
+// distance, saving (atomic, with a warning and no partial file on failure), printing, and the
+// keyboard.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "report/render.h"
+#include "reportwindowfixture.h"
+#include "ui/reportoutput.h"
+#include "ui/reportwindow.h"
+
+namespace
+{
+
+using uitest::MainWindow;
+
+ui::ReportWindow &openReport(MainWindow &w)
+{
+    w.form->stationReportAction()->trigger();
+    ui::ReportWindow *window = w.form->reportWindow();
+    EXPECT_NE(window, nullptr);
+    return *window;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(ReportWindow, OpenedByCtrlRAndTheRightClickMenu)
+{
+    MainWindow w;
+    QAction *command = w.form->stationReportAction();
+    EXPECT_EQ(command->text(), QStringLiteral("Station report…"));
+    EXPECT_EQ(command->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    EXPECT_TRUE(w.form->actions().contains(command));
+    EXPECT_EQ(w.form->reportWindow(), nullptr);
+
+    // Ctrl+R as typed, through the window's shortcuts.
+    QApplication::setActiveWindow(w.form.get());
+    QTest::keyClick(w.form.get(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_NE(w.form->reportWindow(), nullptr);
+    ui::ReportWindow &report = *w.form->reportWindow();
+    EXPECT_TRUE(report.isVisible());
+
+    // A right click anywhere on the window offers the same command.
+    QContextMenuEvent rightClick(
+        QContextMenuEvent::Mouse, QPoint(400, 300), w.form->mapToGlobal(QPoint(400, 300)));
+    QApplication::sendEvent(w.form.get(), &rightClick);
+    QMenu *menu = w.form->findChild<QMenu *>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->actions(), QList<QAction *>({ command }));
+    menu->close();
+    const report::StationReport expected
+        = report::buildStationReport(w.form->settings(), w.form->reportRequest({}));
+    EXPECT_EQ(report::renderCsv(report.shownReport()), report::renderCsv(expected));
+}
+
+TEST(ReportWindow, FollowsTheStationAndTheDistance)
+{
+    MainWindow w;
+    ui::ReportWindow &report = openReport(w);
+    const std::string before = report.shownReport().tables.front().rows[3].cells[2].text;
+    w.item("RadioGroup4", 0); // 500 W instead of 1500 W
+    QApplication::processEvents();
+    const std::string after = report.shownReport().tables.front().rows[3].cells[2].text;
+    EXPECT_NE(before, after);
+    EXPECT_EQ(after, "80,692.8"); // a third of 242,078.3 W
+
+    report.setDistance({ 10.0L, report::LengthUnit::Feet });
+    const auto &tables = report.shownReport().tables;
+    const auto distance = std::find_if(tables.begin(), tables.end(),
+        [](const report::ReportTable &t) { return t.key == "distance"; });
+    ASSERT_NE(distance, tables.end());
+    EXPECT_EQ(distance->title, "At 10.00 ft (3.05 m) on the main axis");
+    EXPECT_EQ(report.findChild<QComboBox *>()->currentText(), QStringLiteral("ft"));
+}
+
+TEST(ReportWindow, SavesEachFormat)
+{
+    MainWindow w;
+    ui::ReportWindow &report = openReport(w);
+    w.dialogs.messages.clear(); // the first screen's missing Default.zrd
+    struct Case {
+        ui::ReportFormat format;
+        const char *name;
+        const char *begins;
+    };
+    for (const Case &c : { Case { ui::ReportFormat::Csv, "r.csv", "Frequency (MHz),Gain (dBi)" },
+             Case { ui::ReportFormat::Html, "r.html", "<!DOCTYPE html>" },
+             Case { ui::ReportFormat::Pdf, "r.pdf", "%PDF-" } }) {
+        SCOPED_TRACE(c.name);
+        w.dialogs.paths.push_back(w.path(QString::fromLatin1(c.name)));
+        report.saveAs(c.format);
+        EXPECT_TRUE(contentOf(w.path(QString::fromLatin1(c.name))).startsWith(c.begins));
+    }
+    EXPECT_EQ(w.dialogs.offered.fileName, QStringLiteral("Station report.pdf"));
+    // The PDF holds text in fonts it can map back to characters, not a picture of the page.
+    const QByteArray pdf = contentOf(w.path(QStringLiteral("r.pdf")));
+    EXPECT_TRUE(pdf.contains("/ToUnicode"));
+    EXPECT_FALSE(pdf.contains("/Subtype /Image"));
+    EXPECT_TRUE(w.dialogs.messages.empty());
+}
+
+TEST(ReportWindow, FailedSaveLeavesNoFileAndSaysWhy)
+{
+    MainWindow w;
+    ui::ReportWindow &report = openReport(w);
+    // A folder that does not exist, and a name taken by a folder (the file cannot replace it).
+    const QString missing = w.path(QStringLiteral("no such folder/r.csv"));
+    ASSERT_TRUE(QDir(w.path(QString())).mkdir(QStringLiteral("taken.html")));
+    for (const auto &[path, format] : { std::pair { missing, ui::ReportFormat::Csv },
+             std::pair { w.path(QStringLiteral("taken.html")), ui::ReportFormat::Html } }) {
+        SCOPED_TRACE(path.toStdString());
+        w.dialogs.messages.clear();
+        w.dialogs.paths.push_back(path);
+        report.saveAs(format);
+        ASSERT_EQ(w.dialogs.messages.size(), 1u);
+        EXPECT_TRUE(
+            w.dialogs.messages[0].startsWith(QStringLiteral("The report was not saved to")));
+        EXPECT_TRUE(w.dialogs.messages[0].endsWith(
+            QStringLiteral("Any earlier file of that name is unchanged.")));
+    }
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_TRUE(QFileInfo(w.path(QStringLiteral("taken.html"))).isDir());
+    // Nothing half written is left beside it.
+    const QStringList left = QDir(w.path(QString())).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : left)
+        EXPECT_FALSE(name.contains(QStringLiteral("taken.html"))) << name.toStdString();
+}
+
+TEST(ReportWindow, PrintsTheReport)
+{
+    MainWindow w;
+    ui::ReportWindow &report = openReport(w);
+    report.print(); // the printer dialog cancelled: nothing printed
+    EXPECT_EQ(w.dialogs.printed, 0);
+    w.dialogs.printFile = w.path(QStringLiteral("report.pdf"));
+    report.print();
+    EXPECT_EQ(w.dialogs.printed, 2);
+    EXPECT_TRUE(contentOf(w.dialogs.printFile).startsWith("%PDF-"));
+}
+
+TEST(ReportWindow, KeyboardReachesEveryControlByItsName)
+{
+    MainWindow w;
+    ui::ReportWindow &report = openReport(w);
+    // Tab goes from the distance through the unit and the report to the buttons, each of which
+    // says what it is.
+    QWidget *first = report.findChild<QDoubleSpinBox *>();
+    QStringList names;
+    QWidget *widget = first;
+    do {
+        // A spin box's line edit passes the focus on to its spin box.
+        const bool proxy = widget->focusProxy() != nullptr;
+        if (widget->isVisibleTo(&report) && widget->focusPolicy() & Qt::TabFocus && !proxy)
+            names << widget->accessibleName();
+        widget = widget->nextInFocusChain();
+    } while (widget != first && names.size() < 20);
+    EXPECT_EQ(names,
+        QStringList({ "Distance from the antenna", "Distance unit", "Station report", "Print",
+            "Save as PDF", "Save as CSV", "Save as HTML", "Close" }));
+    // Escape closes the window.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&report, &escape);
+    EXPECT_FALSE(report.isVisible());
+}
+
+} // namespace
