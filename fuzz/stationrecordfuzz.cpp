@@ -8,15 +8,23 @@
 // the power groups hold items 0-9 (watts = item x place value), the track bars hold positions
 // within -150 ... 0, and the HF band a low-gain antenna holds is applied and recalculated, as
 // the window's band handler does after a low-gain run.
+//
+// The station report of the same bytes follows, made as the command line makes it: a report
+// that shows NAN or INF anywhere is a finding too (the program aborts, so libFuzzer keeps it).
 
 #include "stationrecordfuzz.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "engine/calculation.h"
 #include "engine/engine.h"
 #include "model/stationrecord.h"
 #include "model/stationsettings.h"
+#include "report/render.h"
+#include "report/stationfromfile.h"
+#include "report/stationreport.h"
 #include "testengine.h"
 
 namespace fuzz {
@@ -85,6 +93,14 @@ void runStationFile(std::span<const std::uint8_t> fileBytes)
     // The circular-aperture page: the pipeline with the page shown.
     t.s.ApertureChartShown = true;
     run();
+
+    const report::StationFromFile loaded = report::stationFromFile(fileBytes);
+    if (loaded.station) {
+        const std::string text =
+            report::renderText(report::buildStationReport(*loaded.station, {}));
+        if (text.find("NAN") != std::string::npos || text.find("INF") != std::string::npos)
+            std::abort();
+    }
 }
 
 } // namespace fuzz
