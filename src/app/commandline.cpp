@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "report/distancetext.h"
+
 namespace app {
 
 namespace {
@@ -25,16 +27,94 @@ CommandLine usageError(const QString &text)
     return result;
 }
 
+constexpr char ReportUsage[] =
+    "report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE]";
+
+// `zonerad report …`, the program's name first.
+CommandLine readReportCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the station report of STATION.zrd: every band of its range, both exposure\n"
+        "categories, the exposure at the distance named and, under FCC, the exemption test.\n"
+        "Text goes to standard output unless -o names a file; no window is opened."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help."));
+    const QCommandLineOption distance(
+        QStringLiteral("distance"),
+        QStringLiteral("The distance from the antenna, in m or ft (3m, 10ft). Default: 3m."),
+        QStringLiteral("DISTANCE"), QStringLiteral("3m"));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("text (default), csv, html or pdf."),
+                                    QStringLiteral("FORMAT"), QStringLiteral("text"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Write the report to FILE."),
+                                    QStringLiteral("FILE"));
+    parser.addOption(help);
+    parser.addOption(distance);
+    parser.addOption(format);
+    parser.addOption(output);
+    parser.addPositionalArgument(QStringLiteral("report"),
+                                 QStringLiteral("Write the report of the station data file."),
+                                 QStringLiteral("report STATION.zrd"));
+
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        CommandLine result;
+        result.exitCode = 0;
+        result.message = parser.helpText();
+        return result;
+    }
+    // The sub-command's own name, then the station file.
+    const QStringList stations = parser.positionalArguments().mid(1);
+    if (stations.size() != 1)
+        return usageError(QStringLiteral("usage: %1 %2")
+                              .arg(QCoreApplication::applicationName(),
+                                   QString::fromLatin1(ReportUsage)));
+
+    ReportCommand command;
+    command.stationFile = stations.first();
+    const QString distanceText = parser.value(distance);
+    const std::optional<report::ReportDistance> named =
+        report::parseDistance(distanceText.toStdString());
+    if (!named)
+        return usageError(QStringLiteral("--distance: '%1' is no positive distance in m or ft "
+                                         "(3m, 10ft).")
+                              .arg(distanceText));
+    command.distance = *named;
+    const QString formatName = parser.value(format);
+    const std::optional<report::ReportFormat> chosen =
+        report::parseReportFormat(formatName.toStdString());
+    if (!chosen)
+        return usageError(
+            QStringLiteral("--format: '%1' is not text, csv, html or pdf.").arg(formatName));
+    command.format = *chosen;
+    if (parser.isSet(output)) {
+        command.outputFile = parser.value(output);
+        if (command.outputFile.isEmpty())
+            return usageError(QStringLiteral("-o needs the name of a file."));
+    }
+    CommandLine result;
+    result.report = command;
+    return result;
+}
+
 } // namespace
 
 CommandLine readCommandLine(const QStringList &arguments)
 {
+    if (arguments.size() > 1 && arguments[1] == QLatin1String("report"))
+        return readReportCommand(arguments);
+
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Varsk Zonerad: radio-frequency exposure around an amateur station.\n\n"
         "The program keeps the default station file (Default.zrd) and the window placement\n"
         "(VIZE.ini) in its working folder, looks for its help file there first and opens its\n"
-        "file dialogs there. Without options the working folder is the current folder."));
+        "file dialogs there. Without options the working folder is the current folder.\n\n"
+        "zonerad report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE]\n"
+        "writes the station report of a station file without a window (zonerad report --help)."));
     // Single-dash words are options, as Qt's own (-platform, -style) are; -C still works.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Not addHelpOption(): it also offers --help-all, whose list of Qt's own options only

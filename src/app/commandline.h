@@ -4,16 +4,30 @@
 // need no display. --directory (-C) and --user-data choose the working folder, where the
 // program keeps Default.zrd and VIZE.ini, looks for its help file and opens its file dialogs;
 // without them it works in the folder it was started from.
+//
+// `zonerad report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE]`
+// writes the station report of a station file and ends, without a window and without a display.
 
 #include <optional>
 
 #include <QString>
 #include <QStringList>
 
+#include "report/render.h"
+#include "report/stationreport.h"
+
 namespace app {
 
 // Exit status of a command line the program cannot follow, as Unix tools use it.
 inline constexpr int UsageErrorExit = 2;
+
+// The report sub-command, as read.
+struct ReportCommand {
+    QString stationFile;
+    report::ReportDistance distance; // 3 m unless named
+    report::ReportFormat format = report::ReportFormat::Text;
+    QString outputFile; // empty: standard output
+};
 
 struct CommandLine {
     // Set when the program ends without a window: 0 after --help or --version,
@@ -26,6 +40,8 @@ struct CommandLine {
     QString directory;
     // --user-data: work in the per-user data folder (the desktop entry starts the program so).
     bool userDataFolder = false;
+    // `report`: write the report of a station file and end.
+    std::optional<ReportCommand> report;
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, the program's name first; the

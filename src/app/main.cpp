@@ -3,14 +3,18 @@
 //
 // The command line is read by a plain QCoreApplication, before any window system is touched,
 // so that --help, --version and a wrong option answer on a machine without a display. Only
-// then is the QApplication made, which connects to the display.
+// then is the QApplication made, which connects to the display. The report sub-command ends
+// before it: a text, CSV or HTML report with the QCoreApplication, a PDF (which lays text out
+// in fonts) with a QGuiApplication on the offscreen platform, so that no display is needed.
 
 #include <cstdio>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include "app/commandline.h"
+#include "app/reportcommand.h"
 #include "app/workingfolder.h"
 #include "ui/tform1.h"
 
@@ -42,11 +46,21 @@ int main(int argc, char *argv[])
             print(*commandLine.exitCode == 0 ? stdout : stderr, commandLine.message);
             return *commandLine.exitCode;
         }
+        if (commandLine.report && commandLine.report->format != report::ReportFormat::Pdf)
+            return app::runReportCommand(*commandLine.report);
         if (commandLine.userDataFolder) {
             userDataWarning = app::enterUserDataFolder();
             if (userDataWarning)
                 print(stderr, QStringLiteral("zonerad: ") + *userDataWarning + QLatin1Char('\n'));
         }
+    }
+
+    if (commandLine.report) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication fonts(argc, argv);
+        QGuiApplication::setApplicationName(QStringLiteral("zonerad"));
+        QGuiApplication::setApplicationVersion(QStringLiteral(ZONERAD_VERSION));
+        return app::runReportCommand(*commandLine.report);
     }
 
     QApplication application(argc, argv);

@@ -3,13 +3,21 @@
 // The report laid out for people and for programs. Each takes the document as built and adds no
 // figure of its own.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/numberformat.h"
 #include "report/reportmodel.h"
 
 namespace report
 {
+
+// The forms a report is written in.
+enum class ReportFormat { Text, Csv, Html, Pdf };
+
+// "text", "csv", "html" or "pdf"; nothing for any other word.
+std::optional<ReportFormat> parseReportFormat(std::string_view name);
 
 // Plain text in UTF-8: the tables with aligned columns, for a terminal or a text file.
 std::string renderText(const StationReport &report);

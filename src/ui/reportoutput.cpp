@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDateTime>
+#include <QFont>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -95,6 +96,10 @@ int paintReportPages(QPainter &painter, QPagedPaintDevice &device,
     // Fonts are measured on the device, so that points are points on paper.
     document.documentLayout()->setPaintDevice(&device);
     document.setPageSize(page.size());
+    // Letters stay letters (no "fi" ligature), so that text copied from a PDF reads as typed.
+    QFont font = document.defaultFont();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    document.setDefaultFont(font);
     document.setHtml(QString::fromStdString(report::renderHtml(report)));
     const int pages = std::max(1, document.pageCount());
 

@@ -9,6 +9,7 @@
 
 #include "files/stationfile.h"
 #include "model/stationsettings.h"
+#include "report/render.h"
 #include "report/stationreport.h"
 
 class QPainter;
@@ -17,7 +18,7 @@ class QPagedPaintDevice;
 namespace ui
 {
 
-enum class ReportFormat { Text, Csv, Html, Pdf };
+using report::ReportFormat;
 
 // The file's content. CSV is built with a decimal point and no grouping, whatever the request's
 // separators, so that any spreadsheet reads the numbers back. PDF needs a QGuiApplication.

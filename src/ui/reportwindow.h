@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+#include "report/render.h"
 #include "report/stationreport.h"
 
 class QComboBox;
@@ -21,7 +22,6 @@ namespace ui
 
 class Dialogs;
 class TForm1;
-enum class ReportFormat;
 
 class ReportWindow : public QDialog
 {
@@ -40,7 +40,7 @@ public:
 
     // The buttons' commands.
     void print();
-    void saveAs(ReportFormat format);
+    void saveAs(report::ReportFormat format);
 
 private:
     Dialogs &dialogs() const;

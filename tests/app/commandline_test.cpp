@@ -81,4 +81,37 @@ TEST(CommandLine, HelpNamesEveryOption)
     EXPECT_FALSE(help.contains(QStringLiteral("platform")));
 }
 
+TEST(CommandLine, ReportSubCommand)
+{
+    const app::CommandLine read = app::readCommandLine(
+        {QStringLiteral("zonerad"), QStringLiteral("report"), QStringLiteral("home.zrd"),
+         QStringLiteral("--distance"), QStringLiteral("2,5 ft"), QStringLiteral("--format"),
+         QStringLiteral("csv"), QStringLiteral("-o"), QStringLiteral("home.csv")});
+    ASSERT_FALSE(read.exitCode) << read.message.toStdString();
+    ASSERT_TRUE(read.report);
+    EXPECT_EQ(read.report->stationFile, QStringLiteral("home.zrd"));
+    EXPECT_EQ(read.report->distance.value, 2.5L);
+    EXPECT_EQ(read.report->distance.unit, report::LengthUnit::Feet);
+    EXPECT_EQ(read.report->format, report::ReportFormat::Csv);
+    EXPECT_EQ(read.report->outputFile, QStringLiteral("home.csv"));
+
+    // The defaults: 3 m, text, standard output.
+    const app::CommandLine plain = app::readCommandLine(
+        {QStringLiteral("zonerad"), QStringLiteral("report"), QStringLiteral("home.zrd")});
+    ASSERT_TRUE(plain.report);
+    EXPECT_EQ(plain.report->distance.value, 3.0L);
+    EXPECT_EQ(plain.report->distance.unit, report::LengthUnit::Metres);
+    EXPECT_EQ(plain.report->format, report::ReportFormat::Text);
+    EXPECT_TRUE(plain.report->outputFile.isEmpty());
+
+    const app::CommandLine help = app::readCommandLine(
+        {QStringLiteral("zonerad"), QStringLiteral("report"), QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char *option : {"[options] report STATION.zrd", "--distance <DISTANCE>",
+                               "--format <FORMAT>", "-o, --output <FILE>"})
+        EXPECT_TRUE(help.message.contains(QString::fromLatin1(option))) << option;
+    EXPECT_TRUE(app::readCommandLine({QStringLiteral("zonerad"), QStringLiteral("--help")})
+                    .message.contains(QStringLiteral("zonerad report STATION.zrd")));
+}
+
 } // namespace

@@ -1,6 +1,9 @@
 // The program itself answers --help, --version and wrong command lines without a display: the
-// window system is forced to X11 with no X server, which aborts any program that opens it.
+// window system is forced to X11 with no X server, which aborts any program that opens it. So
+// does `zonerad report`, in every format.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -15,13 +18,18 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun runProgram(const QStringList &arguments)
+ProgramRun runProgram(const QStringList &arguments, const QString &folder = QString())
 {
     QProcess process;
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // A runtime folder of its own, as a desktop session has, so that Qt has nothing to say.
+    static const QTemporaryDir runtime;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZONERAD_PROGRAM), arguments);
     if (!process.waitForFinished(20000)) {
@@ -65,6 +73,124 @@ TEST(ProgramCommandLine, AnswersWithoutADisplay)
         }
         EXPECT_EQ(run.err, c.err);
     }
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(ProgramCommandLine, ReportOfAStationFile)
+{
+    QTemporaryDir temp;
+    const QString station = QStringLiteral(ZONERAD_STATION_FIXTURES "/station-hf.zrd");
+    const QString html = temp.filePath(QStringLiteral("report.html"));
+    const QString pdf = temp.filePath(QStringLiteral("report.pdf"));
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        QString out;  // standard output starts so
+        QString file; // the file written, if any
+        QByteArray fileStart;
+    };
+    const Case cases[] = {
+        {"text", {QStringLiteral("report"), station}, QStringLiteral("Station report\n"), {}, {}},
+        {"CSV at 10 ft",
+         {QStringLiteral("report"), station, QStringLiteral("--distance"), QStringLiteral("10ft"),
+          QStringLiteral("--format"), QStringLiteral("csv")},
+         QStringLiteral("Frequency (MHz),Gain (dBi),"), {}, {}},
+        {"HTML to a file",
+         {QStringLiteral("report"), station, QStringLiteral("--format=html"), QStringLiteral("-o"),
+          html},
+         {}, html, "<!DOCTYPE html>"},
+        {"PDF to a file",
+         {QStringLiteral("report"), QStringLiteral("--format"), QStringLiteral("pdf"), station,
+          QStringLiteral("-o"), pdf},
+         {}, pdf, "%PDF-"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = runProgram(c.arguments, temp.path());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, QString());
+        EXPECT_TRUE(run.out.startsWith(c.out)) << run.out.left(200).toStdString();
+        if (!c.file.isEmpty()) {
+            EXPECT_TRUE(contentOf(c.file).startsWith(c.fileStart));
+        }
+    }
+    // The station file is named; the text report has the station's HF bands.
+    const ProgramRun text = runProgram({QStringLiteral("report"), station});
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Station file  station-hf.zrd\n")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("\n     28.5  ")));
+}
+
+TEST(ProgramCommandLine, ReportRefusesWhatItCannotUse)
+{
+    QTemporaryDir temp;
+    const QString fixtures = QStringLiteral(ZONERAD_STATION_FIXTURES);
+    const QString station = fixtures + QStringLiteral("/station-hf.zrd");
+    const QString empty = fixtures + QStringLiteral("/station-empty.zrd");
+    const QString partial = fixtures + QStringLiteral("/station-partial.zrd");
+    const QString missing = temp.filePath(QStringLiteral("missing.zrd"));
+    const QString output = temp.filePath(QStringLiteral("out.txt"));
+    const QString nowhere = temp.filePath(QStringLiteral("no folder/out.txt"));
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        int exitCode;
+        QString err;
+    };
+    const Case cases[] = {
+        {"no station file", {QStringLiteral("report")}, 2,
+         QStringLiteral("zonerad: usage: zonerad report STATION.zrd [--distance 3m|10ft] "
+                        "[--format text|csv|html|pdf] [-o FILE]\n")},
+        {"missing file", {QStringLiteral("report"), missing, QStringLiteral("-o"), output}, 2,
+         QStringLiteral("zonerad: cannot read \"%1\": No such file or directory.\n").arg(missing)},
+        {"empty file", {QStringLiteral("report"), empty, QStringLiteral("-o"), output}, 2,
+         QStringLiteral("zonerad: \"%1\" is not a station file: it is empty.\n").arg(empty)},
+        {"partial record", {QStringLiteral("report"), partial, QStringLiteral("-o"), output}, 2,
+         QStringLiteral("zonerad: \"%1\" is not a station file: its length, 500 bytes, is not a "
+                        "whole number of 336-byte records.\n")
+             .arg(partial)},
+        {"distance of nothing",
+         {QStringLiteral("report"), station, QStringLiteral("--distance"), QStringLiteral("0m"),
+          QStringLiteral("-o"), output},
+         2,
+         QStringLiteral("zonerad: --distance: '0m' is no positive distance in m or ft (3m, "
+                        "10ft).\n")},
+        {"distance that does not parse",
+         {QStringLiteral("report"), station, QStringLiteral("--distance=3 miles")}, 2,
+         QStringLiteral("zonerad: --distance: '3 miles' is no positive distance in m or ft (3m, "
+                        "10ft).\n")},
+        {"unknown format",
+         {QStringLiteral("report"), station, QStringLiteral("--format"), QStringLiteral("doc"),
+          QStringLiteral("-o"), output},
+         2, QStringLiteral("zonerad: --format: 'doc' is not text, csv, html or pdf.\n")},
+        {"unknown option", {QStringLiteral("report"), station, QStringLiteral("--bogus")}, 2,
+         QStringLiteral("zonerad: Unknown option 'bogus'.\n")},
+        {"a folder that does not exist", {QStringLiteral("report"), station, QStringLiteral("-o"),
+                                           nowhere},
+         1, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = runProgram(c.arguments, temp.path());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.out.isEmpty());
+        if (!c.err.isEmpty()) {
+            EXPECT_EQ(run.err, c.err);
+        } else {
+            EXPECT_TRUE(run.err.startsWith(QStringLiteral("zonerad: the report was not saved to")))
+                << run.err.toStdString();
+            EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1);
+        }
+        EXPECT_FALSE(QFile::exists(output));
+        EXPECT_FALSE(QFile::exists(nowhere));
+    }
+    // Nothing else was left in the folder either.
+    EXPECT_TRUE(QDir(temp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries
+                                            | QDir::Hidden).isEmpty());
 }
 
 } // namespace

@@ -18,6 +18,19 @@ std::string columnHeading(const ReportColumn &column, bool withGroup)
     return heading;
 }
 
+std::optional<ReportFormat> parseReportFormat(std::string_view name)
+{
+    if (name == "text")
+        return ReportFormat::Text;
+    if (name == "csv")
+        return ReportFormat::Csv;
+    if (name == "html")
+        return ReportFormat::Html;
+    if (name == "pdf")
+        return ReportFormat::Pdf;
+    return std::nullopt;
+}
+
 engine::NumberSeparators plainSeparators()
 {
     return { ".", "" };

@@ -1,0 +1,88 @@
+#include "app/reportcommand.h"
+
+#include <cstdio>
+#include <span>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <unistd.h>
+
+#include "files/stationfile.h"
+#include "report/stationfromfile.h"
+#include "ui/reportoutput.h"
+
+namespace app
+{
+
+namespace
+{
+
+    int fail(int status, const QString &text)
+    {
+        std::fputs(
+            (QCoreApplication::applicationName() + QStringLiteral(": ") + text + QLatin1Char('\n'))
+                .toLocal8Bit()
+                .constData(),
+            stderr);
+        return status;
+    }
+
+    QString quoted(const QString &path)
+    {
+        return QLatin1Char('"') + path + QLatin1Char('"');
+    }
+
+} // namespace
+
+int runReportCommand(const ReportCommand &command)
+{
+    // A PDF is no text for a terminal.
+    if (command.format == report::ReportFormat::Pdf && command.outputFile.isEmpty()
+        && isatty(fileno(stdout)))
+        return fail(UsageErrorExit,
+            QStringLiteral("a PDF is not written to a terminal; name a "
+                           "file with -o FILE."));
+
+    const files::StationFileRead file = files::readStationFile(command.stationFile);
+    if (file.status != files::StationFileStatus::Ok)
+        return fail(UsageErrorExit,
+            QStringLiteral("cannot read %1: %2.").arg(quoted(command.stationFile), file.reason));
+    const report::StationFromFile read = report::stationFromFile(
+        std::span(reinterpret_cast<const std::uint8_t *>(file.bytes.constData()),
+            static_cast<std::size_t>(file.bytes.size())));
+    if (!read.station)
+        return fail(UsageErrorExit,
+            QStringLiteral("%1 is not a station file: %2.")
+                .arg(quoted(command.stationFile), QString::fromStdString(read.problem)));
+
+    report::ReportRequest request;
+    request.distance = command.distance;
+    request.stationFile = QFileInfo(command.stationFile).fileName().toStdString();
+    request.programVersion = QCoreApplication::applicationVersion().toStdString();
+    request.madeAt = ui::reportTimeStamp().toStdString();
+    // The numbers as the window shows them, in the user's locale (CSV keeps a decimal point).
+    const QLocale locale = QLocale::system();
+    request.separators
+        = { locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString() };
+    const QByteArray content = ui::reportFileContent(*read.station, request, command.format);
+    if (content.isEmpty())
+        return fail(1, QStringLiteral("the report could not be laid out."));
+
+    if (!command.outputFile.isEmpty()) {
+        const files::StationFileSave saved = ui::saveReportFile(command.outputFile, content);
+        if (saved.status != files::StationFileStatus::Ok)
+            return fail(1,
+                QStringLiteral("the report was not saved to %1: %2. Any earlier file of that "
+                               "name is unchanged.")
+                    .arg(quoted(command.outputFile), saved.reason));
+        return 0;
+    }
+    const auto size = static_cast<std::size_t>(content.size());
+    if (std::fwrite(content.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0)
+        return fail(1, QStringLiteral("the report could not be written to standard output."));
+    return 0;
+}
+
+} // namespace app
