@@ -42,6 +42,8 @@ namespace
 
     constexpr char TableStart[]
         = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" class=\"figures\">\n";
+    constexpr char RichTextTableStart[] = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                                          "style=\"font-size: 8pt\">\n";
 
     void fields(std::string &out, const std::vector<ReportField> &list)
     {
@@ -92,9 +94,10 @@ namespace
         out += "</tr>\n<tr>" + second + "</tr>\n</thead>\n";
     }
 
-    void table(std::string &out, const ReportTable &t)
+    void table(std::string &out, const ReportTable &t, const std::string &h2, bool browser)
     {
-        out += "<h2>" + escaped(t.title) + "</h2>\n" + TableStart;
+        out += h2 + escaped(t.title) + "</h2>\n";
+        out += browser ? TableStart : RichTextTableStart;
         tableHead(out, t);
         out += "<tbody>\n";
         for (const ReportRow &row : t.rows) {
@@ -116,9 +119,10 @@ namespace
         out += "</tbody>\n</table>\n";
     }
 
-    void list(std::string &out, const std::string &title, const std::vector<std::string> &items)
+    void list(std::string &out, const std::string &h2, const std::string &title,
+        const std::vector<std::string> &items)
     {
-        out += "<h2>" + escaped(title) + "</h2>\n<ul>\n";
+        out += h2 + escaped(title) + "</h2>\n<ul>\n";
         for (const std::string &item : items)
             out += "<li>" + escaped(item) + "</li>\n";
         out += "</ul>\n";
@@ -126,26 +130,32 @@ namespace
 
 } // namespace
 
-std::string renderHtml(const StationReport &report)
+std::string renderHtml(const StationReport &report, HtmlStyle style)
 {
-    std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>"
-        + escaped(report.title)
-        + "</title>\n<style>\n"
-          "body { font-family: sans-serif; font-size: 9pt; }\n"
-          "h1 { font-size: 14pt; } h2 { font-size: 11pt; margin-top: 12pt; }\n"
-          "table.figures { border-collapse: collapse; font-size: 8pt; }\n"
-          "table.figures th, table.figures td { border: 1px solid #888; padding: 2px 5px; }\n"
-
-          "</style>\n</head>\n<body>\n<h1>"
-        + escaped(report.title) + "</h1>\n";
+    const bool browser = style == HtmlStyle::Browser;
+    std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    out += escaped(report.title);
+    out += "</title>\n";
+    if (browser)
+        out += "<style>\n"
+               "body { font-family: sans-serif; font-size: 9pt; }\n"
+               "h1 { font-size: 14pt; } h2 { font-size: 11pt; margin-top: 12pt; }\n"
+               "table.figures { border-collapse: collapse; font-size: 8pt; }\n"
+               "table.figures th, table.figures td { border: 1px solid #888; padding: 2px 5px; }\n"
+               "</style>\n";
+    // Without a style sheet the few elements that set a size carry it themselves.
+    out += browser ? "</head>\n<body>\n" : "</head>\n<body style=\"font-size: 9pt\">\n";
+    const std::string h2 = browser ? "<h2>" : "<h2 style=\"font-size: 11pt\">";
+    out += browser ? "<h1>" : "<h1 style=\"font-size: 14pt\">";
+    out += escaped(report.title) + "</h1>\n";
     fields(out, report.record);
-    out += "<h2>Station</h2>\n";
+    out += h2 + "Station</h2>\n";
     fields(out, report.inputs);
     for (const ReportTable &t : report.tables)
-        table(out, t);
-    list(out, "Notes", report.notes);
-    list(out, "Standards", report.standards);
-    out += "<h2>Disclaimer</h2>\n";
+        table(out, t, h2, browser);
+    list(out, h2, "Notes", report.notes);
+    list(out, h2, "Standards", report.standards);
+    out += h2 + "Disclaimer</h2>\n";
     for (const std::string &paragraph : report.disclaimer)
         out += "<p>" + escaped(paragraph) + "</p>\n";
     out += "</body>\n</html>\n";

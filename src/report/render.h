@@ -28,8 +28,13 @@ std::string renderText(const StationReport &report);
 std::string renderCsv(const StationReport &report);
 engine::NumberSeparators plainSeparators();
 
-// A whole HTML document (UTF-8), for a browser, the report window and PDF.
-std::string renderHtml(const StationReport &report);
+// How the HTML is styled: with a style sheet for a browser; for Qt's rich text (the report
+// window, printing, PDF) with the table attributes alone, which it lays out alike and several
+// times faster than a style sheet matched against every cell.
+enum class HtmlStyle { Browser, RichText };
+
+// A whole HTML document (UTF-8).
+std::string renderHtml(const StationReport &report, HtmlStyle style = HtmlStyle::Browser);
 
 // "Limit (W/m²)"; with the group for a heading that must stand alone:
 // "Limit, general public (W/m²)".

@@ -100,7 +100,8 @@ int paintReportPages(QPainter &painter, QPagedPaintDevice &device,
     QFont font = document.defaultFont();
     font.setStyleStrategy(QFont::PreferNoShaping);
     document.setDefaultFont(font);
-    document.setHtml(QString::fromStdString(report::renderHtml(report)));
+    document.setHtml(
+        QString::fromStdString(report::renderHtml(report, report::HtmlStyle::RichText)));
     const int pages = std::max(1, document.pageCount());
 
     QString madeAt;

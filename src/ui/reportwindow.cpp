@@ -26,6 +26,8 @@ namespace
 {
 
     constexpr double MinimumDistance = 0.01;
+    // How long the station must stay unchanged before the report follows it.
+    constexpr int RefreshPauseMs = 150;
     constexpr double MaximumDistance = 100000.0;
 
     // The unit list's items, in this order.
@@ -120,6 +122,10 @@ ReportWindow::ReportWindow(TForm1 &form)
     setTabOrder(m_view, printButton);
     resize(1000, 640);
 
+    m_refreshTimer = new QTimer(this);
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(RefreshPauseMs);
+    connect(m_refreshTimer, &QTimer::timeout, this, [this] { refresh(); });
     connect(m_distance, &QDoubleSpinBox::valueChanged, this, [this] { refresh(); });
     connect(m_unit, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
@@ -154,23 +160,25 @@ void ReportWindow::setDistance(report::ReportDistance distance)
 
 void ReportWindow::stationChanged()
 {
-    if (!isVisible() || m_refreshPending)
-        return;
-    m_refreshPending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_refreshPending = false;
-        refresh();
-    });
+    // A hidden window is made again when it is shown.
+    if (isVisible())
+        m_refreshTimer->start();
+}
+
+bool ReportWindow::refreshPending() const
+{
+    return m_refreshTimer->isActive();
 }
 
 void ReportWindow::refresh()
 {
+    m_refreshTimer->stop();
     m_request = m_form.reportRequest(distance());
     m_report = report::buildStationReport(m_form.settings(), m_request);
     // The reader keeps their place in a report made again.
     QScrollBar *scroll = m_view->verticalScrollBar();
     const int position = scroll->value();
-    m_view->setHtml(QString::fromStdString(report::renderHtml(m_report)));
+    m_view->setHtml(QString::fromStdString(report::renderHtml(m_report, report::HtmlStyle::RichText)));
     scroll->setValue(position);
 }
 
@@ -210,7 +218,7 @@ void ReportWindow::saveAs(ReportFormat format)
     if (!path)
         return;
     // A change of the station not shown yet is saved as it will be shown.
-    if (m_refreshPending)
+    if (refreshPending())
         refresh();
     const QByteArray content = reportFileContent(m_form.settings(), m_request, format);
     const files::StationFileSave saved = content.isEmpty()

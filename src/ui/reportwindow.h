@@ -16,6 +16,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QPrinter;
 class QTextBrowser;
+class QTimer;
 
 namespace ui
 {
@@ -29,8 +30,11 @@ public:
     explicit ReportWindow(TForm1 &form);
     ~ReportWindow() override;
 
-    // The main window's station changed: the report is made again once the change is over.
+    // The main window's station changed: the report is made again once the changes have
+    // paused for a moment, so that a run of clicks (a spin button held down) is not slowed by
+    // making it after each of them.
     void stationChanged();
+    bool refreshPending() const;
     // Makes the report again now.
     void refresh();
 
@@ -54,7 +58,7 @@ private:
     report::StationReport m_report;
     report::ReportRequest m_request;
     std::unique_ptr<QPrinter> m_printer;
-    bool m_refreshPending = false;
+    QTimer *m_refreshTimer = nullptr;
 };
 
 } // namespace ui

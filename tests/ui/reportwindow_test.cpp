@@ -76,7 +76,9 @@ TEST(ReportWindow, FollowsTheStationAndTheDistance)
     ui::ReportWindow &report = openReport(w);
     const std::string before = report.shownReport().tables.front().rows[3].cells[2].text;
     w.item("RadioGroup4", 0); // 500 W instead of 1500 W
-    QApplication::processEvents();
+    EXPECT_TRUE(report.refreshPending());
+    QTest::qWait(400);
+    EXPECT_FALSE(report.refreshPending());
     const std::string after = report.shownReport().tables.front().rows[3].cells[2].text;
     EXPECT_NE(before, after);
     EXPECT_EQ(after, "80,692.8"); // a third of 242,078.3 W

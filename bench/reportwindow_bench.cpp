@@ -1,0 +1,136 @@
+// The station report in the window, offscreen, each action timed with the repaint that shows it:
+//  - a click in the main window while the report window is open: the main window's own run and
+//    repaint, then the report made again and repainted (once the clicks pause);
+//  - opening the report window (Ctrl+R's command) on the dish's station;
+//  - printing the main window to a PDF file: the window's picture and the report's pages.
+// Run with QT_QPA_PLATFORM=offscreen (set here when unset); the window runs in a fresh
+// temporary folder, with no station or placement file.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/controlid.h"
+#include "silentdialogs.h"
+#include "ui/controls/radiogroup.h"
+#include "ui/reportwindow.h"
+#include "ui/tform1.h"
+
+namespace
+{
+
+using engine::Control;
+
+// Every print job goes to one PDF file.
+class PdfPrinting : public uitest::SilentDialogs
+{
+public:
+    bool printerSetup(QWidget *, QPrinter &printer) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QDir::current().filePath(QStringLiteral("print.pdf")));
+        return true;
+    }
+};
+
+struct Window {
+    Window()
+    {
+        form.setDialogs(&dialogs);
+        form.show();
+        form.windowActivated();
+        QCoreApplication::processEvents();
+    }
+    void openReport()
+    {
+        form.stationReportAction()->trigger();
+        QCoreApplication::processEvents();
+    }
+
+    PdfPrinting dialogs;
+    ui::TForm1 form;
+};
+
+void BM_ClickWithTheReportOpen(benchmark::State &state)
+{
+    Window w;
+    w.openReport();
+    auto &thousands = w.form.controls().as<ui::RadioGroup>(Control::PowerThousands);
+    int i = 0;
+    for (auto _ : state) {
+        thousands.userSelectItem(i++ % 2 == 0 ? 0 : 1);
+        benchmark::DoNotOptimize(w.form.grab());
+        w.form.reportWindow()->refresh(); // as its timer does once the clicks pause
+        benchmark::DoNotOptimize(w.form.reportWindow()->grab());
+    }
+}
+
+// The same click without the report window, for comparison.
+void BM_ClickWithoutTheReport(benchmark::State &state)
+{
+    Window w;
+    auto &thousands = w.form.controls().as<ui::RadioGroup>(Control::PowerThousands);
+    int i = 0;
+    for (auto _ : state) {
+        thousands.userSelectItem(i++ % 2 == 0 ? 0 : 1);
+        benchmark::DoNotOptimize(w.form.grab());
+    }
+}
+
+// The report made again and repainted, alone.
+void BM_ReportWindowRefresh(benchmark::State &state)
+{
+    Window w;
+    w.openReport();
+    for (auto _ : state) {
+        w.form.reportWindow()->refresh();
+        benchmark::DoNotOptimize(w.form.reportWindow()->grab());
+    }
+}
+
+void BM_OpenTheReportWindow(benchmark::State &state)
+{
+    Window w;
+    w.openReport();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.form.reportWindow()->close();
+        state.ResumeTiming();
+        w.openReport();
+        benchmark::DoNotOptimize(w.form.reportWindow()->grab());
+    }
+}
+
+void BM_PrintTheWindowWithItsReport(benchmark::State &state)
+{
+    Window w;
+    for (auto _ : state)
+        w.form.BitBtn2Click();
+}
+
+} // namespace
+
+BENCHMARK(BM_ClickWithTheReportOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickWithoutTheReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportWindowRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTheReportWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintTheWindowWithItsReport)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
