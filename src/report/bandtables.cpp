@@ -26,11 +26,11 @@ namespace
             { { "frequency", "", "Frequency", "MHz" } }, {} };
         t.columns.insert(t.columns.end(), columns.begin(), columns.end());
         for (const BandFigures &band : bands.bands) {
-            // A band as its key reads ("14.2"), the typed frequency as the window shows it.
-            ReportCell frequency = cells.fixed(band.frequencyMHz, 8, 3);
-            if (!band.typed)
-                frequency.text = band.key;
-            ReportRow row { band.key, { std::move(frequency) } };
+            // A band as short as its name ("14.2", "144"), the typed frequency as the window
+            // shows it (fixed 8/3).
+            const int decimals
+                = band.typed ? 3 : (band.key.find('.') == std::string::npos ? 0 : 1);
+            ReportRow row { band.key, { cells.fixed(band.frequencyMHz, 8, decimals) } };
             if (band.antennaFits) {
                 for (ReportCell &cell : cellsOf(band))
                     row.cells.push_back(std::move(cell));

@@ -202,6 +202,8 @@ TEST(StationReport, SeparatorsOfTheLocale)
     EXPECT_EQ(cellOf(r, "exclusion", "432", "generalPublicLimit").text, "2,16");
     EXPECT_EQ(cellOf(r, "exclusion", "432", "averageEirp").text, "242.078,3");
     EXPECT_EQ(r.record[2].value, "unsaved");
+    const StationReport hf = report::buildStationReport(hfStation(), request);
+    EXPECT_EQ(cellOf(hf, "exclusion", "1.8", "frequency").text, "1,8");
 }
 
 // A station nobody could set up in the window (from a damaged file, say) still gives a report
