@@ -28,8 +28,7 @@ namespace
         for (const BandFigures &band : bands.bands) {
             // A band as short as its name ("14.2", "144"), the typed frequency as the window
             // shows it (fixed 8/3).
-            const int decimals
-                = band.typed ? 3 : (band.key.find('.') == std::string::npos ? 0 : 1);
+            const int decimals = band.typed ? 3 : (band.key.find('.') == std::string::npos ? 0 : 1);
             ReportRow row { band.key, { cells.fixed(band.frequencyMHz, 8, decimals) } };
             if (band.antennaFits) {
                 for (ReportCell &cell : cellsOf(band))
