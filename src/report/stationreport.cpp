@@ -4,6 +4,9 @@
 
 #include "report/stationreport.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/transmissionmodes.h"
 #include "report/bandfigures.h"
 #include "report/bandtables.h"
@@ -32,8 +35,14 @@ namespace
     std::string distanceText(const ReportDistance &distance, const CellWriter &w)
     {
         const long double m = distance.metres();
-        const std::string metres = w.fixedText(m, 18, 2) + " m";
-        const std::string feet = w.fixedText(m * engine::FeetPerMetre, 18, 2) + " ft";
+        // Centimetres as a rule; a distance under a centimetre (the command line takes any
+        // positive one) with the places it needs, never as 0.00.
+        const long double smaller = std::min(m, m * engine::FeetPerMetre);
+        int decimals = 2;
+        while (decimals < 6 && smaller < 0.5L * std::pow(10.0L, -decimals))
+            ++decimals;
+        const std::string metres = w.fixedText(m, 18, decimals) + " m";
+        const std::string feet = w.fixedText(m * engine::FeetPerMetre, 18, decimals) + " ft";
         return distance.unit == LengthUnit::Feet ? feet + " (" + metres + ")"
                                                  : metres + " (" + feet + ")";
     }

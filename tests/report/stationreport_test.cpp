@@ -118,6 +118,10 @@ TEST(StationReport, ExposureAtTheDistanceNamed)
     EXPECT_NEAR(value(cellOf(*t, "144", "eField")), std::sqrt(density * 377.0), 1e-6);
     EXPECT_EQ(cellOf(*t, "144", "generalPublicCompliant").text, "no");
 
+    // Under a centimetre the distance keeps the places it needs.
+    const StationReport close = reportOf(fccExample(), { 0.004L, LengthUnit::Metres });
+    EXPECT_EQ(findTable(close, "distance")->title, "At 0.004 m (0.013 ft) on the main axis");
+
     const StationReport far = reportOf(fccExample(), { 1000.0L, LengthUnit::Metres });
     EXPECT_EQ(cellOf(far, "distance", "144", "generalPublicCompliant").text, "yes");
     EXPECT_EQ(cellOf(far, "distance", "144", "occupationalCompliant").text, "yes");
