@@ -150,7 +150,7 @@ namespace
             "FCC exemption from evaluation at " + options.distanceText
                 + ", 47 CFR 1.1307(b)(3)(i)(C)",
             { { "minimumDistance", "", "λ/2π", "m" }, { "thresholdErp", "", "Threshold ERP", "W" },
-                { "stationErp", "", "Station ERP", "W" }, { "exempt", "", "Exempt", "" },
+                { "stationErp", "", "Station ERP or power", "W" }, { "exempt", "", "Exempt", "" },
                 { "formerTable", "", "Former amateur power table", "" } },
             bands, cells, [&](const BandFigures &band) {
                 const engine::StationResult &result = band.generalPublic.result;
