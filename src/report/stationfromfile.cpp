@@ -1,8 +1,8 @@
-// The order follows a load in the window: the record is copied in and its choices settled; the
-// two band lists take their stored items (a change of item applies that band); the range is shown
-// (its list's item, if any, applies its band; switching to the HF tab replaces a frequency above
-// 30 MHz by the 14.2 MHz band); then the mode, averaging and power groups take their items, and
-// the instantaneous option, the limits and the low-gain antenna follow.
+// The order follows a load in the window: the record is copied in, its choices and values
+// settled; the two band lists take their stored items (a change of item applies that band); the
+// range is shown (its list's item, if any, applies its band; switching to the HF tab replaces a
+// frequency above 30 MHz by the 14.2 MHz band); then the mode, averaging and power groups take
+// their items, and the instantaneous option, the limits and the low-gain antenna follow.
 
 #include "report/stationfromfile.h"
 
@@ -124,7 +124,7 @@ StationFromFile stationFromFile(std::span<const std::uint8_t> fileBytes)
     }
     // The first screen's Yagi array, which a stack row outside the table keeps.
     engine::storeYagiArray(s, engine::yagiArray(engine::yagiArrayInput(s, 0.0L)));
-    const long double previousFrequencyMHz = s.FrequencyMHz;
+    const model::StationSettings before = s;
 
     model::StationRecordCodec codec;
     model::PowerDigitItems digits;
@@ -132,7 +132,8 @@ StationFromFile stationFromFile(std::span<const std::uint8_t> fileBytes)
     if (const auto problem = model::notAStationFileReason(read, fileBytes.size()))
         return { std::nullopt, *problem };
 
-    model::settleLoadedChoices(s, previousFrequencyMHz);
+    model::settleLoadedChoices(s, before.FrequencyMHz);
+    model::settleLoadedValues(s, before);
     s.UserFrequencyEntered = false;
     s.GroundReflectionFactor = s.UseGroundReflection ? engine::GroundReflectionPowerFactor : 1.0L;
     applyRangeAndBand(s);
