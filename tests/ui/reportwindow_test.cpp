@@ -70,6 +70,27 @@ TEST(ReportWindow, OpenedByCtrlRAndTheRightClickMenu)
     EXPECT_EQ(report::renderCsv(report.shownReport()), report::renderCsv(expected));
 }
 
+// The Menu key on whichever control has the focus opens the same menu, which is named.
+TEST(ReportWindow, RightClickMenuFromTheKeyboard)
+{
+    MainWindow w;
+    QApplication::setActiveWindow(w.form.get());
+    QTest::keyClick(w.form.get(), Qt::Key_Tab);
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_NE(focused, w.form.get());
+    // The platform turns the Menu key into a context-menu event for the focused control.
+    QContextMenuEvent menuKey(
+        QContextMenuEvent::Keyboard, QPoint(2, 2), focused->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(focused, &menuKey);
+    QMenu *menu = w.form->findChild<QMenu *>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->accessibleName(), QStringLiteral("Station commands"));
+    EXPECT_EQ(menu->actions(), QList<QAction *>({ w.form->stationReportAction() }));
+    menu->close();
+}
+
 TEST(ReportWindow, FollowsTheStationAndTheDistance)
 {
     MainWindow w;

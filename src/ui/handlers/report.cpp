@@ -30,6 +30,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     // Shown without a modal loop of its own; it goes once closed.
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setAccessibleName(QStringLiteral("Station commands"));
     menu->addAction(m_stationReportAction);
     menu->popup(event->globalPos());
 }
