@@ -96,11 +96,11 @@ ReportWindow::ReportWindow(TForm1 &form)
     m_view->setTabChangesFocus(true);
 
     auto *printButton = button(this, QStringLiteral("&Print…"), QStringLiteral("Print"));
-    auto *pdfButton = button(this, QStringLiteral("Save as P&DF…"), QStringLiteral("Save as PDF"));
+    auto *pdfButton = button(this, QStringLiteral("Save as PD&F…"), QStringLiteral("Save as PDF"));
     auto *csvButton = button(this, QStringLiteral("Save as &CSV…"), QStringLiteral("Save as CSV"));
     auto *htmlButton
         = button(this, QStringLiteral("Save as &HTML…"), QStringLiteral("Save as HTML"));
-    auto *closeButton = button(this, QStringLiteral("Close"), QStringLiteral("Close"));
+    auto *closeButton = button(this, QStringLiteral("C&lose"), QStringLiteral("Close"));
 
     auto *top = new QHBoxLayout;
     top->addWidget(distanceLabel);

@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -197,6 +198,15 @@ TEST(ReportWindow, KeyboardReachesEveryControlByItsName)
     EXPECT_EQ(names,
         QStringList({ "Distance from the antenna", "Distance unit", "Station report", "Print",
             "Save as PDF", "Save as CSV", "Save as HTML", "Close" }));
+    // Each has an Alt letter of its own.
+    QStringList letters;
+    for (const QPushButton *b : report.findChildren<QPushButton *>())
+        letters << QKeySequence::mnemonic(b->text()).toString();
+    for (const QLabel *label : report.findChildren<QLabel *>())
+        letters << QKeySequence::mnemonic(label->text()).toString();
+    letters.sort();
+    EXPECT_EQ(
+        letters, QStringList({ "Alt+C", "Alt+D", "Alt+F", "Alt+H", "Alt+L", "Alt+P", "Alt+U" }));
     // Escape closes the window.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&report, &escape);
