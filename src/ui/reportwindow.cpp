@@ -178,7 +178,8 @@ void ReportWindow::refresh()
     // The reader keeps their place in a report made again.
     QScrollBar *scroll = m_view->verticalScrollBar();
     const int position = scroll->value();
-    m_view->setHtml(QString::fromStdString(report::renderHtml(m_report, report::HtmlStyle::RichText)));
+    m_view->setHtml(
+        QString::fromStdString(report::renderHtml(m_report, report::HtmlStyle::RichText)));
     scroll->setValue(position);
 }
 
