@@ -7,10 +7,9 @@
 // temporary folder, with no station or placement file.
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPrinter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -119,18 +118,3 @@ BENCHMARK(BM_ClickWithoutTheReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportWindowRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenTheReportWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintTheWindowWithItsReport)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

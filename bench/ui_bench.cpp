@@ -12,9 +12,7 @@
 #include <algorithm>
 #include <optional>
 
-#include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -167,18 +165,3 @@ BENCHMARK(BM_ApertureDiameterStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApertureOpenPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VhfTowerTrackBarMove)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HfTowerTrackBarMove)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

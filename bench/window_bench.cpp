@@ -10,9 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -205,19 +203,3 @@ BENCHMARK(BM_PowerDigitWithRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetDataAlternatingRanges)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetDataSameStation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiveClickExample)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    // The window reads and writes its files in the working folder.
-    QTemporaryDir folder;
-    QDir::setCurrent(folder.path());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
