@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "files/regularfile.h"
 #include "files/stationfile.h"
 #include "report/stationfromfile.h"
 #include "ui/reportoutput.h"
@@ -44,6 +45,13 @@ int runReportCommand(const ReportCommand &command)
         return fail(UsageErrorExit,
             QStringLiteral("a PDF is not written to a terminal; name a "
                            "file with -o FILE."));
+
+    // The report takes the place of the file it names; that must never be the station it reads.
+    if (!command.outputFile.isEmpty() && files::isSameFile(command.stationFile, command.outputFile))
+        return fail(UsageErrorExit,
+            QStringLiteral("-o %1 names the station file itself; the report would replace it. "
+                           "Name another file.")
+                .arg(quoted(command.outputFile)));
 
     const files::StationFileRead file = files::readStationFile(command.stationFile);
     if (file.status != files::StationFileStatus::Ok)

@@ -80,6 +80,17 @@ RegularFileRead checkRegularFile(const QString &filePath, qint64 maxBytes)
     return judge(target, maxBytes);
 }
 
+bool isSameFile(const QString &first, const QString &second)
+{
+    struct stat one {
+    };
+    struct stat other {
+    };
+    return ::stat(QFile::encodeName(first).constData(), &one) == 0
+        && ::stat(QFile::encodeName(second).constData(), &other) == 0 && one.st_dev == other.st_dev
+        && one.st_ino == other.st_ino;
+}
+
 RegularFileRead readRegularFile(const QString &filePath, qint64 maxBytes)
 {
     RegularFileRead checked = checkRegularFile(filePath, maxBytes);

@@ -40,4 +40,9 @@ RegularFileRead readRegularFile(const QString &filePath, qint64 maxBytes);
 // The same answers without reading the content (nothing is opened).
 RegularFileRead checkRegularFile(const QString &filePath, qint64 maxBytes);
 
+// Whether the two names lead to one file, links followed: the same name, a symbolic or hard
+// link to it, or a path through another folder (the same device and inode). False when either
+// is not there. A writer asks this before it replaces a file the user named with one it reads.
+bool isSameFile(const QString &first, const QString &second);
+
 } // namespace files

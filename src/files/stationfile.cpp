@@ -8,6 +8,26 @@
 
 namespace files {
 
+namespace
+{
+
+    // A disk that fills up half way takes part of a write and reports nothing; the write of the
+    // rest then fails with the system's reason ("No space left on device"), which errorString()
+    // keeps.
+    bool writeAll(QSaveFile &file, const QByteArray &bytes)
+    {
+        qint64 written = 0;
+        while (written < bytes.size()) {
+            const qint64 wrote = file.write(bytes.constData() + written, bytes.size() - written);
+            if (wrote <= 0)
+                return false;
+            written += wrote;
+        }
+        return true;
+    }
+
+} // namespace
+
 StationFileRead readStationFile(const QString &filePath)
 {
     RegularFileRead file = readRegularFile(filePath, MaxStationFileBytes);
@@ -64,11 +84,12 @@ StationFileSave saveStationFile(const QString &filePath, const QByteArray &bytes
     QSaveFile file(filePath);
     // Never fall back to writing the target in place: a failure half way would lose it.
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that each write reaches the system and a failure keeps its reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         result.reason = file.errorString();
         return result;
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!writeAll(file, bytes)) {
         result.reason = file.errorString();
         file.cancelWriting();
         return result;

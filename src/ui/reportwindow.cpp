@@ -16,6 +16,7 @@
 
 #include "report/render.h"
 #include "ui/dialogs.h"
+#include "ui/printtofile.h"
 #include "ui/reportoutput.h"
 #include "ui/tform1.h"
 
@@ -194,6 +195,18 @@ void ReportWindow::print()
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!dialogs().printerSetup(this, *m_printer))
         return;
+    if (const std::optional<QString> file = printerOutputFile(*m_printer)) {
+        const PrintToFile printed = printToFile(*m_printer, m_form.stationFilePath(),
+            [this](QPainter &painter, QPagedPaintDevice &device) {
+                return paintReportPages(painter, device, m_report, false);
+            });
+        if (printed.pages == 0) {
+            warn(printToFileFailure(QStringLiteral("The report"), *file, printed.saved.reason));
+            return;
+        }
+        dialogs().pagesPrinted(printed.pages);
+        return;
+    }
     QPainter painter;
     int pages = 0;
     if (painter.begin(m_printer.get()))
@@ -218,14 +231,19 @@ void ReportWindow::saveAs(ReportFormat format)
         this, { QString::fromLatin1(kind.filter), suffix, QDir::currentPath(), offered });
     if (!path)
         return;
-    // A change of the station not shown yet is saved as it will be shown.
-    if (refreshPending())
-        refresh();
-    const QByteArray content = reportFileContent(m_form.settings(), m_request, format);
-    const files::StationFileSave saved = content.isEmpty()
-        ? files::StationFileSave { files::StationFileStatus::SaveFailed,
-              QStringLiteral("The report could not be laid out.") }
-        : saveReportFile(*path, content);
+    const files::StationFileSave saved = [&] {
+        if (const QString refused = replacesStationFile(*path, m_form.stationFilePath());
+            !refused.isEmpty())
+            return files::StationFileSave { files::StationFileStatus::SaveFailed, refused };
+        // A change of the station not shown yet is saved as it will be shown.
+        if (refreshPending())
+            refresh();
+        const QByteArray content = reportFileContent(m_form.settings(), m_request, format);
+        if (content.isEmpty())
+            return files::StationFileSave { files::StationFileStatus::SaveFailed,
+                QStringLiteral("The report could not be laid out.") };
+        return saveReportFile(*path, content);
+    }();
     if (saved.status != files::StationFileStatus::Ok)
         warn(QStringLiteral("The report was not saved to \"%1\":\n%2\n\nAny earlier file of that "
                             "name is unchanged.")

@@ -28,6 +28,7 @@
 #include "ui/controlregistry.h"
 
 class QAction;
+class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -54,6 +55,8 @@ public:
 
     model::StationSettings &settings() { return m_settings; }
     const model::StationSettings &settings() const { return m_settings; }
+    // The station file last read or saved (absolute), or empty.
+    const QString &stationFilePath() const { return m_stationFilePath; }
     engine::Engine &engine() { return m_engine; }
     const ControlRegistry &controls() const { return m_controls; }
 
@@ -276,7 +279,9 @@ private:
     void wireShellHandlers();
     void wireReportCommand();
     // The report's pages after the window's picture when the window is printed.
-    int printReportPages(QPainter &painter);
+    int printReportPages(QPainter &painter, QPagedPaintDevice &device);
+    // The window's picture, then the station report; the number of pages.
+    int paintPrintout(QPainter &painter, QPagedPaintDevice &device);
     QPoint messageAt(int dx, int dy) const;
     void refreshCurrentDirectory();
     void readVersionInfo();
@@ -314,6 +319,9 @@ private:
     // The station file last read or saved, without its folder; empty while the station was
     // never loaded or saved.
     QString m_stationFileName;
+    // The station file last read or saved, as an absolute path (empty before either): no report
+    // or printout may replace it.
+    QString m_stationFilePath;
     bool m_shown = false;
     bool m_activated = false;
     bool m_finished = false;

@@ -8,6 +8,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,6 +193,42 @@ TEST(ProgramCommandLine, ReportRefusesWhatItCannotUse)
     // Nothing else was left in the folder either.
     EXPECT_TRUE(QDir(temp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries
                                             | QDir::Hidden).isEmpty());
+}
+
+TEST(ProgramCommandLine, ReportNeverReplacesTheStationItReads)
+{
+    QTemporaryDir temp;
+    const QString station = temp.filePath(QStringLiteral("station.zrd"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZONERAD_STATION_FIXTURES "/station-hf.zrd"), station));
+    const QString symbolic = temp.filePath(QStringLiteral("symbolic.zrd"));
+    ASSERT_TRUE(QFile::link(station, symbolic));
+    const QString hard = temp.filePath(QStringLiteral("hard.zrd"));
+    ASSERT_EQ(
+        ::link(QFile::encodeName(station).constData(), QFile::encodeName(hard).constData()), 0);
+    ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("sub")));
+    const QString roundabout = temp.filePath(QStringLiteral("sub/../station.zrd"));
+    QFile original(station);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+
+    for (const QString &output :
+        { station, symbolic, hard, roundabout, QStringLiteral("station.zrd") }) {
+        SCOPED_TRACE(output.toStdString());
+        for (const char *format : { "text", "pdf" }) {
+            const ProgramRun run
+                = runProgram({ QStringLiteral("report"), station, QStringLiteral("--format"),
+                                 QLatin1String(format), QStringLiteral("-o"), output },
+                    temp.path());
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.err,
+                QStringLiteral("zonerad: -o \"%1\" names the station file itself; "
+                               "the report would replace it. Name another file.\n")
+                    .arg(output));
+            QFile file(station);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), bytes);
+        }
+    }
 }
 
 } // namespace

@@ -3,8 +3,6 @@
 
 #include "files/stationfile.h"
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +12,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "filesizelimit.h"
 
 namespace {
 
@@ -266,20 +266,16 @@ TEST(StationFileSave, WriteFailureKeepsThePreviousFile)
     const QString path = dir.filePath(QStringLiteral("station.zrd"));
     writeBytes(path, pattern(336, 5));
 
-    // A process file-size limit makes the write of the new content fail part way, as a full
-    // disk would; the signal it raises is ignored so that the write reports the error.
-    rlimit previous{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = previous;
-    small.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const files::StationFileSave save = files::saveStationFile(path, pattern(336, 6));
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
+    // The write of the new content fails part way, as on a full disk.
+    const files::StationFileSave save = [&] {
+        const testsupport::FileSizeLimit limit(100);
+        EXPECT_TRUE(limit.set());
+        return files::saveStationFile(path, pattern(336, 6));
+    }();
 
     EXPECT_EQ(save.status, StationFileStatus::SaveFailed);
-    EXPECT_FALSE(save.reason.isEmpty());
+    // The reason is the system's, not a guess, although the first write went part way.
+    EXPECT_EQ(save.reason, QStringLiteral("File too large"));
     EXPECT_EQ(contentOf(path), pattern(336, 5));
     EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("station.zrd")});
 }

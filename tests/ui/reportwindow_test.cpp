@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "filesizelimit.h"
 #include "report/render.h"
 #include "reportwindowfixture.h"
 #include "ui/reportoutput.h"
@@ -177,6 +178,67 @@ TEST(ReportWindow, PrintsTheReport)
     report.print();
     EXPECT_EQ(w.dialogs.printed, 2);
     EXPECT_TRUE(contentOf(w.dialogs.printFile).startsWith("%PDF-"));
+}
+
+TEST(ReportWindow, NoReportOrPrintoutReplacesTheStationFileInUse)
+{
+    MainWindow w;
+    ui::ReportWindow &report = openReport(w);
+    const QString station = w.path(QStringLiteral("station.zrd"));
+    w.dialogs.paths.push_back(station);
+    w.form->Save_DataClick();
+    const QByteArray saved = contentOf(station);
+    ASSERT_EQ(saved.size(), 336);
+    const QString link = w.path(QStringLiteral("link.zrd"));
+    ASSERT_TRUE(QFile::link(station, link));
+
+    for (const QString &target : { station, link }) {
+        SCOPED_TRACE(target.toStdString());
+        w.dialogs.messages.clear();
+        w.dialogs.paths.push_back(target);
+        report.saveAs(ui::ReportFormat::Pdf);
+        w.dialogs.printFile = target;
+        report.print();
+        w.form->BitBtn2Click();
+        ASSERT_EQ(w.dialogs.messages.size(), 3u);
+        EXPECT_TRUE(
+            w.dialogs.messages[0].startsWith(QStringLiteral("The report was not saved to")));
+        EXPECT_TRUE(
+            w.dialogs.messages[1].startsWith(QStringLiteral("The report was not printed to")));
+        EXPECT_TRUE(
+            w.dialogs.messages[2].startsWith(QStringLiteral("The window was not printed to")));
+        for (const QString &message : w.dialogs.messages)
+            EXPECT_TRUE(message.contains(QStringLiteral("It is the station file in use")));
+        EXPECT_EQ(w.dialogs.printed, 0);
+        EXPECT_EQ(contentOf(station), saved);
+    }
+}
+
+TEST(ReportWindow, PrintingToAFileThatCannotBeWrittenSaysWhyAndKeepsTheEarlierFile)
+{
+    MainWindow w;
+    ui::ReportWindow &report = openReport(w);
+    w.dialogs.printFile = w.path(QStringLiteral("printout.pdf"));
+    {
+        QFile earlier(w.dialogs.printFile);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    w.dialogs.messages.clear();
+    {
+        // The write stops part way, as on a full disk.
+        const testsupport::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.set());
+        report.print();
+        w.form->BitBtn2Click();
+    }
+
+    EXPECT_EQ(w.dialogs.printed, 0);
+    ASSERT_EQ(w.dialogs.messages.size(), 2u);
+    for (const QString &message : w.dialogs.messages)
+        EXPECT_TRUE(message.contains(QStringLiteral("\"printout.pdf\":\nFile too large\n")))
+            << message.toStdString();
+    EXPECT_EQ(contentOf(w.dialogs.printFile), QByteArray("earlier"));
 }
 
 TEST(ReportWindow, KeyboardReachesEveryControlByItsName)

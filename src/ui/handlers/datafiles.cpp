@@ -153,8 +153,10 @@ void TForm1::SaveStationFile()
                               static_cast<qsizetype>(record.size())));
         s.LastIoResult = static_cast<std::int32_t>(saved.status);
         // Silence here would let the user believe a station was kept that was not.
-        if (saved.status == files::StationFileStatus::Ok)
+        if (saved.status == files::StationFileStatus::Ok) {
             m_stationFileName = QFileInfo(*path).fileName();
+            m_stationFilePath = QFileInfo(*path).absoluteFilePath();
+        }
         if (saved.status != files::StationFileStatus::Ok)
             showFileWarning(QStringLiteral("The station was not saved to %1:\n%2\n\nAny earlier "
                                            "file of that name is unchanged.")
@@ -223,11 +225,12 @@ void TForm1::LoadStationFile()
                                            "loaded.")
                                 .arg(quotedName(path), QString::fromStdString(*reason)));
         } else {
-            model::settleLoadedChoices(s, before.FrequencyMHz);
+            model::settleLoadedChoices(s);
             model::settleLoadedValues(s, before);
             m_loadedStation = s;
             m_stationRecordRead = true;
             m_stationFileName = QFileInfo(path).fileName();
+            m_stationFilePath = QFileInfo(path).absoluteFilePath();
         }
     }
     refreshControlsAfterLoad();

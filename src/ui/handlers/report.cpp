@@ -60,12 +60,12 @@ report::ReportRequest TForm1::reportRequest(report::ReportDistance distance) con
     return request;
 }
 
-int TForm1::printReportPages(QPainter &painter)
+int TForm1::printReportPages(QPainter &painter, QPagedPaintDevice &device)
 {
     const report::ReportDistance distance
         = m_reportWindow ? m_reportWindow->distance() : report::ReportDistance {};
     return paintReportPages(
-        painter, *m_printer, report::buildStationReport(m_settings, reportRequest(distance)), true);
+        painter, device, report::buildStationReport(m_settings, reportRequest(distance)), true);
 }
 
 } // namespace ui

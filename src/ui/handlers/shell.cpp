@@ -26,6 +26,7 @@
 #include "ui/dialogs.h"
 #include "ui/helpviewer.h"
 #include "ui/layout/texts.h"
+#include "ui/printtofile.h"
 #include "ui/tform1.h"
 
 namespace ui {
@@ -185,17 +186,36 @@ void TForm1::BitBtn2Click()
     // it was, and the window is printed with those settings.
     m_dialogs->printerSetup(this, *m_printer);
 
-    const auto reportFailure = [this] {
-        m_dialogs->message(this, MessageKind::Warning,
-                           QStringLiteral("The window could not be printed: the printer did "
-                                          "not accept the job."),
-                           MessageButtons::Ok, messageAt(250, 250));
+    const auto warn = [this](const QString &text) {
+        m_dialogs->message(this, MessageKind::Warning, text, MessageButtons::Ok,
+                           messageAt(250, 250));
     };
-    QPainter painter;
-    if (!painter.begin(m_printer.get())) {
-        reportFailure();
+    const auto paint = [this](QPainter &painter, QPagedPaintDevice &device) {
+        return paintPrintout(painter, device);
+    };
+    if (const std::optional<QString> file = printerOutputFile(*m_printer)) {
+        const PrintToFile printed = printToFile(*m_printer, m_stationFilePath, paint);
+        if (printed.pages == 0) {
+            warn(printToFileFailure(QStringLiteral("The window"), *file, printed.saved.reason));
+            return;
+        }
+        m_dialogs->pagesPrinted(printed.pages);
         return;
     }
+    QPainter painter;
+    int pages = 0;
+    if (painter.begin(m_printer.get()))
+        pages = paintPrintout(painter, *m_printer);
+    if (pages == 0 || !painter.end()) {
+        warn(QStringLiteral("The window could not be printed: the printer did not accept the "
+                            "job."));
+        return;
+    }
+    m_dialogs->pagesPrinted(pages);
+}
+
+int TForm1::paintPrintout(QPainter &painter, QPagedPaintDevice &device)
+{
     // Page 1: the whole window, as large as the printable area allows
     // without changing its proportions. The image keeps the layout on screen
     // but is drawn at up to three times its pixel density, so that the text
@@ -212,12 +232,7 @@ void TForm1::BitBtn2Click()
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QRect(page.topLeft(), printed), image);
     // Then the station report, so that every printout is a dated record with text.
-    const int reportPages = printReportPages(painter);
-    if (!painter.end()) {
-        reportFailure();
-        return;
-    }
-    m_dialogs->pagesPrinted(1 + reportPages);
+    return 1 + printReportPages(painter, device);
 }
 
 void TForm1::Panel1Click()

@@ -1,0 +1,68 @@
+#include "ui/printtofile.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include "files/regularfile.h"
+#include "ui/reportoutput.h"
+
+namespace ui
+{
+
+std::optional<QString> printerOutputFile(const QPrinter &printer)
+{
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
+        return std::nullopt;
+    return printer.outputFileName();
+}
+
+QString replacesStationFile(const QString &target, const QString &stationFile)
+{
+    if (stationFile.isEmpty() || !files::isSameFile(target, stationFile))
+        return {};
+    return QStringLiteral("It is the station file in use, which it would replace. Choose another "
+                          "name.");
+}
+
+PrintToFile printToFile(
+    const QPrinter &printer, const QString &stationFile, const PaintPrintout &paint)
+{
+    PrintToFile result;
+    const QString target = printerOutputFile(printer).value_or(QString());
+    result.saved.reason = replacesStationFile(target, stationFile);
+    if (!result.saved.reason.isEmpty())
+        return result;
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(printer.pageLayout());
+    writer.setResolution(printer.resolution());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    QPainter painter;
+    if (painter.begin(&writer))
+        result.pages = paint(painter, writer);
+    if (!painter.end() || result.pages == 0) {
+        result.pages = 0;
+        result.saved.reason = QStringLiteral("The pages could not be laid out.");
+        return result;
+    }
+    result.saved = saveReportFile(target, bytes);
+    if (result.saved.status != files::StationFileStatus::Ok)
+        result.pages = 0;
+    return result;
+}
+
+QString printToFileFailure(const QString &what, const QString &outputFile, const QString &reason)
+{
+    return QStringLiteral("%1 was not printed to \"%2\":\n%3\n\nAny earlier file of that name is "
+                          "unchanged.")
+        .arg(what, QFileInfo(outputFile).fileName(), reason);
+}
+
+} // namespace ui

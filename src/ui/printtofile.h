@@ -1,0 +1,47 @@
+#pragma once
+
+// Printing to a PDF file as a file is saved. A printer set to write a file (the print dialog's
+// "Print to File") would write it in place: a disk that fills up leaves half a PDF and no word
+// of it, and a file of the same name is lost the moment printing starts. So the pages are laid
+// out in memory on a PDF device of the printer's own page layout and resolution, and the file is
+// saved as station files are: whole or not at all, a failure named with the system's reason and
+// any earlier file kept. A printout never takes the place of the station file in use.
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+
+#include "files/stationfile.h"
+
+class QPainter;
+class QPagedPaintDevice;
+class QPrinter;
+
+namespace ui
+{
+
+// Lays the printout out on the painter's device; returns the number of pages, 0 on failure.
+using PaintPrintout = std::function<int(QPainter &, QPagedPaintDevice &)>;
+
+struct PrintToFile {
+    files::StationFileSave saved;
+    int pages = 0;
+};
+
+// The file the printer writes, or nothing when it prints on paper.
+std::optional<QString> printerOutputFile(const QPrinter &printer);
+
+// Prints to the printer's output file as described above. `stationFile` is the station file in
+// use (empty when none): a printout that would replace it is refused unwritten.
+PrintToFile printToFile(
+    const QPrinter &printer, const QString &stationFile, const PaintPrintout &paint);
+
+// The warning that a printout of `what` ("The window", "The report") was not written to
+// `outputFile`.
+QString printToFileFailure(const QString &what, const QString &outputFile, const QString &reason);
+
+// Why `target` may not be written: it is the station file in use. Empty when it may.
+QString replacesStationFile(const QString &target, const QString &stationFile);
+
+} // namespace ui
