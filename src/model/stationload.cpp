@@ -8,7 +8,7 @@
 namespace model
 {
 
-void settleLoadedChoices(StationSettings &s, long double previousFrequencyMHz)
+void settleLoadedChoices(StationSettings &s)
 {
     bool lowGain = s.LowGainSelected;
     bool yagi = !lowGain && s.YagiSelected;
@@ -41,9 +41,6 @@ void settleLoadedChoices(StationSettings &s, long double previousFrequencyMHz)
     }
     for (bool *type : lowGainTypes)
         *type = type == inUse;
-
-    if (!(std::isfinite(s.FrequencyMHz) && s.FrequencyMHz > 0.0L))
-        s.FrequencyMHz = previousFrequencyMHz;
 }
 
 void settleLoadedValues(StationSettings &s, const StationSettings &before)
@@ -67,6 +64,10 @@ void settleLoadedValues(StationSettings &s, const StationSettings &before)
         long double &value = s.*b.field;
         value = std::isfinite(value) ? std::clamp(value, b.lowest, b.highest) : before.*b.field;
     }
+    // 10^400 MHz is a finite 80-bit value, but no double: the charts would draw nothing of it.
+    s.FrequencyMHz = std::isfinite(s.FrequencyMHz) && s.FrequencyMHz > 0.0L
+        ? std::clamp(s.FrequencyMHz, LowestFrequencyMHz, HighestFrequencyMHz)
+        : before.FrequencyMHz;
 }
 
 std::optional<std::string> notAStationFileReason(RecordReadResult result, std::size_t fileSize)

@@ -132,7 +132,7 @@ StationFromFile stationFromFile(std::span<const std::uint8_t> fileBytes)
     if (const auto problem = model::notAStationFileReason(read, fileBytes.size()))
         return { std::nullopt, *problem };
 
-    model::settleLoadedChoices(s, before.FrequencyMHz);
+    model::settleLoadedChoices(s);
     model::settleLoadedValues(s, before);
     s.UserFrequencyEntered = false;
     s.GroundReflectionFactor = s.UseGroundReflection ? engine::GroundReflectionPowerFactor : 1.0L;

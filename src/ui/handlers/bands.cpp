@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/calculation.h"
+#include "model/stationload.h"
 #include "ui/controls/edit.h"
 #include "ui/controls/label.h"
 #include "ui/controls/listbox.h"
@@ -34,12 +35,11 @@ bool bandFrequency(const std::array<long double, N> &bands, int item, long doubl
     return true;
 }
 
-// A typed frequency from 1 kHz to 300 GHz, the span of the standards' limits
-// and of any amateur band; outside it the read-outs would be meaningless
-// (a thousand zeros make "INF Watts"). Twelve characters hold any frequency
-// in it to the hertz.
-constexpr long double LowestTypedMHz = 0.001L;
-constexpr long double HighestTypedMHz = 300000.0L;
+// A typed frequency from 1 kHz to 300 GHz, the span a station may have;
+// outside it the read-outs would be meaningless (a thousand zeros make
+// "INF Watts"). Twelve characters hold any frequency in it to the hertz.
+constexpr long double LowestTypedMHz = model::LowestFrequencyMHz;
+constexpr long double HighestTypedMHz = model::HighestFrequencyMHz;
 constexpr int MostTypedCharacters = 12;
 
 // The frequency a typed text gives: digits with at most one decimal
