@@ -288,8 +288,7 @@ StandardLimits limitsAt(StandardId standard, Category category, long double freq
     case StandardId::Arpansa2002:
         return legacy(engine::Standard::Arpansa, occupational, f, 6.0L);
     case StandardId::Icnirp1998Ceu:
-        return legacy(engine::Standard::Ceu, occupational, f,
-            std::isnan(f) ? 6.0L : icnirp1998AveragingMinutes(f));
+        return legacy(engine::Standard::Ceu, occupational, f, icnirp1998AveragingMinutes(f));
     case StandardId::Fcc:
         return legacy(engine::Standard::Fcc, occupational, f, occupational ? 6.0L : 30.0L);
     case StandardId::Variable: {
