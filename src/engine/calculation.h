@@ -247,6 +247,9 @@ struct DishNearField {
     long double correction = 0.0L;         // at the last point evaluated
     long double densityWm2 = 0.0L;         // at the last point evaluated
     long double exclusionDistanceM = 0.0L;
+    // The outer edge of an above-limit stretch that reaches the aperture (which zone1 and zone2
+    // leave out, both edges at 0); 0 when no stretch reaches it.
+    long double apertureZoneOuterNorm = 0.0L;
     bool twoZones() const { return zone2.innerNorm != 0.0L; }
 };
 

@@ -169,8 +169,14 @@ DishNearField scanDishNearField(const DishNearFieldInput &in)
     const NearFieldProbe probe(NearFieldGrid::inwards(), in.farFieldDensityWm2, in.limitWm2);
     ScanPosition p{1.0L, 0};
     std::optional<long double> last;
-    searchZone(probe, p, {nf.zone1.innerNorm, nf.zone1.outerNorm, nf.aboveInZone1, true}, last);
-    searchZone(probe, p, {nf.zone2.innerNorm, nf.zone2.outerNorm, nf.aboveInZone2, false}, last);
+    const std::optional<long double> entered1 = searchZone(
+        probe, p, {nf.zone1.innerNorm, nf.zone1.outerNorm, nf.aboveInZone1, true}, last);
+    if (entered1 && p.x <= 0.0L && nf.zone1.innerNorm == 0.0L)
+        nf.apertureZoneOuterNorm = *entered1;
+    const std::optional<long double> entered2 = searchZone(
+        probe, p, {nf.zone2.innerNorm, nf.zone2.outerNorm, nf.aboveInZone2, false}, last);
+    if (entered2 && p.x <= 0.0L && nf.zone2.innerNorm == 0.0L && nf.apertureZoneOuterNorm == 0.0L)
+        nf.apertureZoneOuterNorm = *entered2;
     nf.normalisedDistance = p.x;
     if (last) {
         nf.correction = nearFieldCorrection(*last);
