@@ -7,6 +7,7 @@
 
 #include "report/bandfigures.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <span>
@@ -54,15 +55,21 @@ namespace
         return in.family.parabolic ? BandCoverage::EveryBand : BandCoverage::InUseOnly;
     }
 
-    // The edge whose exclusion distance is the larger for the general public, then for
-    // occupational exposure; the lower edge when they tie.
+    // The edge whose exclusion distance is the larger: as the report shows it, then as the
+    // far-field formula gives it (where both show no restriction), for the general public,
+    // then for occupational exposure; the lower edge when they tie.
     bool reachesFurther(const BandFigures &a, const BandFigures &b)
     {
-        const long double publicA = exclusionReachM(a.generalPublic.reading);
-        const long double publicB = exclusionReachM(b.generalPublic.reading);
-        if (publicA != publicB)
-            return publicA > publicB;
-        return exclusionReachM(a.occupational.reading) > exclusionReachM(b.occupational.reading);
+        const auto order = [](const BandFigures &band) {
+            const auto formula = [](const TierFigures &tier) {
+                const long double d = tier.result.figures.exclusionDistanceM;
+                return std::isfinite(d) ? d : 0.0L;
+            };
+            return std::array<long double, 4> { exclusionReachM(band.generalPublic.reading),
+                formula(band.generalPublic), exclusionReachM(band.occupational.reading),
+                formula(band.occupational) };
+        };
+        return order(a) > order(b);
     }
 
     // The variant of the station's tri-band beam or G5RV made for an HF band, if there is one.
