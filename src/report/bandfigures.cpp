@@ -45,9 +45,8 @@ namespace
                 return BandCoverage::EveryBand;
             case LowGainType::TriBand:
             case LowGainType::G5rv:
-                return hf && engine::lowGainAntenna(in.lowGain).variant
-                    ? BandCoverage::OwnBands
-                    : BandCoverage::InUseOnly;
+                return hf && engine::lowGainAntenna(in.lowGain).variant ? BandCoverage::OwnBands
+                                                                        : BandCoverage::InUseOnly;
             case LowGainType::Variable:
                 return BandCoverage::InUseOnly;
             }

@@ -98,8 +98,7 @@ namespace
     // model for it: empty where it is. `planeWaveFields`: the figure is a density whose E and H
     // follow from it as from a plane wave (the figures at the distance named).
     std::string fieldRemark(const StationBands &bands, const BandFigures &band,
-        const TierFigures &tier, long double metres, bool planeWaveFields,
-        const CellWriter &cells)
+        const TierFigures &tier, long double metres, bool planeWaveFields, const CellWriter &cells)
     {
         const long double reactive = reactiveNearFieldM(band.frequencyMHz);
         if (std::isfinite(reactive) && metres < reactive)
@@ -111,8 +110,8 @@ namespace
             return {};
         if (bands.yagi)
             return "inside the Yagi array's far-field boundary, closer than "
-                + metresText(ffb, cells) + ", where the report has no near-field model for it: "
-                + EstimateOnly;
+                + metresText(ffb, cells)
+                + ", where the report has no near-field model for it: " + EstimateOnly;
         if (!bands.dish)
             return {};
         if (planeWaveFields)
@@ -142,8 +141,8 @@ namespace
                 && tiers[i]->reading.kind == engine::ExclusionReading::Kind::NoRestriction
                 && !tiers[i]->reading.twoStretchesShown;
             if (tiers[i]->limit && !dishClear)
-                said[i] = fieldRemark(bands, band, *tiers[i],
-                    exclusionReachM(tiers[i]->reading), false, cells);
+                said[i] = fieldRemark(
+                    bands, band, *tiers[i], exclusionReachM(tiers[i]->reading), false, cells);
         }
         if (said[0].empty() && said[1].empty())
             return CellWriter::text("");

@@ -34,7 +34,8 @@ namespace
 
     // The distance in the unit it was given in, and in the other in brackets; `alone`: in the
     // unit it was given in only.
-    std::string distanceText(const ReportDistance &distance, const CellWriter &w, bool alone = false)
+    std::string distanceText(
+        const ReportDistance &distance, const CellWriter &w, bool alone = false)
     {
         const long double m = distance.metres();
         // Centimetres as a rule; a distance under a centimetre (the command line takes any

@@ -106,9 +106,8 @@ namespace
                     continue;
                 // The row named by its frequency and band (the first two columns).
                 wrapped(out,
-                    row.cells[0].text + " MHz, "
-                        + (row.cells.size() > 1 ? row.cells[1].text : "") + ": "
-                        + row.cells[c].text,
+                    row.cells[0].text + " MHz, " + (row.cells.size() > 1 ? row.cells[1].text : "")
+                        + ": " + row.cells[c].text,
                     "* ", "  ");
                 any = true;
             }

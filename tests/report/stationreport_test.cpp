@@ -309,27 +309,30 @@ TEST(StationReport, InsideAYagisOrADishsFarFieldBoundaryTheFiguresAreMarked)
     // The array of 24 dBi at 144 MHz has its far field from 70.6 m: 3 m is inside, 100 m is
     // not.
     const StationReport yagi = reportOf(fccExample());
-    EXPECT_EQ(cellOf(yagi, "distance", "inUse", "distanceRemark").text.rfind(
-                  "inside the Yagi array's far-field boundary, closer than 70.6 m", 0),
+    EXPECT_EQ(cellOf(yagi, "distance", "inUse", "distanceRemark")
+                  .text.rfind("inside the Yagi array's far-field boundary, closer than 70.6 m", 0),
         0u);
     EXPECT_NE(cellOf(yagi, "distance", "inUse", "distanceRemark")
                   .text.find("where the report has no near-field model for it"),
         std::string::npos);
-    EXPECT_EQ(columnOf(*findTable(reportOf(fccExample(), { 100.0L, LengthUnit::Metres }),
-                           "distance"),
-                  "distanceRemark"),
+    EXPECT_EQ(
+        columnOf(*findTable(reportOf(fccExample(), { 100.0L, LengthUnit::Metres }), "distance"),
+            "distanceRemark"),
         nullptr);
 
     // The dish's density inside its boundary has a model, its E and H do not; its general
     // public exclusion distance (94.44 m, inside the 259.92 m boundary) is the far-field one.
     const StationReport dish = reportOf(firstScreen());
-    EXPECT_EQ(cellOf(dish, "distance", "inUse", "distanceRemark").text.rfind(
-                  "inside the dish's far-field boundary, closer than 259.9 m: the density follows "
-                  "the near-field model",
-                  0),
+    EXPECT_EQ(
+        cellOf(dish, "distance", "inUse", "distanceRemark")
+            .text.rfind(
+                "inside the dish's far-field boundary, closer than 259.9 m: the density follows "
+                "the near-field model",
+                0),
         0u);
-    EXPECT_EQ(cellOf(dish, "exclusion", "inUse", "exclusionRemark").text.rfind(
-                  "General public exclusion distance: inside the dish's far-field boundary", 0),
+    EXPECT_EQ(cellOf(dish, "exclusion", "inUse", "exclusionRemark")
+                  .text.rfind(
+                      "General public exclusion distance: inside the dish's far-field boundary", 0),
         0u);
 }
 
@@ -362,8 +365,8 @@ TEST(StationReport, PowerAndEirpWithoutTheGroundFactor)
     EXPECT_EQ(field("groundReflection"),
         "× 2.56, applied to the power densities (and so to the exclusion distances), not to the "
         "power or the EIRP");
-    EXPECT_NEAR(value(cellOf(r, "exclusion", "inUse", "averageEirp")),
-        1500.0 * std::pow(10.0, 2.4), 0.1);
+    EXPECT_NEAR(
+        value(cellOf(r, "exclusion", "inUse", "averageEirp")), 1500.0 * std::pow(10.0, 2.4), 0.1);
     // The density keeps it.
     const double metres = 3.0;
     EXPECT_NEAR(value(cellOf(r, "distance", "inUse", "density")),
@@ -440,9 +443,8 @@ TEST(StationReport, BandsAtTheWorstEdgeOfTheirAllocation)
             double reach[2];
             int i = 0;
             for (const long double edge : { allocation->lowMHz, allocation->highMHz }) {
-                const report::ReportCell &c
-                    = cellOf(reportOf(typedAt(s, edge)), "exclusion", "inUse",
-                        "generalPublicExclusionM");
+                const report::ReportCell &c = cellOf(
+                    reportOf(typedAt(s, edge)), "exclusion", "inUse", "generalPublicExclusionM");
                 reach[i++] = c.value ? static_cast<double>(*c.value) : 0.0;
             }
             const report::ReportCell &band = cellOf(r, "exclusion", row.key, "band");
@@ -455,16 +457,15 @@ TEST(StationReport, BandsAtTheWorstEdgeOfTheirAllocation)
         }
     }
     // 10.3 MHz lies outside the 30 m band: its row is at one of the band's edges.
-    EXPECT_EQ(cellOf(reportOf(hfStation()), "exclusion", "10.3", "band").text.rfind(
-                  "10.100–10.150 MHz, ", 0),
+    EXPECT_EQ(cellOf(reportOf(hfStation()), "exclusion", "10.3", "band")
+                  .text.rfind("10.100–10.150 MHz, ", 0),
         0u);
 }
 
 TEST(StationReport, BandRowsOnlyWhereTheAntennaHoldsThere)
 {
     // A Yagi's gain is given for the frequency in use; so is the variable antenna's.
-    EXPECT_EQ(rowKeys(reportOf(fccExample()).tables.front()),
-        std::vector<std::string> { "inUse" });
+    EXPECT_EQ(rowKeys(reportOf(fccExample()).tables.front()), std::vector<std::string> { "inUse" });
     model::StationSettings variable = hfStation();
     variable.DipoleSelected = false;
     variable.VariableGainSelected = true;
