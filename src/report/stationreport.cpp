@@ -173,7 +173,8 @@ namespace
             "means there is nothing to keep clear.",
             "The far-field figures hold from λ/2π (the reactive near field of an antenna small "
             "against the wavelength) and, for a Yagi array or a dish, from its far-field "
-            "boundary outwards; the Near field columns mark each figure closer than that.",
+            "boundary outwards; the remarks beneath the tables (the Near field columns of the "
+            "CSV) mark each figure closer than that.",
             "Occupational (controlled) limits apply to RF workers in controlled situations; they "
             "are normally not applicable to the amateur service.",
         };

@@ -108,4 +108,22 @@ TEST(ReportText, FiguresAlignedUnderTheirHeadings)
     }
 }
 
+// A remark on the figures of a row is set out beneath its table, named by the row's frequency
+// and band, in the text and in HTML; the table keeps its figures.
+TEST(ReportRemarks, BeneathTheTableInTextAndHtml)
+{
+    model::StationSettings s = hfStation();
+    s.FrequencyMHz = 1.8L;
+    s.HfBandIndex = 0;
+    const report::StationReport r = report::buildStationReport(s, {});
+    const std::string text = report::renderText(r);
+    EXPECT_NE(text.find("\n* 1.8 MHz, in use (band button): in the reactive near field, closer"),
+        std::string::npos);
+    EXPECT_EQ(text.find("  Near field"), std::string::npos);
+    const std::string html = report::renderHtml(r);
+    EXPECT_NE(html.find("<li>1.8 MHz, in use (band button): in the reactive near field, closer"),
+        std::string::npos);
+    EXPECT_EQ(html.find(">Near field"), std::string::npos);
+}
+
 } // namespace

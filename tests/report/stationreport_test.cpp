@@ -443,8 +443,9 @@ TEST(StationReport, BandsAtTheWorstEdgeOfTheirAllocation)
             double reach[2];
             int i = 0;
             for (const long double edge : { allocation->lowMHz, allocation->highMHz }) {
-                const report::ReportCell &c = cellOf(
-                    reportOf(typedAt(s, edge)), "exclusion", "inUse", "generalPublicExclusionM");
+                const StationReport atEdge = reportOf(typedAt(s, edge));
+                const report::ReportCell &c
+                    = cellOf(atEdge, "exclusion", "inUse", "generalPublicExclusionM");
                 reach[i++] = c.value ? static_cast<double>(*c.value) : 0.0;
             }
             const report::ReportCell &band = cellOf(r, "exclusion", row.key, "band");
