@@ -25,7 +25,8 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+namespace engine
+{
 
 // ---- Constants ---------------------------------------------------------------------------------
 
@@ -38,24 +39,23 @@ inline constexpr long double GroundReflectionPowerFactor = 2.56L;
 
 // The amateur bands of the two ranges, as the band buttons set them (the 48 GHz button sets
 // 47 GHz).
-inline constexpr std::array<long double, 12> VhfShfBandsMHz = {
-    50.0L,   144.0L,  220.0L,  432.0L,   900.0L,   1296.0L,
-    2304.0L, 3456.0L, 5760.0L, 10368.0L, 24000.0L, 47000.0L};
-inline constexpr std::array<long double, 9> HfBandsMHz = {1.8L,  3.5L,  7.2L,  10.3L, 14.2L,
-                                                          18.3L, 21.2L, 24.6L, 28.5L};
+inline constexpr std::array<long double, 12> VhfShfBandsMHz = { 50.0L, 144.0L, 220.0L, 432.0L,
+    900.0L, 1296.0L, 2304.0L, 3456.0L, 5760.0L, 10368.0L, 24000.0L, 47000.0L };
+inline constexpr std::array<long double, 9> HfBandsMHz
+    = { 1.8L, 3.5L, 7.2L, 10.3L, 14.2L, 18.3L, 21.2L, 24.6L, 28.5L };
 
 // ---- Exposure limits ---------------------------------------------------------------------------
 
 enum class Standard {
-    Arpansa,  // ARPANSA RF standard (RPS 3)
-    Ceu,      // the ICNIRP guidelines as the CEU adopted them
-    Fcc,      // FCC maximum permissible exposure, 47 CFR 1.1310
+    Arpansa, // ARPANSA RF standard (RPS 3)
+    Ceu, // the ICNIRP guidelines as the CEU adopted them
+    Fcc, // FCC maximum permissible exposure, 47 CFR 1.1310
     Variable, // a limit the user steps; no table
 };
 
 enum class ExposureCategory {
     GeneralPublic, // uncontrolled exposure
-    Controlled,    // occupational exposure of RF workers
+    Controlled, // occupational exposure of RF workers
 };
 
 // The chosen standard as the window keeps it: one flag per standard. A station file may hold
@@ -68,8 +68,8 @@ struct StandardSelection {
 
     static constexpr StandardSelection of(Standard standard)
     {
-        return {standard == Standard::Arpansa, standard == Standard::Ceu, standard == Standard::Fcc,
-                standard == Standard::Variable};
+        return { standard == Standard::Arpansa, standard == Standard::Ceu,
+            standard == Standard::Fcc, standard == Standard::Variable };
     }
 };
 
@@ -92,7 +92,7 @@ struct LimitQuery {
 // below the table or not a number).
 std::optional<ExposureLimit> exposureLimit(const LimitQuery &query);
 std::optional<ExposureLimit> exposureLimit(Standard standard, ExposureCategory category,
-                                           long double frequencyMHz, bool instantaneous = false);
+    long double frequencyMHz, bool instantaneous = false);
 
 // The E and H fields of a plane wave of the given power density (377 Ω).
 ExposureLimit planeWaveFields(long double densityWm2);
@@ -178,8 +178,8 @@ struct LowGainVariant {
 struct LowGainInput {
     LowGainType type = LowGainType::Dipole;
     int verticalIndex = 0; // ¼, ½, ¾, 1 wave
-    int triBandIndex = 0;  // 14, 21, 28 MHz
-    int g5rvIndex = 0;     // 3.5 … 28.5 MHz
+    int triBandIndex = 0; // 14, 21, 28 MHz
+    int g5rvIndex = 0; // 3.5 … 28.5 MHz
     // The variable antenna's gain, and the gain kept for an index outside its table.
     long double gainDbi = 0.0L;
 };
@@ -206,11 +206,11 @@ SquareAperture squareAperture(long double gainDbd, long double wavelengthM);
 
 // The average density on the axis at distance d in the far field: P × OTF × G / (4π d²).
 long double farFieldDensityWm2(long double powerAtFeedW, long double overallTransmissionFactor,
-                               long double gainLinear, long double distanceM);
+    long double gainLinear, long double distanceM);
 
 // Where the average far-field density on the axis falls to the limit: √(G P OTF / (4π S)).
 long double exclusionDistanceM(long double gainLinear, long double powerAtFeedW,
-                               long double overallTransmissionFactor, long double limitWm2);
+    long double overallTransmissionFactor, long double limitWm2);
 
 // ---- Near field of a dish ----------------------------------------------------------------------
 
@@ -244,9 +244,12 @@ struct DishNearField {
     bool aboveInZone1 = false;
     bool aboveInZone2 = false;
     long double normalisedDistance = 0.0L; // where the scan ended
-    long double correction = 0.0L;         // at the last point evaluated
-    long double densityWm2 = 0.0L;         // at the last point evaluated
+    long double correction = 0.0L; // at the last point evaluated
+    long double densityWm2 = 0.0L; // at the last point evaluated
     long double exclusionDistanceM = 0.0L;
+    // The outer edge of an above-limit stretch that reaches the aperture (which zone1 and zone2
+    // leave out, both edges at 0); 0 when no stretch reaches it.
+    long double apertureZoneOuterNorm = 0.0L;
     bool twoZones() const { return zone2.innerNorm != 0.0L; }
 };
 
@@ -267,7 +270,7 @@ struct AperturePageInput {
     long double overallTransmissionFactor = 0.0L;
     long double limitWm2 = 0.0L;
     // Kept from the last page scan where this one finds nothing to replace them.
-    std::array<NearFieldZone, 6> previousZones{};
+    std::array<NearFieldZone, 6> previousZones {};
     long double previousCrossingNorm = 0.0L;
     long double previousZone1EdgeCorrection = 0.0L;
     long double previousZone1OuterCopy = 0.0L;
@@ -286,8 +289,8 @@ struct AperturePageFigures {
     long double crossingCorrection = 0.0L;
     long double crossingNorm = 0.0L;
     long double crossingDistanceM = 0.0L;
-    std::array<NearFieldZone, 6> zones{}; // zone 1 outermost
-    std::array<bool, 6> insideZone{};
+    std::array<NearFieldZone, 6> zones {}; // zone 1 outermost
+    std::array<bool, 6> insideZone {};
     // C where the density first exceeds the limit coming in from the boundary.
     long double zone1EdgeCorrection = 0.0L;
     long double zone1OuterCopy = 0.0L;
@@ -316,7 +319,7 @@ enum class TowerChartKind {
 
 struct TowerChartInput {
     TowerChartKind kind = TowerChartKind::VhfShf;
-    long double exclusionDistanceM = 0.0L;         // on axis, R
+    long double exclusionDistanceM = 0.0L; // on axis, R
     long double halfGainExclusionDistanceM = 0.0L; // at the −3 dB beam edge, r
     long double halfBeamWidthDeg = 0.0L;
     long double towerHeightM = 0.0L;
@@ -354,8 +357,8 @@ FccEvaluation fccEvaluation(long double frequencyMHz, long double averagePowerAt
 
 // The exposure note that replaces the ACMA rules under every standard but FCC.
 enum class ExposureBanner {
-    None,          // the ACMA rules apply (under ARPANSA) or nothing does
-    Controlled,    // controlled category, averaged limits
+    None, // the ACMA rules apply (under ARPANSA) or nothing does
+    Controlled, // controlled category, averaged limits
     Instantaneous, // ARPANSA's 1 µs RMS limits
 };
 
@@ -363,12 +366,12 @@ enum class ExposureBanner {
 // every one that holds is applied in turn, so the last one decides. They apply under ARPANSA
 // only.
 struct AcmaRules {
-    bool notRequiredLowPower = false;     // ≤ 100 W, and 10 m up or inaccessible
-    bool requiredAccessible = false;      // ≤ 100 W, below 10 m and accessible
-    bool requiredBelow10m = false;        // ≥ 100 W, below 10 m, EIRP < 3200 W
+    bool notRequiredLowPower = false; // ≤ 100 W, and 10 m up or inaccessible
+    bool requiredAccessible = false; // ≤ 100 W, below 10 m and accessible
+    bool requiredBelow10m = false; // ≥ 100 W, below 10 m, EIRP < 3200 W
     bool notRequiredInaccessible = false; // ≥ 100 W, inaccessible and 10 m up
-    bool notRequiredHigh = false;         // ≥ 100 W, EIRP < 3200 W, 10 m up
-    bool requiredEirp = false;            // EIRP ≥ 3200 W
+    bool notRequiredHigh = false; // ≥ 100 W, EIRP < 3200 W, 10 m up
+    bool requiredEirp = false; // EIRP ≥ 3200 W
 };
 
 struct RegulatoryInput {
@@ -535,7 +538,7 @@ struct PointExposure {
 // its plane-wave fields: inside the far-field boundary of a dish the near-field density,
 // otherwise the far-field one. Nothing for a distance that is not positive, or for a station
 // that could not be calculated.
-std::optional<PointExposure> exposureAt(const StationInput &input, const StationResult &result,
-                                        long double distanceM);
+std::optional<PointExposure> exposureAt(
+    const StationInput &input, const StationResult &result, long double distanceM);
 
 } // namespace engine

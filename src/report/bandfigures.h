@@ -1,7 +1,12 @@
 #pragma once
 
-// The station worked out band by band, for each exposure category: every figure of the band
+// The station worked out row by row, for each exposure category: every figure of the band
 // tables comes from here, and all of them from the calculation (engine/calculation.h).
+//
+// The first row is the frequency in use, worked out exactly as the main window works it out.
+// Then, where the antenna's figures hold there, a row for each band of the range, worked out at
+// the edge of the band's allocation (bandallocations.h) where the exclusion distance is
+// largest.
 
 #include <optional>
 #include <string>
@@ -9,6 +14,7 @@
 
 #include "engine/calculation.h"
 #include "model/stationsettings.h"
+#include "report/bandallocations.h"
 
 namespace report
 {
@@ -19,16 +25,26 @@ struct TierFigures {
     // standard covers it (only a typed frequency can lie outside them all).
     std::optional<engine::ExposureLimit> limit;
     engine::StationResult result;
-    engine::ExclusionReading inMetres;
-    engine::ExclusionReading inFeet;
+    // What the exclusion read-out says, in metres: the report shows the same quantity in feet.
+    engine::ExclusionReading reading;
     // On the main axis at the report's distance.
     std::optional<engine::PointExposure> atDistance;
 };
 
+// Which bands the antenna's figures hold on.
+enum class BandCoverage {
+    EveryBand, // a dish (gain from its size), the dipole and the verticals (made for each band)
+    OwnBands, // the tri-band beam and the G5RV: the bands of their variants
+    InUseOnly, // a Yagi and the variable antenna: gains given for the frequency in use
+};
+
 struct BandFigures {
-    std::string key; // "14.2", "10368", or "typed"
-    long double frequencyMHz = 0.0L;
-    bool typed = false;
+    std::string key; // "inUse", or the band: "14.2", "10368"
+    long double frequencyMHz = 0.0L; // the frequency the row is worked out at
+    bool inUse = false; // the frequency in use, as the window has it
+    bool typed = false; // the frequency in use was typed
+    std::optional<BandAllocation> allocation; // of a band row
+    bool upperEdge = false; // a band row at the upper edge of its allocation
     // False for a band that the station's tri-band beam or G5RV is not made for: such a row has
     // no figures.
     bool antennaFits = true;
@@ -39,13 +55,21 @@ struct BandFigures {
 struct StationBands {
     engine::StationInput input; // the station as it stands
     bool dish = false; // the dish is the station's antenna
+    bool yagi = false; // the Yagi array is the station's antenna
+    BandCoverage coverage = BandCoverage::EveryBand;
     std::vector<BandFigures> bands;
 };
 
-// Every band of the station's range, and the station's own frequency when it is none of them.
 StationBands stationBands(const model::StationSettings &station, long double distanceM);
 
 // The station's inputs as the calculation takes them.
 engine::StationInput reportInput(const model::StationSettings &station);
+
+// How far the exclusion read-out reaches from the antenna, in metres: 0 for no restriction.
+long double exclusionReachM(const engine::ExclusionReading &reading);
+
+// The average power at the feed and the average EIRP, without the ground-reflection factor.
+long double averagePowerWithoutReflectionW(
+    const engine::PowerChain &power, long double overallTransmissionFactor);
 
 } // namespace report

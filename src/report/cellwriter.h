@@ -15,6 +15,9 @@ namespace report
 
 inline constexpr char NoFigure[] = "—";
 
+// Feet in the report are exact: 0.3048 m to the foot (the main window's are metres × 3.28).
+inline constexpr long double FeetPerMetre = 1.0L / 0.3048L;
+
 class CellWriter
 {
 public:
@@ -26,13 +29,14 @@ public:
     // fixed P/D and number P/D of the window's read-outs.
     ReportCell fixed(long double value, int precision, int decimals) const;
     ReportCell number(long double value, int precision, int decimals) const;
-    // A length as the window's distance read-outs show it (fixed 18/2), in metres or in feet
-    // (× 3.28).
+    // A length as the window's distance read-outs show it (fixed 18/2), in metres or in feet.
     ReportCell length(long double metres, bool feet) const;
-    // What the exclusion read-outs say, in metres or in feet.
+    // What the exclusion read-out in metres says, in metres or in feet: one quantity, so that
+    // "No restriction" stands in both units or in neither.
     ReportCell exclusion(const engine::ExclusionReading &reading, bool feet) const;
-    // The closed near-field zones of a dish, in metres ("none" without any).
-    ReportCell nearFieldZones(const engine::StationFigures &figures) const;
+    // The stretches of a dish's axis above the limit inside its far-field boundary, nearest
+    // first, in metres or in feet ("none" without any).
+    ReportCell nearFieldZones(const engine::StationFigures &figures, bool feet) const;
 
     static ReportCell text(std::string text) { return { std::move(text), std::nullopt }; }
     static ReportCell none() { return text(NoFigure); }

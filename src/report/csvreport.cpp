@@ -34,8 +34,8 @@ namespace
 
 std::string renderCsv(const StationReport &report)
 {
-    // Every table starts with the frequency: the first table gives it once.
-    constexpr std::size_t SharedColumns = 1;
+    // Every table starts with the frequency and the band: the first table gives them once.
+    constexpr std::size_t SharedColumns = 2;
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> lines;
     for (std::size_t t = 0; t < report.tables.size(); ++t) {

@@ -72,14 +72,20 @@ namespace
             grouped = grouped || !c.group.empty();
         out += "<thead>\n<tr>";
         if (!grouped) {
-            for (const ReportColumn &c : t.columns)
-                out += std::string(HeadingCell) + ">" + heading(c) + "</th>";
+            for (const ReportColumn &c : t.columns) {
+                if (!c.remark)
+                    out += std::string(HeadingCell) + ">" + heading(c) + "</th>";
+            }
             out += "</tr>\n</thead>\n";
             return;
         }
         std::string second;
         for (std::size_t i = 0; i < t.columns.size();) {
             const ReportColumn &c = t.columns[i];
+            if (c.remark) {
+                ++i;
+                continue;
+            }
             if (c.group.empty()) {
                 out += std::string(HeadingCell) + " rowspan=\"2\">" + heading(c) + "</th>";
                 ++i;
@@ -94,6 +100,24 @@ namespace
         out += "</tr>\n<tr>" + second + "</tr>\n</thead>\n";
     }
 
+    // A table's remark columns, beneath it: one item a remark, named by the row's frequency
+    // and band (the first two columns).
+    void remarks(std::string &out, const ReportTable &t)
+    {
+        std::string items;
+        for (const ReportRow &row : t.rows) {
+            for (std::size_t c = 2; c < t.columns.size() && c < row.cells.size(); ++c) {
+                if (t.columns[c].remark && !row.cells[c].text.empty())
+                    items += "<li>"
+                        + escaped(row.cells[0].text + " MHz, " + row.cells[1].text + ": "
+                            + row.cells[c].text)
+                        + "</li>\n";
+            }
+        }
+        if (!items.empty())
+            out += "<ul>\n" + items + "</ul>\n";
+    }
+
     void table(std::string &out, const ReportTable &t, const std::string &h2, bool browser)
     {
         out += h2 + escaped(t.title) + "</h2>\n";
@@ -103,6 +127,8 @@ namespace
         for (const ReportRow &row : t.rows) {
             out += "<tr>";
             for (std::size_t c = 0; c < row.cells.size(); ++c) {
+                if (t.columns[c].remark)
+                    continue;
                 const std::string &text = row.cells[c].text;
                 out += "<td";
                 if (!t.columns[c].unit.empty())
@@ -117,6 +143,7 @@ namespace
             out += "</tr>\n";
         }
         out += "</tbody>\n</table>\n";
+        remarks(out, t);
     }
 
     void list(std::string &out, const std::string &h2, const std::string &title,

@@ -23,6 +23,8 @@ struct ReportColumn {
     std::string group; // "General public", "Occupational", or empty
     std::string title;
     std::string unit; // empty for text and yes/no columns
+    // A remark on the row's figures, in sentences: the text form sets it out beneath the table.
+    bool remark = false;
 };
 
 struct ReportCell {

@@ -24,7 +24,7 @@ namespace
     std::string standardEdition(const engine::StandardSelection &standard)
     {
         if (standard.arpansa)
-            return "ARPANSA RPS 3 (2002)";
+            return "ARPANSA RPS 3 (2002), superseded: replaced by ARPANSA RPS S-1 (2021)";
         if (standard.ceu)
             return "ICNIRP 1998 as in EU recommendation 1999/519/EC";
         if (standard.fcc)
@@ -32,17 +32,22 @@ namespace
         return "user-stepped limit";
     }
 
-    std::string distanceText(const ReportDistance &distance, const CellWriter &w)
+    // The distance in the unit it was given in, and in the other in brackets; `alone`: in the
+    // unit it was given in only.
+    std::string distanceText(
+        const ReportDistance &distance, const CellWriter &w, bool alone = false)
     {
         const long double m = distance.metres();
         // Centimetres as a rule; a distance under a centimetre (the command line takes any
         // positive one) with the places it needs, never as 0.00.
-        const long double smaller = std::min(m, m * engine::FeetPerMetre);
+        const long double smaller = std::min(m, m * FeetPerMetre);
         int decimals = 2;
         while (decimals < 6 && smaller < 0.5L * std::pow(10.0L, -decimals))
             ++decimals;
         const std::string metres = w.fixedText(m, 18, decimals) + " m";
-        const std::string feet = w.fixedText(m * engine::FeetPerMetre, 18, decimals) + " ft";
+        const std::string feet = w.fixedText(m * FeetPerMetre, 18, decimals) + " ft";
+        if (alone)
+            return distance.unit == LengthUnit::Feet ? feet : metres;
         return distance.unit == LengthUnit::Feet ? feet + " (" + metres + ")"
                                                  : metres + " (" + feet + ")";
     }
@@ -51,7 +56,7 @@ namespace
     {
         if (in.family.parabolic) {
             return "Parabolic reflector, diameter " + w.fixedText(in.dishDiameterCm / 100.0L, 3, 2)
-                + " m (" + w.fixedText(in.dishDiameterCm / 12.0L * 0.3937L, 4, 2)
+                + " m (" + w.fixedText(in.dishDiameterCm / 100.0L * FeetPerMetre, 4, 2)
                 + " ft), efficiency " + w.fixedText(in.dishEfficiency * 100.0L, 5, 0) + " %";
         }
         if (in.family.yagi) {
@@ -87,7 +92,9 @@ namespace
             in.groundReflectionFactor, in.overallTransmissionFactor });
         const int powerDecimals = power.transmitterPowerW < 10.0L ? 1 : 0;
         const bool hf = in.hfRange && !in.vhfRange;
-
+        // Ground reflection raises the density, not the power: the report keeps it apart.
+        const long double averagePowerW
+            = averagePowerWithoutReflectionW(power, in.overallTransmissionFactor);
         std::vector<ReportField> fields = {
             { "range", "Range", hf ? "HF" : "VHF-SHF" },
             { "frequency", "Frequency in use",
@@ -104,14 +111,16 @@ namespace
             { "averaging", "Averaging",
                 in.instantaneous ? std::string("none: instantaneous 1 µs RMS")
                                  : captionOf(engine::AveragingOptions, s.AveragingOptionIndex)
-                        + ", " + w.fixedText(s.AveragePeriodPercent, 10, 1) + " % of the period" },
+                        + ", " + w.fixedText(s.AveragePeriodPercent, 10, 1)
+                        + " % of a six-minute period" },
             { "transmissionFactor", "Overall transmission factor",
                 w.fixedText(in.overallTransmissionFactor * 100.0L, 10, 1) + " %" },
             { "averagePower", "Average power at the feed",
-                w.fixedText(power.averagePowerAtFeedW, 4, powerDecimals) + " W" },
-            { "groundReflection", "Ground reflection",
-                in.groundReflection ? "included (power density × "
-                        + w.fixedText(in.groundReflectionFactor, 4, 2) + ")"
+                w.fixedText(averagePowerW, 4, powerDecimals) + " W" },
+            { "groundReflection", "Ground reflection factor",
+                in.groundReflection ? "× " + w.fixedText(in.groundReflectionFactor, 4, 2)
+                        + ", applied to the power densities (and so to the exclusion distances), "
+                          "not to the power or the EIRP"
                                     : "not included" },
             { "standard", "Standard",
                 standardEdition(in.standard)
@@ -120,27 +129,67 @@ namespace
         if (in.standard.arpansa) {
             fields.push_back({ "antennaHeight", "Antenna height",
                 w.fixedText(in.antennaHeightM, 6, 1) + " m ("
-                    + w.fixedText(in.antennaHeightM * engine::FeetPerMetre, 4, 1) + " ft), "
+                    + w.fixedText(in.antennaHeightM * FeetPerMetre, 4, 1) + " ft), "
                     + (in.antennaInaccessible ? "inaccessible" : "accessible") });
         }
         fields.push_back({ "distance", "Distance named", distanceText(request.distance, w) });
         return fields;
     }
 
+    std::string coverageNote(const StationBands &bands)
+    {
+        const std::string rows = "The first row is the frequency in use, with the main "
+                                 "window's figures. ";
+        switch (bands.coverage) {
+        case BandCoverage::EveryBand:
+            return rows
+                + (bands.dish ? "A dish's gain follows from its size at each frequency"
+                              : "The dipole and the verticals are made for each band")
+                + ", so a row follows for every band of the range, worked out at the edge of "
+                  "the band's amateur allocation (the widest of the three ITU regions) where "
+                  "the exclusion distance is largest; the Band column says which edge, the "
+                  "Frequency column which frequency.";
+        case BandCoverage::OwnBands:
+            return rows
+                + "The antenna is made for given bands: a row follows for each of them, worked "
+                  "out at the edge of the band's amateur allocation (the widest of the three "
+                  "ITU regions) where the exclusion distance is largest; dashes mark the bands "
+                  "it is not made for.";
+        case BandCoverage::InUseOnly:
+            break;
+        }
+        return "The antenna's gain is given for the frequency in use only, so the report has "
+               "no rows for the other bands.";
+    }
+
     std::vector<std::string> notes(const StationBands &bands)
     {
         const StationInput &in = bands.input;
         std::vector<std::string> out = {
-            "Distances are on the antenna's main axis, as the main window shows them: feet are "
-            "metres × 3.28. The exclusion distance is where the average power density falls "
-            "to the limit; \"No restriction\" means there is nothing to keep clear.",
+            coverageNote(bands),
+            "Distances are on the antenna's main axis. Feet are exact (1 ft = 0.3048 m); the "
+            "main window shows feet as metres × 3.28. The exclusion distance is where the "
+            "average power density falls to the limit; \"No restriction\" "
+            "means there is nothing to keep clear.",
+            "The far-field figures hold from λ/2π (the reactive near field of an antenna small "
+            "against the wavelength) and, for a Yagi array or a dish, from its far-field "
+            "boundary outwards; the remarks beneath the tables (the Near field columns of the "
+            "CSV) mark each figure closer than that.",
             "Occupational (controlled) limits apply to RF workers in controlled situations; they "
             "are normally not applicable to the amateur service.",
         };
+        if (in.standard.ceu && !in.standard.variable)
+            out.push_back("EU recommendation 1999/519/EC covers the general public only: the "
+                          "occupational columns show the limits the main window applies, "
+                          "ICNIRP's occupational reference levels of 1998.");
+        if (in.groundReflection)
+            out.push_back("The power at the feed and the EIRP are as transmitted; the ground "
+                          "reflection factor raises the power densities, the exclusion "
+                          "distances and the fields at the distance named.");
         if (bands.dish)
             out.push_back("Inside its far-field boundary a dish's density follows the near-field "
                           "model of a circular aperture; its zones are the stretches of the axis "
-                          "where that density is above the limit.");
+                          "where that density is above the limit, nearest first.");
         if (in.standard.variable)
             out.push_back("The limit is the one set by hand; it applies to both categories.");
         if (in.instantaneous)
@@ -153,18 +202,9 @@ namespace
                           "the threshold of 47 CFR 1.1307(b)(3)(i)(C). The ERP here leaves out "
                           "ground reflection, which the thresholds already allow for.");
             out.push_back("The main window's FCC note (\"FCC Evaluation is required\") follows "
-                          "the former amateur-service power table, by band, which that rule "
-                          "replaced; the last column shows what it says.");
+                          "the former amateur-service power table, which that rule replaced; "
+                          "the report leaves it out.");
         }
-        for (const BandFigures &band : bands.bands) {
-            if (!band.antennaFits) {
-                out.push_back("Dashes mark bands the station's antenna is not made for.");
-                break;
-            }
-        }
-        if (!bands.bands.empty() && bands.bands.back().typed)
-            out.push_back("The last row is the frequency in use, which is none of the range's "
-                          "bands.");
         for (const BandFigures &band : bands.bands) {
             if (band.antennaFits && (!band.generalPublic.limit || !band.occupational.limit)) {
                 out.push_back("The standard sets no limit at the typed frequency: its limits, "
@@ -199,7 +239,7 @@ namespace
 
 long double ReportDistance::metres() const
 {
-    return unit == LengthUnit::Feet ? value / engine::FeetPerMetre : value;
+    return unit == LengthUnit::Feet ? value / FeetPerMetre : value;
 }
 
 StationReport buildStationReport(
@@ -222,6 +262,7 @@ StationReport buildStationReport(
     report.inputs = inputFields(station, bands.input, request, cells);
     report.tables = bandTables(bands,
         { distanceM, distanceText(request.distance, cells),
+            distanceText(request.distance, cells, true),
             station.LimitDisplayDecimals == 2 ? 2 : 3 },
         cells);
     report.notes = notes(bands);

@@ -17,8 +17,7 @@ namespace report
 
 enum class LengthUnit { Metres, Feet };
 
-// A distance from the antenna as the user gave it. Feet are metres × 3.28, as everywhere in the
-// program.
+// A distance from the antenna as the user gave it. Feet are exact: 0.3048 m to the foot.
 struct ReportDistance {
     long double value = 3.0L;
     LengthUnit unit = LengthUnit::Metres;

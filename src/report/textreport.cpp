@@ -74,6 +74,48 @@ namespace
         out += line + '\n';
     }
 
+    void table(std::string &out, const ReportTable &t);
+
+    // A table's remark columns are set out beneath it, row by row, as wrapped sentences; the
+    // table itself keeps its figures.
+    void tableWithRemarks(std::string &out, const ReportTable &t)
+    {
+        ReportTable figures { t.key, t.title, {}, {} };
+        std::vector<std::size_t> kept;
+        for (std::size_t c = 0; c < t.columns.size(); ++c) {
+            if (!t.columns[c].remark) {
+                kept.push_back(c);
+                figures.columns.push_back(t.columns[c]);
+            }
+        }
+        if (kept.size() == t.columns.size()) {
+            table(out, t);
+            return;
+        }
+        for (const ReportRow &row : t.rows) {
+            ReportRow shown { row.key, {} };
+            for (std::size_t c : kept)
+                shown.cells.push_back(row.cells[c]);
+            figures.rows.push_back(std::move(shown));
+        }
+        table(out, figures);
+        bool any = false;
+        for (const ReportRow &row : t.rows) {
+            for (std::size_t c = 0; c < t.columns.size(); ++c) {
+                if (!t.columns[c].remark || row.cells[c].text.empty())
+                    continue;
+                // The row named by its frequency and band (the first two columns).
+                wrapped(out,
+                    row.cells[0].text + " MHz, " + (row.cells.size() > 1 ? row.cells[1].text : "")
+                        + ": " + row.cells[c].text,
+                    "* ", "  ");
+                any = true;
+            }
+        }
+        if (any)
+            out += '\n';
+    }
+
     void table(std::string &out, const ReportTable &t)
     {
         heading(out, t.title, '-');
@@ -144,7 +186,7 @@ std::string renderText(const StationReport &report)
     heading(out, "Station", '-');
     fields(out, report.inputs);
     for (const ReportTable &t : report.tables)
-        table(out, t);
+        tableWithRemarks(out, t);
     heading(out, "Notes", '-');
     for (const std::string &note : report.notes)
         wrapped(out, note, "- ", "  ");

@@ -12,7 +12,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct ProgramRun {
     int exitCode;
@@ -37,11 +38,11 @@ ProgramRun runProgram(const QStringList &arguments, const QString &folder = QStr
     if (!process.waitForFinished(20000)) {
         process.kill();
         process.waitForFinished();
-        return {-1, {}, {}};
+        return { -1, {}, {} };
     }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        QString::fromLocal8Bit(process.readAllStandardOutput()),
+        QString::fromLocal8Bit(process.readAllStandardError()) };
 }
 
 TEST(ProgramCommandLine, AnswersWithoutADisplay)
@@ -56,14 +57,14 @@ TEST(ProgramCommandLine, AnswersWithoutADisplay)
         QString err; // standard error is exactly this
     };
     const Case cases[] = {
-        {"help", {QStringLiteral("--help")}, 0, QStringLiteral("--user-data"), {}},
-        {"version", {QStringLiteral("--version")}, 0,
-         QStringLiteral("zonerad " ZONERAD_VERSION "\n"), {}},
-        {"unknown option", {QStringLiteral("--bogus")}, 2, {},
-         QStringLiteral("zonerad: Unknown option 'bogus'.\n")},
-        {"missing folder", {QStringLiteral("-C"), missing}, 2, {},
-         QStringLiteral("zonerad: cannot use \"%1\" as the working folder: it does not exist.\n")
-             .arg(missing)},
+        { "help", { QStringLiteral("--help") }, 0, QStringLiteral("--user-data"), {} },
+        { "version", { QStringLiteral("--version") }, 0,
+            QStringLiteral("zonerad " ZONERAD_VERSION "\n"), {} },
+        { "unknown option", { QStringLiteral("--bogus") }, 2, {},
+            QStringLiteral("zonerad: Unknown option 'bogus'.\n") },
+        { "missing folder", { QStringLiteral("-C"), missing }, 2, {},
+            QStringLiteral("zonerad: cannot use \"%1\" as the working folder: it does not exist.\n")
+                .arg(missing) },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,24 +93,25 @@ TEST(ProgramCommandLine, ReportOfAStationFile)
     struct Case {
         const char *name;
         QStringList arguments;
-        QString out;  // standard output starts so
+        QString out; // standard output starts so
         QString file; // the file written, if any
         QByteArray fileStart;
     };
     const Case cases[] = {
-        {"text", {QStringLiteral("report"), station}, QStringLiteral("Station report\n"), {}, {}},
-        {"CSV at 10 ft",
-         {QStringLiteral("report"), station, QStringLiteral("--distance"), QStringLiteral("10ft"),
-          QStringLiteral("--format"), QStringLiteral("csv")},
-         QStringLiteral("Frequency (MHz),Gain (dBi),"), {}, {}},
-        {"HTML to a file",
-         {QStringLiteral("report"), station, QStringLiteral("--format=html"), QStringLiteral("-o"),
-          html},
-         {}, html, "<!DOCTYPE html>"},
-        {"PDF to a file",
-         {QStringLiteral("report"), QStringLiteral("--format"), QStringLiteral("pdf"), station,
-          QStringLiteral("-o"), pdf},
-         {}, pdf, "%PDF-"},
+        { "text", { QStringLiteral("report"), station }, QStringLiteral("Station report\n"), {},
+            {} },
+        { "CSV at 10 ft",
+            { QStringLiteral("report"), station, QStringLiteral("--distance"),
+                QStringLiteral("10ft"), QStringLiteral("--format"), QStringLiteral("csv") },
+            QStringLiteral("Frequency (MHz),Band,Gain (dBi),"), {}, {} },
+        { "HTML to a file",
+            { QStringLiteral("report"), station, QStringLiteral("--format=html"),
+                QStringLiteral("-o"), html },
+            {}, html, "<!DOCTYPE html>" },
+        { "PDF to a file",
+            { QStringLiteral("report"), QStringLiteral("--format"), QStringLiteral("pdf"), station,
+                QStringLiteral("-o"), pdf },
+            {}, pdf, "%PDF-" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,10 +123,11 @@ TEST(ProgramCommandLine, ReportOfAStationFile)
             EXPECT_TRUE(contentOf(c.file).startsWith(c.fileStart));
         }
     }
-    // The station file is named; the text report has the station's HF bands.
-    const ProgramRun text = runProgram({QStringLiteral("report"), station});
+    // The station file is named; the text report has the station's HF bands, each at an edge of
+    // its allocation.
+    const ProgramRun text = runProgram({ QStringLiteral("report"), station });
     EXPECT_TRUE(text.out.contains(QStringLiteral("Station file  station-hf.zrd\n")));
-    EXPECT_TRUE(text.out.contains(QStringLiteral("\n     28.5  ")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("\n   28.000  28.000–29.700 MHz, lower edge  ")));
 }
 
 TEST(ProgramCommandLine, ReportRefusesWhatItCannotUse)
@@ -144,36 +147,36 @@ TEST(ProgramCommandLine, ReportRefusesWhatItCannotUse)
         QString err;
     };
     const Case cases[] = {
-        {"no station file", {QStringLiteral("report")}, 2,
-         QStringLiteral("zonerad: usage: zonerad report STATION.zrd [--distance 3m|10ft] "
-                        "[--format text|csv|html|pdf] [-o FILE]\n")},
-        {"missing file", {QStringLiteral("report"), missing, QStringLiteral("-o"), output}, 2,
-         QStringLiteral("zonerad: cannot read \"%1\": No such file or directory.\n").arg(missing)},
-        {"empty file", {QStringLiteral("report"), empty, QStringLiteral("-o"), output}, 2,
-         QStringLiteral("zonerad: \"%1\" is not a station file: it is empty.\n").arg(empty)},
-        {"partial record", {QStringLiteral("report"), partial, QStringLiteral("-o"), output}, 2,
-         QStringLiteral("zonerad: \"%1\" is not a station file: its length, 500 bytes, is not a "
-                        "whole number of 336-byte records.\n")
-             .arg(partial)},
-        {"distance of nothing",
-         {QStringLiteral("report"), station, QStringLiteral("--distance"), QStringLiteral("0m"),
-          QStringLiteral("-o"), output},
-         2,
-         QStringLiteral("zonerad: --distance: '0m' is no positive distance in m or ft (3m, "
-                        "10ft).\n")},
-        {"distance that does not parse",
-         {QStringLiteral("report"), station, QStringLiteral("--distance=3 miles")}, 2,
-         QStringLiteral("zonerad: --distance: '3 miles' is no positive distance in m or ft (3m, "
-                        "10ft).\n")},
-        {"unknown format",
-         {QStringLiteral("report"), station, QStringLiteral("--format"), QStringLiteral("doc"),
-          QStringLiteral("-o"), output},
-         2, QStringLiteral("zonerad: --format: 'doc' is not text, csv, html or pdf.\n")},
-        {"unknown option", {QStringLiteral("report"), station, QStringLiteral("--bogus")}, 2,
-         QStringLiteral("zonerad: Unknown option 'bogus'.\n")},
-        {"a folder that does not exist", {QStringLiteral("report"), station, QStringLiteral("-o"),
-                                           nowhere},
-         1, {}},
+        { "no station file", { QStringLiteral("report") }, 2,
+            QStringLiteral("zonerad: usage: zonerad report STATION.zrd [--distance 3m|10ft] "
+                           "[--format text|csv|html|pdf] [-o FILE]\n") },
+        { "missing file", { QStringLiteral("report"), missing, QStringLiteral("-o"), output }, 2,
+            QStringLiteral("zonerad: cannot read \"%1\": No such file or directory.\n")
+                .arg(missing) },
+        { "empty file", { QStringLiteral("report"), empty, QStringLiteral("-o"), output }, 2,
+            QStringLiteral("zonerad: \"%1\" is not a station file: it is empty.\n").arg(empty) },
+        { "partial record", { QStringLiteral("report"), partial, QStringLiteral("-o"), output }, 2,
+            QStringLiteral("zonerad: \"%1\" is not a station file: its length, 500 bytes, is not a "
+                           "whole number of 336-byte records.\n")
+                .arg(partial) },
+        { "distance of nothing",
+            { QStringLiteral("report"), station, QStringLiteral("--distance"), QStringLiteral("0m"),
+                QStringLiteral("-o"), output },
+            2,
+            QStringLiteral("zonerad: --distance: '0m' is no positive distance in m or ft (3m, "
+                           "10ft).\n") },
+        { "distance that does not parse",
+            { QStringLiteral("report"), station, QStringLiteral("--distance=3 miles") }, 2,
+            QStringLiteral("zonerad: --distance: '3 miles' is no positive distance in m or ft (3m, "
+                           "10ft).\n") },
+        { "unknown format",
+            { QStringLiteral("report"), station, QStringLiteral("--format"), QStringLiteral("doc"),
+                QStringLiteral("-o"), output },
+            2, QStringLiteral("zonerad: --format: 'doc' is not text, csv, html or pdf.\n") },
+        { "unknown option", { QStringLiteral("report"), station, QStringLiteral("--bogus") }, 2,
+            QStringLiteral("zonerad: Unknown option 'bogus'.\n") },
+        { "a folder that does not exist",
+            { QStringLiteral("report"), station, QStringLiteral("-o"), nowhere }, 1, {} },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,8 +194,9 @@ TEST(ProgramCommandLine, ReportRefusesWhatItCannotUse)
         EXPECT_FALSE(QFile::exists(nowhere));
     }
     // Nothing else was left in the folder either.
-    EXPECT_TRUE(QDir(temp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries
-                                            | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QDir(temp.path())
+                    .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden)
+                    .isEmpty());
 }
 
 TEST(ProgramCommandLine, ReportNeverReplacesTheStationItReads)

@@ -56,17 +56,21 @@ TEST(ReportCsv, OneLinePerBandWithEveryColumnOnce)
 {
     const std::vector<std::string> csv
         = lines(report::renderCsv(dishReport(report::plainSeparators())));
-    ASSERT_EQ(csv.size(), 13u); // the header and the twelve VHF-SHF bands
+    // The header, the frequency in use and the twelve VHF-SHF bands.
+    ASSERT_EQ(csv.size(), 14u);
     const std::vector<std::string> header = csvFields(csv[0]);
     EXPECT_EQ(header[0], "Frequency (MHz)");
-    EXPECT_EQ(header[3], "Limit, general public (W/m²)");
+    EXPECT_EQ(header[1], "Band");
+    EXPECT_EQ(header[4], "Limit, general public (W/m²)");
     for (const std::string &line : csv)
         EXPECT_EQ(csvFields(line).size(), header.size()) << line;
-    // 1296 MHz: the two near-field stretches hold a comma, so the field is quoted.
-    const std::vector<std::string> at1296 = csvFields(csv[6]);
-    EXPECT_EQ(at1296[0], "1296");
-    EXPECT_EQ(at1296[4], "45.30 to 144.65, 22.15 to 35.64");
-    EXPECT_EQ(at1296[2], "2178704.8"); // no thousands separator
+    // The 23 cm band at its upper edge: the two near-field stretches hold a comma, so the
+    // field is quoted.
+    const std::vector<std::string> at1296 = csvFields(csv[7]);
+    EXPECT_EQ(at1296[0], "1300");
+    EXPECT_EQ(at1296[1], "1240–1300 MHz, upper edge");
+    EXPECT_EQ(at1296[5], "45.52 to 144.78, 22.37 to 35.67");
+    EXPECT_EQ(at1296[3], "2192174.4"); // no thousands separator
 }
 
 TEST(ReportHtml, EscapedAndGrouped)
@@ -88,13 +92,38 @@ TEST(ReportText, FiguresAlignedUnderTheirHeadings)
         [](const std::string &l) { return l.rfind("Frequency  ", 0) == 0; });
     ASSERT_NE(heading, text.end());
     const std::size_t end = heading->find("Gain") + std::string("Gain").size();
-    for (auto line = heading + 2; line != heading + 14; ++line) {
-        SCOPED_TRACE(*line);
+    for (auto row = heading + 2; row != heading + 15; ++row) {
+        SCOPED_TRACE(*row);
+        // A character a byte: the band's range holds a dash of three bytes.
+        std::string shown;
+        for (const char c : *row) {
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+                shown += (static_cast<unsigned char>(c) & 0x80) ? '?' : c;
+        }
+        const std::string *line = &shown;
         ASSERT_GT(line->size(), end);
         EXPECT_TRUE(std::isdigit(static_cast<unsigned char>((*line)[end - 1])));
         EXPECT_EQ((*line)[end], ' ');
         EXPECT_EQ((*line)[end - 3], ',');
     }
+}
+
+// A remark on the figures of a row is set out beneath its table, named by the row's frequency
+// and band, in the text and in HTML; the table keeps its figures.
+TEST(ReportRemarks, BeneathTheTableInTextAndHtml)
+{
+    model::StationSettings s = hfStation();
+    s.FrequencyMHz = 1.8L;
+    s.HfBandIndex = 0;
+    const report::StationReport r = report::buildStationReport(s, {});
+    const std::string text = report::renderText(r);
+    EXPECT_NE(text.find("\n* 1.8 MHz, in use (band button): in the reactive near field, closer"),
+        std::string::npos);
+    EXPECT_EQ(text.find("  Near field"), std::string::npos);
+    const std::string html = report::renderHtml(r);
+    EXPECT_NE(html.find("<li>1.8 MHz, in use (band button): in the reactive near field, closer"),
+        std::string::npos);
+    EXPECT_EQ(html.find(">Near field"), std::string::npos);
 }
 
 } // namespace

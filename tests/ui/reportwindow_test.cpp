@@ -97,12 +97,12 @@ TEST(ReportWindow, FollowsTheStationAndTheDistance)
 {
     MainWindow w;
     ui::ReportWindow &report = openReport(w);
-    const std::string before = report.shownReport().tables.front().rows[3].cells[2].text;
+    const std::string before = report.shownReport().tables.front().rows[0].cells[3].text;
     w.item("RadioGroup4", 0); // 500 W instead of 1500 W
     EXPECT_TRUE(report.refreshPending());
     QTest::qWait(400);
     EXPECT_FALSE(report.refreshPending());
-    const std::string after = report.shownReport().tables.front().rows[3].cells[2].text;
+    const std::string after = report.shownReport().tables.front().rows[0].cells[3].text;
     EXPECT_NE(before, after);
     EXPECT_EQ(after, "80,692.8"); // a third of 242,078.3 W
 
@@ -125,9 +125,10 @@ TEST(ReportWindow, SavesEachFormat)
         const char *name;
         const char *begins;
     };
-    for (const Case &c : { Case { ui::ReportFormat::Csv, "r.csv", "Frequency (MHz),Gain (dBi)" },
-             Case { ui::ReportFormat::Html, "r.html", "<!DOCTYPE html>" },
-             Case { ui::ReportFormat::Pdf, "r.pdf", "%PDF-" } }) {
+    for (const Case &c :
+        { Case { ui::ReportFormat::Csv, "r.csv", "Frequency (MHz),Band,Gain (dBi)" },
+            Case { ui::ReportFormat::Html, "r.html", "<!DOCTYPE html>" },
+            Case { ui::ReportFormat::Pdf, "r.pdf", "%PDF-" } }) {
         SCOPED_TRACE(c.name);
         w.dialogs.paths.push_back(w.path(QString::fromLatin1(c.name)));
         report.saveAs(c.format);
@@ -176,7 +177,7 @@ TEST(ReportWindow, PrintsTheReport)
     EXPECT_EQ(w.dialogs.printed, 0);
     w.dialogs.printFile = w.path(QStringLiteral("report.pdf"));
     report.print();
-    EXPECT_EQ(w.dialogs.printed, 2);
+    EXPECT_EQ(w.dialogs.printed, 5);
     EXPECT_TRUE(contentOf(w.dialogs.printFile).startsWith("%PDF-"));
 }
 

@@ -13,34 +13,36 @@
 #include "engine/calc/nearfieldscan.h"
 #include "engine/calculation.h"
 
-namespace engine {
-
-namespace {
-
-// Values whose double copies keep full relative precision, products with C (below 42)
-// included; NaN and infinities are not.
-bool inOrdinaryDoubleRange(long double v)
+namespace engine
 {
-    const long double magnitude = std::fabs(v);
-    return magnitude == 0.0L || (magnitude >= 1e-280L && magnitude <= 1e280L);
-}
 
-double fastCorrection(double x)
+namespace
 {
-    constexpr double pi = static_cast<double>(Pi);
-    const double u = pi / (8.0 * x);
-    const double sinU = std::sin(u);
-    const double cosU = std::cos(u);
-    return 26.1 * (1.0 - (16.0 * x / pi) * sinU + (128.0 * x * x / (pi * pi)) * (1.0 - cosU));
-}
+
+    // Values whose double copies keep full relative precision, products with C (below 42)
+    // included; NaN and infinities are not.
+    bool inOrdinaryDoubleRange(long double v)
+    {
+        const long double magnitude = std::fabs(v);
+        return magnitude == 0.0L || (magnitude >= 1e-280L && magnitude <= 1e280L);
+    }
+
+    double fastCorrection(double x)
+    {
+        constexpr double pi = static_cast<double>(Pi);
+        const double u = pi / (8.0 * x);
+        const double sinU = std::sin(u);
+        const double cosU = std::cos(u);
+        return 26.1 * (1.0 - (16.0 * x / pi) * sinU + (128.0 * x * x / (pi * pi)) * (1.0 - cosU));
+    }
 
 } // namespace
 
 long double nearFieldCorrection(long double x)
 {
     const long double u = Pi / (8.0L * x);
-    return 26.1L *
-           (1.0L - (16.0L * x / Pi) * sinl(u) + (128.0L * x * x / (Pi * Pi)) * (1.0L - cosl(u)));
+    return 26.1L
+        * (1.0L - (16.0L * x / Pi) * sinl(u) + (128.0L * x * x / (Pi * Pi)) * (1.0L - cosl(u)));
 }
 
 NearFieldGrid::NearFieldGrid(bool inwards)
@@ -48,7 +50,7 @@ NearFieldGrid::NearFieldGrid(bool inwards)
     // 10,000 steps span the boundary to the aperture; the accumulated position may need one
     // more to reach the end.
     m_corrections.reserve(10002);
-    ScanPosition p{inwards ? 1.0L : 0.0L, 0};
+    ScanPosition p { inwards ? 1.0L : 0.0L, 0 };
     if (inwards) {
         for (;;) {
             if (p.x <= 0.0L) {
@@ -79,8 +81,8 @@ const NearFieldGrid &NearFieldGrid::outwards()
     return grid;
 }
 
-NearFieldProbe::NearFieldProbe(const NearFieldGrid &grid, long double farFieldDensityWm2,
-                               long double limitWm2)
+NearFieldProbe::NearFieldProbe(
+    const NearFieldGrid &grid, long double farFieldDensityWm2, long double limitWm2)
     : m_grid(grid)
     , m_farFieldDensityWm2(farFieldDensityWm2)
     , m_limitWm2(limitWm2)
@@ -101,8 +103,7 @@ LimitSide NearFieldProbe::extendedSide(long double x) const
 }
 
 std::optional<long double> searchZone(const NearFieldProbe &probe, ScanPosition &position,
-                                      const ZoneSearch &zone,
-                                      std::optional<long double> &lastEvaluated)
+    const ZoneSearch &zone, std::optional<long double> &lastEvaluated)
 {
     // Every pass either ends the search or moves one step inwards, and the position starts at
     // or below 1: at most 10,001 passes. The search works on local copies, which the compiler
@@ -167,10 +168,16 @@ DishNearField scanDishNearField(const DishNearFieldInput &in)
 
     // Two zones inwards from the far-field boundary.
     const NearFieldProbe probe(NearFieldGrid::inwards(), in.farFieldDensityWm2, in.limitWm2);
-    ScanPosition p{1.0L, 0};
+    ScanPosition p { 1.0L, 0 };
     std::optional<long double> last;
-    searchZone(probe, p, {nf.zone1.innerNorm, nf.zone1.outerNorm, nf.aboveInZone1, true}, last);
-    searchZone(probe, p, {nf.zone2.innerNorm, nf.zone2.outerNorm, nf.aboveInZone2, false}, last);
+    const std::optional<long double> entered1 = searchZone(
+        probe, p, { nf.zone1.innerNorm, nf.zone1.outerNorm, nf.aboveInZone1, true }, last);
+    if (entered1 && p.x <= 0.0L && nf.zone1.innerNorm == 0.0L)
+        nf.apertureZoneOuterNorm = *entered1;
+    const std::optional<long double> entered2 = searchZone(
+        probe, p, { nf.zone2.innerNorm, nf.zone2.outerNorm, nf.aboveInZone2, false }, last);
+    if (entered2 && p.x <= 0.0L && nf.zone2.innerNorm == 0.0L && nf.apertureZoneOuterNorm == 0.0L)
+        nf.apertureZoneOuterNorm = *entered2;
     nf.normalisedDistance = p.x;
     if (last) {
         nf.correction = nearFieldCorrection(*last);
