@@ -54,8 +54,11 @@ std::vector<std::string> lines(const std::string &text)
 
 TEST(ReportCsv, OneLinePerBandWithEveryColumnOnce)
 {
-    const std::vector<std::string> csv
-        = lines(report::renderCsv(dishReport(report::plainSeparators())));
+    std::vector<std::string> csv = lines(report::renderCsv(dishReport(report::plainSeparators())));
+    // The rows that say what the table is end at an empty row.
+    const auto empty = std::find(csv.begin(), csv.end(), std::string());
+    ASSERT_NE(empty, csv.end());
+    csv.erase(csv.begin(), empty + 1);
     ASSERT_EQ(csv.size(), 13u); // the header and the twelve VHF-SHF bands
     const std::vector<std::string> header = csvFields(csv[0]);
     EXPECT_EQ(header[0], "Frequency (MHz)");
