@@ -59,7 +59,7 @@ namespace
         out += "<table cellspacing=\"0\" cellpadding=\"2\" class=\"fields\">\n";
         for (const ReportField &f : list)
             out += "<tr><th align=\"left\" style=\"white-space: nowrap\">" + escaped(f.label)
-                + "</th><td dir=\"auto\" style=\"padding-left: 8pt\">" + escapedLines(f.value)
+                + "</th><td dir=\"auto\" style=\"padding-left: 12px\">" + escapedLines(f.value)
                 + "</td></tr>\n";
         out += "</table>\n";
     }
@@ -146,8 +146,8 @@ namespace
             if (f.key == "assessor")
                 assessor = escapedLines(f.value);
         }
-        out += "<p style=\"margin-top: 24pt\">Assessed by: " + assessor
-            + "</p>\n<p style=\"margin-top: 18pt\">Signature: "
+        out += "<p style=\"margin-top: 24px\">Assessed by: " + assessor
+            + "</p>\n<p style=\"margin-top: 18px\">Signature: "
               "________________________________&nbsp;&nbsp;&nbsp;&nbsp;"
               "Date: ____________________</p>\n";
     }

@@ -124,7 +124,7 @@ TEST(ReportWindow, SavesEachFormat)
         const char *name;
         const char *begins;
     };
-    for (const Case &c : { Case { ui::ReportFormat::Csv, "r.csv", "Frequency (MHz),Gain (dBi)" },
+    for (const Case &c : { Case { ui::ReportFormat::Csv, "r.csv", "Program,Varsk Zonerad" },
              Case { ui::ReportFormat::Html, "r.html", "<!DOCTYPE html>" },
              Case { ui::ReportFormat::Pdf, "r.pdf", "%PDF-" } }) {
         SCOPED_TRACE(c.name);
@@ -196,8 +196,9 @@ TEST(ReportWindow, KeyboardReachesEveryControlByItsName)
         widget = widget->nextInFocusChain();
     } while (widget != first && names.size() < 20);
     EXPECT_EQ(names,
-        QStringList({ "Distance from the antenna", "Distance unit", "Station report", "Print",
-            "Save as PDF", "Save as CSV", "Save as HTML", "Close" }));
+        QStringList({ "Distance from the antenna", "Distance unit", "Callsign", "Licensee",
+            "Assessed by", "Site", "Antenna", "Notes", "Station report", "Print", "Save as PDF",
+            "Save as CSV", "Save as HTML", "Close" }));
     // Each has an Alt letter of its own.
     QStringList letters;
     for (const QPushButton *b : report.findChildren<QPushButton *>())
@@ -205,8 +206,9 @@ TEST(ReportWindow, KeyboardReachesEveryControlByItsName)
     for (const QLabel *label : report.findChildren<QLabel *>())
         letters << QKeySequence::mnemonic(label->text()).toString();
     letters.sort();
-    EXPECT_EQ(
-        letters, QStringList({ "Alt+C", "Alt+D", "Alt+F", "Alt+H", "Alt+L", "Alt+P", "Alt+U" }));
+    EXPECT_EQ(letters,
+        QStringList({ "Alt+A", "Alt+B", "Alt+C", "Alt+D", "Alt+F", "Alt+H", "Alt+I", "Alt+L",
+            "Alt+N", "Alt+P", "Alt+S", "Alt+T", "Alt+U" }));
     // Escape closes the window.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&report, &escape);
