@@ -30,9 +30,9 @@ CommandLine usageError(const QString &text)
 }
 
 constexpr char ReportUsage[] =
-    "report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE]\n"
-    "       [--paper a4|letter] [--callsign TEXT] [--licensee TEXT] [--site TEXT]\n"
-    "       [--antenna TEXT] [--assessor TEXT] [--notes TEXT]";
+    "report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE] "
+    "[--paper a4|letter] [--callsign TEXT] [--licensee TEXT] [--site TEXT] [--antenna TEXT] "
+    "[--assessor TEXT] [--notes TEXT]";
 
 // The identity's options: each a text the report shows at its head; one not given is left out.
 struct IdentityOption {
