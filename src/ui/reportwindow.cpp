@@ -21,6 +21,7 @@
 #include "ui/dialogs.h"
 #include "ui/reportidentity.h"
 #include "ui/reportoutput.h"
+#include "ui/reporttextaccessible.h"
 #include "ui/tform1.h"
 
 namespace ui
@@ -132,6 +133,7 @@ ReportWindow::ReportWindow(TForm1 &form)
     setIdentity(m_keptIdentity);
 
     m_view = new QTextBrowser(this);
+    makeReportTextReadable(m_view);
     m_view->setAccessibleName(QStringLiteral("Station report"));
     m_view->setOpenLinks(false);
     // Tab leaves the report for the buttons; the arrows and Page keys scroll it.
