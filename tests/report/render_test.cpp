@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 
+#include "readback.h"
 #include "report/render.h"
 #include "report/stationreport.h"
 #include "reportstations.h"
@@ -27,29 +27,7 @@ report::StationReport dishReport(engine::NumberSeparators separators = {})
 // RFC 4180 fields of one line.
 std::vector<std::string> csvFields(const std::string &line)
 {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"')
-            fields.back() += line[++i];
-        else if (c == '"')
-            quoted = !quoted;
-        else if (c == ',' && !quoted)
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    }
-    return fields;
-}
-
-std::vector<std::string> lines(const std::string &text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
+    return csvRows(line + '\n').front();
 }
 
 TEST(ReportCsv, OneLinePerBandWithEveryColumnOnce)
