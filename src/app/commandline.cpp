@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <vector>
+
 #include "report/distancetext.h"
 
 namespace app {
@@ -28,7 +30,25 @@ CommandLine usageError(const QString &text)
 }
 
 constexpr char ReportUsage[] =
-    "report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE]";
+    "report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE] "
+    "[--paper a4|letter] [--callsign TEXT] [--licensee TEXT] [--site TEXT] [--antenna TEXT] "
+    "[--assessor TEXT] [--notes TEXT]";
+
+// The identity's options: each a text the report shows at its head; one not given is left out.
+struct IdentityOption {
+    const char *name;
+    const char *description;
+    std::string report::StationIdentity::*text;
+};
+constexpr IdentityOption IdentityOptions[] = {
+    {"callsign", "The station's callsign.", &report::StationIdentity::callsign},
+    {"licensee", "The licensee's name.", &report::StationIdentity::licensee},
+    {"site", "The site: an address or a Maidenhead locator.", &report::StationIdentity::site},
+    {"antenna", "The antenna: make, model, where it is mounted.",
+     &report::StationIdentity::antenna},
+    {"assessor", "Who assessed the station.", &report::StationIdentity::assessor},
+    {"notes", "Free notes.", &report::StationIdentity::notes},
+};
 
 // `zonerad report …`, the program's name first.
 CommandLine readReportCommand(const QStringList &arguments)
@@ -50,10 +70,22 @@ CommandLine readReportCommand(const QStringList &arguments)
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Write the report to FILE."),
                                     QStringLiteral("FILE"));
+    const QCommandLineOption paper(
+        QStringLiteral("paper"),
+        QStringLiteral("The paper of a PDF: a4 or letter. Default: the locale's (letter in the "
+                       "US and Canada, a4 elsewhere)."),
+        QStringLiteral("PAPER"));
     parser.addOption(help);
     parser.addOption(distance);
     parser.addOption(format);
     parser.addOption(output);
+    parser.addOption(paper);
+    std::vector<QCommandLineOption> identityOptions;
+    for (const IdentityOption &o : IdentityOptions) {
+        identityOptions.emplace_back(QString::fromLatin1(o.name),
+                                     QString::fromLatin1(o.description), QStringLiteral("TEXT"));
+        parser.addOption(identityOptions.back());
+    }
     parser.addPositionalArgument(QStringLiteral("report"),
                                  QStringLiteral("Write the report of the station data file."),
                                  QStringLiteral("report STATION.zrd"));
@@ -90,6 +122,15 @@ CommandLine readReportCommand(const QStringList &arguments)
         return usageError(
             QStringLiteral("--format: '%1' is not text, csv, html or pdf.").arg(formatName));
     command.format = *chosen;
+    if (parser.isSet(paper)) {
+        const QString paperName = parser.value(paper);
+        command.paper = report::parsePaperSize(paperName.toStdString());
+        if (!command.paper)
+            return usageError(
+                QStringLiteral("--paper: '%1' is not a4 or letter.").arg(paperName));
+    }
+    for (std::size_t i = 0; i < identityOptions.size(); ++i)
+        command.identity.*IdentityOptions[i].text = parser.value(identityOptions[i]).toStdString();
     if (parser.isSet(output)) {
         command.outputFile = parser.value(output);
         if (command.outputFile.isEmpty())
@@ -114,7 +155,9 @@ CommandLine readCommandLine(const QStringList &arguments)
         "(VIZE.ini) in its working folder, looks for its help file there first and opens its\n"
         "file dialogs there. Without options the working folder is the current folder.\n\n"
         "zonerad report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE]\n"
-        "writes the station report of a station file without a window (zonerad report --help)."));
+        "[--paper a4|letter] [--callsign TEXT] [--licensee TEXT] [--site TEXT] [--antenna TEXT]\n"
+        "[--assessor TEXT] [--notes TEXT] writes the station report of a station file without a\n"
+        "window (zonerad report --help)."));
     // Single-dash words are options, as Qt's own (-platform, -style) are; -C still works.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Not addHelpOption(): it also offers --help-all, whose list of Qt's own options only

@@ -5,8 +5,11 @@
 // program keeps Default.zrd and VIZE.ini, looks for its help file and opens its file dialogs;
 // without them it works in the folder it was started from.
 //
-// `zonerad report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE]`
-// writes the station report of a station file and ends, without a window and without a display.
+// `zonerad report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE]
+// [--paper a4|letter] [--callsign TEXT] [--licensee TEXT] [--site TEXT] [--antenna TEXT]
+// [--assessor TEXT] [--notes TEXT]` writes the station report of a station file and ends, without
+// a window and without a display. The identity is only what these options give: the one kept in
+// the report window is not used.
 
 #include <optional>
 
@@ -27,6 +30,8 @@ struct ReportCommand {
     report::ReportDistance distance; // 3 m unless named
     report::ReportFormat format = report::ReportFormat::Text;
     QString outputFile; // empty: standard output
+    std::optional<report::PaperSize> paper; // none: the locale's
+    report::StationIdentity identity;
 };
 
 struct CommandLine {

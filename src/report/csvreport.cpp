@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "report/render.h"
 
 namespace report
@@ -30,6 +32,35 @@ namespace
         out += '\n';
     }
 
+    // The categories the columns are grouped in, in the order the tables give them.
+    std::vector<std::string> categories(const StationReport &report)
+    {
+        std::vector<std::string> out { "Categories" };
+        for (const ReportTable &table : report.tables) {
+            for (const ReportColumn &column : table.columns) {
+                if (!column.group.empty()
+                    && std::find(out.begin() + 1, out.end(), column.group) == out.end())
+                    out.push_back(column.group);
+            }
+        }
+        return out;
+    }
+
+    // What a table read on its own needs: whose station, what made it, when, from which file, the
+    // standard, the categories and the distance.
+    void appendPreamble(std::string &out, const StationReport &report)
+    {
+        for (const std::vector<ReportField> *list : { &report.identity, &report.record }) {
+            for (const ReportField &f : *list)
+                appendLine(out, { f.label, f.value });
+        }
+        if (!report.standards.empty())
+            appendLine(out, { "Standard", report.standards.front() });
+        appendLine(out, categories(report));
+        appendLine(out, { "Distance", report.distance });
+        out += '\n';
+    }
+
 } // namespace
 
 std::string renderCsv(const StationReport &report)
@@ -51,6 +82,7 @@ std::string renderCsv(const StationReport &report)
         }
     }
     std::string out;
+    appendPreamble(out, report);
     appendLine(out, header);
     for (const std::vector<std::string> &line : lines)
         appendLine(out, line);

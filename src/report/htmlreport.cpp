@@ -35,6 +35,15 @@ namespace
         return out;
     }
 
+    // Escaped, its line breaks kept.
+    std::string escapedLines(const std::string &text)
+    {
+        std::string out = escaped(text);
+        for (std::size_t at = out.find('\n'); at != std::string::npos; at = out.find('\n', at))
+            out.replace(at, 1, "<br>");
+        return out;
+    }
+
     constexpr std::size_t ShortText = 16;
 
     // The title and unit of a column each on a line of its own, neither of them broken.
@@ -50,7 +59,8 @@ namespace
         out += "<table cellspacing=\"0\" cellpadding=\"2\" class=\"fields\">\n";
         for (const ReportField &f : list)
             out += "<tr><th align=\"left\" style=\"white-space: nowrap\">" + escaped(f.label)
-                + "</th><td>&nbsp;&nbsp;" + escaped(f.value) + "</td></tr>\n";
+                + "</th><td dir=\"auto\" style=\"padding-left: 12px\">" + escapedLines(f.value)
+                + "</td></tr>\n";
         out += "</table>\n";
     }
 
@@ -155,11 +165,26 @@ namespace
         out += "</ul>\n";
     }
 
+    // Lines to sign on paper, with the assessor's name where it is given.
+    void signature(std::string &out, const StationReport &report)
+    {
+        std::string assessor = "________________________________";
+        for (const ReportField &f : report.identity) {
+            if (f.key == "assessor")
+                assessor = escapedLines(f.value);
+        }
+        out += "<p style=\"margin-top: 24px\">Assessed by: " + assessor
+            + "</p>\n<p style=\"margin-top: 18px\">Signature: "
+              "________________________________&nbsp;&nbsp;&nbsp;&nbsp;"
+              "Date: ____________________</p>\n";
+    }
+
 } // namespace
 
 std::string renderHtml(const StationReport &report, HtmlStyle style)
 {
     const bool browser = style == HtmlStyle::Browser;
+    const bool paper = style == HtmlStyle::Paper;
     std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
     out += escaped(report.title);
     out += "</title>\n";
@@ -175,7 +200,9 @@ std::string renderHtml(const StationReport &report, HtmlStyle style)
     const std::string h2 = browser ? "<h2>" : "<h2 style=\"font-size: 11pt\">";
     out += browser ? "<h1>" : "<h1 style=\"font-size: 14pt\">";
     out += escaped(report.title) + "</h1>\n";
-    fields(out, report.record);
+    std::vector<ReportField> head = report.identity;
+    head.insert(head.end(), report.record.begin(), report.record.end());
+    fields(out, head);
     out += h2 + "Station</h2>\n";
     fields(out, report.inputs);
     for (const ReportTable &t : report.tables)
@@ -185,6 +212,8 @@ std::string renderHtml(const StationReport &report, HtmlStyle style)
     out += h2 + "Disclaimer</h2>\n";
     for (const std::string &paragraph : report.disclaimer)
         out += "<p>" + escaped(paragraph) + "</p>\n";
+    if (paper)
+        signature(out, report);
     out += "</body>\n</html>\n";
     return out;
 }

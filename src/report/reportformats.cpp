@@ -31,6 +31,20 @@ std::optional<ReportFormat> parseReportFormat(std::string_view name)
     return std::nullopt;
 }
 
+std::optional<PaperSize> parsePaperSize(std::string_view name)
+{
+    if (name == "a4")
+        return PaperSize::A4;
+    if (name == "letter")
+        return PaperSize::Letter;
+    return std::nullopt;
+}
+
+PaperSize paperForTerritory(std::string_view isoCode)
+{
+    return isoCode == "US" || isoCode == "CA" ? PaperSize::Letter : PaperSize::A4;
+}
+
 engine::NumberSeparators plainSeparators()
 {
     return { ".", "" };

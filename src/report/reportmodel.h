@@ -48,8 +48,10 @@ struct ReportTable {
 
 struct StationReport {
     std::string title;
+    std::vector<ReportField> identity; // the station's and assessor's names, only those given
     std::vector<ReportField> record; // program, date and time, station file
     std::vector<ReportField> inputs;
+    std::string distance; // the distance named, in the unit it was named in: "3.00 m"
     std::vector<ReportTable> tables;
     std::vector<std::string> notes;
     std::vector<std::string> standards; // the edition of each standard the report names

@@ -251,6 +251,7 @@ StationReport buildStationReport(
 
     StationReport report;
     report.title = "Station report";
+    report.identity = identityFields(request.identity);
     report.record = {
         { "program", "Program",
             request.programVersion.empty() ? std::string("Varsk Zonerad")
@@ -260,6 +261,8 @@ StationReport buildStationReport(
             request.stationFile.empty() ? std::string("unsaved") : request.stationFile },
     };
     report.inputs = inputFields(station, bands.input, request, cells);
+    const std::string named = distanceText(request.distance, cells);
+    report.distance = named.substr(0, named.find(" ("));
     report.tables = bandTables(bands,
         { distanceM, distanceText(request.distance, cells),
             distanceText(request.distance, cells, true),

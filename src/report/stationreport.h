@@ -10,6 +10,7 @@
 
 #include "engine/numberformat.h"
 #include "model/stationsettings.h"
+#include "report/identity.h"
 #include "report/reportmodel.h"
 
 namespace report
@@ -31,6 +32,7 @@ struct ReportRequest {
     std::string programVersion;
     std::string madeAt; // the date and time the report is made
     engine::NumberSeparators separators;
+    StationIdentity identity;
 };
 
 StationReport buildStationReport(

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QFont>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -36,7 +37,7 @@ namespace
         painter.restore();
     }
 
-    QByteArray pdfOf(const report::StationReport &report)
+    QByteArray pdfOf(const report::StationReport &report, report::PaperSize paper)
     {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -46,7 +47,7 @@ namespace
         writer.setCreator(QStringLiteral("Varsk Zonerad"));
         writer.setResolution(300);
         // The band tables are wide: landscape keeps every column on the page.
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+        writer.setPageLayout(QPageLayout(pageSizeOf(paper), QPageLayout::Landscape,
             QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
         QPainter painter;
         if (!painter.begin(&writer))
@@ -58,8 +59,19 @@ namespace
 
 } // namespace
 
+report::PaperSize localePaper()
+{
+    return report::paperForTerritory(
+        QLocale::territoryToCode(QLocale::system().territory()).toStdString());
+}
+
+QPageSize pageSizeOf(report::PaperSize paper)
+{
+    return QPageSize(paper == report::PaperSize::Letter ? QPageSize::Letter : QPageSize::A4);
+}
+
 QByteArray reportFileContent(const model::StationSettings &station,
-    const report::ReportRequest &request, ReportFormat format)
+    const report::ReportRequest &request, ReportFormat format, report::PaperSize paper)
 {
     if (format == ReportFormat::Csv) {
         report::ReportRequest plain = request;
@@ -73,7 +85,7 @@ QByteArray reportFileContent(const model::StationSettings &station,
     case ReportFormat::Html:
         return utf8(report::renderHtml(built));
     case ReportFormat::Pdf:
-        return pdfOf(built);
+        return pdfOf(built, paper);
     case ReportFormat::Csv:
         break;
     }
@@ -100,8 +112,7 @@ int paintReportPages(QPainter &painter, QPagedPaintDevice &device,
     QFont font = document.defaultFont();
     font.setStyleStrategy(QFont::PreferNoShaping);
     document.setDefaultFont(font);
-    document.setHtml(
-        QString::fromStdString(report::renderHtml(report, report::HtmlStyle::RichText)));
+    document.setHtml(QString::fromStdString(report::renderHtml(report, report::HtmlStyle::Paper)));
     const int pages = std::max(1, document.pageCount());
 
     QString madeAt;

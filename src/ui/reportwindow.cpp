@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,7 +20,9 @@
 #include "report/render.h"
 #include "ui/dialogs.h"
 #include "ui/printtofile.h"
+#include "ui/reportidentity.h"
 #include "ui/reportoutput.h"
+#include "ui/reporttextaccessible.h"
 #include "ui/tform1.h"
 
 namespace ui
@@ -64,6 +69,20 @@ namespace
         return b;
     }
 
+    // A line for one of the identity's texts, named by its label.
+    QLineEdit *identityLine(QWidget *parent, QGridLayout *grid, int row, int column,
+        const QString &label, const QString &name, const QString &hint)
+    {
+        auto *edit = new QLineEdit(parent);
+        edit->setAccessibleName(name);
+        edit->setPlaceholderText(hint);
+        auto *caption = new QLabel(label, parent);
+        caption->setBuddy(edit);
+        grid->addWidget(caption, row, column);
+        grid->addWidget(edit, row, column + 1);
+        return edit;
+    }
+
 } // namespace
 
 ReportWindow::ReportWindow(TForm1 &form)
@@ -90,7 +109,32 @@ ReportWindow::ReportWindow(TForm1 &form)
     m_unit->setAccessibleName(QStringLiteral("Distance unit"));
     unitLabel->setBuddy(m_unit);
 
+    auto *identityGrid = new QGridLayout;
+    m_callsign = identityLine(this, identityGrid, 0, 0, QStringLiteral("Call&sign:"),
+        QStringLiteral("Callsign"), QString());
+    m_licensee = identityLine(this, identityGrid, 0, 2, QStringLiteral("L&icensee:"),
+        QStringLiteral("Licensee"), QString());
+    m_assessor = identityLine(this, identityGrid, 0, 4, QStringLiteral("Assessed &by:"),
+        QStringLiteral("Assessed by"), QString());
+    m_site = identityLine(this, identityGrid, 1, 0, QStringLiteral("Si&te:"),
+        QStringLiteral("Site"), QStringLiteral("address or Maidenhead locator"));
+    m_antenna = identityLine(this, identityGrid, 1, 2, QStringLiteral("&Antenna:"),
+        QStringLiteral("Antenna"), QStringLiteral("make, model, where it is mounted"));
+    m_notes = new QPlainTextEdit(this);
+    m_notes->setAccessibleName(QStringLiteral("Notes"));
+    m_notes->setTabChangesFocus(true);
+    m_notes->setFixedHeight(m_notes->fontMetrics().lineSpacing() * 3);
+    auto *notesLabel = new QLabel(QStringLiteral("&Notes:"), this);
+    notesLabel->setBuddy(m_notes);
+    identityGrid->addWidget(notesLabel, 2, 0, Qt::AlignTop);
+    identityGrid->addWidget(m_notes, 2, 1, 1, 5);
+    for (int column : { 1, 3, 5 })
+        identityGrid->setColumnStretch(column, 1);
+    m_keptIdentity = loadReportIdentity();
+    setIdentity(m_keptIdentity);
+
     m_view = new QTextBrowser(this);
+    makeReportTextReadable(m_view);
     m_view->setAccessibleName(QStringLiteral("Station report"));
     m_view->setOpenLinks(false);
     // Tab leaves the report for the buttons; the arrows and Page keys scroll it.
@@ -116,12 +160,14 @@ ReportWindow::ReportWindow(TForm1 &form)
     bottom->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addLayout(identityGrid);
     layout->addWidget(m_view, 1);
     layout->addLayout(bottom);
-    setTabOrder(m_distance, m_unit);
-    setTabOrder(m_unit, m_view);
-    setTabOrder(m_view, printButton);
-    resize(1000, 640);
+    QWidget *order[] = { m_distance, m_unit, m_callsign, m_licensee, m_assessor, m_site, m_antenna,
+        m_notes, m_view, printButton };
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    resize(1000, 720);
 
     m_refreshTimer = new QTimer(this);
     m_refreshTimer->setSingleShot(true);
@@ -129,6 +175,11 @@ ReportWindow::ReportWindow(TForm1 &form)
     connect(m_refreshTimer, &QTimer::timeout, this, [this] { refresh(); });
     connect(m_distance, &QDoubleSpinBox::valueChanged, this, [this] { refresh(); });
     connect(m_unit, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    // The report follows the identity as it follows the station, once the typing pauses.
+    for (QLineEdit *edit : { m_callsign, m_licensee, m_site, m_antenna, m_assessor })
+        connect(edit, &QLineEdit::textChanged, m_refreshTimer, [this] { m_refreshTimer->start(); });
+    connect(
+        m_notes, &QPlainTextEdit::textChanged, m_refreshTimer, [this] { m_refreshTimer->start(); });
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
     connect(pdfButton, &QPushButton::clicked, this, [this] { saveAs(ReportFormat::Pdf); });
     connect(csvButton, &QPushButton::clicked, this, [this] { saveAs(ReportFormat::Csv); });
@@ -136,7 +187,34 @@ ReportWindow::ReportWindow(TForm1 &form)
     connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
 }
 
-ReportWindow::~ReportWindow() = default;
+ReportWindow::~ReportWindow()
+{
+    // Typing not yet shown in the report is kept too.
+    if (identity() != m_keptIdentity)
+        saveReportIdentity(identity());
+}
+
+report::StationIdentity ReportWindow::identity() const
+{
+    const auto text = [](const QString &s) { return s.toStdString(); };
+    return { text(m_callsign->text()), text(m_licensee->text()), text(m_site->text()),
+        text(m_antenna->text()), text(m_assessor->text()), text(m_notes->toPlainText()) };
+}
+
+void ReportWindow::setIdentity(const report::StationIdentity &identity)
+{
+    const auto set = [](QLineEdit *edit, const std::string &text) {
+        const QSignalBlocker block(edit);
+        edit->setText(QString::fromStdString(text));
+    };
+    set(m_callsign, identity.callsign);
+    set(m_licensee, identity.licensee);
+    set(m_site, identity.site);
+    set(m_antenna, identity.antenna);
+    set(m_assessor, identity.assessor);
+    const QSignalBlocker block(m_notes);
+    m_notes->setPlainText(QString::fromStdString(identity.notes));
+}
 
 Dialogs &ReportWindow::dialogs() const
 {
@@ -175,6 +253,10 @@ void ReportWindow::refresh()
 {
     m_refreshTimer->stop();
     m_request = m_form.reportRequest(distance());
+    if (m_request.identity != m_keptIdentity) {
+        saveReportIdentity(m_request.identity);
+        m_keptIdentity = m_request.identity;
+    }
     m_report = report::buildStationReport(m_form.settings(), m_request);
     // The reader keeps their place in a report made again.
     QScrollBar *scroll = m_view->verticalScrollBar();
@@ -191,8 +273,12 @@ void ReportWindow::warn(const QString &text)
 
 void ReportWindow::print()
 {
-    if (!m_printer)
+    if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // As a saved PDF is laid out, until the user chooses otherwise in the printer dialog.
+        m_printer->setPageSize(pageSizeOf(localePaper()));
+        m_printer->setPageOrientation(QPageLayout::Landscape);
+    }
     if (!dialogs().printerSetup(this, *m_printer))
         return;
     if (const std::optional<QString> file = printerOutputFile(*m_printer)) {

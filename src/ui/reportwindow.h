@@ -2,8 +2,10 @@
 
 // The station report window: the report of the main window's station as it stands, at a distance
 // the user names in metres or feet, with Print, Save as PDF, Save as CSV and Save as HTML. It
-// follows the station: a change in the main window is shown once the change is over. Everything
-// in it is reached from the keyboard (Alt and the underlined letter; Esc closes it).
+// follows the station: a change in the main window is shown once the change is over. Above the
+// report the user enters the station's identity (callsign, licensee, site, antenna, assessor,
+// notes), which heads the report and is kept for the user between runs. Everything in it is
+// reached from the keyboard (Alt and the underlined letter; Esc closes it).
 
 #include <memory>
 
@@ -14,6 +16,8 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QLineEdit;
+class QPlainTextEdit;
 class QPrinter;
 class QTextBrowser;
 class QTimer;
@@ -42,6 +46,10 @@ public:
     void setDistance(report::ReportDistance distance);
     const report::StationReport &shownReport() const { return m_report; }
 
+    // The identity as entered.
+    report::StationIdentity identity() const;
+    void setIdentity(const report::StationIdentity &identity);
+
     // The buttons' commands.
     void print();
     void saveAs(report::ReportFormat format);
@@ -53,6 +61,14 @@ private:
     TForm1 &m_form;
     QDoubleSpinBox *m_distance = nullptr;
     QComboBox *m_unit = nullptr;
+    QLineEdit *m_callsign = nullptr;
+    QLineEdit *m_licensee = nullptr;
+    QLineEdit *m_site = nullptr;
+    QLineEdit *m_antenna = nullptr;
+    QLineEdit *m_assessor = nullptr;
+    QPlainTextEdit *m_notes = nullptr;
+    // The identity as last kept in the user's settings.
+    report::StationIdentity m_keptIdentity;
     QTextBrowser *m_view = nullptr;
     // The report shown, and what it was made with: a save writes that same report.
     report::StationReport m_report;

@@ -94,6 +94,21 @@ TEST(CommandLine, ReportSubCommand)
     EXPECT_EQ(read.report->distance.unit, report::LengthUnit::Feet);
     EXPECT_EQ(read.report->format, report::ReportFormat::Csv);
     EXPECT_EQ(read.report->outputFile, QStringLiteral("home.csv"));
+    EXPECT_EQ(read.report->identity, report::StationIdentity{});
+    EXPECT_EQ(read.report->paper, std::nullopt); // the locale's
+
+    // Each identity text as given, whatever it holds; --paper by its name.
+    const QString odd = QStringLiteral("\"Jo\", <i>x</i>\n\u05E9\u05DC\u05D5\u05DD");
+    const app::CommandLine identified = app::readCommandLine(
+        {QStringLiteral("zonerad"), QStringLiteral("report"), QStringLiteral("home.zrd"),
+         QStringLiteral("--callsign"), QStringLiteral("G4ABC"), QStringLiteral("--licensee"), odd,
+         QStringLiteral("--site=IO91wm"), QStringLiteral("--antenna"), QStringLiteral("A, B"),
+         QStringLiteral("--assessor"), QStringLiteral("Me"), QStringLiteral("--notes"),
+         QString(), QStringLiteral("--paper"), QStringLiteral("letter")});
+    ASSERT_TRUE(identified.report) << identified.message.toStdString();
+    EXPECT_EQ(identified.report->identity,
+              (report::StationIdentity{"G4ABC", odd.toStdString(), "IO91wm", "A, B", "Me", ""}));
+    EXPECT_EQ(identified.report->paper, report::PaperSize::Letter);
 
     // The defaults: 3 m, text, standard output.
     const app::CommandLine plain = app::readCommandLine(
@@ -107,8 +122,10 @@ TEST(CommandLine, ReportSubCommand)
     const app::CommandLine help = app::readCommandLine(
         {QStringLiteral("zonerad"), QStringLiteral("report"), QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char *option : {"[options] report STATION.zrd", "--distance <DISTANCE>",
-                               "--format <FORMAT>", "-o, --output <FILE>"})
+    for (const char *option :
+         {"[options] report STATION.zrd", "--distance <DISTANCE>", "--format <FORMAT>",
+          "-o, --output <FILE>", "--paper <PAPER>", "--callsign <TEXT>", "--licensee <TEXT>",
+          "--site <TEXT>", "--antenna <TEXT>", "--assessor <TEXT>", "--notes <TEXT>"})
         EXPECT_TRUE(help.message.contains(QString::fromLatin1(option))) << option;
     EXPECT_TRUE(app::readCommandLine({QStringLiteral("zonerad"), QStringLiteral("--help")})
                     .message.contains(QStringLiteral("zonerad report STATION.zrd")));

@@ -21,7 +21,8 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun runProgram(const QStringList &arguments, const QString &folder = QString())
+ProgramRun runProgram(const QStringList &arguments, const QString &folder = QString(),
+                      const QList<std::pair<QString, QString>> &variables = {})
 {
     QProcess process;
     if (!folder.isEmpty())
@@ -33,6 +34,8 @@ ProgramRun runProgram(const QStringList &arguments, const QString &folder = QStr
     // A runtime folder of its own, as a desktop session has, so that Qt has nothing to say.
     static const QTemporaryDir runtime;
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const auto &[name, value] : variables)
+        environment.insert(name, value);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZONERAD_PROGRAM), arguments);
     if (!process.waitForFinished(20000)) {
@@ -98,20 +101,19 @@ TEST(ProgramCommandLine, ReportOfAStationFile)
         QByteArray fileStart;
     };
     const Case cases[] = {
-        { "text", { QStringLiteral("report"), station }, QStringLiteral("Station report\n"), {},
-            {} },
-        { "CSV at 10 ft",
-            { QStringLiteral("report"), station, QStringLiteral("--distance"),
-                QStringLiteral("10ft"), QStringLiteral("--format"), QStringLiteral("csv") },
-            QStringLiteral("Frequency (MHz),Band,Gain (dBi),"), {}, {} },
-        { "HTML to a file",
-            { QStringLiteral("report"), station, QStringLiteral("--format=html"),
-                QStringLiteral("-o"), html },
-            {}, html, "<!DOCTYPE html>" },
-        { "PDF to a file",
-            { QStringLiteral("report"), QStringLiteral("--format"), QStringLiteral("pdf"), station,
-                QStringLiteral("-o"), pdf },
-            {}, pdf, "%PDF-" },
+        {"text", {QStringLiteral("report"), station}, QStringLiteral("Station report\n"), {}, {}},
+        {"CSV at 10 ft",
+         {QStringLiteral("report"), station, QStringLiteral("--distance"), QStringLiteral("10ft"),
+          QStringLiteral("--format"), QStringLiteral("csv")},
+         QStringLiteral("Program,Varsk Zonerad "), {}, {}},
+        {"HTML to a file",
+         {QStringLiteral("report"), station, QStringLiteral("--format=html"), QStringLiteral("-o"),
+          html},
+         {}, html, "<!DOCTYPE html>"},
+        {"PDF to a file",
+         {QStringLiteral("report"), QStringLiteral("--format"), QStringLiteral("pdf"), station,
+          QStringLiteral("-o"), pdf},
+         {}, pdf, "%PDF-"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +130,59 @@ TEST(ProgramCommandLine, ReportOfAStationFile)
     const ProgramRun text = runProgram({ QStringLiteral("report"), station });
     EXPECT_TRUE(text.out.contains(QStringLiteral("Station file  station-hf.zrd\n")));
     EXPECT_TRUE(text.out.contains(QStringLiteral("\n   28.000  28.000–29.700 MHz, lower edge  ")));
+}
+
+// The identity is what the options give, intact, and nothing else: not the one the report window
+// keeps in the user's settings. The paper is the one named, else the locale's.
+TEST(ProgramCommandLine, ReportIdentityAndPaperAsGiven)
+{
+    QTemporaryDir temp;
+    const QString station = QStringLiteral(ZONERAD_STATION_FIXTURES "/station-hf.zrd");
+    const QString config = temp.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/zonerad")));
+    QFile kept(config + QStringLiteral("/zonerad/zonerad.conf"));
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("[report]\ncallsign=KEPT1\nlicensee=Kept Licensee\n");
+    kept.close();
+    const QList<std::pair<QString, QString>> userConfig = {{QStringLiteral("XDG_CONFIG_HOME"), config}};
+
+    const ProgramRun csv = runProgram({QStringLiteral("report"), station, QStringLiteral("--format"),
+                                       QStringLiteral("csv"), QStringLiteral("--callsign"),
+                                       QStringLiteral("G4ABC"), QStringLiteral("--notes"),
+                                       QStringLiteral("mast, \"north\" side\n<b>guyed</b>")},
+                                      temp.path(), userConfig);
+    EXPECT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    EXPECT_TRUE(csv.out.startsWith(QStringLiteral(
+        "Callsign,G4ABC\nNotes,\"mast, \"\"north\"\" side\n<b>guyed</b>\"\nProgram,")))
+        << csv.out.left(200).toStdString();
+    for (const char *absent : {"KEPT1", "Kept Licensee", "Licensee"})
+        EXPECT_FALSE(csv.out.contains(QString::fromLatin1(absent))) << absent;
+
+    const QString pdf = temp.filePath(QStringLiteral("r.pdf"));
+    struct Case {
+        QStringList options;
+        QString locale;
+        const char *mediaBox;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--paper"), QStringLiteral("letter")}, QStringLiteral("de_DE.UTF-8"),
+         "/MediaBox [0 0 792.000000 612.000000]"},
+        {{QStringLiteral("--paper=a4")}, QStringLiteral("en_US.UTF-8"),
+         "/MediaBox [0 0 842.000000 595.000000]"},
+        {{}, QStringLiteral("en_CA.UTF-8"), "/MediaBox [0 0 792.000000 612.000000]"},
+        {{}, QStringLiteral("en_GB.UTF-8"), "/MediaBox [0 0 842.000000 595.000000]"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.locale.toStdString() + " " + c.options.join(' ').toStdString());
+        QFile::remove(pdf);
+        const ProgramRun run = runProgram(
+            QStringList{QStringLiteral("report"), station, QStringLiteral("--format"),
+                        QStringLiteral("pdf"), QStringLiteral("-o"), pdf}
+                + c.options,
+            temp.path(), {{QStringLiteral("LC_ALL"), c.locale}});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(contentOf(pdf).contains(c.mediaBox));
+    }
 }
 
 TEST(ProgramCommandLine, ReportRefusesWhatItCannotUse)
@@ -147,36 +202,42 @@ TEST(ProgramCommandLine, ReportRefusesWhatItCannotUse)
         QString err;
     };
     const Case cases[] = {
-        { "no station file", { QStringLiteral("report") }, 2,
-            QStringLiteral("zonerad: usage: zonerad report STATION.zrd [--distance 3m|10ft] "
-                           "[--format text|csv|html|pdf] [-o FILE]\n") },
-        { "missing file", { QStringLiteral("report"), missing, QStringLiteral("-o"), output }, 2,
-            QStringLiteral("zonerad: cannot read \"%1\": No such file or directory.\n")
-                .arg(missing) },
-        { "empty file", { QStringLiteral("report"), empty, QStringLiteral("-o"), output }, 2,
-            QStringLiteral("zonerad: \"%1\" is not a station file: it is empty.\n").arg(empty) },
-        { "partial record", { QStringLiteral("report"), partial, QStringLiteral("-o"), output }, 2,
-            QStringLiteral("zonerad: \"%1\" is not a station file: its length, 500 bytes, is not a "
-                           "whole number of 336-byte records.\n")
-                .arg(partial) },
-        { "distance of nothing",
-            { QStringLiteral("report"), station, QStringLiteral("--distance"), QStringLiteral("0m"),
-                QStringLiteral("-o"), output },
-            2,
-            QStringLiteral("zonerad: --distance: '0m' is no positive distance in m or ft (3m, "
-                           "10ft).\n") },
-        { "distance that does not parse",
-            { QStringLiteral("report"), station, QStringLiteral("--distance=3 miles") }, 2,
-            QStringLiteral("zonerad: --distance: '3 miles' is no positive distance in m or ft (3m, "
-                           "10ft).\n") },
-        { "unknown format",
-            { QStringLiteral("report"), station, QStringLiteral("--format"), QStringLiteral("doc"),
-                QStringLiteral("-o"), output },
-            2, QStringLiteral("zonerad: --format: 'doc' is not text, csv, html or pdf.\n") },
-        { "unknown option", { QStringLiteral("report"), station, QStringLiteral("--bogus") }, 2,
-            QStringLiteral("zonerad: Unknown option 'bogus'.\n") },
-        { "a folder that does not exist",
-            { QStringLiteral("report"), station, QStringLiteral("-o"), nowhere }, 1, {} },
+        {"no station file", {QStringLiteral("report")}, 2,
+         QStringLiteral("zonerad: usage: zonerad report STATION.zrd [--distance 3m|10ft] "
+                        "[--format text|csv|html|pdf] [-o FILE] [--paper a4|letter] "
+                        "[--callsign TEXT] [--licensee TEXT] [--site TEXT] [--antenna TEXT] "
+                        "[--assessor TEXT] [--notes TEXT]\n")},
+        {"missing file", {QStringLiteral("report"), missing, QStringLiteral("-o"), output}, 2,
+         QStringLiteral("zonerad: cannot read \"%1\": No such file or directory.\n").arg(missing)},
+        {"empty file", {QStringLiteral("report"), empty, QStringLiteral("-o"), output}, 2,
+         QStringLiteral("zonerad: \"%1\" is not a station file: it is empty.\n").arg(empty)},
+        {"partial record", {QStringLiteral("report"), partial, QStringLiteral("-o"), output}, 2,
+         QStringLiteral("zonerad: \"%1\" is not a station file: its length, 500 bytes, is not a "
+                        "whole number of 336-byte records.\n")
+             .arg(partial)},
+        {"distance of nothing",
+         {QStringLiteral("report"), station, QStringLiteral("--distance"), QStringLiteral("0m"),
+          QStringLiteral("-o"), output},
+         2,
+         QStringLiteral("zonerad: --distance: '0m' is no positive distance in m or ft (3m, "
+                        "10ft).\n")},
+        {"distance that does not parse",
+         {QStringLiteral("report"), station, QStringLiteral("--distance=3 miles")}, 2,
+         QStringLiteral("zonerad: --distance: '3 miles' is no positive distance in m or ft (3m, "
+                        "10ft).\n")},
+        {"unknown format",
+         {QStringLiteral("report"), station, QStringLiteral("--format"), QStringLiteral("doc"),
+          QStringLiteral("-o"), output},
+         2, QStringLiteral("zonerad: --format: 'doc' is not text, csv, html or pdf.\n")},
+        {"unknown paper",
+         {QStringLiteral("report"), station, QStringLiteral("--format"), QStringLiteral("pdf"),
+          QStringLiteral("--paper"), QStringLiteral("legal"), QStringLiteral("-o"), output},
+         2, QStringLiteral("zonerad: --paper: 'legal' is not a4 or letter.\n")},
+        {"unknown option", {QStringLiteral("report"), station, QStringLiteral("--bogus")}, 2,
+         QStringLiteral("zonerad: Unknown option 'bogus'.\n")},
+        {"a folder that does not exist", {QStringLiteral("report"), station, QStringLiteral("-o"),
+                                           nowhere},
+         1, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include "actiongenerator.h"
+#include "isolatedsettings.h"
 #include "invariants.h"
 #include "scenariorunner.h"
 #include "sessionfolder.h"
@@ -220,6 +221,7 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const uitest::IsolatedSettings settings;
     options.fixtures = QDir(options.fixtures).absolutePath();
 
     Progress progress;

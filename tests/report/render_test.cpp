@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 
+#include "readback.h"
 #include "report/render.h"
 #include "report/stationreport.h"
 #include "reportstations.h"
@@ -27,37 +27,17 @@ report::StationReport dishReport(engine::NumberSeparators separators = {})
 // RFC 4180 fields of one line.
 std::vector<std::string> csvFields(const std::string &line)
 {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"')
-            fields.back() += line[++i];
-        else if (c == '"')
-            quoted = !quoted;
-        else if (c == ',' && !quoted)
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    }
-    return fields;
-}
-
-std::vector<std::string> lines(const std::string &text)
-{
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        out.push_back(line);
-    return out;
+    return csvRows(line + '\n').front();
 }
 
 TEST(ReportCsv, OneLinePerBandWithEveryColumnOnce)
 {
-    const std::vector<std::string> csv
-        = lines(report::renderCsv(dishReport(report::plainSeparators())));
-    // The header, the frequency in use and the twelve VHF-SHF bands.
-    ASSERT_EQ(csv.size(), 14u);
+    std::vector<std::string> csv = lines(report::renderCsv(dishReport(report::plainSeparators())));
+    // The rows that say what the table is end at an empty row.
+    const auto empty = std::find(csv.begin(), csv.end(), std::string());
+    ASSERT_NE(empty, csv.end());
+    csv.erase(csv.begin(), empty + 1);
+    ASSERT_EQ(csv.size(), 14u); // the header, the frequency in use and the twelve VHF-SHF bands
     const std::vector<std::string> header = csvFields(csv[0]);
     EXPECT_EQ(header[0], "Frequency (MHz)");
     EXPECT_EQ(header[1], "Band");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -12,8 +13,11 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -125,10 +129,9 @@ TEST(ReportWindow, SavesEachFormat)
         const char *name;
         const char *begins;
     };
-    for (const Case &c :
-        { Case { ui::ReportFormat::Csv, "r.csv", "Frequency (MHz),Band,Gain (dBi)" },
-            Case { ui::ReportFormat::Html, "r.html", "<!DOCTYPE html>" },
-            Case { ui::ReportFormat::Pdf, "r.pdf", "%PDF-" } }) {
+    for (const Case &c : { Case { ui::ReportFormat::Csv, "r.csv", "Program,Varsk Zonerad" },
+             Case { ui::ReportFormat::Html, "r.html", "<!DOCTYPE html>" },
+             Case { ui::ReportFormat::Pdf, "r.pdf", "%PDF-" } }) {
         SCOPED_TRACE(c.name);
         w.dialogs.paths.push_back(w.path(QString::fromLatin1(c.name)));
         report.saveAs(c.format);
@@ -177,8 +180,14 @@ TEST(ReportWindow, PrintsTheReport)
     EXPECT_EQ(w.dialogs.printed, 0);
     w.dialogs.printFile = w.path(QStringLiteral("report.pdf"));
     report.print();
-    EXPECT_EQ(w.dialogs.printed, 5);
-    EXPECT_TRUE(contentOf(w.dialogs.printFile).startsWith("%PDF-"));
+    const QByteArray pdf = contentOf(w.dialogs.printFile);
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(w.dialogs.printed, pdf.count("/Type /Page\n"));
+    EXPECT_GE(w.dialogs.printed, 2);
+    // On the locale's paper, landscape, as a saved PDF.
+    EXPECT_TRUE(pdf.contains(ui::localePaper() == report::PaperSize::Letter
+            ? "/MediaBox [0 0 792.000000 612.000000]"
+            : "/MediaBox [0 0 842.000000 595.000000]"));
 }
 
 TEST(ReportWindow, NoReportOrPrintoutReplacesTheStationFileInUse)
@@ -259,8 +268,9 @@ TEST(ReportWindow, KeyboardReachesEveryControlByItsName)
         widget = widget->nextInFocusChain();
     } while (widget != first && names.size() < 20);
     EXPECT_EQ(names,
-        QStringList({ "Distance from the antenna", "Distance unit", "Station report", "Print",
-            "Save as PDF", "Save as CSV", "Save as HTML", "Close" }));
+        QStringList({ "Distance from the antenna", "Distance unit", "Callsign", "Licensee",
+            "Assessed by", "Site", "Antenna", "Notes", "Station report", "Print", "Save as PDF",
+            "Save as CSV", "Save as HTML", "Close" }));
     // Each has an Alt letter of its own.
     QStringList letters;
     for (const QPushButton *b : report.findChildren<QPushButton *>())
@@ -268,12 +278,111 @@ TEST(ReportWindow, KeyboardReachesEveryControlByItsName)
     for (const QLabel *label : report.findChildren<QLabel *>())
         letters << QKeySequence::mnemonic(label->text()).toString();
     letters.sort();
-    EXPECT_EQ(
-        letters, QStringList({ "Alt+C", "Alt+D", "Alt+F", "Alt+H", "Alt+L", "Alt+P", "Alt+U" }));
+    EXPECT_EQ(letters,
+        QStringList({ "Alt+A", "Alt+B", "Alt+C", "Alt+D", "Alt+F", "Alt+H", "Alt+I", "Alt+L",
+            "Alt+N", "Alt+P", "Alt+S", "Alt+T", "Alt+U" }));
     // Escape closes the window.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&report, &escape);
     EXPECT_FALSE(report.isVisible());
+}
+
+// The identity typed above the report heads it, follows it as the station does, and is there
+// again, for the user, in the next run: kept in the user's settings, which here are the test's.
+TEST(ReportWindow, IdentityHeadsTheReportAndIsKeptForTheUser)
+{
+    const QString settingsFile = QSettings(QSettings::NativeFormat, QSettings::UserScope,
+        QStringLiteral("zonerad"), QStringLiteral("zonerad"))
+                                     .fileName();
+    ASSERT_FALSE(settingsFile.startsWith(QDir::homePath() + QStringLiteral("/.config")))
+        << settingsFile.toStdString();
+    QFile::remove(settingsFile);
+    const report::StationIdentity typed { "G4ABC", "Jo Smith, \"Radio\" & Co", "IO91wm",
+        "Acme AV-5 on the chimney", "A. N. Assessor", "line one\n<b>line two</b>" };
+    {
+        MainWindow w;
+        ui::ReportWindow &report = openReport(w);
+        EXPECT_EQ(report.identity(), report::StationIdentity {});
+        EXPECT_TRUE(report.shownReport().identity.empty());
+        // As typed: each text through its own line, the notes through theirs.
+        QApplication::setActiveWindow(&report);
+        for (QLineEdit *edit : report.findChildren<QLineEdit *>()) {
+            const QString name = edit->accessibleName();
+            const std::string *text = name == "Callsign" ? &typed.callsign
+                : name == "Licensee"                     ? &typed.licensee
+                : name == "Site"                         ? &typed.site
+                : name == "Antenna"                      ? &typed.antenna
+                : name == "Assessed by"                  ? &typed.assessor
+                                                         : nullptr;
+            if (text)
+                QTest::keyClicks(edit, QString::fromStdString(*text));
+        }
+        auto *notes = report.findChild<QPlainTextEdit *>();
+        ASSERT_NE(notes, nullptr);
+        notes->setPlainText(QString::fromStdString(typed.notes));
+        EXPECT_EQ(report.identity(), typed);
+        EXPECT_TRUE(report.refreshPending());
+        QTest::qWait(400);
+        ASSERT_EQ(report.shownReport().identity.size(), 6u);
+        EXPECT_EQ(report.shownReport().identity[0].value, "G4ABC");
+        EXPECT_EQ(report.shownReport().identity[5].value, typed.notes);
+        // The main window's reports carry it too.
+        EXPECT_EQ(w.form->reportRequest({}).identity, typed);
+        // A saved PDF has it at its head and ends with the lines to sign.
+        w.dialogs.paths.push_back(w.path(QStringLiteral("r.pdf")));
+        report.saveAs(ui::ReportFormat::Pdf);
+        EXPECT_TRUE(contentOf(w.path(QStringLiteral("r.pdf"))).startsWith("%PDF-"));
+    }
+    EXPECT_TRUE(QFile::exists(settingsFile));
+    {
+        MainWindow w;
+        // Before the window is opened, and in it.
+        EXPECT_EQ(w.form->reportRequest({}).identity, typed);
+        ui::ReportWindow &report = openReport(w);
+        EXPECT_EQ(report.identity(), typed);
+        EXPECT_EQ(report.shownReport().identity.size(), 6u);
+        report.setIdentity({});
+        report.refresh();
+    }
+    MainWindow w;
+    EXPECT_EQ(openReport(w).identity(), report::StationIdentity {});
+}
+
+// A screen reader reads the report as text: headings and each table cell on a line of their own,
+// with no mark of the document's frames and cells, no-break spaces or line separators.
+TEST(ReportWindow, ScreenReaderReadsPlainLines)
+{
+    MainWindow w;
+    ui::ReportWindow &report = openReport(w);
+    auto *view = report.findChild<QTextBrowser *>();
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Station report"));
+    QAccessibleTextInterface *text = a->textInterface();
+    ASSERT_NE(text, nullptr);
+    const int count = text->characterCount();
+    EXPECT_EQ(count, view->document()->characterCount() - 1);
+    const QString all = text->text(0, count);
+    EXPECT_EQ(all.size(), count);
+    EXPECT_EQ(a->text(QAccessible::Value), all);
+    for (const QChar mark : { QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ParagraphSeparator),
+             QChar(QChar::LineSeparator), QChar(QChar::Nbsp),
+             QChar(QChar::ObjectReplacementCharacter) })
+        EXPECT_FALSE(all.contains(mark)) << static_cast<int>(mark.unicode());
+    const QStringList lines = all.split(QLatin1Char('\n'));
+    for (const char *line : { "Station report", "Station",
+             "Limits and exclusion distances on the main axis", "Frequency (MHz)", "Limit (W/m²)",
+             "Frequency in use", "432.000 MHz", "Notes", "Disclaimer" })
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+    // Offsets are the document's: a selection reads as the text it covers.
+    const int at = all.indexOf(QStringLiteral("Frequency in use"));
+    text->setSelection(0, at, at + 16);
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(at, at + 16));
+    EXPECT_EQ(view->textCursor().selectedText(), QStringLiteral("Frequency\u00A0in\u00A0use"));
+    EXPECT_EQ(text->text(start, end), QStringLiteral("Frequency in use"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QTemporaryFile>
 
+#include "isolatedsettings.h"
 #include "scenariorunner.h"
 #include "scriptreader.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char *argv[])
     }
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Varsk Zonerad"));
+    // A script starts from no identity and leaves the user's own as it was.
+    const uitest::IsolatedSettings settings;
 
     const scenario::Script script = scenario::readScript(text);
     scenario::ScenarioRunner runner(std::cout, std::cerr);

@@ -61,8 +61,9 @@ QJsonObject reportJson(const report::StationReport &report)
     QJsonObject tables;
     for (const report::ReportTable &t : report.tables)
         tables.insert(text(t.key), table(t));
-    return { { "title", text(report.title) }, { "record", fields(report.record) },
-        { "inputs", fields(report.inputs) }, { "tables", tables }, { "notes", texts(report.notes) },
+    return { { "title", text(report.title) }, { "identity", fields(report.identity) },
+        { "record", fields(report.record) }, { "inputs", fields(report.inputs) },
+        { "tables", tables }, { "notes", texts(report.notes) },
         { "standards", texts(report.standards) } };
 }
 

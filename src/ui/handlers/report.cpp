@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "ui/reportidentity.h"
 #include "ui/reportoutput.h"
 #include "ui/reportwindow.h"
 #include "ui/tform1.h"
@@ -57,6 +58,7 @@ report::ReportRequest TForm1::reportRequest(report::ReportDistance distance) con
         : m_settings.VersionString;
     request.madeAt = reportTimeStamp().toStdString();
     request.separators = m_engine.separators();
+    request.identity = m_reportWindow ? m_reportWindow->identity() : loadReportIdentity();
     return request;
 }
 
