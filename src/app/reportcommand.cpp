@@ -66,6 +66,8 @@ int runReportCommand(const ReportCommand &command)
     const QLocale locale = QLocale::system();
     request.separators
         = { locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString() };
+    if (const auto note = model::spareContentNote(read.spareContent))
+        request.stationFileNotes.push_back(*note);
     const QByteArray content = ui::reportFileContent(*read.station, request, command.format);
     if (content.isEmpty())
         return fail(1, QStringLiteral("the report could not be laid out."));

@@ -89,6 +89,8 @@ using Real = long double;
     ZR_INT(LimitStepOffset)                                                                      \
     ZR_INT(LimitDisplayDecimals)                                                                 \
     ZR_REAL(SDesignatorIndex)                                                                    \
+    /* edition of the standard: 0 = the one the program has always applied */                  \
+    ZR_INT(ExposureStandardEdition)                                                              \
     /* display, charts and files */                                                              \
     ZR_BOOL(IsMetric)                                                                            \
     ZR_INT(HintTimeIndex)                                                                        \

@@ -81,6 +81,16 @@ namespace
             s.OverallTransmissionFactor = 1.0L;
     }
 
+    // The share of the period set by hand, which only the variable averaging option keeps.
+    void applyAveragingShare(model::StationSettings &s, long double percent)
+    {
+        if (s.AveragingOptionIndex != engine::VariableAveragingItem)
+            return;
+        s.AveragePeriodPercent = percent;
+        if (!s.InstantaneousSelected)
+            s.OverallTransmissionFactor = s.AveragePeriodPercent * s.ModeFormFactor / 100.0L;
+    }
+
     void applyPowerDigits(model::StationSettings &s, const model::PowerDigitItems &digits)
     {
         // No item selected counts as the digit 0.
@@ -134,13 +144,18 @@ StationFromFile stationFromFile(std::span<const std::uint8_t> fileBytes)
 
     model::settleLoadedChoices(s, before.FrequencyMHz);
     model::settleLoadedValues(s, before);
+    const model::SpareRead spare = model::readSpareContent(codec.buffer());
+    if (spare.extension)
+        model::applyStationExtension(s, *spare.extension);
     s.UserFrequencyEntered = false;
     s.GroundReflectionFactor = s.UseGroundReflection ? engine::GroundReflectionPowerFactor : 1.0L;
     applyRangeAndBand(s);
     applyModeAndAveraging(s);
+    if (spare.extension)
+        applyAveragingShare(s, spare.extension->averagePeriodPercent);
     applyPowerDigits(s, digits);
     applyLowGainBand(s);
-    return { s, {} };
+    return { s, {}, spare.content };
 }
 
 } // namespace report

@@ -7,6 +7,7 @@
 // figures.
 
 #include <string>
+#include <vector>
 
 #include "engine/numberformat.h"
 #include "model/stationsettings.h"
@@ -32,6 +33,8 @@ struct ReportRequest {
     std::string programVersion;
     std::string madeAt; // the date and time the report is made
     engine::NumberSeparators separators;
+    // What the station file could not keep or give, as notes of the report.
+    std::vector<std::string> stationFileNotes;
 };
 
 StationReport buildStationReport(

@@ -174,7 +174,7 @@ void ReportWindow::refresh()
 {
     m_refreshTimer->stop();
     m_request = m_form.reportRequest(distance());
-    m_report = report::buildStationReport(m_form.settings(), m_request);
+    m_report = report::buildStationReport(m_form.reportStation(), m_request);
     // The reader keeps their place in a report made again.
     QScrollBar *scroll = m_view->verticalScrollBar();
     const int position = scroll->value();
@@ -221,7 +221,7 @@ void ReportWindow::saveAs(ReportFormat format)
     // A change of the station not shown yet is saved as it will be shown.
     if (refreshPending())
         refresh();
-    const QByteArray content = reportFileContent(m_form.settings(), m_request, format);
+    const QByteArray content = reportFileContent(m_form.reportStation(), m_request, format);
     const files::StationFileSave saved = content.isEmpty()
         ? files::StationFileSave { files::StationFileStatus::SaveFailed,
               QStringLiteral("The report could not be laid out.") }
