@@ -80,8 +80,8 @@ namespace
         return static_cast<std::uint64_t>(value);
     }
 
-    // Blank outside the block: SpareValue11, SpareValue12, the spare flags (SpareFlag2 may be
-    // set, as start-up sets it) and the bytes of no field.
+    // Blank outside the block: SpareValue11, SpareValue12, the spare flags but SpareFlag2 (which
+    // start-up sets) and the bytes of no field.
     bool restIsBlank(const StationDataRecord &record)
     {
         const auto bytes = std::span<const std::uint8_t>(record);
@@ -93,7 +93,7 @@ namespace
         }
         for (std::size_t offset = SpareFlagsStart; offset < SpareFlagsStart + SpareFlags.size();
              ++offset) {
-            if (record[offset] != 0 && !(offset == StartUpFlagOffset && record[offset] == 1))
+            if (record[offset] != 0 && offset != StartUpFlagOffset)
                 return false;
         }
         return true;

@@ -22,7 +22,8 @@
 //   220  SpareValue10  check: the CRC-32 (IEEE 802.3) of bytes 130–219, a whole number
 //
 // SpareValue11 is left out: choosing the Yagi or low-gain family writes 0 there. SpareValue12,
-// the spare flags, bytes 250–251 and 329–335 stay blank in a record this program writes.
+// SpareFlag1, SpareFlag3, SpareFlag4, bytes 250–251 and 329–335 stay blank in a record this
+// program writes; SpareFlag2, which start-up sets, may hold either value.
 //
 // A record whose spare fields and unused bytes hold anything else (another program's data) is
 // carried through as it is: no block is written over it.
