@@ -180,11 +180,38 @@ StationExtension stationExtension(const StationSettings &s)
     return e;
 }
 
-void applyStationExtension(StationSettings &s, const StationExtension &e)
+StationExtension settledStationExtension(StationExtension e, const StationSettings &s)
 {
-    s.VerticalTypeIndex = e.verticalTypeIndex;
+    // A block is checked, not trusted: each real within what the window's steppers reach (a
+    // ceiling far beyond any station where they have none), and one that is no number keeps the
+    // value in force, so that every read-out and report stays a number.
+    struct Bounded {
+        Real StationExtension::*value;
+        Real StationSettings::*inForce;
+        Real lowest;
+        Real highest;
+    };
+    static constexpr std::array<Bounded, 5> reals = { {
+        { &StationExtension::lowGainGainDbi, &S::LowGainGainDbi, 0.0L, 100.0L },
+        { &StationExtension::averagePeriodPercent, &S::AveragePeriodPercent, 1.0L, 100.0L },
+        { &StationExtension::radiationLimitWm2, &S::RadiationLimitWm2, 0.001L, 1.0e6L },
+        { &StationExtension::limitEFieldVm, &S::LimitEFieldVm, 0.0L, 1.0e6L },
+        { &StationExtension::limitHFieldAm, &S::LimitHFieldAm, 0.0L, 1.0e6L },
+    } };
+    for (const Bounded &b : reals) {
+        Real &value = e.*b.value;
+        value = std::isfinite(value) ? std::clamp(value, b.lowest, b.highest) : s.*b.inForce;
+    }
     // The limit is shown to 2 or 3 decimals and stepped by 0.01 or 0.001 W/m².
-    s.LimitDisplayDecimals = e.limitDisplayDecimals == 3 ? 3 : 2;
+    e.limitDisplayDecimals = e.limitDisplayDecimals == 3 ? 3 : 2;
+    return e;
+}
+
+void applyStationExtension(StationSettings &s, const StationExtension &block)
+{
+    const StationExtension e = settledStationExtension(block, s);
+    s.VerticalTypeIndex = e.verticalTypeIndex;
+    s.LimitDisplayDecimals = e.limitDisplayDecimals;
     s.YagiGainInDbd = e.yagiGainInDbd;
     s.IsGeneralPublic = e.generalPublic;
     s.ExposureStandardEdition = e.exposureStandardEdition;

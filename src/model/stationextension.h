@@ -70,7 +70,12 @@ SpareRead readSpareContent(const StationDataRecord &record);
 
 StationExtension stationExtension(const StationSettings &settings);
 
-// Copies the block's settings into `settings`.
+// The block's settings as a load takes them: its reals brought within the steppers' bounds, one
+// that is no number replaced by the value in force in `settings`.
+StationExtension settledStationExtension(
+    StationExtension extension, const StationSettings &settings);
+
+// Copies the settled block's settings into `settings`.
 void applyStationExtension(StationSettings &settings, const StationExtension &extension);
 
 // Before a save: puts the block of `settings` into its spare reals when the spare fields and the

@@ -145,14 +145,17 @@ StationFromFile stationFromFile(std::span<const std::uint8_t> fileBytes)
     model::settleLoadedChoices(s, before.FrequencyMHz);
     model::settleLoadedValues(s, before);
     const model::SpareRead spare = model::readSpareContent(codec.buffer());
-    if (spare.extension)
-        model::applyStationExtension(s, *spare.extension);
+    std::optional<model::StationExtension> extension;
+    if (spare.extension) {
+        extension = model::settledStationExtension(*spare.extension, s);
+        model::applyStationExtension(s, *extension);
+    }
     s.UserFrequencyEntered = false;
     s.GroundReflectionFactor = s.UseGroundReflection ? engine::GroundReflectionPowerFactor : 1.0L;
     applyRangeAndBand(s);
     applyModeAndAveraging(s);
-    if (spare.extension)
-        applyAveragingShare(s, spare.extension->averagePeriodPercent);
+    if (extension)
+        applyAveragingShare(s, extension->averagePeriodPercent);
     applyPowerDigits(s, digits);
     applyLowGainBand(s);
     return { s, {}, spare.content };

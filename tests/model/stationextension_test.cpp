@@ -66,7 +66,7 @@ TEST(StationExtension, SavedAndLoadedBitForBit)
     StationSettings s = stationWithEveryChoice();
     // Values a conversion through a narrower type or a rounding would change.
     s.LowGainGainDbi = std::nextafter(3.07L, 4.0L);
-    s.RadiationLimitWm2 = std::numeric_limits<long double>::denorm_min();
+    s.RadiationLimitWm2 = std::nextafter(2.007L, 3.0L);
     s.LimitHFieldAm = -0.0L;
     StationRecordCodec codec;
     const StationDataRecord record = saved(s, codec);
@@ -94,6 +94,29 @@ TEST(StationExtension, SavedAndLoadedBitForBit)
     EXPECT_EQ(reloaded.SpareValue10, static_cast<long double>(crc32(record)));
     model::applyStationExtension(reloaded, *read.extension);
     EXPECT_EQ(saved(reloaded, again), record);
+}
+
+// A block is checked, not trusted: what no stepper reaches is brought within bounds.
+TEST(StationExtension, ValuesBeyondTheSteppersAreBounded)
+{
+    StationSettings s = stationWithEveryChoice();
+    s.LowGainGainDbi = std::numeric_limits<long double>::infinity();
+    s.AveragePeriodPercent = 0.0L;
+    s.RadiationLimitWm2 = -5.0L;
+    s.LimitEFieldVm = std::numeric_limits<long double>::quiet_NaN();
+    s.LimitHFieldAm = 1.0e300L;
+    s.LimitDisplayDecimals = 9;
+    StationRecordCodec codec;
+    const model::SpareRead read = model::readSpareContent(saved(s, codec));
+    ASSERT_TRUE(read.extension);
+    StationSettings loaded = stationWithEveryChoice();
+    model::applyStationExtension(loaded, *read.extension);
+    EXPECT_EQ(loaded.LowGainGainDbi, 3.07L); // kept: no number
+    EXPECT_EQ(loaded.AveragePeriodPercent, 1.0L);
+    EXPECT_EQ(loaded.RadiationLimitWm2, 0.001L);
+    EXPECT_EQ(loaded.LimitEFieldVm, 27.5L);
+    EXPECT_EQ(loaded.LimitHFieldAm, 1.0e6L);
+    EXPECT_EQ(loaded.LimitDisplayDecimals, 2);
 }
 
 TEST(StationExtension, BlankRecordAndTheFirstScreensEdition)

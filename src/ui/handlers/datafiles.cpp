@@ -234,11 +234,12 @@ void TForm1::LoadStationFile()
             model::settleLoadedValues(s, before);
             const model::SpareRead spare = model::readSpareContent(m_stationRecord.buffer());
             m_spareContent = spare.content;
-            m_loadedExtension = spare.extension;
+            m_loadedExtension.reset();
             // The category stays as the window shows it until its own switch changes it.
             if (spare.extension) {
+                m_loadedExtension = model::settledStationExtension(*spare.extension, s);
                 const bool shownCategory = s.IsGeneralPublic;
-                model::applyStationExtension(s, *spare.extension);
+                model::applyStationExtension(s, *m_loadedExtension);
                 s.IsGeneralPublic = shownCategory;
             }
             m_loadedStation = s;
