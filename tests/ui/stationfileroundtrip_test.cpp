@@ -69,25 +69,6 @@ std::map<std::string, std::string> shown(const MainWindow &w)
     return out;
 }
 
-// Every table cell and every input of two reports (not the date or the file name).
-void expectSameReport(const report::StationReport &a, const report::StationReport &b)
-{
-    ASSERT_EQ(a.tables.size(), b.tables.size());
-    for (std::size_t t = 0; t < a.tables.size(); ++t) {
-        ASSERT_EQ(a.tables[t].rows.size(), b.tables[t].rows.size()) << a.tables[t].key;
-        for (std::size_t r = 0; r < a.tables[t].rows.size(); ++r) {
-            for (std::size_t c = 0; c < a.tables[t].columns.size(); ++c)
-                EXPECT_EQ(a.tables[t].rows[r].cells[c].text, b.tables[t].rows[r].cells[c].text)
-                    << a.tables[t].key << " " << a.tables[t].rows[r].key << " "
-                    << a.tables[t].columns[c].key;
-        }
-    }
-    ASSERT_EQ(a.inputs.size(), b.inputs.size());
-    for (std::size_t i = 0; i < a.inputs.size(); ++i)
-        EXPECT_EQ(a.inputs[i].value, b.inputs[i].value) << a.inputs[i].key;
-    EXPECT_EQ(a.notes, b.notes);
-}
-
 report::StationReport reportOf(const MainWindow &w)
 {
     return report::buildStationReport(w.form->reportStation(), w.form->reportRequest({}));
@@ -232,12 +213,12 @@ TEST(StationFileRoundTrip, EveryFamilyVariantAndStandardOption)
         const report::StationFromFile read = report::stationFromFile(bytes);
         ASSERT_TRUE(read.station);
         EXPECT_EQ(read.spareContent, model::SpareContent::Extension);
-        expectSameReport(
+        uitest::expectSameReport(
             atSave, report::buildStationReport(*read.station, saving.form->reportRequest({})));
 
         MainWindow loading;
         getData(loading, file);
-        expectSameReport(atSave, reportOf(loading));
+        uitest::expectSameReport(atSave, reportOf(loading));
         // Not compared: the name of the file last opened; the tower charts' read-outs, which
         // keep their values until one of the chart's own inputs changes (a load draws the
         // charts before it restores the family), and in the HF range the hidden dish's linear
@@ -316,7 +297,7 @@ TEST(StationFileRoundTrip, ABlockThatFailsItsCheckIsReadAsNone)
     ASSERT_EQ(failed.notes.size(), withoutIt.notes.size() + 1);
     EXPECT_EQ(failed.notes.back(), request.stationFileNotes.back());
     failed.notes.pop_back();
-    expectSameReport(withoutIt, failed);
+    uitest::expectSameReport(withoutIt, failed);
 
     // The window says so in every report it makes of the station.
     const QString damagedFile = saving.path(QStringLiteral("damaged.zrd"));
