@@ -105,7 +105,7 @@ using Real = long double;
     ZR_TEXT(CurrentDirectory)                                                                    \
     ZR_INT(ExeFileAge)                                                                           \
     ZR_TEXT(VersionString)                                                                       \
-    /* spare stored fields, carried through load and save */                                    \
+    /* spare stored fields: carried through load and save, or the extension block */             \
     ZR_REAL(SpareValue1)                                                                         \
     ZR_REAL(SpareValue2)                                                                         \
     ZR_REAL(SpareValue3)                                                                         \
