@@ -3,7 +3,8 @@
 // non-finite real converted to an integer, an index out of a table, an integer overflow) or a
 // loop that does not end. The results themselves are not judged here.
 //
-// The decoded record lands on the first screen's station, as a load at start-up does. The
+// The decoded record lands on the first screen's station, as a load at start-up does, with the
+// settings of its extension block where it holds a whole one. The
 // parts of a load that belong to the window are imitated only as far as the engine sees them:
 // the power groups hold items 0-9 (watts = item x place value), the track bars hold positions
 // within -150 ... 0, and the HF band a low-gain antenna holds is applied and recalculated, as
@@ -20,6 +21,7 @@
 
 #include "engine/calculation.h"
 #include "engine/engine.h"
+#include "model/stationextension.h"
 #include "model/stationrecord.h"
 #include "model/stationsettings.h"
 #include "report/render.h"
@@ -64,6 +66,8 @@ void runStationFile(std::span<const std::uint8_t> fileBytes)
     model::PowerDigitItems digits;
     if (codec.load(fileBytes, s, digits).status != model::RecordReadStatus::Ok)
         return;
+    if (const auto extension = model::readSpareContent(codec.buffer()).extension)
+        model::applyStationExtension(s, *extension);
 
     s.PowerThousandsW = powerDigitWatts(digits.thousands, 1000);
     s.PowerHundredsW = powerDigitWatts(digits.hundreds, 100);

@@ -6,7 +6,8 @@
 // extended80.h), 13 int32 at 252-303 and 25 one-byte bools at 304-328. Bytes 250-251 and
 // 329-335 belong to no field: writing leaves them as the last record read put them (zero before
 // any read), so a file loaded and saved again keeps them. A station data file is a sequence of
-// such records with nothing between them; the last one holds the station.
+// such records with nothing between them; the last one holds the station. The spare reals may
+// hold the extension block of stationextension.h, which the codec copies as any other field.
 //
 // The four power-digit ints hold the selected item (0-9) of each power-digit group, not the
 // watts of PowerThousandsW ... PowerUnitsW, so they travel separately as PowerDigitItems.

@@ -89,6 +89,8 @@ using Real = long double;
     ZR_INT(LimitStepOffset)                                                                      \
     ZR_INT(LimitDisplayDecimals)                                                                 \
     ZR_REAL(SDesignatorIndex)                                                                    \
+    /* edition of the standard: 0 = the one the program has always applied */                  \
+    ZR_INT(ExposureStandardEdition)                                                              \
     /* display, charts and files */                                                              \
     ZR_BOOL(IsMetric)                                                                            \
     ZR_INT(HintTimeIndex)                                                                        \
@@ -103,7 +105,7 @@ using Real = long double;
     ZR_TEXT(CurrentDirectory)                                                                    \
     ZR_INT(ExeFileAge)                                                                           \
     ZR_TEXT(VersionString)                                                                       \
-    /* spare stored fields, carried through load and save */                                    \
+    /* spare stored fields: carried through load and save, or the extension block */             \
     ZR_REAL(SpareValue1)                                                                         \
     ZR_REAL(SpareValue2)                                                                         \
     ZR_REAL(SpareValue3)                                                                         \

@@ -81,6 +81,16 @@ namespace
             s.OverallTransmissionFactor = 1.0L;
     }
 
+    // The share of the period set by hand, which only the variable averaging option keeps.
+    void applyAveragingShare(model::StationSettings &s, long double percent)
+    {
+        if (s.AveragingOptionIndex != engine::VariableAveragingItem)
+            return;
+        s.AveragePeriodPercent = percent;
+        if (!s.InstantaneousSelected)
+            s.OverallTransmissionFactor = s.AveragePeriodPercent * s.ModeFormFactor / 100.0L;
+    }
+
     void applyPowerDigits(model::StationSettings &s, const model::PowerDigitItems &digits)
     {
         // No item selected counts as the digit 0.
@@ -134,13 +144,21 @@ StationFromFile stationFromFile(std::span<const std::uint8_t> fileBytes)
 
     model::settleLoadedChoices(s);
     model::settleLoadedValues(s, before);
+    const model::SpareRead spare = model::readSpareContent(codec.buffer());
+    std::optional<model::StationExtension> extension;
+    if (spare.extension) {
+        extension = model::settledStationExtension(*spare.extension, s);
+        model::applyStationExtension(s, *extension);
+    }
     s.UserFrequencyEntered = false;
     s.GroundReflectionFactor = s.UseGroundReflection ? engine::GroundReflectionPowerFactor : 1.0L;
     applyRangeAndBand(s);
     applyModeAndAveraging(s);
+    if (extension)
+        applyAveragingShare(s, extension->averagePeriodPercent);
     applyPowerDigits(s, digits);
     applyLowGainBand(s);
-    return { s, {} };
+    return { s, {}, spare.content };
 }
 
 } // namespace report

@@ -8,13 +8,16 @@
 // instantaneous option); ground reflection; the band a tri-band beam or a G5RV is made for.
 // What a record does not hold comes from the first screen: the exposure category (general
 // public), the Yagi gain's unit (dBd), the vertical's variant, the gain of a low-gain antenna
-// set by hand and a limit set by hand (ARPANSA general public at 432 MHz).
+// set by hand, a limit set by hand (ARPANSA general public at 432 MHz), the averaging share
+// set by hand and the edition of the standard, unless the record's extension block gives them
+// (model/stationextension.h).
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 
+#include "model/stationextension.h"
 #include "model/stationsettings.h"
 
 namespace report
@@ -23,6 +26,9 @@ namespace report
 struct StationFromFile {
     std::optional<model::StationSettings> station;
     std::string problem; // why the bytes hold no station ("it is empty")
+    // What the record's spare fields hold: the extension block gives the settings above that a
+    // record does not hold; without it they come from the first screen.
+    model::SpareContent spareContent = model::SpareContent::Blank;
 };
 
 StationFromFile stationFromFile(std::span<const std::uint8_t> fileBytes);

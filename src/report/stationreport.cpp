@@ -269,6 +269,8 @@ StationReport buildStationReport(
             station.LimitDisplayDecimals == 2 ? 2 : 3 },
         cells);
     report.notes = notes(bands);
+    report.notes.insert(
+        report.notes.end(), request.stationFileNotes.begin(), request.stationFileNotes.end());
     report.standards = { standardEdition(bands.input.standard) };
     if (bands.input.standard.fcc)
         report.standards.push_back("FCC 47 CFR 1.1307(b)(3)(i)(C), exemption by distance, in "

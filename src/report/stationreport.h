@@ -7,6 +7,7 @@
 // figures.
 
 #include <string>
+#include <vector>
 
 #include "engine/numberformat.h"
 #include "model/stationsettings.h"
@@ -33,6 +34,8 @@ struct ReportRequest {
     std::string madeAt; // the date and time the report is made
     engine::NumberSeparators separators;
     StationIdentity identity;
+    // What the station file could not keep or give, as notes of the report.
+    std::vector<std::string> stationFileNotes;
 };
 
 StationReport buildStationReport(

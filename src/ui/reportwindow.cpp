@@ -257,7 +257,7 @@ void ReportWindow::refresh()
         saveReportIdentity(m_request.identity);
         m_keptIdentity = m_request.identity;
     }
-    m_report = report::buildStationReport(m_form.settings(), m_request);
+    m_report = report::buildStationReport(m_form.reportStation(), m_request);
     // The reader keeps their place in a report made again.
     QScrollBar *scroll = m_view->verticalScrollBar();
     const int position = scroll->value();
@@ -324,7 +324,7 @@ void ReportWindow::saveAs(ReportFormat format)
         // A change of the station not shown yet is saved as it will be shown.
         if (refreshPending())
             refresh();
-        const QByteArray content = reportFileContent(m_form.settings(), m_request, format);
+        const QByteArray content = reportFileContent(m_form.reportStation(), m_request, format);
         if (content.isEmpty())
             return files::StationFileSave { files::StationFileStatus::SaveFailed,
                 QStringLiteral("The report could not be laid out.") };

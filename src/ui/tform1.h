@@ -22,6 +22,7 @@
 
 #include "engine/engine.h"
 #include "engine/window.h"
+#include "model/stationextension.h"
 #include "model/stationrecord.h"
 #include "model/stationsettings.h"
 #include "report/stationreport.h"
@@ -159,6 +160,7 @@ public:
     void SpinButton8UpClick();
     void SpinButton8DownClick();
     void Panel135Click();
+    void showYagiGainUnit();
     void Panel21Click();
     void Panel24Click();
     void RadioGroup9Click();
@@ -245,9 +247,10 @@ public:
     // The station report (handlers/report.cpp): a window of its own, reached by the right-click
     // menu and Ctrl+R ("Station report…"), and what every report of the station as it stands is
     // made with (the program's version, the date and time, the station file's name, the
-    // window's number separators).
+    // window's number separators), and the station every such report is made from.
     void showStationReport();
     report::ReportRequest reportRequest(report::ReportDistance distance) const;
+    model::StationSettings reportStation() const;
     ReportWindow *reportWindow() const { return m_reportWindow; }
     QAction *stationReportAction() const { return m_stationReportAction; }
 
@@ -332,6 +335,7 @@ private:
     // whether there was a record at all).
     void refreshControlsAfterLoad();
     void restoreAfterLoad();
+    void restoreExtensionAfterLoad();
     void applyInstantaneousFlag();
     void selectStoredItem(engine::Control group, std::int32_t &index);
     void moveStoredTrackBar(engine::Control trackBar, long double &position);
@@ -342,6 +346,10 @@ private:
     QString m_openFileName = QStringLiteral("*.zrd");
     QString m_saveFileName = QStringLiteral("*.zrd");
     bool m_stationRecordRead = false;
+    // What the spare fields of the station file last loaded or saved hold, and the extension
+    // block the last load read.
+    model::SpareContent m_spareContent = model::SpareContent::Blank;
+    std::optional<model::StationExtension> m_loadedExtension;
     // Expires with the window's members, before its widget part is torn down and the focus
     // leaves the prompting groups: their exit handlers hold it weakly and then do nothing.
     std::shared_ptr<const bool> m_savePromptsLive = std::make_shared<const bool>(true);

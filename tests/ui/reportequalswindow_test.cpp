@@ -148,25 +148,6 @@ TEST(ReportEqualsWindow, LimitSetByHand)
     compareBands(w, "RadioGroup1");
 }
 
-// The band tables and the station's inputs of two reports (not the date or the file name).
-void expectSameReport(const report::StationReport &a, const report::StationReport &b)
-{
-    ASSERT_EQ(a.tables.size(), b.tables.size());
-    for (std::size_t t = 0; t < a.tables.size(); ++t) {
-        ASSERT_EQ(a.tables[t].rows.size(), b.tables[t].rows.size()) << a.tables[t].key;
-        for (std::size_t r = 0; r < a.tables[t].rows.size(); ++r) {
-            for (std::size_t c = 0; c < a.tables[t].columns.size(); ++c) {
-                EXPECT_EQ(a.tables[t].rows[r].cells[c].text, b.tables[t].rows[r].cells[c].text)
-                    << a.tables[t].key << " " << a.tables[t].rows[r].key << " "
-                    << a.tables[t].columns[c].key;
-            }
-        }
-    }
-    ASSERT_EQ(a.inputs.size(), b.inputs.size());
-    for (std::size_t i = 0; i < a.inputs.size(); ++i)
-        EXPECT_EQ(a.inputs[i].value, b.inputs[i].value) << a.inputs[i].key;
-}
-
 void compareLoad(const std::filesystem::path &file)
 {
     SCOPED_TRACE(file.filename().string());
@@ -182,7 +163,7 @@ void compareLoad(const std::filesystem::path &file)
     w.click("BitBtn3");
     w.click("Get_File");
     const report::ReportRequest request = w.form->reportRequest({});
-    expectSameReport(report::buildStationReport(w.form->settings(), request),
+    uitest::expectSameReport(report::buildStationReport(w.form->settings(), request),
         report::buildStationReport(*read.station, request));
 }
 

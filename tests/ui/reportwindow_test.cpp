@@ -119,6 +119,32 @@ TEST(ReportWindow, FollowsTheStationAndTheDistance)
     EXPECT_EQ(report.findChild<QComboBox *>()->currentText(), QStringLiteral("ft"));
 }
 
+// The mode and averaging chosen since the last load or save are the ones the factors come
+// from: the report shown, saved and printed names them.
+TEST(ReportWindow, NamesTheModeAndAveragingInForce)
+{
+    MainWindow w;
+    ui::ReportWindow &report = openReport(w);
+    w.item("RadioGroup2", 5); // CW
+    w.item("RadioGroup3", 4); // EME 2½ minutes
+    report.refresh();
+    const auto input = [&](const std::string &key) {
+        for (const report::ReportField &field : report.shownReport().inputs) {
+            if (field.key == key)
+                return field.value;
+        }
+        return std::string("(missing)");
+    };
+    EXPECT_EQ(input("mode"), "CW, form factor 40 %");
+    EXPECT_EQ(input("averaging"), "EME 2½ minutes, 58.3 % of a six-minute period");
+
+    w.dialogs.paths.push_back(w.path(QStringLiteral("report.txt")));
+    report.saveAs(ui::ReportFormat::Text);
+    const QString saved = QString::fromUtf8(contentOf(w.path(QStringLiteral("report.txt"))));
+    EXPECT_TRUE(saved.contains(QStringLiteral("CW, form factor 40 %"))) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("EME 2½ minutes"))) << saved.toStdString();
+}
+
 TEST(ReportWindow, SavesEachFormat)
 {
     MainWindow w;

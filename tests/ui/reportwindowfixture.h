@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "report/stationreport.h"
 #include "silentdialogs.h"
 #include "ui/controls/button.h"
 #include "ui/controls/controlstate.h"
@@ -61,6 +62,25 @@ private:
         return path;
     }
 };
+
+// Every table cell, every input and every note of two reports (not the date or the file name).
+inline void expectSameReport(const report::StationReport &a, const report::StationReport &b)
+{
+    ASSERT_EQ(a.tables.size(), b.tables.size());
+    for (std::size_t t = 0; t < a.tables.size(); ++t) {
+        ASSERT_EQ(a.tables[t].rows.size(), b.tables[t].rows.size()) << a.tables[t].key;
+        for (std::size_t r = 0; r < a.tables[t].rows.size(); ++r) {
+            for (std::size_t c = 0; c < a.tables[t].columns.size(); ++c)
+                EXPECT_EQ(a.tables[t].rows[r].cells[c].text, b.tables[t].rows[r].cells[c].text)
+                    << a.tables[t].key << " " << a.tables[t].rows[r].key << " "
+                    << a.tables[t].columns[c].key;
+        }
+    }
+    ASSERT_EQ(a.inputs.size(), b.inputs.size());
+    for (std::size_t i = 0; i < a.inputs.size(); ++i)
+        EXPECT_EQ(a.inputs[i].value, b.inputs[i].value) << a.inputs[i].key;
+    EXPECT_EQ(a.notes, b.notes);
+}
 
 class MainWindow
 {

@@ -229,7 +229,7 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
         const report::ReportDistance distance = *report::parseDistance(word(1));
         const QJsonObject dumped{{QStringLiteral("report"),
                                   reportJson(report::buildStationReport(
-                                      m_form->settings(), m_form->reportRequest(distance)))}};
+                                      m_form->reportStation(), m_form->reportRequest(distance)))}};
         m_out << QJsonDocument(dumped).toJson(QJsonDocument::Compact).toStdString() << '\n';
         m_out.flush();
         return true;

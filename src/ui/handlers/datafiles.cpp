@@ -25,6 +25,7 @@
 #include "engine/antennatables.h"
 #include "engine/calculation.h"
 #include "engine/controlgroups.h"
+#include "engine/transmissionmodes.h"
 #include "files/stationfile.h"
 #include "model/stationload.h"
 #include "ui/controls/bitbtn.h"
@@ -146,6 +147,8 @@ void TForm1::SaveStationFile()
         const model::PowerDigitItems digits{
             c.at(Control::PowerThousands).itemIndex(), c.at(Control::PowerHundreds).itemIndex(),
             c.at(Control::PowerTens).itemIndex(), c.at(Control::PowerUnits).itemIndex()};
+        // The whole station, unless the spare fields hold another program's data.
+        const bool extended = model::placeStationExtension(s, m_stationRecord.buffer());
         m_stationRecord.encode(s, digits);
         const model::StationDataRecord &record = m_stationRecord.buffer();
         const files::StationFileSave saved = files::saveStationFile(
@@ -156,6 +159,8 @@ void TForm1::SaveStationFile()
         if (saved.status == files::StationFileStatus::Ok) {
             m_stationFileName = QFileInfo(*path).fileName();
             m_stationFilePath = QFileInfo(*path).absoluteFilePath();
+            m_spareContent = extended ? model::SpareContent::Extension
+                                      : model::readSpareContent(record).content;
         }
         if (saved.status != files::StationFileStatus::Ok)
             showFileWarning(QStringLiteral("The station was not saved to %1:\n%2\n\nAny earlier "
@@ -171,6 +176,7 @@ void TForm1::Get_FileClick()
     LoadStationFile();
     if (m_stationRecordRead) {
         restoreAfterLoad();
+        restoreExtensionAfterLoad();
         applyInstantaneousFlag();
     }
     m_settings.DefaultFileMissing = false;
@@ -227,6 +233,16 @@ void TForm1::LoadStationFile()
         } else {
             model::settleLoadedChoices(s);
             model::settleLoadedValues(s, before);
+            const model::SpareRead spare = model::readSpareContent(m_stationRecord.buffer());
+            m_spareContent = spare.content;
+            m_loadedExtension.reset();
+            // The category stays as the window shows it until its own switch changes it.
+            if (spare.extension) {
+                m_loadedExtension = model::settledStationExtension(*spare.extension, s);
+                const bool shownCategory = s.IsGeneralPublic;
+                model::applyStationExtension(s, *m_loadedExtension);
+                s.IsGeneralPublic = shownCategory;
+            }
             m_loadedStation = s;
             m_stationRecordRead = true;
             m_stationFileName = QFileInfo(path).fileName();
@@ -268,6 +284,9 @@ void TForm1::refreshControlsAfterLoad()
         setCaption(Control::TriBandSelector, triBand->caption);
     if (const auto g5rv = engine::variantAt(engine::G5rvVariants, s.G5rvBandIndex))
         setCaption(Control::G5rvSelector, g5rv->caption);
+    if (const auto vertical = engine::variantAt(engine::VerticalVariants, s.VerticalTypeIndex))
+        setCaption(Control::VerticalSelector, vertical->caption);
+    showYagiGainUnit();
 
     // Both range flags set: the first test shows the VHF-SHF range, which clears the HF flag;
     // neither set: the HF range. The second test repeats the choice the first one made.
@@ -416,6 +435,22 @@ void TForm1::restoreAfterLoad()
         setVisible(Control::VhfChartPanel, true);
     if (s.ShowTowerChart && s.HfRangeSelected)
         setVisible(Control::HfChartPanel, true);
+}
+
+// The settings of the extension block that the restore's handlers set from the controls: the
+// category through its switch (which takes the averaging item's share again), then the share
+// set by hand of the variable averaging item.
+void TForm1::restoreExtensionAfterLoad()
+{
+    auto &s = m_settings;
+    if (!m_loadedExtension)
+        return;
+    if (m_loadedExtension->generalPublic != s.IsGeneralPublic)
+        EMRLimitClick();
+    if (m_controls.at(Control::AveragingChoices).itemIndex() == engine::VariableAveragingItem) {
+        s.AveragePeriodPercent = m_loadedExtension->averagePeriodPercent;
+        s.OverallTransmissionFactor = s.AveragePeriodPercent * s.ModeFormFactor / 100.0L;
+    }
 }
 
 // A load restores the instantaneous flag alone, and the mode handlers of the restore have just

@@ -59,15 +59,28 @@ report::ReportRequest TForm1::reportRequest(report::ReportDistance distance) con
     request.madeAt = reportTimeStamp().toStdString();
     request.separators = m_engine.separators();
     request.identity = m_reportWindow ? m_reportWindow->identity() : loadReportIdentity();
+    if (const auto note = model::spareContentNote(m_spareContent))
+        request.stationFileNotes.push_back(*note);
     return request;
+}
+
+// The settings as they are in force. The mode and averaging items are copied into the settings
+// only by Save Data (the save prompts write the ones of the last load or save): the report names
+// the items whose factors are in force.
+model::StationSettings TForm1::reportStation() const
+{
+    model::StationSettings station = m_settings;
+    station.ModeIndex = m_controls.at(engine::Control::ModeChoices).itemIndex();
+    station.AveragingOptionIndex = m_controls.at(engine::Control::AveragingChoices).itemIndex();
+    return station;
 }
 
 int TForm1::printReportPages(QPainter &painter, QPagedPaintDevice &device)
 {
     const report::ReportDistance distance
         = m_reportWindow ? m_reportWindow->distance() : report::ReportDistance {};
-    return paintReportPages(
-        painter, device, report::buildStationReport(m_settings, reportRequest(distance)), true);
+    return paintReportPages(painter, device,
+        report::buildStationReport(reportStation(), reportRequest(distance)), true);
 }
 
 } // namespace ui

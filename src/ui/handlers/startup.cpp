@@ -189,6 +189,7 @@ void TForm1::SetUp()
     c.at(Control::DishSelector).setOwnVisible(true);
     c.at(Control::LowGainSelector).setOwnVisible(false);
     s.LimitDisplayDecimals = d.LimitDisplayDecimals;
+    s.ExposureStandardEdition = d.ExposureStandardEdition;
     s.UserFrequencyEntered = d.UserFrequencyEntered;
 
     // Without a range, band, mode and averaging choice a first start with no

@@ -100,6 +100,11 @@ void TForm1::Panel135Click()
     Recalculate();
 }
 
+void TForm1::showYagiGainUnit()
+{
+    showGainUnit(*this, m_settings.YagiGainInDbd);
+}
+
 void TForm1::Panel21Click()
 {
     auto &s = m_settings;
