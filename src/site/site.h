@@ -1,0 +1,78 @@
+#pragma once
+
+// A site: the antennas of a station where they stand, the places where people are and the
+// boundary of the ground the operator controls, under one exposure standard. Plain data; the
+// site file (files/sitefile.h) reads and writes it, the site calculation (siteexposure.h) works
+// out the exposure over it.
+//
+// Plan coordinates in metres: x to the east, y to the north. Heights in metres above ground.
+// Azimuth in degrees clockwise from north (for a dipole the broadside direction: the wire runs
+// across it); tilt in degrees, up positive.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/exposurechecks.h"
+#include "model/stationextension.h"
+#include "model/stationsettings.h"
+
+namespace site
+{
+
+inline constexpr int SiteFormatVersion = 1;
+inline constexpr long double DefaultFrontToBackDb = 20.0L;
+inline constexpr long double DefaultEvaluationHeightM = 2.0L;
+
+struct SiteAntenna {
+    std::string name;
+    // The station as a load leaves it (report/stationfromfile.h): frequency, power, mode,
+    // averaging, losses, antenna family, gain and ground reflection all come from it.
+    model::StationSettings station;
+    model::SpareContent spareContent = model::SpareContent::Blank;
+    // Where the station comes from: the record's bytes, kept to be embedded again on save, and
+    // the station file named instead (relative to the site file), empty when embedded.
+    std::vector<std::uint8_t> stationRecord;
+    std::string stationFile;
+
+    long double xM = 0.0L;
+    long double yM = 0.0L;
+    long double heightM = 0.0L;
+    long double azimuthDeg = 0.0L;
+    long double tiltDeg = 0.0L;
+    // The floor of a Yagi's or tri-band beam's pattern below its main beam.
+    long double frontToBackDb = DefaultFrontToBackDb;
+    // Antennas of one transmitter never radiate at once; empty: a transmitter of its own.
+    std::string transmitter;
+    // Members of the antenna's object this program does not know, as a JSON object's text
+    // (empty for none), written back on save.
+    std::string unknownMembers;
+};
+
+struct SitePoint {
+    std::string name;
+    long double xM = 0.0L;
+    long double yM = 0.0L;
+    long double heightM = 0.0L;
+    std::string unknownMembers;
+};
+
+struct PlanPosition {
+    long double xM = 0.0L;
+    long double yM = 0.0L;
+};
+
+struct Site {
+    std::string name;
+    core::StandardId standard = core::StandardId::Icnirp2020;
+    long double evaluationHeightM = DefaultEvaluationHeightM;
+    // False: every antenna's main beam is taken toward every point.
+    bool patterns = true;
+    std::vector<SiteAntenna> antennas;
+    std::vector<SitePoint> points;
+    // The boundary of the operator's ground, a closed polygon of three or more corners.
+    std::vector<PlanPosition> boundary;
+    std::string unknownMembers;
+};
+
+} // namespace site
