@@ -1,0 +1,265 @@
+// The exposure over a site: one antenna against the station report, the sum over transmitters,
+// the patterns of each family, and the plan grid against the figures reported at a point.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "engine/calculation.h"
+#include "report/bandfigures.h"
+#include "site/siteexposure.h"
+#include "site/standardnames.h"
+#include "sitestations.h"
+
+namespace
+{
+
+using namespace sitetest;
+using site::Position;
+using site::QuotientKind;
+using site::SiteCalculation;
+
+constexpr long double Pi = std::numbers::pi_v<long double>;
+
+// Within a relative tolerance, in long double.
+::testing::AssertionResult near(long double actual, long double expected, long double relative)
+{
+    if (std::fabs(actual - expected) <= relative * std::fabs(expected))
+        return ::testing::AssertionSuccess();
+    char text[128];
+    std::snprintf(
+        text, sizeof text, "%.21Lg is not %.21Lg within %.3Lg", actual, expected, relative);
+    return ::testing::AssertionFailure() << text;
+}
+
+long double averagedQuotient(const SiteCalculation &calc, const Position &at,
+    core::Category c = core::Category::GeneralPublic)
+{
+    return calc.exposureAt(at).of(c).quotients.byKind[0];
+}
+
+// A point at distance d from the antenna's centre, along the azimuth, level with it.
+Position along(const site::SiteAntenna &a, long double azimuthDeg, long double d)
+{
+    const long double az = azimuthDeg * Pi / 180.0L;
+    return { a.xM + d * std::sin(az), a.yM + d * std::cos(az), a.heightM };
+}
+
+TEST(SiteExposure, OneAntennaWithoutPatternsIsTheStationReportAtTheDistance)
+{
+    struct Case {
+        const char *name;
+        model::StationSettings station;
+        long double distanceM;
+    };
+    const Case cases[] = {
+        { "dish in its near field", dishStation(), 50.0L },
+        { "dish beyond its far-field boundary", dishStation(), 2000.0L },
+        { "Yagi stack", sitetest::yagiStation(), 7.0L },
+        { "dipole", dipoleStation(), 3.0L },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const site::SiteAntenna a = antennaAt(c.station, 1, 2, 10, 30);
+        const SiteCalculation calc(siteOf({ a }, false));
+        // Behind the antenna and above it: without patterns every direction is the main beam.
+        const Position at = { a.xM, a.yM - c.distanceM * 0.6L, a.heightM + c.distanceM * 0.8L };
+        const report::StationBands bands = report::stationBands(c.station, c.distanceM);
+        const auto expected = bands.bands.front().generalPublic.atDistance;
+        ASSERT_TRUE(expected);
+        const long double density = calc.averagedDensityWm2(0, at);
+        EXPECT_TRUE(near(density, expected->densityWm2, 1e-15L));
+        // The quotient is the density over the site's limit at the antenna's frequency.
+        const core::StandardLimits limits = core::limitsAt(core::StandardId::Icnirp2020,
+            core::Category::GeneralPublic, calc.antennas()[0].frequencyMHz);
+        EXPECT_TRUE(near(averagedQuotient(calc, at) * limits.checks[0].levels.bindingDensityWm2,
+            density, 1e-15L));
+    }
+}
+
+TEST(SiteExposure, TransmittersAddAndAntennasOfOneTransmitterDoNot)
+{
+    const model::StationSettings yagi = sitetest::yagiStation();
+    const Position at = { 0, 30, 10 };
+    const long double one
+        = averagedQuotient(SiteCalculation(siteOf({ antennaAt(yagi, 0, 0, 10) })), at);
+    ASSERT_GT(one, 0.0L);
+    const SiteCalculation separate(
+        siteOf({ antennaAt(yagi, 0, 0, 10, 0, "A"), antennaAt(yagi, 0, 0, 10, 0, "B") }));
+    const SiteCalculation unnamed(siteOf({ antennaAt(yagi, 0, 0, 10), antennaAt(yagi, 0, 0, 10) }));
+    const SiteCalculation shared(
+        siteOf({ antennaAt(yagi, 0, 0, 10, 0, "rig"), antennaAt(yagi, 0, 0, 10, 0, "rig") }));
+    EXPECT_TRUE(near(averagedQuotient(separate, at), 2.0L * one, 1e-15L));
+    EXPECT_TRUE(near(averagedQuotient(unnamed, at), 2.0L * one, 1e-15L));
+    EXPECT_TRUE(near(averagedQuotient(shared, at), one, 1e-15L));
+    // The occupational quotient follows its own, higher limit.
+    EXPECT_LT(averagedQuotient(separate, at, core::Category::Occupational),
+        averagedQuotient(separate, at));
+}
+
+TEST(SiteExposure, DipoleIsBroadsideTheMainBeamAndFarLowerAlongTheWire)
+{
+    const site::SiteAntenna a = antennaAt(dipoleStation(), 0, 0, 10, 90);
+    const SiteCalculation calc(siteOf({ a }));
+    const site::AntennaModel &m = calc.antennas()[0];
+    ASSERT_EQ(m.pattern, site::PatternModel::HalfWaveDipole);
+    const long double d = 3.0L * m.farFieldDistanceM;
+    ASSERT_GT(d, m.wavelengthM / (2.0L * Pi));
+    const long double broadside = calc.averagedDensityWm2(0, along(a, 90, d));
+    EXPECT_TRUE(near(broadside,
+        engine::farFieldDensityWm2(m.powerAtFeedW, m.overallTransmissionFactor, m.gainLinear, d),
+        1e-15L));
+    // The wire runs north–south for a broadside to the east.
+    EXPECT_LT(calc.averagedDensityWm2(0, along(a, 0, d)), broadside * 1e-6L);
+    EXPECT_TRUE(near(calc.relativeGain(0, along(a, 10, d)),
+        std::pow(std::cos(Pi / 2 * std::cos(10 * Pi / 180)) / std::sin(10 * Pi / 180), 2), 1e-12L));
+    // Inside λ/2π the pattern is not formed: the main beam along the wire too.
+    EXPECT_EQ(calc.relativeGain(0, along(a, 0, m.wavelengthM / (4.0L * Pi))), 1.0L);
+}
+
+TEST(SiteExposure, VerticalIsOmnidirectionalAndNullOverhead)
+{
+    const site::SiteAntenna a = antennaAt(verticalStation(), 0, 0, 10);
+    const SiteCalculation calc(siteOf({ a }));
+    const long double d = 3.0L * calc.antennas()[0].farFieldDistanceM;
+    for (const long double azimuth : { 0.0L, 77.0L, 200.0L })
+        EXPECT_TRUE(near(calc.relativeGain(0, along(a, azimuth, d)), 1.0L, 1e-12L));
+    EXPECT_LT(calc.relativeGain(0, { 0, 0, 10 + d }), 1e-9L);
+}
+
+TEST(SiteExposure, YagiHasItsFrontToBackFloorBehindAndHalfAtTheEPlaneHalfWidth)
+{
+    for (const long double frontToBack : { 20.0L, 27.5L }) {
+        SCOPED_TRACE(static_cast<double>(frontToBack));
+        site::SiteAntenna a = antennaAt(sitetest::yagiStation(), 3, -2, 12, 45);
+        a.frontToBackDb = frontToBack;
+        const SiteCalculation calc(siteOf({ a }));
+        const site::AntennaModel &m = calc.antennas()[0];
+        ASSERT_EQ(m.pattern, site::PatternModel::GaussianLobe);
+        const long double d = 3.0L * m.farFieldDistanceM;
+        const long double ahead = calc.averagedDensityWm2(0, along(a, 45, d));
+        EXPECT_TRUE(near(calc.averagedDensityWm2(0, along(a, 225, d)) / ahead,
+            std::pow(10.0L, -frontToBack / 10.0L), 1e-15L));
+        EXPECT_TRUE(near(calc.averagedDensityWm2(0, along(a, 45 + m.eBeamwidthDeg / 2, d)) / ahead,
+            0.5L, 1e-15L));
+        // The H plane is vertical: half at half its width above the beam.
+        const long double up = m.hBeamwidthDeg / 2 * Pi / 180;
+        const Position above = along(a, 45, d * std::cos(up));
+        EXPECT_TRUE(near(calc.relativeGain(0, { above.xM, above.yM, a.heightM + d * std::sin(up) }),
+            0.5L, 1e-15L));
+    }
+}
+
+TEST(SiteExposure, DishInsideItsFarFieldBoundaryGivesTheWindowsNearField)
+{
+    const model::StationSettings station = dishStation();
+    const site::SiteAntenna a = antennaAt(station, 0, 0, 5, 120);
+    const SiteCalculation calc(siteOf({ a }));
+    const site::AntennaModel &m = calc.antennas()[0];
+    ASSERT_EQ(m.pattern, site::PatternModel::DishEnvelope);
+    const engine::StationInput in = report::reportInput(station);
+    const engine::StationResult r = engine::calculateStation(in);
+    for (const long double d : { 5.0L, 0.3L * m.farFieldBoundaryM, 0.9L * m.farFieldBoundaryM }) {
+        SCOPED_TRACE(static_cast<double>(d));
+        EXPECT_TRUE(near(calc.averagedDensityWm2(0, along(a, 120, d)),
+            engine::exposureAt(in, r, d)->densityWm2, 1e-15L));
+        // Off the axis too: the pattern is not yet formed.
+        EXPECT_TRUE(near(calc.averagedDensityWm2(0, along(a, 200, d)),
+            engine::exposureAt(in, r, d)->densityWm2, 1e-15L));
+    }
+    // Beyond the boundary the envelope: far below the axis 30° off it.
+    const long double d = 2.0L * m.farFieldBoundaryM;
+    EXPECT_LT(calc.relativeGain(0, along(a, 150, d)), 1e-3L);
+    EXPECT_EQ(calc.relativeGain(0, along(a, 120, d)), 1.0L);
+}
+
+TEST(SiteExposure, PeakCheckOnThePeakEnvelopePowerBelowTenMegahertz)
+{
+    model::StationSettings station = dipoleStation();
+    station.FrequencyMHz = 3.6L;
+    station.OverallTransmissionFactor = 0.2L; // SSB
+    const SiteCalculation calc(siteOf({ antennaAt(station, 0, 0, 10) }, false));
+    const Position at = { 0, 0, 4 };
+    const site::Quotients q = calc.exposureAt(at).of(core::Category::GeneralPublic).quotients;
+    ASSERT_TRUE(q.applies[2]);
+    EXPECT_TRUE(q.applies[1]);
+    const core::StandardLimits limits
+        = core::limitsAt(core::StandardId::Icnirp2020, core::Category::GeneralPublic, 3.6L);
+    long double peakLevel = 0.0L;
+    for (std::size_t i = 0; i < limits.count; ++i)
+        if (limits.checks[i].kind == core::CheckKind::Peak)
+            peakLevel = limits.checks[i].levels.bindingDensityWm2;
+    EXPECT_TRUE(near(q.byKind[2], calc.peakDensityWm2(0, at) / peakLevel, 1e-15L));
+    EXPECT_TRUE(near(calc.peakDensityWm2(0, at) * 0.2L, calc.averagedDensityWm2(0, at), 1e-15L));
+}
+
+TEST(SiteExposure, StationWithoutLevelsUnderTheStandardIsLeftOut)
+{
+    model::StationSettings station = dipoleStation();
+    station.FrequencyMHz = 0.0L;
+    const SiteCalculation calc(
+        siteOf({ antennaAt(station, 0, 0, 10), antennaAt(dipoleStation(), 0, 0, 10) }));
+    EXPECT_EQ(calc.antennas()[0].status, site::AntennaStatus::NotCalculated);
+    const site::CategoryExposure e = calc.exposureAt({ 0, 5, 2 }).of(core::Category::GeneralPublic);
+    EXPECT_EQ(e.dominantAntenna, 1u);
+    EXPECT_GT(e.quotients.largest(), 0.0L);
+}
+
+TEST(SiteExposure, PlanGridIsTheReportedQuotientAtEachCellInAnyNumberOfThreads)
+{
+    site::Site s = siteOf({ antennaAt(dipoleStation(), 0, 0, 10, 90, "HF"),
+        antennaAt(verticalStation(), 4, 0, 8, 0, "HF"),
+        antennaAt(sitetest::yagiStation(), 3, -2, 12, 45),
+        antennaAt(dishStation(), -5, 5, 6, 200) });
+    const SiteCalculation calc(s);
+    site::PlanGridRequest request = site::defaultPlan(s, 40, 30);
+    const site::PlanGrid one = calc.planGrid(request);
+    request.threads = 3;
+    const site::PlanGrid three = calc.planGrid(request);
+    EXPECT_EQ(one.quotient, three.quotient);
+    const double dx = (request.x1M - request.x0M) / 40, dy = (request.y1M - request.y0M) / 30;
+    for (const auto &[column, row] : { std::pair { 0, 0 }, { 17, 11 }, { 39, 29 }, { 21, 14 } }) {
+        const Position at
+            = { request.x0M + (column + 0.5) * dx, request.y0M + (row + 0.5) * dy, 2.0L };
+        const long double reported
+            = calc.exposureAt(at).of(core::Category::Occupational).quotients.largest();
+        EXPECT_TRUE(
+            near(one.quotient[1][static_cast<std::size_t>(row * 40 + column)], reported, 1e-9L));
+    }
+}
+
+TEST(SiteExposure, BoundaryMaximumIsWhereTheBoundaryComesClosest)
+{
+    // Without patterns the quotient falls with the distance: the nearest point of the boundary
+    // is the middle of the east edge, 2 m from the antenna.
+    site::Site s = siteOf({ antennaAt(dipoleStation(), 8, 0, 2) }, false);
+    const SiteCalculation calc(s);
+    const site::PlanGrid grid = calc.planGrid(site::defaultPlan(s, 100, 100));
+    const site::BoundaryMaximum m = calc.boundaryMaximum(grid, core::Category::GeneralPublic, 2.0L);
+    EXPECT_NEAR(static_cast<double>(m.xM), 10.0, 1e-9);
+    EXPECT_NEAR(static_cast<double>(m.yM), 0.0, 0.25);
+    EXPECT_EQ(m.dominantAntenna, 0u);
+    EXPECT_EQ(m.quotient,
+        calc.exposureAt({ m.xM, m.yM, 2.0L })
+            .of(core::Category::GeneralPublic)
+            .quotients.largest());
+    EXPECT_TRUE(site::insideBoundary(s.boundary, 0, 0));
+    EXPECT_FALSE(site::insideBoundary(s.boundary, 10, 0));
+    EXPECT_FALSE(site::insideBoundary(s.boundary, 11, 0));
+}
+
+TEST(SiteExposure, StandardNames)
+{
+    for (const char *name :
+        { "arpansa-rps3", "arpansa-rps-s1", "icnirp-1998", "icnirp-2020", "fcc", "sc6" }) {
+        const auto id = site::standardFromName(name);
+        ASSERT_TRUE(id) << name;
+        EXPECT_EQ(site::standardName(*id), name);
+    }
+    EXPECT_FALSE(site::standardFromName("ICNIRP-2020"));
+    EXPECT_FALSE(site::standardFromName("variable"));
+}
+
+} // namespace
