@@ -44,6 +44,16 @@ inline model::StationSettings dishStation()
     return enginetest::startupStation();
 }
 
+// A 1.2 m dish at 2304 MHz: its far-field boundary, 22 m, lies inside a garden.
+inline model::StationSettings smallDishStation()
+{
+    model::StationSettings s = dishStation();
+    s.DishDiameterCm = 120.0L;
+    s.FrequencyMHz = 2304.0L;
+    s.VhfBandIndex = 6;
+    return s;
+}
+
 inline site::SiteAntenna antennaAt(const model::StationSettings &station, long double x,
     long double y, long double height, long double azimuth = 0.0L, std::string transmitter = {})
 {
@@ -66,6 +76,19 @@ inline site::Site siteOf(std::vector<site::SiteAntenna> antennas, bool patterns 
     s.patterns = patterns;
     s.antennas = std::move(antennas);
     s.boundary = { { -10, -10 }, { 10, -10 }, { 10, 10 }, { -10, 10 } };
+    return s;
+}
+
+// A station of four antennas on two transmitters in a garden of 28 m by 22 m: an HF dipole and
+// a vertical on one rig, a 2 m Yagi stack and a 13 cm dish.
+inline site::Site fourAntennaSite()
+{
+    site::Site s = siteOf({ antennaAt(dipoleStation(), 0, 0, 10, 90, "HF rig"),
+        antennaAt(verticalStation(), 12, 8, 6, 0, "HF rig"),
+        antennaAt(yagiStation(), 3, -2, 12, 45, "VHF rig"),
+        antennaAt(smallDishStation(), -4, 6, 5, 200) });
+    s.boundary = { { -8, -10 }, { 20, -10 }, { 20, 12 }, { -8, 12 } };
+    s.points = { { "Neighbour's window", 14, 6, 4.5, {} } };
     return s;
 }
 
