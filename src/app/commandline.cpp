@@ -147,6 +147,8 @@ CommandLine readCommandLine(const QStringList &arguments)
 {
     if (arguments.size() > 1 && arguments[1] == QLatin1String("report"))
         return readReportCommand(arguments);
+    if (arguments.size() > 1 && arguments[1] == QLatin1String("site"))
+        return readSiteCommand(arguments);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -157,7 +159,10 @@ CommandLine readCommandLine(const QStringList &arguments)
         "zonerad report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE]\n"
         "[--paper a4|letter] [--callsign TEXT] [--licensee TEXT] [--site TEXT] [--antenna TEXT]\n"
         "[--assessor TEXT] [--notes TEXT] writes the station report of a station file without a\n"
-        "window (zonerad report --help)."));
+        "window (zonerad report --help).\n\n"
+        "zonerad site FILE.zsite [--height 2m] [--standard NAME] [--format text|csv|html]\n"
+        "[-o FILE] writes the site report of a site file of several antennas without a window\n"
+        "(zonerad site --help)."));
     // Single-dash words are options, as Qt's own (-platform, -style) are; -C still works.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Not addHelpOption(): it also offers --help-all, whose list of Qt's own options only

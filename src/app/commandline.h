@@ -10,12 +10,15 @@
 // [--assessor TEXT] [--notes TEXT]` writes the station report of a station file and ends, without
 // a window and without a display. The identity is only what these options give: the one kept in
 // the report window is not used.
+//
+// `zonerad site FILE.zsite …` writes the site report of a site file (app/sitecommandline.h).
 
 #include <optional>
 
 #include <QString>
 #include <QStringList>
 
+#include "app/sitecommandline.h"
 #include "report/render.h"
 #include "report/stationreport.h"
 
@@ -47,6 +50,8 @@ struct CommandLine {
     bool userDataFolder = false;
     // `report`: write the report of a station file and end.
     std::optional<ReportCommand> report;
+    // `site`: write the report of a site file and end.
+    std::optional<SiteCommand> site;
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, the program's name first; the

@@ -15,6 +15,7 @@
 
 #include "app/commandline.h"
 #include "app/reportcommand.h"
+#include "app/sitecommand.h"
 #include "app/workingfolder.h"
 #include "ui/tform1.h"
 
@@ -46,6 +47,8 @@ int main(int argc, char *argv[])
             print(*commandLine.exitCode == 0 ? stdout : stderr, commandLine.message);
             return *commandLine.exitCode;
         }
+        if (commandLine.site)
+            return app::runSiteCommand(*commandLine.site);
         if (commandLine.report && commandLine.report->format != report::ReportFormat::Pdf)
             return app::runReportCommand(*commandLine.report);
         if (commandLine.userDataFolder) {

@@ -297,3 +297,115 @@ TEST(ProgramCommandLine, ReportNeverReplacesTheStationItReads)
 }
 
 } // namespace
+
+// `zonerad site`: the site report of a site file of four antennas, two of them from station
+// files beside it, in each format; its refusals exit 2 and a failed write 1, leaving nothing.
+class SiteCommandLine : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        for (const char *name : { "home.zsite", "yagi.zrd", "dish.zrd" })
+            ASSERT_TRUE(QFile::copy(QStringLiteral(ZONERAD_SITE_FIXTURES "/") + QLatin1String(name),
+                temp.filePath(QLatin1String(name))));
+    }
+
+    QString path(const char *name) const { return temp.filePath(QLatin1String(name)); }
+
+    QTemporaryDir temp;
+};
+
+TEST_F(SiteCommandLine, ReportInEachFormat)
+{
+    const ProgramRun text = runProgram({ QStringLiteral("site"), path("home.zsite") });
+    EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_TRUE(text.out.startsWith(QStringLiteral("Site report\n\nSite: Home station\n")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Standard: ICNIRP 2020 (icnirp-2020)\n")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("  Neighbour's window\n")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("Station: yagi.zrd\n")));
+
+    const ProgramRun csv = runProgram({ QStringLiteral("site"), path("home.zsite"),
+        QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--standard"),
+        QStringLiteral("fcc"), QStringLiteral("--height"), QStringLiteral("6ft") });
+    EXPECT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("Standard,FCC 47 CFR 1.1310 (fcc)\r\n")));
+    EXPECT_TRUE(csv.out.contains(QStringLiteral("Evaluation height,1.83 m\r\n")));
+
+    const QString html = path("site.html");
+    const ProgramRun saved = runProgram({ QStringLiteral("site"), path("home.zsite"),
+        QStringLiteral("--format=html"), QStringLiteral("-o"), html });
+    EXPECT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+    EXPECT_TRUE(saved.out.isEmpty());
+    EXPECT_TRUE(contentOf(html).contains("<h1>Site report</h1>"));
+}
+
+TEST_F(SiteCommandLine, RefusalsAndFailedWrites)
+{
+    QFile bad(path("bad.zsite"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(contentOf(path("home.zsite")).replace("\"height\": 10", "\"height\": -1"));
+    bad.close();
+    const QString output = path("out.txt");
+    const QString nowhere = path("no folder/out.txt");
+    struct Case {
+        const char *name;
+        QStringList arguments;
+        int exitCode;
+        QString err;
+    };
+    const Case cases[] = {
+        { "negative height",
+            { QStringLiteral("site"), path("bad.zsite"), QStringLiteral("-o"), output }, 2,
+            QStringLiteral("zonerad: \"%1\" is not a site file this program reads: "
+                           "antennas[0].height: -1 is negative; it is a height above ground.\n")
+                .arg(path("bad.zsite")) },
+        { "unknown standard",
+            { QStringLiteral("site"), path("home.zsite"), QStringLiteral("--standard"),
+                QStringLiteral("icnirp") },
+            2,
+            QStringLiteral("zonerad: --standard: 'icnirp' is not one of arpansa-rps3, "
+                           "arpansa-rps-s1, icnirp-1998, icnirp-2020, fcc, sc6.\n") },
+        { "pdf not yet",
+            { QStringLiteral("site"), path("home.zsite"), QStringLiteral("--format"),
+                QStringLiteral("pdf") },
+            2, QStringLiteral("zonerad: --format: 'pdf' is not text, csv or html.\n") },
+        { "no site file", { QStringLiteral("site") }, 2,
+            QStringLiteral(
+                "zonerad: usage: zonerad site FILE.zsite [--height 2m] [--standard NAME] "
+                "[--format text|csv|html] [-o FILE]\n") },
+        { "onto the site file",
+            { QStringLiteral("site"), path("home.zsite"), QStringLiteral("-o"),
+                path("home.zsite") },
+            2,
+            QStringLiteral("zonerad: -o \"%1\" names the site file itself; the report would "
+                           "replace it. Name another file.\n")
+                .arg(path("home.zsite")) },
+        { "onto a station it reads",
+            { QStringLiteral("site"), path("home.zsite"), QStringLiteral("-o"), path("yagi.zrd") },
+            2,
+            QStringLiteral("zonerad: -o \"%1\" names the station file of 2 m Yagi; the report "
+                           "would replace it. Name another file.\n")
+                .arg(path("yagi.zrd")) },
+        { "a folder that does not exist",
+            { QStringLiteral("site"), path("home.zsite"), QStringLiteral("-o"), nowhere }, 1, {} },
+    };
+    const QByteArray yagi = contentOf(path("yagi.zrd"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = runProgram(c.arguments, temp.path());
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.out.isEmpty());
+        if (!c.err.isEmpty())
+            EXPECT_EQ(run.err, c.err);
+        else
+            EXPECT_TRUE(run.err.startsWith(QStringLiteral("zonerad: the report was not saved to")))
+                << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(output));
+        EXPECT_FALSE(QFile::exists(nowhere));
+    }
+    EXPECT_EQ(contentOf(path("yagi.zrd")), yagi);
+    EXPECT_EQ(
+        QDir(temp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).size(),
+        4);
+}

@@ -1,0 +1,99 @@
+#include "app/sitecommand.h"
+
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/commandline.h"
+#include "files/regularfile.h"
+#include "site/files/sitefile.h"
+#include "site/sitereport.h"
+#include "ui/reportoutput.h"
+
+namespace app
+{
+
+namespace
+{
+
+    int fail(int status, const QString &text)
+    {
+        std::fputs(
+            (QCoreApplication::applicationName() + QStringLiteral(": ") + text + QLatin1Char('\n'))
+                .toLocal8Bit()
+                .constData(),
+            stderr);
+        return status;
+    }
+
+    QString quoted(const QString &path)
+    {
+        return QLatin1Char('"') + path + QLatin1Char('"');
+    }
+
+} // namespace
+
+int runSiteCommand(const SiteCommand &command)
+{
+    // The report takes the place of the file it names; that must never be a file it reads.
+    const bool output = !command.outputFile.isEmpty();
+    if (output && files::isSameFile(command.siteFile, command.outputFile))
+        return fail(UsageErrorExit,
+            QStringLiteral("-o %1 names the site file itself; the report would replace it. Name "
+                           "another file.")
+                .arg(quoted(command.outputFile)));
+
+    const site::SiteFileRead read = site::readSiteFile(command.siteFile);
+    if (!read.site)
+        return fail(UsageErrorExit,
+            QStringLiteral("%1 is not a site file this program reads: %2.")
+                .arg(quoted(command.siteFile), read.error));
+    const QDir siteFolder = QFileInfo(command.siteFile).absoluteDir();
+    for (const site::SiteAntenna &a : read.site->antennas)
+        if (output && !a.stationFile.empty()
+            && files::isSameFile(
+                siteFolder.filePath(QString::fromStdString(a.stationFile)), command.outputFile))
+            return fail(UsageErrorExit,
+                QStringLiteral("-o %1 names the station file of %2; the report would replace "
+                               "it. Name another file.")
+                    .arg(quoted(command.outputFile), QString::fromStdString(a.name)));
+
+    site::SiteReportRequest request;
+    request.siteFile = QFileInfo(command.siteFile).fileName().toStdString();
+    request.programVersion = QCoreApplication::applicationVersion().toStdString();
+    request.madeAt = ui::reportTimeStamp().toStdString();
+    request.heightM = command.heightM;
+    request.standard = command.standard;
+    const site::SiteReport report = site::buildSiteReport(*read.site, request);
+    std::string text;
+    switch (command.format) {
+    case SiteReportFormat::Text:
+        text = site::siteReportText(report);
+        break;
+    case SiteReportFormat::Csv:
+        text = site::siteReportCsv(report);
+        break;
+    case SiteReportFormat::Html:
+        text = site::siteReportHtml(report);
+        break;
+    }
+    const QByteArray content = QByteArray::fromStdString(text);
+
+    if (output) {
+        const files::StationFileSave saved = ui::saveReportFile(command.outputFile, content);
+        if (saved.status != files::StationFileStatus::Ok)
+            return fail(1,
+                QStringLiteral("the report was not saved to %1: %2. Any earlier file of that "
+                               "name is unchanged.")
+                    .arg(quoted(command.outputFile), saved.reason));
+        return 0;
+    }
+    const auto size = static_cast<std::size_t>(content.size());
+    if (std::fwrite(content.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0)
+        return fail(1, QStringLiteral("the report could not be written to standard output."));
+    return 0;
+}
+
+} // namespace app

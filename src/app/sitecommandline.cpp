@@ -1,0 +1,116 @@
+#include "app/sitecommandline.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "app/commandline.h"
+#include "report/distancetext.h"
+#include "site/standardnames.h"
+
+namespace app
+{
+
+namespace
+{
+
+    constexpr char SiteUsage[]
+        = "site FILE.zsite [--height 2m] [--standard NAME] [--format text|csv|html] [-o FILE]";
+
+    CommandLine siteUsageError(const QString &text)
+    {
+        CommandLine result;
+        result.exitCode = UsageErrorExit;
+        result.message
+            = QCoreApplication::applicationName() + QStringLiteral(": ") + text + QLatin1Char('\n');
+        return result;
+    }
+
+    QString standardNames()
+    {
+        const std::string_view names = site::standardNameList();
+        return QString::fromUtf8(names.data(), static_cast<qsizetype>(names.size()));
+    }
+
+} // namespace
+
+CommandLine readSiteCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the site report of FILE.zsite: its antennas with their stations, the exposure\n"
+        "quotient at each of its points, the largest quotient on or outside its boundary and\n"
+        "the notes the figures rest on. Text goes to standard output unless -o names a file;\n"
+        "no window is opened. Exit status 0 when written, 1 when it could not be written, 2\n"
+        "for a site file that cannot be read or a wrong option."));
+    const QCommandLineOption help(
+        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Displays this help."));
+    const QCommandLineOption height(QStringLiteral("height"),
+        QStringLiteral("The evaluation height above ground, in m or ft (2m, 6ft). Default: the "
+                       "site's."),
+        QStringLiteral("HEIGHT"));
+    const QCommandLineOption standard(QStringLiteral("standard"),
+        QStringLiteral("The exposure standard: %1. Default: the site's.").arg(standardNames()),
+        QStringLiteral("NAME"));
+    const QCommandLineOption format(QStringLiteral("format"),
+        QStringLiteral("text (default), csv or html."), QStringLiteral("FORMAT"),
+        QStringLiteral("text"));
+    const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
+        QStringLiteral("Write the report to FILE."), QStringLiteral("FILE"));
+    for (const QCommandLineOption &o : { help, height, standard, format, output })
+        parser.addOption(o);
+    parser.addPositionalArgument(QStringLiteral("site"),
+        QStringLiteral("Write the report of the site file."), QStringLiteral("site FILE.zsite"));
+
+    if (!parser.parse(arguments))
+        return siteUsageError(parser.errorText());
+    if (parser.isSet(help)) {
+        CommandLine result;
+        result.exitCode = 0;
+        result.message = parser.helpText();
+        return result;
+    }
+    const QStringList files = parser.positionalArguments().mid(1);
+    if (files.size() != 1)
+        return siteUsageError(
+            QStringLiteral("usage: %1 %2")
+                .arg(QCoreApplication::applicationName(), QString::fromLatin1(SiteUsage)));
+    SiteCommand command;
+    command.siteFile = files.first();
+    if (parser.isSet(height)) {
+        const QString text = parser.value(height);
+        const auto named = report::parseDistance(text.toStdString());
+        if (!named)
+            return siteUsageError(
+                QStringLiteral("--height: '%1' is no positive height in m or ft (2m, 6ft).")
+                    .arg(text));
+        command.heightM = named->metres();
+    }
+    if (parser.isSet(standard)) {
+        const QString name = parser.value(standard);
+        command.standard = site::standardFromName(name.toStdString());
+        if (!command.standard)
+            return siteUsageError(
+                QStringLiteral("--standard: '%1' is not one of %2.").arg(name, standardNames()));
+    }
+    const QString formatName = parser.value(format);
+    if (formatName == QLatin1String("text"))
+        command.format = SiteReportFormat::Text;
+    else if (formatName == QLatin1String("csv"))
+        command.format = SiteReportFormat::Csv;
+    else if (formatName == QLatin1String("html"))
+        command.format = SiteReportFormat::Html;
+    else
+        return siteUsageError(
+            QStringLiteral("--format: '%1' is not text, csv or html.").arg(formatName));
+    if (parser.isSet(output)) {
+        command.outputFile = parser.value(output);
+        if (command.outputFile.isEmpty())
+            return siteUsageError(QStringLiteral("-o needs the name of a file."));
+    }
+    CommandLine result;
+    result.site = command;
+    return result;
+}
+
+} // namespace app

@@ -1,0 +1,348 @@
+#include "site/sitereport.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "site/standardnames.h"
+
+namespace site
+{
+
+namespace
+{
+
+    std::string fixed(long double v, int decimals)
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*Lf", decimals, v);
+        return text;
+    }
+
+    std::string significant(long double v)
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.6Lg", v);
+        return text;
+    }
+
+    std::string antennaText(const AntennaModel &m)
+    {
+        switch (m.pattern) {
+        case PatternModel::HalfWaveDipole:
+            return "half-wave dipole pattern";
+        case PatternModel::Vertical:
+            return "vertical, " + significant(m.verticalLengthWavelengths) + " λ";
+        case PatternModel::GaussianLobe:
+            return "beam, E " + fixed(m.eBeamwidthDeg, 1) + "° H " + fixed(m.hBeamwidthDeg, 1)
+                + "°, F/B " + fixed(m.frontToBackDb, 1) + " dB";
+        case PatternModel::DishEnvelope:
+            return "dish, D/λ " + fixed(m.diameterOverWavelength, 1);
+        case PatternModel::MainBeam:
+            break;
+        }
+        return "main beam";
+    }
+
+    CategoryFigure figureOf(const CategoryExposure &e, const std::vector<AntennaModel> &antennas)
+    {
+        CategoryFigure f;
+        f.quotient = e.quotients.largest();
+        f.binding = e.quotients.binding();
+        if (e.dominantAntenna)
+            f.dominant = antennas[*e.dominantAntenna].name;
+        return f;
+    }
+
+    std::string csvField(const std::string &s)
+    {
+        if (s.find_first_of(",\"\n") == std::string::npos)
+            return s;
+        std::string out(1, '"');
+        for (const char c : s) {
+            out.push_back(c);
+            if (c == '"')
+                out.push_back(c);
+        }
+        out.push_back('"');
+        return out;
+    }
+
+    std::string csvRow(const std::vector<std::string> &fields)
+    {
+        std::string out;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i)
+                out.push_back(',');
+            out.append(csvField(fields[i]));
+        }
+        out.append("\r\n");
+        return out;
+    }
+
+    std::string html(const std::string &s)
+    {
+        std::string out;
+        for (const char c : s) {
+            switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+            }
+        }
+        return out;
+    }
+
+    const char *categoryName(std::size_t c)
+    {
+        return c == 0 ? "general public" : "occupational";
+    }
+
+    // The report's tables as rows of texts: a heading row, then the rows. Every format lays
+    // out the same tables.
+    struct Table {
+        std::string title;
+        std::vector<std::string> heading;
+        std::vector<std::vector<std::string>> rows;
+    };
+
+    std::string quotientCell(const CategoryFigure &f, core::StandardId standard)
+    {
+        return quotientText(f.quotient) + " (" + kindText(f.binding, standard) + ")";
+    }
+
+    std::vector<Table> tablesOf(const SiteReport &r)
+    {
+        const core::StandardId standard
+            = standardFromName(r.standardName).value_or(core::StandardId::Icnirp2020);
+        Table antennas { "Antennas",
+            { "Antenna", "Station", "Frequency (MHz)", "Pattern", "Gain (dBi)", "Power at feed (W)",
+                "Average EIRP (W)", "x (m)", "y (m)", "Height (m)", "Azimuth (°)", "Tilt (°)",
+                "Transmitter", "Far field from (m)" },
+            {} };
+        for (const AntennaRow &a : r.antennas)
+            antennas.rows.push_back({ a.name, a.station, significant(a.frequencyMHz), a.antenna,
+                fixed(a.gainDbi, 2), significant(a.powerAtFeedW), significant(a.averageEirpW),
+                fixed(a.xM, 2), fixed(a.yM, 2), fixed(a.heightM, 2), fixed(a.azimuthDeg, 1),
+                fixed(a.tiltDeg, 1), a.transmitter,
+                a.counted ? fixed(a.farFieldDistanceM, 2) : std::string("not counted") });
+        Table points { "Points",
+            { "Point", "x (m)", "y (m)", "Height (m)", "Quotient, general public",
+                "Quotient, occupational", "Dominant antenna", "Within the general-public levels" },
+            {} };
+        for (const PointRow &p : r.points)
+            points.rows.push_back({ p.name, fixed(p.xM, 2), fixed(p.yM, 2), fixed(p.heightM, 2),
+                quotientCell(p.category[0], standard), quotientCell(p.category[1], standard),
+                p.category[0].dominant, p.category[0].quotient <= 1.0L ? "yes" : "no" });
+        Table boundary { "On or outside the boundary",
+            { "Category", "Largest quotient", "x (m)", "y (m)", "Dominant antenna" }, {} };
+        for (std::size_t c = 0; c < CategoryCount; ++c)
+            boundary.rows.push_back({ categoryName(c), quotientCell(r.boundary[c].figure, standard),
+                fixed(r.boundary[c].xM, 2), fixed(r.boundary[c].yM, 2),
+                r.boundary[c].figure.dominant });
+        return { antennas, points, boundary };
+    }
+
+    std::vector<std::pair<std::string, std::string>> headOf(const SiteReport &r)
+    {
+        return {
+            { "Site", r.siteName },
+            { "Site file", r.siteFile },
+            { "Standard", r.standardTitle + " (" + r.standardName + ")" },
+            { "Evaluation height", fixed(r.heightM, 2) + " m" },
+            { "Patterns", r.patterns ? "on" : "off: main beam toward every point" },
+            { "Plan grid",
+                std::to_string(r.grid.columns) + " × " + std::to_string(r.grid.rows) + " cells, x "
+                    + fixed(r.grid.x0M, 1) + " … " + fixed(r.grid.x1M, 1) + " m, y "
+                    + fixed(r.grid.y0M, 1) + " … " + fixed(r.grid.y1M, 1) + " m; largest quotient "
+                    + quotientText(r.gridMaximum[0]) + " (general public), "
+                    + quotientText(r.gridMaximum[1]) + " (occupational)" },
+            { "Result",
+                r.compliant ? "Every point and the boundary are within the general-public levels."
+                            : "The general-public levels are exceeded at a point or on or outside "
+                              "the boundary." },
+            { "Made", r.madeAt + ", Zonerad " + r.programVersion },
+        };
+    }
+
+} // namespace
+
+std::string quotientText(long double q)
+{
+    if (!std::isfinite(q))
+        return "∞";
+    if (q == 0.0L)
+        return "0";
+    if (q < 0.001L)
+        return "< 0.001";
+    if (q < 10.0L)
+        return fixed(q, 3);
+    if (q < 1000.0L)
+        return fixed(q, 1);
+    return fixed(q, 0);
+}
+
+std::string kindText(QuotientKind kind, core::StandardId standard)
+{
+    switch (kind) {
+    case QuotientKind::Averaged:
+        return core::isIcnirp2020Based(standard) ? "whole body" : "averaged";
+    case QuotientKind::Local:
+        return "local";
+    case QuotientKind::Peak:
+        return "peak";
+    }
+    return {};
+}
+
+SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
+{
+    if (request.heightM)
+        site.evaluationHeightM = *request.heightM;
+    if (request.standard)
+        site.standard = *request.standard;
+    const SiteCalculation calc(site);
+    SiteReport r;
+    r.siteName = site.name;
+    r.siteFile = request.siteFile;
+    r.standardName = standardName(site.standard);
+    r.standardTitle = standardTitle(site.standard);
+    r.heightM = site.evaluationHeightM;
+    r.patterns = site.patterns;
+    r.programVersion = request.programVersion;
+    r.madeAt = request.madeAt;
+    for (std::size_t i = 0; i < site.antennas.size(); ++i) {
+        const SiteAntenna &a = site.antennas[i];
+        const AntennaModel &m = calc.antennas()[i];
+        AntennaRow row;
+        row.name = a.name;
+        row.station = a.stationFile.empty() ? "embedded" : a.stationFile;
+        row.antenna = antennaText(m);
+        row.transmitter = a.transmitter.empty() ? "own" : a.transmitter;
+        row.counted = m.status == AntennaStatus::Counted;
+        row.frequencyMHz = m.frequencyMHz;
+        row.gainDbi = m.gainDbi;
+        row.powerAtFeedW = m.powerAtFeedW;
+        row.averageEirpW = m.powerAtFeedW * m.overallTransmissionFactor * m.gainLinear;
+        row.xM = a.xM;
+        row.yM = a.yM;
+        row.heightM = a.heightM;
+        row.azimuthDeg = a.azimuthDeg;
+        row.tiltDeg = a.tiltDeg;
+        row.farFieldDistanceM = m.farFieldDistanceM;
+        r.antennas.push_back(row);
+        if (const auto note = model::spareContentNote(a.spareContent))
+            r.notes.push_back(a.name + ": " + *note);
+    }
+    for (const SitePoint &p : site.points) {
+        PointRow row { p.name, p.xM, p.yM, p.heightM, {} };
+        const PointExposure e = calc.exposureAt({ p.xM, p.yM, p.heightM });
+        for (std::size_t c = 0; c < CategoryCount; ++c)
+            row.category[c] = figureOf(e.category[c], calc.antennas());
+        r.compliant = r.compliant && row.category[0].quotient <= 1.0L;
+        r.points.push_back(row);
+    }
+    PlanGridRequest plan = defaultPlan(site, request.gridCells, request.gridCells);
+    plan.threads = request.threads;
+    const PlanGrid grid = calc.planGrid(plan);
+    r.grid = plan;
+    r.gridMaximum = grid.maximum;
+    for (std::size_t c = 0; c < CategoryCount; ++c) {
+        const core::Category category
+            = c == 0 ? core::Category::GeneralPublic : core::Category::Occupational;
+        const BoundaryMaximum m = calc.boundaryMaximum(grid, category, site.evaluationHeightM);
+        BoundaryRow &row = r.boundary[c];
+        row.xM = m.xM;
+        row.yM = m.yM;
+        row.figure.quotient = m.quotient;
+        const CategoryExposure there
+            = calc.exposureAt({ m.xM, m.yM, site.evaluationHeightM }).category[c];
+        row.figure = figureOf(there, calc.antennas());
+    }
+    r.compliant = r.compliant && r.boundary[0].figure.quotient <= 1.0L;
+    r.notes.insert(r.notes.end(), calc.notes().begin(), calc.notes().end());
+    r.notes.push_back("The boundary maximum is searched along the boundary every 0.25 m and over "
+                      "the plan grid's cells outside it.");
+    r.notes.push_back("A quotient is the density over the binding level of the check at each "
+                      "antenna's frequency, summed over the transmitters (of one transmitter's "
+                      "antennas the largest); at most 1 is within the levels.");
+    return r;
+}
+
+std::string siteReportText(const SiteReport &r)
+{
+    std::ostringstream out;
+    out << "Site report\n\n";
+    for (const auto &[label, value] : headOf(r))
+        out << label << ": " << value << "\n";
+    for (const Table &t : tablesOf(r)) {
+        out << "\n" << t.title << "\n";
+        for (const auto &row : t.rows) {
+            out << "  " << row[0] << "\n";
+            for (std::size_t i = 1; i < row.size(); ++i)
+                out << "    " << t.heading[i] << ": " << row[i] << "\n";
+        }
+    }
+    out << "\nNotes\n";
+    for (const std::string &n : r.notes)
+        out << "  - " << n << "\n";
+    return out.str();
+}
+
+std::string siteReportCsv(const SiteReport &r)
+{
+    std::string out = csvRow({ "Site report" });
+    for (const auto &[label, value] : headOf(r))
+        out += csvRow({ label, value });
+    for (const Table &t : tablesOf(r)) {
+        out += "\r\n" + csvRow({ t.title }) + csvRow(t.heading);
+        for (const auto &row : t.rows)
+            out += csvRow(row);
+    }
+    out += "\r\n" + csvRow({ "Notes" });
+    for (const std::string &n : r.notes)
+        out += csvRow({ n });
+    return out;
+}
+
+std::string siteReportHtml(const SiteReport &r)
+{
+    std::ostringstream out;
+    out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Site "
+           "report: "
+        << html(r.siteName) << "</title>\n</head>\n<body>\n<h1>Site report</h1>\n<dl>\n";
+    for (const auto &[label, value] : headOf(r))
+        out << "<dt>" << html(label) << "</dt><dd>" << html(value) << "</dd>\n";
+    out << "</dl>\n";
+    for (const Table &t : tablesOf(r)) {
+        out << "<h2>" << html(t.title) << "</h2>\n<table>\n<tr>";
+        for (const std::string &h : t.heading)
+            out << "<th scope=\"col\">" << html(h) << "</th>";
+        out << "</tr>\n";
+        for (const auto &row : t.rows) {
+            out << "<tr>";
+            for (const std::string &cell : row)
+                out << "<td>" << html(cell) << "</td>";
+            out << "</tr>\n";
+        }
+        out << "</table>\n";
+    }
+    out << "<h2>Notes</h2>\n<ul>\n";
+    for (const std::string &n : r.notes)
+        out << "<li>" << html(n) << "</li>\n";
+    out << "</ul>\n</body>\n</html>\n";
+    return out.str();
+}
+
+} // namespace site

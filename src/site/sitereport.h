@@ -1,0 +1,91 @@
+#pragma once
+
+// The site report: the antennas with their stations, the points with their quotients, the
+// largest quotient on or outside the boundary and where, the plan grid's extent and maximum, and
+// the notes the figures rest on; as text, CSV and HTML. Built from the site calculation alone
+// (no Qt), so that the command line, the scenario runner and a window show the same figures.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "site/siteexposure.h"
+
+namespace site
+{
+
+struct SiteReportRequest {
+    std::string siteFile; // the site file's name
+    std::string programVersion;
+    std::string madeAt;
+    // In place of the site's own evaluation height and standard.
+    std::optional<long double> heightM;
+    std::optional<core::StandardId> standard;
+    // The plan grid the boundary maximum is searched over (cells a side).
+    std::size_t gridCells = 400;
+    unsigned threads = 2;
+};
+
+struct AntennaRow {
+    std::string name;
+    std::string station; // the station file named, or "embedded"
+    std::string antenna; // what the pattern takes it for: "half-wave dipole", "Yagi, E 24.2°…"
+    std::string transmitter; // "own" when it has none
+    bool counted = true;
+    long double frequencyMHz = 0.0L;
+    long double gainDbi = 0.0L;
+    long double powerAtFeedW = 0.0L;
+    long double averageEirpW = 0.0L;
+    long double xM = 0.0L, yM = 0.0L, heightM = 0.0L, azimuthDeg = 0.0L, tiltDeg = 0.0L;
+    long double farFieldDistanceM = 0.0L;
+};
+
+struct CategoryFigure {
+    long double quotient = 0.0L;
+    QuotientKind binding = QuotientKind::Averaged;
+    std::string dominant; // the antenna's name; empty when nothing is counted
+};
+
+struct PointRow {
+    std::string name;
+    long double xM = 0.0L, yM = 0.0L, heightM = 0.0L;
+    std::array<CategoryFigure, CategoryCount> category;
+};
+
+struct BoundaryRow {
+    CategoryFigure figure;
+    long double xM = 0.0L, yM = 0.0L;
+};
+
+struct SiteReport {
+    std::string siteName;
+    std::string siteFile;
+    std::string standardName;
+    std::string standardTitle;
+    long double heightM = 0.0L;
+    bool patterns = true;
+    std::string programVersion;
+    std::string madeAt;
+    std::vector<AntennaRow> antennas;
+    std::vector<PointRow> points;
+    std::array<BoundaryRow, CategoryCount> boundary;
+    PlanGridRequest grid;
+    std::array<double, CategoryCount> gridMaximum {};
+    std::vector<std::string> notes;
+    // Every point and the boundary within the general-public levels (quotient at most 1).
+    bool compliant = true;
+};
+
+SiteReport buildSiteReport(Site site, const SiteReportRequest &request);
+
+// "0.412", "3.07", "128"; "< 0.001" below a thousandth.
+std::string quotientText(long double quotient);
+// "whole body", "local", "peak"; "averaged" under the standards of one check.
+std::string kindText(QuotientKind kind, core::StandardId standard);
+
+std::string siteReportText(const SiteReport &report);
+std::string siteReportCsv(const SiteReport &report);
+std::string siteReportHtml(const SiteReport &report);
+
+} // namespace site
