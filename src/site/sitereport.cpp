@@ -265,7 +265,6 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
         BoundaryRow &row = r.boundary[c];
         row.xM = m.xM;
         row.yM = m.yM;
-        row.figure.quotient = m.quotient;
         const CategoryExposure there
             = calc.exposureAt({ m.xM, m.yM, site.evaluationHeightM }).category[c];
         row.figure = figureOf(there, calc.antennas());

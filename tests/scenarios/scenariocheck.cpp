@@ -132,8 +132,9 @@ int main(int argc, char *argv[])
     int failures = 0;
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
-        // Each dump and each report writes one line of JSON.
-        if (line == QLatin1String("dump") || line.startsWith(QLatin1String("report ")))
+        // Each dump, each report and each site writes one line of JSON.
+        if (line == QLatin1String("dump") || line.startsWith(QLatin1String("report "))
+            || line.startsWith(QLatin1String("site ")))
             ++dumps;
         if (!line.startsWith(QLatin1Char('#')))
             continue;

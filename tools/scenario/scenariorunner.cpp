@@ -13,6 +13,8 @@
 #include "engine/controlid.h"
 #include "report/distancetext.h"
 #include "reportdump.h"
+#include "site/files/sitefile.h"
+#include "sitedump.h"
 #include "statedump.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit.h"
@@ -49,6 +51,8 @@ const std::map<std::string, int> &commandArity()
         {"start", 0},  {"click", 1},  {"dblclick", 1}, {"item", 2},  {"up", 1},    {"down", 1},
         {"track", 2},  {"tab", 2},    {"type", 2},     {"key", 2},   {"focus", 1}, {"answer", 1},
         {"dialog", 1}, {"resize", 2}, {"move", 2},     {"close", 0}, {"dump", 0},  {"report", 1},
+        // `site FILE [HEIGHT]`: one word or two.
+        {"site", 1},
     };
     return arity;
 }
@@ -62,6 +66,8 @@ bool repeatable(const std::string &command)
 // The repeat count of a line: the word after the command's own ones, a whole number from 1 on.
 std::optional<int> repeatCount(const ScriptLine &line, int arity)
 {
+    if (!repeatable(line.words.front()))
+        return 1;
     if (static_cast<int>(line.words.size()) - 1 == arity)
         return 1;
     int count = 0;
@@ -115,7 +121,8 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
         }
         const int words = static_cast<int>(line.words.size()) - 1;
         const bool counted = repeatable(command) && words == arity->second + 1;
-        if (words != arity->second && !counted) {
+        const bool siteHeight = command == "site" && words == 2;
+        if (words != arity->second && !counted && !siteHeight) {
             error = {line.number, "'" + command + "' takes " + std::to_string(arity->second) +
                                       " word(s)" +
                                       (repeatable(command) ? " and a repeat count" : "")};
@@ -128,7 +135,8 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
         }
         const bool namesControl = command != "start" && command != "answer" && command != "dialog"
                                   && command != "resize" && command != "move" && command != "close"
-                                  && command != "dump" && command != "report";
+                                  && command != "dump" && command != "report"
+                                  && command != "site";
         if (command == "key" && !userKey(line.words[2])) {
             error = {line.number, "unknown key '" + line.words[2] + "'"};
             return false;
@@ -140,6 +148,10 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
         }
         if (command == "report" && !report::parseDistance(line.words[1])) {
             error = {line.number, "'report' takes a positive distance in m or ft ('3m', '10ft')"};
+            return false;
+        }
+        if (siteHeight && !report::parseDistance(line.words[2])) {
+            error = {line.number, "'site' takes a site file and a positive height in m or ft"};
             return false;
         }
     }
@@ -196,6 +208,23 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
         m_dialogs.queueDialogReply(word(1) == "cancel"
                                        ? std::nullopt
                                        : std::optional<QString>(QString::fromStdString(word(1))));
+        return true;
+    }
+    if (command == "site") {
+        // No window needed: the site file is read as `zonerad site` reads it.
+        const site::SiteFileRead read = site::readSiteFile(QString::fromStdString(word(1)));
+        if (!read.site) {
+            message = read.error.toStdString();
+            return false;
+        }
+        site::SiteReportRequest request;
+        request.siteFile = word(1);
+        if (line.words.size() > 2)
+            request.heightM = report::parseDistance(word(2))->metres();
+        const QJsonObject dumped{
+            {QStringLiteral("site"), siteJson(site::buildSiteReport(*read.site, request))}};
+        m_out << QJsonDocument(dumped).toJson(QJsonDocument::Compact).toStdString() << '\n';
+        m_out.flush();
         return true;
     }
     if (command == "start") {

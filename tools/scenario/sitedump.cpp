@@ -1,0 +1,53 @@
+#include "sitedump.h"
+
+#include <QJsonArray>
+
+namespace scenario
+{
+
+namespace
+{
+
+    QJsonValue real(long double v)
+    {
+        return static_cast<double>(v);
+    }
+
+    QJsonObject boundaryJson(const site::BoundaryRow &row)
+    {
+        return { { QStringLiteral("quotient"), real(row.figure.quotient) },
+            { QStringLiteral("x"), real(row.xM) }, { QStringLiteral("y"), real(row.yM) },
+            { QStringLiteral("dominant"), QString::fromStdString(row.figure.dominant) } };
+    }
+
+} // namespace
+
+QJsonObject siteJson(const site::SiteReport &r)
+{
+    QJsonObject points;
+    for (const site::PointRow &p : r.points)
+        points.insert(QString::fromStdString(p.name),
+            QJsonObject { { QStringLiteral("generalPublic"), real(p.category[0].quotient) },
+                { QStringLiteral("occupational"), real(p.category[1].quotient) },
+                { QStringLiteral("dominant"), QString::fromStdString(p.category[0].dominant) } });
+    const QJsonObject grid {
+        { QStringLiteral("size"),
+            QJsonArray { static_cast<qint64>(r.grid.columns), static_cast<qint64>(r.grid.rows) } },
+        { QStringLiteral("extent"), QJsonArray { r.grid.x0M, r.grid.y0M, r.grid.x1M, r.grid.y1M } },
+        { QStringLiteral("maximum"),
+            QJsonObject { { QStringLiteral("generalPublic"), r.gridMaximum[0] },
+                { QStringLiteral("occupational"), r.gridMaximum[1] } } },
+    };
+    return {
+        { QStringLiteral("standard"), QString::fromStdString(r.standardName) },
+        { QStringLiteral("height"), real(r.heightM) },
+        { QStringLiteral("points"), points },
+        { QStringLiteral("boundaryMaximum"),
+            QJsonObject { { QStringLiteral("generalPublic"), boundaryJson(r.boundary[0]) },
+                { QStringLiteral("occupational"), boundaryJson(r.boundary[1]) } } },
+        { QStringLiteral("grid"), grid },
+        { QStringLiteral("compliant"), r.compliant },
+    };
+}
+
+} // namespace scenario
