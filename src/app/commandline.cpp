@@ -160,8 +160,8 @@ CommandLine readCommandLine(const QStringList &arguments)
         "[--paper a4|letter] [--callsign TEXT] [--licensee TEXT] [--site TEXT] [--antenna TEXT]\n"
         "[--assessor TEXT] [--notes TEXT] writes the station report of a station file without a\n"
         "window (zonerad report --help).\n\n"
-        "zonerad site FILE.zsite [--height 2m] [--standard NAME] [--format text|csv|html]\n"
-        "[-o FILE] writes the site report of a site file of several antennas without a window\n"
+        "zonerad site FILE.zsite [--height 2m] [--standard NAME] [--format text|csv|html|pdf|png]"
+        "\n[-o FILE] writes the site report of a site file of several antennas without a window\n"
         "(zonerad site --help)."));
     // Single-dash words are options, as Qt's own (-platform, -style) are; -C still works.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

@@ -5,7 +5,8 @@
 // so that --help, --version and a wrong option answer on a machine without a display. Only
 // then is the QApplication made, which connects to the display. The report sub-command ends
 // before it: a text, CSV or HTML report with the QCoreApplication, a PDF (which lays text out
-// in fonts) with a QGuiApplication on the offscreen platform, so that no display is needed.
+// in fonts) with a QGuiApplication on the offscreen platform, so that no display is needed. So
+// does the site sub-command, whose PDF and PNG draw the plan.
 
 #include <cstdio>
 
@@ -47,7 +48,8 @@ int main(int argc, char *argv[])
             print(*commandLine.exitCode == 0 ? stdout : stderr, commandLine.message);
             return *commandLine.exitCode;
         }
-        if (commandLine.site)
+        if (commandLine.site && commandLine.site->format != app::SiteReportFormat::Pdf
+            && commandLine.site->format != app::SiteReportFormat::Png)
             return app::runSiteCommand(*commandLine.site);
         if (commandLine.report && commandLine.report->format != report::ReportFormat::Pdf)
             return app::runReportCommand(*commandLine.report);
@@ -58,12 +60,13 @@ int main(int argc, char *argv[])
         }
     }
 
-    if (commandLine.report) {
+    if (commandLine.report || commandLine.site) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication fonts(argc, argv);
         QGuiApplication::setApplicationName(QStringLiteral("zonerad"));
         QGuiApplication::setApplicationVersion(QStringLiteral(ZONERAD_VERSION));
-        return app::runReportCommand(*commandLine.report);
+        return commandLine.site ? app::runSiteCommand(*commandLine.site)
+                                : app::runReportCommand(*commandLine.report);
     }
 
     QApplication application(argc, argv);

@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <unistd.h>
+
 #include "app/commandline.h"
 #include "files/regularfile.h"
 #include "site/files/sitefile.h"
 #include "site/sitereport.h"
 #include "ui/reportoutput.h"
+#include "ui/siteplan.h"
 
 namespace app
 {
@@ -37,8 +40,14 @@ namespace
 
 int runSiteCommand(const SiteCommand &command)
 {
-    // The report takes the place of the file it names; that must never be a file it reads.
     const bool output = !command.outputFile.isEmpty();
+    // A picture is no text for a terminal.
+    const bool picture
+        = command.format == SiteReportFormat::Pdf || command.format == SiteReportFormat::Png;
+    if (picture && !output && isatty(fileno(stdout)))
+        return fail(UsageErrorExit,
+            QStringLiteral("a PDF or PNG is not written to a terminal; name a file with -o FILE."));
+    // The report takes the place of the file it names; that must never be a file it reads.
     if (output && files::isSameFile(command.siteFile, command.outputFile))
         return fail(UsageErrorExit,
             QStringLiteral("-o %1 names the site file itself; the report would replace it. Name "
@@ -67,19 +76,26 @@ int runSiteCommand(const SiteCommand &command)
     request.heightM = command.heightM;
     request.standard = command.standard;
     const site::SiteReport report = site::buildSiteReport(*read.site, request);
-    std::string text;
+    QByteArray content;
     switch (command.format) {
     case SiteReportFormat::Text:
-        text = site::siteReportText(report);
+        content = QByteArray::fromStdString(site::siteReportText(report));
         break;
     case SiteReportFormat::Csv:
-        text = site::siteReportCsv(report);
+        content = QByteArray::fromStdString(site::siteReportCsv(report));
         break;
     case SiteReportFormat::Html:
-        text = site::siteReportHtml(report);
+        content = QByteArray::fromStdString(site::siteReportHtml(report));
+        break;
+    case SiteReportFormat::Pdf:
+        content = ui::sitePdf(report, ui::localePaper());
+        break;
+    case SiteReportFormat::Png:
+        content = ui::sitePlanPng(report);
         break;
     }
-    const QByteArray content = QByteArray::fromStdString(text);
+    if (content.isEmpty())
+        return fail(1, QStringLiteral("the report could not be laid out."));
 
     if (output) {
         const files::StationFileSave saved = ui::saveReportFile(command.outputFile, content);

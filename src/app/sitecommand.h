@@ -1,7 +1,8 @@
 #pragma once
 
 // `zonerad site`: the site report of a site file, written to standard output or a file, with no
-// window. Needs a QCoreApplication.
+// window. Needs a QCoreApplication, and for a PDF or PNG a QGuiApplication (any platform,
+// offscreen included: nothing is shown).
 
 #include "app/sitecommandline.h"
 

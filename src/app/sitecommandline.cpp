@@ -14,8 +14,8 @@ namespace app
 namespace
 {
 
-    constexpr char SiteUsage[]
-        = "site FILE.zsite [--height 2m] [--standard NAME] [--format text|csv|html] [-o FILE]";
+    constexpr char SiteUsage[] = "site FILE.zsite [--height 2m] [--standard NAME] [--format "
+                                 "text|csv|html|pdf|png] [-o FILE]";
 
     CommandLine siteUsageError(const QString &text)
     {
@@ -53,8 +53,9 @@ CommandLine readSiteCommand(const QStringList &arguments)
         QStringLiteral("The exposure standard: %1. Default: the site's.").arg(standardNames()),
         QStringLiteral("NAME"));
     const QCommandLineOption format(QStringLiteral("format"),
-        QStringLiteral("text (default), csv or html."), QStringLiteral("FORMAT"),
-        QStringLiteral("text"));
+        QStringLiteral("text (default), csv, html, pdf (the plan picture, then the report, on "
+                       "the locale's paper) or png (the plan picture)."),
+        QStringLiteral("FORMAT"), QStringLiteral("text"));
     const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
         QStringLiteral("Write the report to FILE."), QStringLiteral("FILE"));
     for (const QCommandLineOption &o : { help, height, standard, format, output })
@@ -100,9 +101,13 @@ CommandLine readSiteCommand(const QStringList &arguments)
         command.format = SiteReportFormat::Csv;
     else if (formatName == QLatin1String("html"))
         command.format = SiteReportFormat::Html;
+    else if (formatName == QLatin1String("pdf"))
+        command.format = SiteReportFormat::Pdf;
+    else if (formatName == QLatin1String("png"))
+        command.format = SiteReportFormat::Png;
     else
         return siteUsageError(
-            QStringLiteral("--format: '%1' is not text, csv or html.").arg(formatName));
+            QStringLiteral("--format: '%1' is not text, csv, html, pdf or png.").arg(formatName));
     if (parser.isSet(output)) {
         command.outputFile = parser.value(output);
         if (command.outputFile.isEmpty())

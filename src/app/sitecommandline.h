@@ -1,6 +1,7 @@
 #pragma once
 
-// `zonerad site FILE.zsite [--height 2m] [--standard NAME] [--format text|csv|html] [-o FILE]`
+// `zonerad site FILE.zsite [--height 2m] [--standard NAME] [--format text|csv|html|pdf|png]
+// [-o FILE]`
 // writes the site report of a site file and ends, without a window and without a display.
 
 #include <optional>
@@ -15,7 +16,8 @@ namespace app
 
 struct CommandLine;
 
-enum class SiteReportFormat { Text, Csv, Html };
+// Pdf: the plan picture, then the report; Png: the plan picture.
+enum class SiteReportFormat { Text, Csv, Html, Pdf, Png };
 
 // The site sub-command, as read.
 struct SiteCommand {

@@ -163,11 +163,12 @@ namespace
             { "Evaluation height", fixed(r.heightM, 2) + " m" },
             { "Patterns", r.patterns ? "on" : "off: main beam toward every point" },
             { "Plan grid",
-                std::to_string(r.grid.columns) + " × " + std::to_string(r.grid.rows) + " cells, x "
-                    + fixed(r.grid.x0M, 1) + " … " + fixed(r.grid.x1M, 1) + " m, y "
-                    + fixed(r.grid.y0M, 1) + " … " + fixed(r.grid.y1M, 1) + " m; largest quotient "
-                    + quotientText(r.gridMaximum[0]) + " (general public), "
-                    + quotientText(r.gridMaximum[1]) + " (occupational)" },
+                std::to_string(r.plan.request.columns) + " × " + std::to_string(r.plan.request.rows)
+                    + " cells, x " + fixed(r.plan.request.x0M, 1) + " … "
+                    + fixed(r.plan.request.x1M, 1) + " m, y " + fixed(r.plan.request.y0M, 1) + " … "
+                    + fixed(r.plan.request.y1M, 1) + " m; largest quotient "
+                    + quotientText(r.plan.maximum[0]) + " (general public), "
+                    + quotientText(r.plan.maximum[1]) + " (occupational)" },
             { "Result",
                 r.compliant ? "Every point and the boundary are within the general-public levels."
                             : "The general-public levels are exceeded at a point or on or outside "
@@ -230,6 +231,7 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
         row.station = a.stationFile.empty() ? "embedded" : a.stationFile;
         row.antenna = antennaText(m);
         row.transmitter = a.transmitter.empty() ? "own" : a.transmitter;
+        row.pattern = m.pattern;
         row.counted = m.status == AntennaStatus::Counted;
         row.frequencyMHz = m.frequencyMHz;
         row.gainDbi = m.gainDbi;
@@ -255,9 +257,9 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
     }
     PlanGridRequest plan = defaultPlan(site, request.gridCells, request.gridCells);
     plan.threads = request.threads;
-    const PlanGrid grid = calc.planGrid(plan);
-    r.grid = plan;
-    r.gridMaximum = grid.maximum;
+    r.plan = calc.planGrid(plan);
+    const PlanGrid &grid = r.plan;
+    r.boundaryCorners = site.boundary;
     for (std::size_t c = 0; c < CategoryCount; ++c) {
         const core::Category category
             = c == 0 ? core::Category::GeneralPublic : core::Category::Occupational;

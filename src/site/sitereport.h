@@ -32,6 +32,7 @@ struct AntennaRow {
     std::string station; // the station file named, or "embedded"
     std::string antenna; // what the pattern takes it for: "half-wave dipole", "Yagi, E 24.2°…"
     std::string transmitter; // "own" when it has none
+    PatternModel pattern = PatternModel::MainBeam;
     bool counted = true;
     long double frequencyMHz = 0.0L;
     long double gainDbi = 0.0L;
@@ -70,8 +71,9 @@ struct SiteReport {
     std::vector<AntennaRow> antennas;
     std::vector<PointRow> points;
     std::array<BoundaryRow, CategoryCount> boundary;
-    PlanGridRequest grid;
-    std::array<double, CategoryCount> gridMaximum {};
+    std::vector<PlanPosition> boundaryCorners;
+    // The plan at the evaluation height, for the picture and the grid's figures.
+    PlanGrid plan;
     std::vector<std::string> notes;
     // Every point and the boundary within the general-public levels (quotient at most 1).
     bool compliant = true;

@@ -43,12 +43,7 @@ namespace
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setTitle(QString::fromStdString(report.title));
-        writer.setCreator(QStringLiteral("Varsk Zonerad"));
-        writer.setResolution(300);
-        // The band tables are wide: landscape keeps every column on the page.
-        writer.setPageLayout(QPageLayout(pageSizeOf(paper), QPageLayout::Landscape,
-            QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+        setUpReportPdf(writer, QString::fromStdString(report.title), paper);
         QPainter painter;
         if (!painter.begin(&writer))
             return {};
@@ -90,6 +85,16 @@ QByteArray reportFileContent(const model::StationSettings &station,
         break;
     }
     return {};
+}
+
+void setUpReportPdf(QPdfWriter &writer, const QString &title, report::PaperSize paper)
+{
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Varsk Zonerad"));
+    writer.setResolution(300);
+    // The band tables are wide: landscape keeps every column on the page.
+    writer.setPageLayout(QPageLayout(pageSizeOf(paper), QPageLayout::Landscape,
+        QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
 }
 
 files::StationFileSave saveReportFile(const QString &filePath, const QByteArray &content)

@@ -15,6 +15,7 @@
 
 class QPainter;
 class QPagedPaintDevice;
+class QPdfWriter;
 
 namespace ui
 {
@@ -31,6 +32,10 @@ QPageSize pageSizeOf(report::PaperSize paper);
 QByteArray reportFileContent(const model::StationSettings &station,
     const report::ReportRequest &request, ReportFormat format,
     report::PaperSize paper = localePaper());
+
+// A PDF of a report: 300 dpi, landscape on `paper` with margins of 12 mm, titled and made by
+// the program.
+void setUpReportPdf(QPdfWriter &writer, const QString &title, report::PaperSize paper);
 
 // Saves as station files are saved: a temporary file in the same folder, put in place of the
 // target only once it is written in full; a failure leaves any earlier file as it was.

@@ -332,12 +332,22 @@ TEST_F(SiteCommandLine, ReportInEachFormat)
     EXPECT_TRUE(csv.out.contains(QStringLiteral("Standard,FCC 47 CFR 1.1310 (fcc)\r\n")));
     EXPECT_TRUE(csv.out.contains(QStringLiteral("Evaluation height,1.83 m\r\n")));
 
-    const QString html = path("site.html");
-    const ProgramRun saved = runProgram({ QStringLiteral("site"), path("home.zsite"),
-        QStringLiteral("--format=html"), QStringLiteral("-o"), html });
-    EXPECT_EQ(saved.exitCode, 0) << saved.err.toStdString();
-    EXPECT_TRUE(saved.out.isEmpty());
-    EXPECT_TRUE(contentOf(html).contains("<h1>Site report</h1>"));
+    // Saved to a file; the plan picture, and in a PDF the report after it.
+    struct Written {
+        const char *format;
+        QString file;
+        QByteArray start;
+    };
+    for (const Written &w : { Written { "html", path("site.html"), "<!DOCTYPE html>" },
+             Written { "png", path("plan.png"), "\x89PNG" },
+             Written { "pdf", path("site.pdf"), "%PDF" } }) {
+        SCOPED_TRACE(w.format);
+        const ProgramRun run = runProgram({ QStringLiteral("site"), path("home.zsite"),
+            QStringLiteral("--format"), QLatin1String(w.format), QStringLiteral("-o"), w.file });
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(contentOf(w.file).startsWith(w.start));
+    }
 }
 
 TEST_F(SiteCommandLine, RefusalsAndFailedWrites)
@@ -366,14 +376,14 @@ TEST_F(SiteCommandLine, RefusalsAndFailedWrites)
             2,
             QStringLiteral("zonerad: --standard: 'icnirp' is not one of arpansa-rps3, "
                            "arpansa-rps-s1, icnirp-1998, icnirp-2020, fcc, sc6.\n") },
-        { "pdf not yet",
+        { "unknown format",
             { QStringLiteral("site"), path("home.zsite"), QStringLiteral("--format"),
-                QStringLiteral("pdf") },
-            2, QStringLiteral("zonerad: --format: 'pdf' is not text, csv or html.\n") },
+                QStringLiteral("doc") },
+            2, QStringLiteral("zonerad: --format: 'doc' is not text, csv, html, pdf or png.\n") },
         { "no site file", { QStringLiteral("site") }, 2,
             QStringLiteral(
                 "zonerad: usage: zonerad site FILE.zsite [--height 2m] [--standard NAME] "
-                "[--format text|csv|html] [-o FILE]\n") },
+                "[--format text|csv|html|pdf|png] [-o FILE]\n") },
         { "onto the site file",
             { QStringLiteral("site"), path("home.zsite"), QStringLiteral("-o"),
                 path("home.zsite") },

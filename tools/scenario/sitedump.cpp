@@ -32,11 +32,14 @@ QJsonObject siteJson(const site::SiteReport &r)
                 { QStringLiteral("dominant"), QString::fromStdString(p.category[0].dominant) } });
     const QJsonObject grid {
         { QStringLiteral("size"),
-            QJsonArray { static_cast<qint64>(r.grid.columns), static_cast<qint64>(r.grid.rows) } },
-        { QStringLiteral("extent"), QJsonArray { r.grid.x0M, r.grid.y0M, r.grid.x1M, r.grid.y1M } },
+            QJsonArray { static_cast<qint64>(r.plan.request.columns),
+                static_cast<qint64>(r.plan.request.rows) } },
+        { QStringLiteral("extent"),
+            QJsonArray {
+                r.plan.request.x0M, r.plan.request.y0M, r.plan.request.x1M, r.plan.request.y1M } },
         { QStringLiteral("maximum"),
-            QJsonObject { { QStringLiteral("generalPublic"), r.gridMaximum[0] },
-                { QStringLiteral("occupational"), r.gridMaximum[1] } } },
+            QJsonObject { { QStringLiteral("generalPublic"), r.plan.maximum[0] },
+                { QStringLiteral("occupational"), r.plan.maximum[1] } } },
     };
     return {
         { QStringLiteral("standard"), QString::fromStdString(r.standardName) },

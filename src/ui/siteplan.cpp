@@ -1,0 +1,297 @@
+#include "ui/siteplan.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include "ui/reportoutput.h"
+
+namespace ui
+{
+
+namespace
+{
+
+    constexpr double Pi = 3.14159265358979323846;
+    // The shading spans quotients of 0.01 to 100, a colour a decade, on a log scale.
+    constexpr double ShadeLowLog = -2.0;
+    constexpr double ShadeHighLog = 2.0;
+
+    QColor shadeOf(double quotient)
+    {
+        if (!(quotient >= 0.01))
+            return QColor(255, 255, 255, 0);
+        const double t = std::clamp(
+            (std::log10(quotient) - ShadeLowLog) / (ShadeHighLog - ShadeLowLog), 0.0, 1.0);
+        // Green (0.01) to yellow (1) to red (100).
+        const double hue = 120.0 * (1.0 - t);
+        return QColor::fromHsvF(static_cast<float>(hue / 360.0), 0.85f, 1.0f, 0.75f);
+    }
+
+    // A round length (1, 2 or 5 × 10^n m) near a fifth of the plan's width.
+    double scaleLength(double widthM)
+    {
+        const double target = widthM / 5.0;
+        const double decade = std::pow(10.0, std::floor(std::log10(target)));
+        for (const double step : { 5.0, 2.0, 1.0 })
+            if (step * decade <= target)
+                return step * decade;
+        return decade;
+    }
+
+    struct PlanMap {
+        QRectF area; // on the page
+        double x0, y0, x1, y1; // metres
+        double scale; // page units a metre
+
+        QPointF at(double x, double y) const
+        {
+            return { area.left() + (x - x0) * scale, area.bottom() - (y - y0) * scale };
+        }
+    };
+
+    PlanMap planMap(const QRectF &area, const site::PlanGridRequest &r)
+    {
+        const double widthM = std::max(r.x1M - r.x0M, 1e-9);
+        const double heightM = std::max(r.y1M - r.y0M, 1e-9);
+        const double scale = std::min(area.width() / widthM, area.height() / heightM);
+        const QSizeF size(widthM * scale, heightM * scale);
+        const QRectF placed(area.topLeft(), size);
+        return { placed, r.x0M, r.y0M, r.x1M, r.y1M, scale };
+    }
+
+    void paintShading(QPainter &p, const PlanMap &map, const site::PlanGrid &grid)
+    {
+        const auto columns = static_cast<int>(grid.request.columns);
+        const auto rows = static_cast<int>(grid.request.rows);
+        if (columns <= 0 || rows <= 0)
+            return;
+        QImage image(columns, rows, QImage::Format_ARGB32);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                image.setPixelColor(column, rows - 1 - row,
+                    shadeOf(grid.quotient[0][static_cast<std::size_t>(row * columns + column)]));
+        p.drawImage(map.area, image);
+
+        // The contour at 1: the cell edges between a cell within the levels and one above.
+        const double dx = map.area.width() / columns;
+        const double dy = map.area.height() / rows;
+        const auto above = [&](int column, int row) {
+            return grid.quotient[0][static_cast<std::size_t>(row * columns + column)] > 1.0;
+        };
+        QPainterPath contour;
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                const double left = map.area.left() + column * dx;
+                const double top = map.area.bottom() - (row + 1) * dy;
+                if (column + 1 < columns && above(column, row) != above(column + 1, row)) {
+                    contour.moveTo(left + dx, top);
+                    contour.lineTo(left + dx, top + dy);
+                }
+                if (row + 1 < rows && above(column, row) != above(column, row + 1)) {
+                    contour.moveTo(left, top);
+                    contour.lineTo(left + dx, top);
+                }
+            }
+        p.setPen(QPen(QColor(160, 0, 0), std::max(1.0, map.scale * 0.08)));
+        p.drawPath(contour);
+    }
+
+    void label(QPainter &p, const QPointF &at, const QString &text)
+    {
+        const QRectF box = p.fontMetrics().boundingRect(text).toRectF().translated(at);
+        p.fillRect(box.adjusted(-2, -1, 2, 1), QColor(255, 255, 255, 200));
+        p.drawText(at, text);
+    }
+
+    void paintAntennas(QPainter &p, const PlanMap &map, const site::SiteReport &r, double unit)
+    {
+        for (const site::AntennaRow &a : r.antennas) {
+            const auto x = static_cast<double>(a.xM), y = static_cast<double>(a.yM);
+            const QPointF centre = map.at(x, y);
+            const double az = static_cast<double>(a.azimuthDeg) * Pi / 180.0;
+            const QPointF beam(std::sin(az), -std::cos(az)); // on the page, y down
+            p.setPen(QPen(Qt::black, unit * 0.25));
+            if (a.pattern == site::PatternModel::HalfWaveDipole) {
+                const QPointF wire(std::cos(az), std::sin(az));
+                p.drawLine(centre - wire * unit * 3, centre + wire * unit * 3);
+            }
+            if (a.pattern != site::PatternModel::Vertical
+                && a.pattern != site::PatternModel::MainBeam) {
+                const QPointF tip = centre + beam * unit * 6;
+                p.drawLine(centre, tip);
+                const QPointF side(-beam.y(), beam.x());
+                QPolygonF head;
+                head << tip << tip - beam * unit * 1.6 + side * unit * 0.9
+                     << tip - beam * unit * 1.6 - side * unit * 0.9;
+                p.setBrush(Qt::black);
+                p.drawPolygon(head);
+            }
+            p.setBrush(QColor(20, 60, 200));
+            p.drawEllipse(centre, unit * 0.9, unit * 0.9);
+            p.setBrush(Qt::NoBrush);
+            label(p, centre + QPointF(unit * 1.4, -unit * 1.0), QString::fromStdString(a.name));
+        }
+    }
+
+    void paintPoints(QPainter &p, const PlanMap &map, const site::SiteReport &r, double unit)
+    {
+        for (const site::PointRow &pt : r.points) {
+            const QPointF at = map.at(static_cast<double>(pt.xM), static_cast<double>(pt.yM));
+            p.setPen(QPen(Qt::black, unit * 0.2));
+            p.setBrush(pt.category[0].quotient > 1.0L ? QColor(200, 0, 0) : QColor(0, 150, 0));
+            p.drawRect(
+                QRectF(at - QPointF(unit * 0.8, unit * 0.8), QSizeF(unit * 1.6, unit * 1.6)));
+            p.setBrush(Qt::NoBrush);
+            label(p, at + QPointF(unit * 1.4, unit * 1.6),
+                QString::fromStdString(
+                    pt.name + ": " + site::quotientText(pt.category[0].quotient)));
+        }
+    }
+
+    void paintScaleAndNorth(QPainter &p, const PlanMap &map, double unit)
+    {
+        const double lengthM = scaleLength(map.x1 - map.x0);
+        const QPointF start = map.area.bottomLeft() + QPointF(unit * 2, -unit * 2);
+        const QPointF end = start + QPointF(lengthM * map.scale, 0);
+        p.setPen(QPen(Qt::black, unit * 0.3));
+        p.drawLine(start, end);
+        p.drawLine(start, start - QPointF(0, unit));
+        p.drawLine(end, end - QPointF(0, unit));
+        label(p, start + QPointF(0, -unit * 1.5), QStringLiteral("%1 m").arg(lengthM));
+
+        const QPointF foot = map.area.topLeft() + QPointF(unit * 3, unit * 9);
+        const QPointF tip = foot - QPointF(0, unit * 6);
+        p.drawLine(foot, tip);
+        QPolygonF head;
+        head << tip << tip + QPointF(-unit, unit * 1.8) << tip + QPointF(unit, unit * 1.8);
+        p.setBrush(Qt::black);
+        p.drawPolygon(head);
+        p.setBrush(Qt::NoBrush);
+        label(p, tip + QPointF(unit * 1.4, unit * 1.2), QStringLiteral("N"));
+    }
+
+    void paintLegend(QPainter &p, const QRectF &area, const site::SiteReport &r, double unit)
+    {
+        double y = area.top() + unit * 2;
+        const double x = area.left() + unit;
+        const auto line = [&](const QString &text) {
+            p.drawText(QPointF(x, y), text);
+            y += unit * 2.6;
+        };
+        p.setPen(Qt::black);
+        line(QString::fromStdString(r.siteName));
+        line(QString::fromStdString(r.standardTitle));
+        line(QStringLiteral("General public, %1 m above ground")
+                 .arg(static_cast<double>(r.heightM), 0, 'f', 2));
+        y += unit;
+        line(QStringLiteral("Exposure quotient"));
+        for (int decade = static_cast<int>(ShadeHighLog); decade >= static_cast<int>(ShadeLowLog);
+             --decade) {
+            const double q = std::pow(10.0, decade);
+            p.fillRect(QRectF(x, y - unit * 1.6, unit * 3, unit * 2), shadeOf(q));
+            p.drawText(QPointF(x + unit * 4, y), QString::number(q));
+            y += unit * 2.6;
+        }
+        p.setPen(QPen(QColor(160, 0, 0), unit * 0.3));
+        p.drawLine(QPointF(x, y - unit * 0.6), QPointF(x + unit * 3, y - unit * 0.6));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(x + unit * 4, y), QStringLiteral("quotient 1"));
+        y += unit * 2.6;
+        p.setPen(QPen(QColor(0, 0, 120), unit * 0.3));
+        p.drawLine(QPointF(x, y - unit * 0.6), QPointF(x + unit * 3, y - unit * 0.6));
+        p.setPen(Qt::black);
+        p.drawText(QPointF(x + unit * 4, y), QStringLiteral("boundary"));
+        y += unit * 2.6;
+        line(QStringLiteral("Largest on or outside: %1")
+                 .arg(QString::fromStdString(site::quotientText(r.boundary[0].figure.quotient))));
+    }
+
+} // namespace
+
+void paintSitePlan(QPainter &p, const QRectF &area, const site::SiteReport &r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF planArea(area.left(), area.top(), area.width() * 0.74, area.height());
+    const QRectF legendArea(
+        planArea.right(), area.top(), area.width() - planArea.width(), area.height());
+    const PlanMap map = planMap(planArea, r.plan.request);
+    const double unit = std::max(1.0, area.height() / 150.0);
+    QFont font = p.font();
+    font.setPixelSize(std::max(6, static_cast<int>(unit * 1.8)));
+    p.setFont(font);
+
+    p.fillRect(map.area, Qt::white);
+    paintShading(p, map, r.plan);
+    p.setPen(QPen(QColor(0, 0, 120), unit * 0.3));
+    QPolygonF boundary;
+    for (const site::PlanPosition &c : r.boundaryCorners)
+        boundary << map.at(static_cast<double>(c.xM), static_cast<double>(c.yM));
+    p.drawPolygon(boundary);
+    paintAntennas(p, map, r, unit);
+    paintPoints(p, map, r, unit);
+    paintScaleAndNorth(p, map, unit);
+    p.setPen(QPen(Qt::gray, unit * 0.15));
+    p.drawRect(map.area);
+    paintLegend(p, legendArea, r, unit);
+    p.restore();
+}
+
+QByteArray sitePlanPng(const site::SiteReport &report)
+{
+    QImage image(1600, 1100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintSitePlan(painter, QRectF(20, 20, 1560, 1060), report);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return {};
+    return bytes;
+}
+
+QByteArray sitePdf(const site::SiteReport &report, report::PaperSize paper)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    setUpReportPdf(writer,
+        QStringLiteral("Site report: %1").arg(QString::fromStdString(report.siteName)), paper);
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return {};
+    const QRect area = painter.viewport();
+    paintSitePlan(painter, QRectF(area), report);
+
+    // Then the report itself, page after page.
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&writer);
+    const QRectF page(0, 0, area.width(), area.height());
+    document.setPageSize(page.size());
+    QFont font = document.defaultFont();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    document.setDefaultFont(font);
+    document.setHtml(QString::fromStdString(site::siteReportHtml(report)));
+    for (int i = 0; i < document.pageCount(); ++i) {
+        writer.newPage();
+        painter.save();
+        painter.translate(area.topLeft() - QPointF(0, i * page.height()));
+        document.drawContents(&painter, page.translated(0, i * page.height()));
+        painter.restore();
+    }
+    painter.end();
+    return bytes;
+}
+
+} // namespace ui
