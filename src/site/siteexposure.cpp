@@ -266,6 +266,45 @@ namespace
         return e;
     }
 
+    // The largest quotient over the kinds at every cell, row by row, the rows shared out among
+    // the threads; `positionOf(column, row)` gives the cell's centre (x, y, height).
+    template <class PositionOf>
+    void fillGrid(const Evaluator<double> &e, std::size_t columns, std::size_t rows,
+        unsigned threadCount, PositionOf positionOf,
+        std::array<std::vector<double>, CategoryCount> &quotient,
+        std::array<double, CategoryCount> &maximum)
+    {
+        const std::size_t cells = columns * rows;
+        for (auto &q : quotient)
+            q.assign(cells, 0.0);
+        if (cells == 0)
+            return;
+        const auto work = [&](std::size_t first, std::size_t last) {
+            std::vector<double> scratch;
+            std::array<std::array<double, QuotientKindCount>, CategoryCount> q {};
+            for (std::size_t row = first; row < last; ++row)
+                for (std::size_t column = 0; column < columns; ++column) {
+                    const std::array<double, 3> at = positionOf(column, row);
+                    e.at(at[0], at[1], at[2], q, scratch);
+                    for (std::size_t c = 0; c < CategoryCount; ++c)
+                        quotient[c][row * columns + column]
+                            = std::max({ q[c][0], q[c][1], q[c][2] });
+                }
+        };
+        const std::size_t threads = std::clamp<std::size_t>(threadCount, 1, rows);
+        if (threads == 1)
+            work(0, rows);
+        else {
+            std::vector<std::thread> workers;
+            for (std::size_t t = 0; t < threads; ++t)
+                workers.emplace_back(work, rows * t / threads, rows * (t + 1) / threads);
+            for (std::thread &w : workers)
+                w.join();
+        }
+        for (std::size_t c = 0; c < CategoryCount; ++c)
+            maximum[c] = *std::max_element(quotient[c].begin(), quotient[c].end());
+    }
+
     std::size_t slotOf(core::CheckKind kind)
     {
         switch (kind) {
@@ -511,42 +550,35 @@ PlanGrid SiteCalculation::planGrid(const PlanGridRequest &request) const
 {
     PlanGrid grid;
     grid.request = request;
-    const std::size_t cells = request.columns * request.rows;
-    for (auto &q : grid.quotient)
-        q.assign(cells, 0.0);
-    if (cells == 0)
-        return grid;
-    const Evaluator<double> e = evaluator<double>(m_antennas, m_groupCount, true);
     const double dx = (request.x1M - request.x0M) / static_cast<double>(request.columns);
     const double dy = (request.y1M - request.y0M) / static_cast<double>(request.rows);
-    const auto rows = [&](std::size_t first, std::size_t last) {
-        std::vector<double> scratch;
-        std::array<std::array<double, QuotientKindCount>, CategoryCount> q {};
-        for (std::size_t row = first; row < last; ++row) {
-            const double y = request.y0M + (static_cast<double>(row) + 0.5) * dy;
-            for (std::size_t column = 0; column < request.columns; ++column) {
-                const double x = request.x0M + (static_cast<double>(column) + 0.5) * dx;
-                e.at(x, y, request.heightM, q, scratch);
-                for (std::size_t c = 0; c < CategoryCount; ++c)
-                    grid.quotient[c][row * request.columns + column]
-                        = std::max({ q[c][0], q[c][1], q[c][2] });
-            }
-        }
-    };
-    const std::size_t threads
-        = std::clamp<std::size_t>(request.threads, 1, std::max<std::size_t>(request.rows, 1));
-    if (threads == 1)
-        rows(0, request.rows);
-    else {
-        std::vector<std::thread> workers;
-        for (std::size_t t = 0; t < threads; ++t)
-            workers.emplace_back(
-                rows, request.rows * t / threads, request.rows * (t + 1) / threads);
-        for (std::thread &w : workers)
-            w.join();
-    }
-    for (std::size_t c = 0; c < CategoryCount; ++c)
-        grid.maximum[c] = *std::max_element(grid.quotient[c].begin(), grid.quotient[c].end());
+    fillGrid(
+        evaluator<double>(m_antennas, m_groupCount, true), request.columns, request.rows,
+        request.threads,
+        [&](std::size_t column, std::size_t row) {
+            return std::array<double, 3> { request.x0M + (static_cast<double>(column) + 0.5) * dx,
+                request.y0M + (static_cast<double>(row) + 0.5) * dy, request.heightM };
+        },
+        grid.quotient, grid.maximum);
+    return grid;
+}
+
+SectionGrid SiteCalculation::sectionGrid(const SectionRequest &request) const
+{
+    SectionGrid grid;
+    grid.request = request;
+    const double along = 1.0 / static_cast<double>(request.columns);
+    const double dz = (request.topM - request.bottomM) / static_cast<double>(request.rows);
+    fillGrid(
+        evaluator<double>(m_antennas, m_groupCount, true), request.columns, request.rows,
+        request.threads,
+        [&](std::size_t column, std::size_t row) {
+            const double t = (static_cast<double>(column) + 0.5) * along;
+            return std::array<double, 3> { request.xFromM + (request.xToM - request.xFromM) * t,
+                request.yFromM + (request.yToM - request.yFromM) * t,
+                request.bottomM + (static_cast<double>(row) + 0.5) * dz };
+        },
+        grid.quotient, grid.maximum);
     return grid;
 }
 

@@ -150,6 +150,22 @@ struct PlanGrid {
     std::array<double, CategoryCount> maximum {};
 };
 
+// A vertical section: the plane above the line from (xFrom, yFrom) to (xTo, yTo), columns
+// along the line from its start, rows upwards from `bottomM` to `topM`.
+struct SectionRequest {
+    std::size_t columns = 200;
+    std::size_t rows = 100;
+    double xFromM = 0.0, yFromM = 0.0, xToM = 0.0, yToM = 0.0;
+    double bottomM = 0.0, topM = 20.0;
+    unsigned threads = 1;
+};
+
+struct SectionGrid {
+    SectionRequest request;
+    std::array<std::vector<double>, CategoryCount> quotient;
+    std::array<double, CategoryCount> maximum {};
+};
+
 struct BoundaryMaximum {
     long double quotient = 0.0L;
     long double xM = 0.0L;
@@ -176,6 +192,7 @@ public:
     PointExposure exposureAt(const Position &at) const;
 
     PlanGrid planGrid(const PlanGridRequest &request) const;
+    SectionGrid sectionGrid(const SectionRequest &request) const;
     // The largest quotient of the category on or outside the boundary at the height: along the
     // boundary's edges and over the grid's cells outside it, then worked out again in long
     // double where it was found.

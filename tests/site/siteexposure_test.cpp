@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -228,6 +229,21 @@ TEST(SiteExposure, PlanGridIsTheReportedQuotientAtEachCellInAnyNumberOfThreads)
         EXPECT_TRUE(
             near(one.quotient[1][static_cast<std::size_t>(row * 40 + column)], reported, 1e-9L));
     }
+}
+
+TEST(SiteExposure, VerticalSectionIsTheReportedQuotientAtEachCell)
+{
+    const SiteCalculation calc(siteOf({ antennaAt(dipoleStation(), 0, 0, 10, 90),
+        antennaAt(sitetest::yagiStation(), 3, -2, 12, 45) }));
+    site::SectionRequest request { 50, 20, -10, -10, 20, 20, 0, 25, 2 };
+    const site::SectionGrid section = calc.sectionGrid(request);
+    // Column 30 of 50 lies 0.61 of the way along the line, row 9 of 20 at 11.875 m.
+    const long double t = 30.5L / 50.0L;
+    const Position at = { -10 + 30 * t, -10 + 30 * t, 25 * 9.5L / 20 };
+    EXPECT_TRUE(near(section.quotient[0][9 * 50 + 30],
+        calc.exposureAt(at).of(core::Category::GeneralPublic).quotients.largest(), 1e-9L));
+    EXPECT_EQ(section.maximum[0],
+        *std::max_element(section.quotient[0].begin(), section.quotient[0].end()));
 }
 
 TEST(SiteExposure, BoundaryMaximumIsWhereTheBoundaryComesClosest)
