@@ -54,12 +54,17 @@ int runSiteCommand(const SiteCommand &command)
                            "another file.")
                 .arg(quoted(command.outputFile)));
 
-    const site::SiteFileRead read = site::readSiteFile(command.siteFile);
+    const files::RegularFileRead file
+        = files::readRegularFile(command.siteFile, site::MaxSiteFileBytes);
+    if (file.status != files::RegularFileStatus::Ok)
+        return fail(UsageErrorExit,
+            QStringLiteral("cannot read %1: %2.").arg(quoted(command.siteFile), file.reason));
+    const QDir siteFolder = QFileInfo(command.siteFile).absoluteDir();
+    const site::SiteFileRead read = site::readSite(file.bytes, siteFolder.path());
     if (!read.site)
         return fail(UsageErrorExit,
             QStringLiteral("%1 is not a site file this program reads: %2.")
                 .arg(quoted(command.siteFile), read.error));
-    const QDir siteFolder = QFileInfo(command.siteFile).absoluteDir();
     for (const site::SiteAntenna &a : read.site->antennas)
         if (output && !a.stationFile.empty()
             && files::isSameFile(

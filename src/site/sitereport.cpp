@@ -127,13 +127,13 @@ namespace
         const core::StandardId standard
             = standardFromName(r.standardName).value_or(core::StandardId::Icnirp2020);
         Table antennas { "Antennas",
-            { "Antenna", "Station", "Frequency (MHz)", "Pattern", "Gain (dBi)", "Power at feed (W)",
+            { "Antenna", "Station", "Frequency (MHz)", "Pattern", "Gain (dBi)", "Peak EIRP (W)",
                 "Average EIRP (W)", "x (m)", "y (m)", "Height (m)", "Azimuth (°)", "Tilt (°)",
                 "Transmitter", "Far field from (m)" },
             {} };
         for (const AntennaRow &a : r.antennas)
             antennas.rows.push_back({ a.name, a.station, significant(a.frequencyMHz), a.antenna,
-                fixed(a.gainDbi, 2), significant(a.powerAtFeedW), significant(a.averageEirpW),
+                fixed(a.gainDbi, 2), significant(a.peakEirpW), significant(a.averageEirpW),
                 fixed(a.xM, 2), fixed(a.yM, 2), fixed(a.heightM, 2), fixed(a.azimuthDeg, 1),
                 fixed(a.tiltDeg, 1), a.transmitter,
                 a.counted ? fixed(a.farFieldDistanceM, 2) : std::string("not counted") });
@@ -235,7 +235,7 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
         row.counted = m.status == AntennaStatus::Counted;
         row.frequencyMHz = m.frequencyMHz;
         row.gainDbi = m.gainDbi;
-        row.powerAtFeedW = m.powerAtFeedW;
+        row.peakEirpW = m.powerAtFeedW * m.gainLinear;
         row.averageEirpW = m.powerAtFeedW * m.overallTransmissionFactor * m.gainLinear;
         row.xM = a.xM;
         row.yM = a.yM;
@@ -273,6 +273,8 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
     }
     r.compliant = r.compliant && r.boundary[0].figure.quotient <= 1.0L;
     r.notes.insert(r.notes.end(), calc.notes().begin(), calc.notes().end());
+    r.notes.push_back("The EIRPs include each station's ground-reflection factor; the average "
+                      "EIRP is also after its mode's form factor and averaging share.");
     r.notes.push_back("The boundary maximum is searched along the boundary every 0.25 m and over "
                       "the plan grid's cells outside it.");
     r.notes.push_back("A quotient is the density over the binding level of the check at each "

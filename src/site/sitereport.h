@@ -36,7 +36,8 @@ struct AntennaRow {
     bool counted = true;
     long double frequencyMHz = 0.0L;
     long double gainDbi = 0.0L;
-    long double powerAtFeedW = 0.0L;
+    // Ground reflection included, as the densities take them.
+    long double peakEirpW = 0.0L;
     long double averageEirpW = 0.0L;
     long double xM = 0.0L, yM = 0.0L, heightM = 0.0L, azimuthDeg = 0.0L, tiltDeg = 0.0L;
     long double farFieldDistanceM = 0.0L;

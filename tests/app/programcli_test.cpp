@@ -376,6 +376,10 @@ TEST_F(SiteCommandLine, RefusalsAndFailedWrites)
             2,
             QStringLiteral("zonerad: --standard: 'icnirp' is not one of arpansa-rps3, "
                            "arpansa-rps-s1, icnirp-1998, icnirp-2020, fcc, sc6.\n") },
+        { "missing site file",
+            { QStringLiteral("site"), path("gone.zsite"), QStringLiteral("-o"), output }, 2,
+            QStringLiteral("zonerad: cannot read \"%1\": No such file or directory.\n")
+                .arg(path("gone.zsite")) },
         { "unknown format",
             { QStringLiteral("site"), path("home.zsite"), QStringLiteral("--format"),
                 QStringLiteral("doc") },
