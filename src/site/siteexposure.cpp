@@ -495,6 +495,7 @@ SiteCalculation::SiteCalculation(const Site &site)
         if (patternUsed[p] && static_cast<PatternModel>(p) != PatternModel::MainBeam)
             m_notes.push_back(patternNote(static_cast<PatternModel>(p)));
     m_notes.push_back("Each station's ground-reflection factor applies in every direction.");
+    m_notes.push_back("Closer than 0.1 m to an antenna's centre, the density is taken at 0.1 m.");
     if (brief)
         m_notes.push_back("Above 400 MHz the brief-exposure (< 6 min) check of ICNIRP 2020 is "
                           "not evaluated.");
