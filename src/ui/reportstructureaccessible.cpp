@@ -458,8 +458,8 @@ const std::vector<QAccessible::Id> &ReportStructure::nodes() const
         m_changed
             = QObject::connect(m_document, &QTextDocument::contentsChanged, m_document, [this] {
                   drop();
-                  // Told once the change is done, so that a question it raises sees the new
-                  // document.
+                  // A screen reader is told once the change is done, so that a question it
+                  // raises sees the new document.
                   if (QAccessible::isActive() && m_view)
                       QMetaObject::invokeMethod(
                           m_view,

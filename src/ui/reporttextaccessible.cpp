@@ -26,7 +26,8 @@ namespace
         {
         }
 
-        // The report's headings and tables, then the view's own parts (its viewport and scroll bars).
+        // The report's headings and tables, then the view's own parts (its viewport and scroll
+        // bars).
         int childCount() const override
         {
             return m_structure.count() + QAccessibleWidget::childCount();
