@@ -70,12 +70,14 @@ int runReportCommand(const ReportCommand &command)
     request.stationFile = QFileInfo(command.stationFile).fileName().toStdString();
     request.programVersion = QCoreApplication::applicationVersion().toStdString();
     request.identity = command.identity;
+    request.standard = command.standard;
     request.madeAt = ui::reportTimeStamp().toStdString();
     // The numbers as the window shows them, in the user's locale (CSV keeps a decimal point).
     const QLocale locale = QLocale::system();
     request.separators
         = { locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString() };
-    const QByteArray content = ui::reportFileContent(*read.station, request, command.format, command.paper.value_or(ui::localePaper()));
+    const QByteArray content = ui::reportFileContent(
+        *read.station, request, command.format, command.paper.value_or(ui::localePaper()));
     if (content.isEmpty())
         return fail(1, QStringLiteral("the report could not be laid out."));
 

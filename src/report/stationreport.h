@@ -6,7 +6,10 @@
 // PDF, the report window, printing, the command line and the scenario runner) shows the same
 // figures.
 
+#include <optional>
 #include <string>
+
+#include "core/exposurechecks.h"
 
 #include "engine/numberformat.h"
 #include "model/stationsettings.h"
@@ -33,6 +36,9 @@ struct ReportRequest {
     std::string madeAt; // the date and time the report is made
     engine::NumberSeparators separators;
     StationIdentity identity;
+    // The standard to follow in place of the one the station is set to (the station itself is
+    // not changed); none: the station's own.
+    std::optional<core::StandardId> standard;
 };
 
 StationReport buildStationReport(
