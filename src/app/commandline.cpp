@@ -9,162 +9,152 @@
 #include "report/distancetext.h"
 #include "report/standards.h"
 
-namespace app
+namespace app {
+
+namespace {
+
+// Qt's own options for a window program, passed on to it untouched. Without them here,
+// `zonerad -style fusion` would be refused as an unknown option before Qt could see it.
+constexpr const char *QtOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "display", "style",
+    "stylesheet", "qwindowgeometry", "qwindowtitle", "qwindowicon", "session",
+};
+constexpr const char *QtFlags[] = {"reverse", "widgetcount"};
+
+CommandLine usageError(const QString &text)
 {
+    CommandLine result;
+    result.exitCode = UsageErrorExit;
+    result.message = QCoreApplication::applicationName() + QStringLiteral(": ") + text
+                     + QLatin1Char('\n');
+    return result;
+}
 
-namespace
+constexpr char ReportUsage[] =
+    "report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE] "
+    "[--paper a4|letter] [--standard NAME] [--callsign TEXT] [--licensee TEXT] [--site TEXT] "
+    "[--antenna TEXT] [--assessor TEXT] [--notes TEXT]";
+
+// The identity's options: each a text the report shows at its head; one not given is left out.
+struct IdentityOption {
+    const char *name;
+    const char *description;
+    std::string report::StationIdentity::*text;
+};
+constexpr IdentityOption IdentityOptions[] = {
+    {"callsign", "The station's callsign.", &report::StationIdentity::callsign},
+    {"licensee", "The licensee's name.", &report::StationIdentity::licensee},
+    {"site", "The site: an address or a Maidenhead locator.", &report::StationIdentity::site},
+    {"antenna", "The antenna: make, model, where it is mounted.",
+     &report::StationIdentity::antenna},
+    {"assessor", "Who assessed the station.", &report::StationIdentity::assessor},
+    {"notes", "Free notes.", &report::StationIdentity::notes},
+};
+
+// `zonerad report …`, the program's name first.
+CommandLine readReportCommand(const QStringList &arguments)
 {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes the station report of STATION.zrd: every band of its range, both exposure\n"
+        "categories, the exposure at the distance named and, under FCC, the exemption test.\n"
+        "Text goes to standard output unless -o names a file; no window is opened."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help."));
+    const QCommandLineOption distance(
+        QStringLiteral("distance"),
+        QStringLiteral("The distance from the antenna, in m or ft (3m, 10ft). Default: 3m."),
+        QStringLiteral("DISTANCE"), QStringLiteral("3m"));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("text (default), csv, html or pdf."),
+                                    QStringLiteral("FORMAT"), QStringLiteral("text"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Write the report to FILE."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption paper(
+        QStringLiteral("paper"),
+        QStringLiteral("The paper of a PDF: a4 or letter. Default: the locale's (letter in the "
+                       "US and Canada, a4 elsewhere)."),
+        QStringLiteral("PAPER"));
+    parser.addOption(help);
+    parser.addOption(distance);
+    parser.addOption(format);
+    parser.addOption(output);
+    parser.addOption(paper);
+    const QCommandLineOption standard(
+        QStringLiteral("standard"),
+        QStringLiteral("Evaluate the station under another standard, without changing the file: "
+                       "%1. Default: the standard the station is set to.")
+            .arg(QString::fromStdString(report::standardNameList())),
+        QStringLiteral("NAME"));
+    parser.addOption(standard);
+    std::vector<QCommandLineOption> identityOptions;
+    for (const IdentityOption &o : IdentityOptions) {
+        identityOptions.emplace_back(QString::fromLatin1(o.name),
+                                     QString::fromLatin1(o.description), QStringLiteral("TEXT"));
+        parser.addOption(identityOptions.back());
+    }
+    parser.addPositionalArgument(QStringLiteral("report"),
+                                 QStringLiteral("Write the report of the station data file."),
+                                 QStringLiteral("report STATION.zrd"));
 
-    // Qt's own options for a window program, passed on to it untouched. Without them here,
-    // `zonerad -style fusion` would be refused as an unknown option before Qt could see it.
-    constexpr const char *QtOptionsWithValue[] = {
-        "platform",
-        "platformpluginpath",
-        "platformtheme",
-        "plugin",
-        "display",
-        "style",
-        "stylesheet",
-        "qwindowgeometry",
-        "qwindowtitle",
-        "qwindowicon",
-        "session",
-    };
-    constexpr const char *QtFlags[] = { "reverse", "widgetcount" };
-
-    CommandLine usageError(const QString &text)
-    {
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
         CommandLine result;
-        result.exitCode = UsageErrorExit;
-        result.message
-            = QCoreApplication::applicationName() + QStringLiteral(": ") + text + QLatin1Char('\n');
+        result.exitCode = 0;
+        result.message = parser.helpText();
         return result;
     }
+    // The sub-command's own name, then the station file.
+    const QStringList stations = parser.positionalArguments().mid(1);
+    if (stations.size() != 1)
+        return usageError(QStringLiteral("usage: %1 %2")
+                              .arg(QCoreApplication::applicationName(),
+                                   QString::fromLatin1(ReportUsage)));
 
-    constexpr char ReportUsage[]
-        = "report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE] "
-          "[--paper a4|letter] [--standard NAME] [--callsign TEXT] [--licensee TEXT] [--site TEXT] "
-          "[--antenna TEXT] [--assessor TEXT] [--notes TEXT]";
-
-    // The identity's options: each a text the report shows at its head; one not given is left out.
-    struct IdentityOption {
-        const char *name;
-        const char *description;
-        std::string report::StationIdentity::*text;
-    };
-    constexpr IdentityOption IdentityOptions[] = {
-        { "callsign", "The station's callsign.", &report::StationIdentity::callsign },
-        { "licensee", "The licensee's name.", &report::StationIdentity::licensee },
-        { "site", "The site: an address or a Maidenhead locator.", &report::StationIdentity::site },
-        { "antenna", "The antenna: make, model, where it is mounted.",
-            &report::StationIdentity::antenna },
-        { "assessor", "Who assessed the station.", &report::StationIdentity::assessor },
-        { "notes", "Free notes.", &report::StationIdentity::notes },
-    };
-
-    // `zonerad report …`, the program's name first.
-    CommandLine readReportCommand(const QStringList &arguments)
-    {
-        QCommandLineParser parser;
-        parser.setApplicationDescription(QStringLiteral(
-            "Writes the station report of STATION.zrd: every band of its range, both exposure\n"
-            "categories, the exposure at the distance named and, under FCC, the exemption test.\n"
-            "Text goes to standard output unless -o names a file; no window is opened."));
-        const QCommandLineOption help(
-            { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Displays this help."));
-        const QCommandLineOption distance(QStringLiteral("distance"),
-            QStringLiteral("The distance from the antenna, in m or ft (3m, 10ft). Default: 3m."),
-            QStringLiteral("DISTANCE"), QStringLiteral("3m"));
-        const QCommandLineOption format(QStringLiteral("format"),
-            QStringLiteral("text (default), csv, html or pdf."), QStringLiteral("FORMAT"),
-            QStringLiteral("text"));
-        const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
-            QStringLiteral("Write the report to FILE."), QStringLiteral("FILE"));
-        const QCommandLineOption paper(QStringLiteral("paper"),
-            QStringLiteral("The paper of a PDF: a4 or letter. Default: the locale's (letter in the "
-                           "US and Canada, a4 elsewhere)."),
-            QStringLiteral("PAPER"));
-        parser.addOption(help);
-        parser.addOption(distance);
-        parser.addOption(format);
-        parser.addOption(output);
-        parser.addOption(paper);
-        const QCommandLineOption standard(QStringLiteral("standard"),
-            QStringLiteral(
-                "Evaluate the station under another standard, without changing the file: "
-                "%1. Default: the standard the station is set to.")
-                .arg(QString::fromStdString(report::standardNameList())),
-            QStringLiteral("NAME"));
-        parser.addOption(standard);
-        std::vector<QCommandLineOption> identityOptions;
-        for (const IdentityOption &o : IdentityOptions) {
-            identityOptions.emplace_back(QString::fromLatin1(o.name),
-                QString::fromLatin1(o.description), QStringLiteral("TEXT"));
-            parser.addOption(identityOptions.back());
-        }
-        parser.addPositionalArgument(QStringLiteral("report"),
-            QStringLiteral("Write the report of the station data file."),
-            QStringLiteral("report STATION.zrd"));
-
-        if (!parser.parse(arguments))
-            return usageError(parser.errorText());
-        if (parser.isSet(help)) {
-            CommandLine result;
-            result.exitCode = 0;
-            result.message = parser.helpText();
-            return result;
-        }
-        // The sub-command's own name, then the station file.
-        const QStringList stations = parser.positionalArguments().mid(1);
-        if (stations.size() != 1)
+    ReportCommand command;
+    command.stationFile = stations.first();
+    const QString distanceText = parser.value(distance);
+    const std::optional<report::ReportDistance> named =
+        report::parseDistance(distanceText.toStdString());
+    if (!named)
+        return usageError(QStringLiteral("--distance: '%1' is no positive distance in m or ft "
+                                         "(3m, 10ft).")
+                              .arg(distanceText));
+    command.distance = *named;
+    const QString formatName = parser.value(format);
+    const std::optional<report::ReportFormat> chosen =
+        report::parseReportFormat(formatName.toStdString());
+    if (!chosen)
+        return usageError(
+            QStringLiteral("--format: '%1' is not text, csv, html or pdf.").arg(formatName));
+    command.format = *chosen;
+    if (parser.isSet(paper)) {
+        const QString paperName = parser.value(paper);
+        command.paper = report::parsePaperSize(paperName.toStdString());
+        if (!command.paper)
             return usageError(
-                QStringLiteral("usage: %1 %2")
-                    .arg(QCoreApplication::applicationName(), QString::fromLatin1(ReportUsage)));
-
-        ReportCommand command;
-        command.stationFile = stations.first();
-        const QString distanceText = parser.value(distance);
-        const std::optional<report::ReportDistance> named
-            = report::parseDistance(distanceText.toStdString());
-        if (!named)
-            return usageError(QStringLiteral("--distance: '%1' is no positive distance in m or ft "
-                                             "(3m, 10ft).")
-                                  .arg(distanceText));
-        command.distance = *named;
-        const QString formatName = parser.value(format);
-        const std::optional<report::ReportFormat> chosen
-            = report::parseReportFormat(formatName.toStdString());
-        if (!chosen)
-            return usageError(
-                QStringLiteral("--format: '%1' is not text, csv, html or pdf.").arg(formatName));
-        command.format = *chosen;
-        if (parser.isSet(paper)) {
-            const QString paperName = parser.value(paper);
-            command.paper = report::parsePaperSize(paperName.toStdString());
-            if (!command.paper)
-                return usageError(
-                    QStringLiteral("--paper: '%1' is not a4 or letter.").arg(paperName));
-        }
-        if (parser.isSet(standard)) {
-            const QString name = parser.value(standard);
-            command.standard = report::parseStandardName(name.toStdString());
-            if (!command.standard)
-                return usageError(
-                    QStringLiteral("--standard: '%1' is not one of %2.")
-                        .arg(name, QString::fromStdString(report::standardNameList())));
-        }
-        for (std::size_t i = 0; i < identityOptions.size(); ++i)
-            command.identity.*IdentityOptions[i].text
-                = parser.value(identityOptions[i]).toStdString();
-        if (parser.isSet(output)) {
-            command.outputFile = parser.value(output);
-            if (command.outputFile.isEmpty())
-                return usageError(QStringLiteral("-o needs the name of a file."));
-        }
-        CommandLine result;
-        result.report = command;
-        return result;
+                QStringLiteral("--paper: '%1' is not a4 or letter.").arg(paperName));
     }
+    if (parser.isSet(standard)) {
+        const QString name = parser.value(standard);
+        command.standard = report::parseStandardName(name.toStdString());
+        if (!command.standard)
+            return usageError(QStringLiteral("--standard: '%1' is not one of %2.")
+                                  .arg(name, QString::fromStdString(report::standardNameList())));
+    }
+    for (std::size_t i = 0; i < identityOptions.size(); ++i)
+        command.identity.*IdentityOptions[i].text = parser.value(identityOptions[i]).toStdString();
+    if (parser.isSet(output)) {
+        command.outputFile = parser.value(output);
+        if (command.outputFile.isEmpty())
+            return usageError(QStringLiteral("-o needs the name of a file."));
+    }
+    CommandLine result;
+    result.report = command;
+    return result;
+}
 
 } // namespace
 
@@ -187,14 +177,16 @@ CommandLine readCommandLine(const QStringList &arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Not addHelpOption(): it also offers --help-all, whose list of Qt's own options only
     // QCommandLineParser::process() can print, and that ends the program with its own status.
-    const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?") },
-        QStringLiteral("Displays help on commandline options."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"),
+                                   QStringLiteral("?")},
+                                  QStringLiteral("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption directory({ QStringLiteral("C"), QStringLiteral("directory") },
+    const QCommandLineOption directory(
+        {QStringLiteral("C"), QStringLiteral("directory")},
         QStringLiteral("Use DIR as the working folder."), QStringLiteral("DIR"));
-    const QCommandLineOption userData(QStringLiteral("user-data"),
+    const QCommandLineOption userData(
+        QStringLiteral("user-data"),
         QStringLiteral("Use the per-user data folder as the working folder: zonerad in "
                        "$XDG_DATA_HOME (~/.local/share/zonerad), created on first use. The "
                        "desktop menu entry starts the program this way."));
@@ -223,7 +215,7 @@ CommandLine readCommandLine(const QStringList &arguments)
     if (parser.isSet(version)) {
         result.exitCode = 0;
         result.message = QCoreApplication::applicationName() + QLatin1Char(' ')
-            + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+                         + QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return result;
     }
     if (!parser.positionalArguments().isEmpty())

@@ -76,8 +76,7 @@ int runReportCommand(const ReportCommand &command)
     const QLocale locale = QLocale::system();
     request.separators
         = { locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString() };
-    const QByteArray content = ui::reportFileContent(
-        *read.station, request, command.format, command.paper.value_or(ui::localePaper()));
+    const QByteArray content = ui::reportFileContent(*read.station, request, command.format, command.paper.value_or(ui::localePaper()));
     if (content.isEmpty())
         return fail(1, QStringLiteral("the report could not be laid out."));
 
