@@ -310,6 +310,7 @@ void TForm1::restoreAfterLoad()
         for (const auto &[unused, other] : standards)
             setColor(other, other == panel ? NamedColor::clGreen : NamedColor::clBtnFace);
     }
+    paintStandardChoice();
 
     if (s.VhfRangeSelected) {
         selectStoredItem(Control::VhfShfBands, s.VhfBandIndex);

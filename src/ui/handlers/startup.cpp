@@ -158,6 +158,10 @@ void TForm1::SetUp()
     c.at(Control::FccIndicator).setColor(NamedColor::clBtnFace);
     s.StandardVariable = d.StandardVariable;
     c.at(Control::VariableLimitIndicator).setColor(NamedColor::clBtnFace);
+    s.StandardEdition = d.StandardEdition;
+    c.at(Control::SafetyCode6Indicator).setColor(NamedColor::clBtnFace);
+    c.at(Control::ArpansaEditionToggle).setCaption(QStringLiteral("2002"));
+    c.at(Control::CeuEditionToggle).setCaption(QStringLiteral("1998"));
 
     s.DefaultFileMissing = d.DefaultFileMissing;
     s.SingleYagiGain = d.SingleYagiGain;
