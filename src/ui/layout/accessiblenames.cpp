@@ -204,12 +204,12 @@ void nameControlsForAssistiveTechnology(const ControlRegistry &controls)
         controls.at(c.control).setAccessibleState(
             [c](const ControlState &control) { return chosenWhen(control, c.when, c.yes, c.no); });
     }
-    // An edition toggle is read as the edition it shows, and whether a later one replaced it.
+    // An edition toggle is read as the edition it shows and whether a later one replaced it.
     for (Control toggle : {Control::CeuEditionToggle, Control::ArpansaEditionToggle}) {
         controls.at(toggle).setAccessibleState([](const ControlState &control) {
             const QString year = control.caption();
             const bool superseded = year == QLatin1String("1998") || year == QLatin1String("2002");
-            return superseded ? year + QStringLiteral(", superseded") : year;
+            return QString::fromLatin1(superseded ? "superseded" : "in force");
         });
     }
     // A tab strip is read as its tabs; the range strip also says which is on.

@@ -86,12 +86,12 @@ void buildModePanel(LayoutBuilder &b, QWidget *modePanel)
     hide(percentStep);
     // With the Variable choice: the transmit pattern, minutes on / minutes off, beside the item.
     auto &patternLabel =
-        b.label(Control::TransmitPatternLabel, modePanel, {300, 80, 82, 12}, "Tx on/off min");
+        b.label(Control::TransmitPatternLabel, modePanel, {274, 96, 48, 12}, "min on/off");
     setFont(patternLabel, Arial9);
     setFontColor(patternLabel, NamedColor::clNavy);
     setHint(patternLabel, "Transmit pattern: minutes on / minutes off");
     hide(patternLabel);
-    auto &pattern = b.edit(Control::TransmitPatternEntry, modePanel, {300, 93, 80, 17});
+    auto &pattern = b.edit(Control::TransmitPatternEntry, modePanel, {323, 93, 58, 17});
     setFont(pattern, Arial9);
     setHint(pattern,
             "Minutes on / minutes off, repeating (2/2; FT8 0.25/0.25), then Enter: the "
