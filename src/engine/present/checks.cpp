@@ -65,9 +65,9 @@ const char *nearFieldText(const core::StationChecks &checks)
 void showStandardChecks(const Readouts &r, const StandardChecksView &view)
 {
     Window &w = r.window();
-    // Beneath the two stretches of a dish's near field these lines would be covered.
     w.setCaption(Control::StandardInForceLabel,
                  view.standard ? standardTitle(*view.standard) : std::string_view());
+    // The two stretches of a dish's near field cover these lines.
     w.setVisible(Control::StandardInForceLabel, !view.twoStretchesShown);
     const bool checked = view.limit && view.checks && !view.twoStretchesShown;
     w.setVisible(Control::BindingCheckLabel, checked);
