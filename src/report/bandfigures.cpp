@@ -7,6 +7,8 @@
 
 #include "report/bandfigures.h"
 
+#include "engine/standardchoice.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -118,9 +120,14 @@ namespace
         core::TransmitPattern pattern;
     };
 
-    Duty dutyOf(const StationInput &in, long double modeFormFactor)
+    Duty dutyOf(const StationBands &bands, const StationInput &in)
     {
+        const long double modeFormFactor = bands.modeFormFactor;
         const long double overall = in.overallTransmissionFactor;
+        // A typed pattern gives each averaging period its own worst-case share, as the window
+        // takes it; the overall factor holds the six-minute one.
+        if (bands.transmitPattern && modeFormFactor > 0.0L)
+            return { modeFormFactor, *bands.transmitPattern };
         if (modeFormFactor > 0.0L && overall >= 0.0L && overall <= modeFormFactor)
             return { modeFormFactor, core::TransmitPattern::share(overall / modeFormFactor) };
         return { overall, core::TransmitPattern::continuous() };
@@ -132,7 +139,7 @@ namespace
     core::StationInput checkInput(
         const StationBands &bands, const StationInput &in, const engine::StationFigures &f)
     {
-        const Duty duty = dutyOf(in, bands.modeFormFactor);
+        const Duty duty = dutyOf(bands, in);
         core::StationInput c;
         c.frequencyMHz = in.frequencyMHz;
         c.peakEnvelopePowerW
@@ -185,7 +192,8 @@ namespace
         }
         const engine::StationFigures &f = tier.result.figures;
         c.distanceM = f.exclusionDistanceM;
-        c.share = dutyOf(in, bands.modeFormFactor).pattern.fraction;
+        // Today's standards are worked out, as in the window, on the six-minute share.
+        c.share = core::worstCaseShare(dutyOf(bands, in).pattern, 6.0L).share;
         r.exclusionDistanceM = c.distanceM;
         r.wavelengthM = f.wavelengthM;
         r.reactiveNearFieldM = f.wavelengthM / (2.0L * std::numbers::pi_v<long double>);
@@ -209,7 +217,7 @@ namespace
         const core::Category category = categoryOf(generalPublic);
         const core::StandardLimits limits
             = core::limitsAt(bands.standard, category, in.frequencyMHz);
-        const Duty duty = dutyOf(in, bands.modeFormFactor);
+        const Duty duty = dutyOf(bands, in);
         const long double overall = in.overallTransmissionFactor;
         std::optional<long double> compared;
         for (std::size_t i = 0; i < limits.count; ++i) {
@@ -328,6 +336,8 @@ StationBands stationBands(
         out.input.instantaneous = false;
     }
     out.modeFormFactor = station.ModeFormFactor;
+    if (station.TransmitMinutesOn > 0.0L)
+        out.transmitPattern = engine::transmitPattern(station);
     const StationInput &base = out.input;
     out.dish = base.family.parabolic && !base.family.yagi && !base.family.lowGain;
     out.yagi = base.family.yagi;
@@ -394,6 +404,7 @@ BandFigures inUseUnder(const StationBands &bands, const model::StationSettings &
     other.standard = standard;
     other.input = bands.input;
     other.modeFormFactor = bands.modeFormFactor;
+    other.transmitPattern = bands.transmitPattern;
     other.dish = bands.dish;
     other.yagi = bands.yagi;
     if (isWindowStandard(standard)) {

@@ -66,6 +66,9 @@ struct StationBands {
     // clear and the instantaneous levels off: the standard is `standard`.
     engine::StationInput input;
     long double modeFormFactor = 1.0L; // average power / PEP of the mode
+    // The transmit pattern typed with the Variable averaging choice, minutes on and off; none:
+    // the averaging choice's share in every averaging period.
+    std::optional<core::TransmitPattern> transmitPattern;
     bool dish = false; // the dish is the station's antenna
     bool yagi = false; // the Yagi array is the station's antenna
     BandCoverage coverage = BandCoverage::EveryBand;

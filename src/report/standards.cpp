@@ -1,5 +1,7 @@
 #include "report/standards.h"
 
+#include "engine/standardchoice.h"
+
 namespace report
 {
 
@@ -34,15 +36,9 @@ std::string standardNameList()
 
 core::StandardId stationStandard(const model::StationSettings &station)
 {
-    // A station file may set several indicators; the window's order decides, as its limit
-    // tables are tried: ARPANSA, CEU, FCC, then the stepped limit.
-    if (station.StandardArpansa)
-        return core::StandardId::Arpansa2002;
-    if (station.StandardCeu)
-        return core::StandardId::Icnirp1998Ceu;
-    if (station.StandardFcc)
-        return core::StandardId::Fcc;
-    return core::StandardId::Variable;
+    // The window's own reading: the first indicator set (ARPANSA, CEU, FCC, the stepped limit)
+    // with its edition, or Safety Code 6.
+    return engine::standardInForce(station).value_or(core::StandardId::Variable);
 }
 
 std::string standardEdition(core::StandardId standard)

@@ -38,9 +38,8 @@ std::string_view standardName(core::StandardId standard);
 // "arpansa-rps3, arpansa-rps-s1, …": every name, for a usage message.
 std::string standardNameList();
 
-// The standard the station is set to. The window's four indicators choose the standard; the
-// edition (ARPANSA RPS 3 or RPS S-1, ICNIRP 1998 or 2020, Safety Code 6) is added here, and
-// only here, once the station keeps it.
+// The standard the station is set to, as the window reads it: its four indicators with the
+// edition the station keeps (ARPANSA RPS 3 or RPS S-1, ICNIRP 1998 or 2020, Safety Code 6).
 core::StandardId stationStandard(const model::StationSettings &station);
 
 // The standards the window has always had, whose figures the calculation library works out
