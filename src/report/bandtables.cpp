@@ -76,7 +76,6 @@ std::string metresText(long double metres, const CellWriter &cells)
 namespace
 {
 
-    constexpr char Occupational[] = "Occupational";
     constexpr char EstimateOnly[]
         = "the far-field figures are only an estimate here; E and H must be assessed "
           "separately, by measurement or a near-field model";
