@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "engine/standardchoice.h"
+#include "model/standardedition.h"
 #include "readback.h"
 #include "report/render.h"
 #include "report/standards.h"
@@ -56,7 +58,17 @@ TEST(ReportStandards, NamesParsedAndListed)
     for (const report::StandardName &s : report::StandardNames) {
         EXPECT_EQ(report::parseStandardName(s.name), s.id);
         EXPECT_EQ(report::standardName(s.id), s.name);
+        // The window's runner takes the same names.
+        EXPECT_EQ(engine::standardName(s.id), s.name);
     }
+    // The edition the station keeps refines its flag; Safety Code 6 has none.
+    model::StationSettings s1 = firstScreen();
+    s1.StandardEdition = static_cast<std::int32_t>(model::StandardEdition::ArpansaRpsS1);
+    EXPECT_EQ(report::stationStandard(s1), StandardId::ArpansaRpsS1);
+    model::StationSettings sc6 = firstScreen();
+    sc6.StandardArpansa = false;
+    sc6.StandardEdition = static_cast<std::int32_t>(model::StandardEdition::SafetyCode6);
+    EXPECT_EQ(report::stationStandard(sc6), StandardId::SafetyCode6);
     EXPECT_FALSE(report::parseStandardName("icnirp"));
     EXPECT_FALSE(report::parseStandardName("ICNIRP-2020"));
     EXPECT_EQ(report::standardNameList(),
