@@ -8,6 +8,7 @@
 
 #include "core/exposurechecks.h"
 #include "engine/calculation.h"
+#include "engine/standardchoice.h"
 #include "engine/stationinput.h"
 #include "stations.h"
 
@@ -18,20 +19,13 @@ constexpr std::array<core::StandardId, 7> Standards = { core::StandardId::Arpans
     core::StandardId::Icnirp1998Ceu, core::StandardId::Fcc, core::StandardId::Variable,
     core::StandardId::Icnirp2020, core::StandardId::ArpansaRpsS1, core::StandardId::SafetyCode6 };
 
-// The station as the checks take it, from the figures of one run of the calculation: the power
-// at the feed (loss and ground reflection already applied), the gain and the far-field
-// boundary of the antenna in use.
-core::StationInput checksInput(
+// The station as the window gives it to the checks (engine/standardchoice.h), transmitting
+// 2 minutes on, 2 off.
+core::StationInput patternedInput(
     const model::StationSettings &settings, const engine::StationFigures &figures)
 {
-    core::StationInput s;
-    s.frequencyMHz = settings.FrequencyMHz;
-    s.peakEnvelopePowerW = figures.power.powerAtFeedW;
-    s.gainDbi = figures.antennaGainDbi;
-    s.modeFormFactor = settings.ModeFormFactor;
+    core::StationInput s = engine::checksInput(settings, figures);
     s.pattern = core::TransmitPattern::onOff(2.0L, 2.0L);
-    s.apertureM = settings.ParabolicSelected ? settings.DishDiameterCm / 100.0L : 0.0L;
-    s.farFieldBoundaryM = figures.farFieldBoundaryM;
     return s;
 }
 
@@ -52,14 +46,14 @@ void BM_StartupCalculationWithIcnirp2020Checks(benchmark::State &state)
         for (core::Category category :
             { core::Category::GeneralPublic, core::Category::Occupational })
             benchmark::DoNotOptimize(core::evaluateChecks(
-                core::StandardId::Icnirp2020, category, checksInput(settings, r.figures)));
+                core::StandardId::Icnirp2020, category, patternedInput(settings, r.figures)));
     }
 }
 
 void checksEverywhere(benchmark::State &state, const model::StationSettings &settings)
 {
     const engine::StationResult r = engine::calculateStation(engine::stationInput(settings));
-    const core::StationInput station = checksInput(settings, r.figures);
+    const core::StationInput station = patternedInput(settings, r.figures);
     for (auto _ : state) {
         for (core::StandardId standard : Standards)
             for (core::Category category :

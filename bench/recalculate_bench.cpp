@@ -9,6 +9,7 @@
 #include "engine/calculation.h"
 #include "engine/engine.h"
 #include "engine/stationinput.h"
+#include "model/standardedition.h"
 #include "stations.h"
 
 namespace {
@@ -80,6 +81,25 @@ void BM_LowGainHfStation(benchmark::State &state)
     runStation(state, enginetest::lowGainStation());
 }
 
+// The same stations under ICNIRP 2020, whose checks are worked out on every run.
+model::StationSettings underIcnirp2020(model::StationSettings s)
+{
+    s.StandardArpansa = false;
+    s.StandardCeu = true;
+    s.StandardEdition = static_cast<std::int32_t>(model::StandardEdition::Icnirp2020);
+    return s;
+}
+
+void BM_StartupStationIcnirp2020(benchmark::State &state)
+{
+    runStation(state, underIcnirp2020(enginetest::startupStation()));
+}
+
+void BM_LowGainHfStationIcnirp2020(benchmark::State &state)
+{
+    runStation(state, underIcnirp2020(enginetest::lowGainStation()));
+}
+
 // The calculation alone for every band of the station's range, both categories: what a
 // report over the range asks of it.
 void calculateRange(benchmark::State &state, const model::StationSettings &station)
@@ -118,6 +138,8 @@ BENCHMARK(BM_ParabolicWithAperturePage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParabolicAperturePageManyZones)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_YagiStation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LowGainHfStation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartupStationIcnirp2020)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LowGainHfStationIcnirp2020)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CalculateDishOverTheRange)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CalculateDipoleOverTheRange)->Unit(benchmark::kMicrosecond);
 

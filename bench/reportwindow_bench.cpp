@@ -1,15 +1,18 @@
 // The station report in the window, offscreen, each action timed with the repaint that shows it:
 //  - a click in the main window while the report window is open: the main window's own run and
 //    repaint, then the report made again and repainted (once the clicks pause);
+//  - the same with a screen reader that reads every heading and table cell after each refresh;
 //  - opening the report window (Ctrl+R's command) on the dish's station;
 //  - printing the main window to a PDF file: the window's picture and the report's pages.
 // Run with QT_QPA_PLATFORM=offscreen (set here when unset); the window runs in a fresh
 // temporary folder, with no station or placement file.
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPrinter>
+#include <QTextBrowser>
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +94,25 @@ void BM_ReportWindowRefresh(benchmark::State &state)
     }
 }
 
+// The view's headings and tables are made again on the first question after a refresh.
+void BM_ReportWindowRefreshReadByAScreenReader(benchmark::State &state)
+{
+    Window w;
+    w.openReport();
+    QAccessibleInterface *view
+        = QAccessible::queryAccessibleInterface(w.form.reportWindow()->findChild<QTextBrowser *>());
+    for (auto _ : state) {
+        w.form.reportWindow()->refresh();
+        benchmark::DoNotOptimize(w.form.reportWindow()->grab());
+        for (int i = 0; i < view->childCount(); ++i) {
+            QAccessibleInterface *node = view->child(i);
+            benchmark::DoNotOptimize(node->text(QAccessible::Name));
+            for (int c = 0; c < node->childCount(); ++c)
+                benchmark::DoNotOptimize(node->child(c)->text(QAccessible::Name));
+        }
+    }
+}
+
 void BM_OpenTheReportWindow(benchmark::State &state)
 {
     Window w;
@@ -116,5 +138,6 @@ void BM_PrintTheWindowWithItsReport(benchmark::State &state)
 BENCHMARK(BM_ClickWithTheReportOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClickWithoutTheReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportWindowRefresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportWindowRefreshReadByAScreenReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenTheReportWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintTheWindowWithItsReport)->Unit(benchmark::kMillisecond);

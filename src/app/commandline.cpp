@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "report/distancetext.h"
+#include "report/standards.h"
 
 namespace app {
 
@@ -31,8 +32,8 @@ CommandLine usageError(const QString &text)
 
 constexpr char ReportUsage[] =
     "report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE] "
-    "[--paper a4|letter] [--callsign TEXT] [--licensee TEXT] [--site TEXT] [--antenna TEXT] "
-    "[--assessor TEXT] [--notes TEXT]";
+    "[--paper a4|letter] [--standard NAME] [--callsign TEXT] [--licensee TEXT] [--site TEXT] "
+    "[--antenna TEXT] [--assessor TEXT] [--notes TEXT]";
 
 // The identity's options: each a text the report shows at its head; one not given is left out.
 struct IdentityOption {
@@ -80,6 +81,13 @@ CommandLine readReportCommand(const QStringList &arguments)
     parser.addOption(format);
     parser.addOption(output);
     parser.addOption(paper);
+    const QCommandLineOption standard(
+        QStringLiteral("standard"),
+        QStringLiteral("Evaluate the station under another standard, without changing the file: "
+                       "%1. Default: the standard the station is set to.")
+            .arg(QString::fromStdString(report::standardNameList())),
+        QStringLiteral("NAME"));
+    parser.addOption(standard);
     std::vector<QCommandLineOption> identityOptions;
     for (const IdentityOption &o : IdentityOptions) {
         identityOptions.emplace_back(QString::fromLatin1(o.name),
@@ -129,6 +137,13 @@ CommandLine readReportCommand(const QStringList &arguments)
             return usageError(
                 QStringLiteral("--paper: '%1' is not a4 or letter.").arg(paperName));
     }
+    if (parser.isSet(standard)) {
+        const QString name = parser.value(standard);
+        command.standard = report::parseStandardName(name.toStdString());
+        if (!command.standard)
+            return usageError(QStringLiteral("--standard: '%1' is not one of %2.")
+                                  .arg(name, QString::fromStdString(report::standardNameList())));
+    }
     for (std::size_t i = 0; i < identityOptions.size(); ++i)
         command.identity.*IdentityOptions[i].text = parser.value(identityOptions[i]).toStdString();
     if (parser.isSet(output)) {
@@ -157,9 +172,9 @@ CommandLine readCommandLine(const QStringList &arguments)
         "(VIZE.ini) in its working folder, looks for its help file there first and opens its\n"
         "file dialogs there. Without options the working folder is the current folder.\n\n"
         "zonerad report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE]\n"
-        "[--paper a4|letter] [--callsign TEXT] [--licensee TEXT] [--site TEXT] [--antenna TEXT]\n"
-        "[--assessor TEXT] [--notes TEXT] writes the station report of a station file without a\n"
-        "window (zonerad report --help).\n\n"
+        "[--paper a4|letter] [--standard NAME] [--callsign TEXT] [--licensee TEXT] [--site TEXT]\n"
+        "[--antenna TEXT] [--assessor TEXT] [--notes TEXT] writes the station report of a station\n"
+        "file without a window (zonerad report --help).\n\n"
         "zonerad site FILE.zsite [--height 2m] [--standard NAME] [--format text|csv|html|pdf|png]"
         "\n[-o FILE] writes the site report of a site file of several antennas without a window\n"
         "(zonerad site --help)."));

@@ -6,9 +6,10 @@
 // without them it works in the folder it was started from.
 //
 // `zonerad report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE]
-// [--paper a4|letter] [--callsign TEXT] [--licensee TEXT] [--site TEXT] [--antenna TEXT]
-// [--assessor TEXT] [--notes TEXT]` writes the station report of a station file and ends, without
-// a window and without a display. The identity is only what these options give: the one kept in
+// [--paper a4|letter] [--standard NAME] [--callsign TEXT] [--licensee TEXT] [--site TEXT]
+// [--antenna TEXT] [--assessor TEXT] [--notes TEXT]` writes the station report of a station file
+// and ends, without a window and without a display. --standard evaluates the station under
+// another standard (report/standards.h names them); the file is not changed. The identity is only what these options give: the one kept in
 // the report window is not used.
 //
 // `zonerad site FILE.zsite …` writes the site report of a site file (app/sitecommandline.h).
@@ -34,6 +35,7 @@ struct ReportCommand {
     report::ReportFormat format = report::ReportFormat::Text;
     QString outputFile; // empty: standard output
     std::optional<report::PaperSize> paper; // none: the locale's
+    std::optional<core::StandardId> standard; // none: the one the station is set to
     report::StationIdentity identity;
 };
 

@@ -70,6 +70,7 @@ int runReportCommand(const ReportCommand &command)
     request.stationFile = QFileInfo(command.stationFile).fileName().toStdString();
     request.programVersion = QCoreApplication::applicationVersion().toStdString();
     request.identity = command.identity;
+    request.standard = command.standard;
     request.madeAt = ui::reportTimeStamp().toStdString();
     // The numbers as the window shows them, in the user's locale (CSV keeps a decimal point).
     const QLocale locale = QLocale::system();

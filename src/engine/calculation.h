@@ -422,6 +422,9 @@ struct StationInput {
     // The limit in force: the user's own under the variable standard, and the levels kept when
     // no table applies.
     ExposureLimit limit;
+    // The limit is `limit` as given, whatever the standard flags say: the standards worked out
+    // by the exposure checks give it (engine/standardchoice.h).
+    bool limitGiven = false;
 
     AntennaFamilies family;
     long double dishDiameterCm = 0.0L;

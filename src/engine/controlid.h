@@ -269,7 +269,16 @@ enum class ControlKind {
     ZR_CONTROL(VhfGroundSeries, Series1, LineSeries)                                               \
     ZR_CONTROL(VhfBeamEdgeSeries, Series2, LineSeries)                                             \
     ZR_CONTROL(VhfTowerSeries, Series3, AreaSeries)                                                \
-    ZR_CONTROL(VhfUnsafeGroundSeries, Series4, LineSeries)
+    ZR_CONTROL(VhfUnsafeGroundSeries, Series4, LineSeries)                                         \
+    ZR_CONTROL(CeuEditionToggle, CeuEdition, Panel)                                                \
+    ZR_CONTROL(ArpansaEditionToggle, ArpansaEdition, Panel)                                        \
+    ZR_CONTROL(SafetyCode6Indicator, Sc6Select, Panel)                                             \
+    ZR_CONTROL(SafetyCode6Label, Sc6Label, Label)                                                  \
+    ZR_CONTROL(StandardInForceLabel, StandardInForce, Label)                                       \
+    ZR_CONTROL(BindingCheckLabel, BindingCheck, Label)                                             \
+    ZR_CONTROL(NearFieldNote, NearFieldNote, Label)                                                \
+    ZR_CONTROL(TransmitPatternLabel, TxPatternLabel, Label)                                        \
+    ZR_CONTROL(TransmitPatternEntry, TxPattern, Edit)
 
 enum class Control {
 #define ZR_CONTROL_ENUM(name, layoutName, kind) name,

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/present/presenters.h"
+#include "engine/standardchoice.h"
 #include "engine/stationinput.h"
 
 namespace engine {
@@ -121,7 +122,10 @@ RunOutcome Engine::Recalculate(const ViewState &view)
     ++m_recalculationCount;
     auto &s = m_settings;
     // Gather and calculate.
-    const StationInput in = stationInput(s, view, m_yagiWorkingGainDb);
+    const std::optional<core::StandardId> standard = standardInForce(s);
+    const std::optional<WindowLimit> checksLimit =
+        standard ? windowLimit(*standard, s, s.FrequencyMHz) : std::nullopt;
+    const StationInput in = stationInput(s, view, m_yagiWorkingGainDb, checksLimit);
     const StationFigures previous = stationFigures(s);
     const long double yagiGainBeforeRun = s.YagiArrayGainDbi;
     const StationResult result = calculateStation(in, previous);
@@ -129,9 +133,18 @@ RunOutcome Engine::Recalculate(const ViewState &view)
         return {};
     const StationFigures &f = result.figures;
 
-    // Store.
+    // Store. Under a standard worked out by checks the settings keep the binding check's own
+    // levels, not the limit the calculation was given.
     storeFigures(s, result);
     m_yagiWorkingGainDb = f.yagi.workingGainDb;
+    std::optional<core::StationChecks> checks;
+    if (checksLimit) {
+        storeLimit(s, checksLimit->levels);
+        checks = core::evaluateChecks(*standard,
+                                      in.generalPublic ? core::Category::GeneralPublic
+                                                       : core::Category::Occupational,
+                                      checksInput(s, f));
+    }
 
     // Present.
     const Readouts r(m_window, m_separators, displayUnits(s));
@@ -168,7 +181,11 @@ RunOutcome Engine::Recalculate(const ViewState &view)
     showYagiReadouts(r, in.yagi, f.yagi);
     drawTowerCharts(r, result);
     if (result.aperturePage)
-        showAperturePage(r, *result.aperturePage, f.limit.densityWm2);
+        showAperturePage(r, *result.aperturePage,
+                         checksLimit ? checksLimit->levels.densityWm2 : f.limit.densityWm2);
+    showStandardChecks(r,
+                       {standard, checksLimit, checks ? &*checks : nullptr,
+                        in.family.parabolic && result.dishTwoZones.value_or(false)});
 
     // The frequency, and the note labels, which a typed frequency hides.
     showFrequency(r, in.frequencyMHz);
@@ -181,8 +198,13 @@ RunOutcome Engine::Recalculate(const ViewState &view)
 void Engine::UpdateRadiationLimits()
 {
     auto &s = m_settings;
-    if (const auto limit = exposureLimit(limitQuery(s)))
+    const std::optional<core::StandardId> standard = standardInForce(s);
+    if (standard && worksByChecks(*standard)) {
+        if (const auto limit = windowLimit(*standard, s, s.FrequencyMHz))
+            storeLimit(s, limit->levels);
+    } else if (const auto limit = exposureLimit(limitQuery(s))) {
         storeLimit(s, *limit);
+    }
     showLimitFields(Readouts(m_window, m_separators, displayUnits(s)),
                     {s.RadiationLimitWm2, s.LimitEFieldVm, s.LimitHFieldAm});
 }

@@ -1,6 +1,7 @@
 #include "engine/stationinput.h"
 
 #include "engine/engine.h"
+#include "engine/standardchoice.h"
 
 namespace engine {
 
@@ -50,7 +51,10 @@ LowGainInput lowGainInput(const StationSettings &s)
     return {lowGainType(s), s.VerticalTypeIndex, s.TriBandIndex, s.G5rvBandIndex, s.LowGainGainDbi};
 }
 
-StationInput stationInput(const StationSettings &s, long double yagiWorkingGainDb)
+namespace {
+
+// Everything but the limit of a standard worked out by checks.
+StationInput inputWithoutChecks(const StationSettings &s, long double yagiWorkingGainDb)
 {
     StationInput in;
     in.frequencyMHz = s.FrequencyMHz;
@@ -78,10 +82,31 @@ StationInput stationInput(const StationSettings &s, long double yagiWorkingGainD
     return in;
 }
 
-StationInput stationInput(const StationSettings &s, const ViewState &view,
-                          long double yagiWorkingGainDb)
+void giveChecksLimit(StationInput &in, const StationSettings &s,
+                     const std::optional<WindowLimit> &limit)
 {
-    StationInput in = stationInput(s, yagiWorkingGainDb);
+    if (const auto standard = standardInForce(s); !standard || !worksByChecks(*standard))
+        return;
+    in.limitGiven = true;
+    if (limit)
+        in.limit = limit->calculationLimit;
+}
+
+} // namespace
+
+StationInput stationInput(const StationSettings &s, long double yagiWorkingGainDb)
+{
+    StationInput in = inputWithoutChecks(s, yagiWorkingGainDb);
+    if (const auto standard = standardInForce(s))
+        giveChecksLimit(in, s, windowLimit(*standard, s, s.FrequencyMHz));
+    return in;
+}
+
+StationInput stationInput(const StationSettings &s, const ViewState &view,
+                          long double yagiWorkingGainDb, const std::optional<WindowLimit> &limit)
+{
+    StationInput in = inputWithoutChecks(s, yagiWorkingGainDb);
+    giveChecksLimit(in, s, limit);
     in.vhfChartShown = view.vhfChartShown;
     in.hfChartShown = view.hfChartShown;
     in.vhfTowerHeightM = view.vhfTowerHeightM;

@@ -4,7 +4,10 @@
 // gather) and what it writes back into them (the store). Everything the settings hold about a
 // station passes through here, so that the calculation itself never sees them.
 
+#include <optional>
+
 #include "engine/calculation.h"
+#include "engine/standardchoice.h"
 #include "model/stationsettings.h"
 
 namespace engine {
@@ -14,8 +17,11 @@ struct ViewState;
 // The station's inputs. Without a view, no tower chart is worked out.
 StationInput stationInput(const model::StationSettings &settings,
                           long double yagiWorkingGainDb = 0.0L);
+// Under a standard worked out by the exposure checks, the calculation is given the limit of
+// standardchoice.h; the second form takes it as the caller found it (windowLimit()).
 StationInput stationInput(const model::StationSettings &settings, const ViewState &view,
-                          long double yagiWorkingGainDb);
+                          long double yagiWorkingGainDb,
+                          const std::optional<WindowLimit> &checksLimit);
 
 // The figures the settings hold from the last run.
 StationFigures stationFigures(const model::StationSettings &settings);

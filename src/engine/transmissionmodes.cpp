@@ -4,6 +4,13 @@
 
 #include "engine/transmissionmodes.h"
 
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "core/exposurechecks.h"
+
 namespace engine {
 
 int applyTransmissionMode(model::StationSettings &settings, int modeItem)
@@ -36,6 +43,57 @@ void stepAveragePeriod(model::StationSettings &settings, bool up)
         if (!(settings.AveragePeriodPercent > 1.0L))
             settings.AveragePeriodPercent = 1.0L;
     }
+    settings.OverallTransmissionFactor =
+        settings.AveragePeriodPercent * settings.ModeFormFactor / 100.0L;
+}
+
+namespace {
+
+std::optional<long double> minutesIn(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (text.empty() || text.size() > 16)
+        return std::nullopt;
+    std::string digits(text);
+    for (char &c : digits) {
+        if (c == ',')
+            c = '.';
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.'))
+            return std::nullopt;
+    }
+    // Digits and points only: no sign, no exponent; from_chars reads them whatever the locale.
+    long double minutes = 0.0L;
+    const char *end = digits.data() + digits.size();
+    const auto read = std::from_chars(digits.data(), end, minutes, std::chars_format::fixed);
+    if (read.ec != std::errc() || read.ptr != end || !std::isfinite(minutes))
+        return std::nullopt;
+    return minutes;
+}
+
+} // namespace
+
+std::optional<TransmitMinutes> parseTransmitMinutes(std::string_view text)
+{
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos)
+        return std::nullopt;
+    const auto on = minutesIn(text.substr(0, slash));
+    const auto off = minutesIn(text.substr(slash + 1));
+    if (!on || !off || !(*on > 0.0L))
+        return std::nullopt;
+    return TransmitMinutes {*on, *off};
+}
+
+void applyTransmitPattern(model::StationSettings &settings)
+{
+    if (!(settings.TransmitMinutesOn > 0.0L))
+        return;
+    const core::TransmitShares shares = core::transmitShares(
+        core::TransmitPattern::onOff(settings.TransmitMinutesOn, settings.TransmitMinutesOff));
+    settings.AveragePeriodPercent = shares.sixMinute * 100.0L;
     settings.OverallTransmissionFactor =
         settings.AveragePeriodPercent * settings.ModeFormFactor / 100.0L;
 }

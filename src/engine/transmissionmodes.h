@@ -5,6 +5,8 @@
 // mode form factor × share of the averaging period spent transmitting.
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "model/stationsettings.h"
 
@@ -59,5 +61,21 @@ bool applyAveragingOption(model::StationSettings &settings, int averagingItem);
 // One step of the hand-set averaging share: 1 percentage point, kept within
 // 1 … 100 %, and the overall factor follows.
 void stepAveragePeriod(model::StationSettings &settings, bool up);
+
+// The transmit pattern of the Variable averaging choice: minutes on and minutes off, repeating.
+struct TransmitMinutes {
+    long double on = 0.0L;
+    long double off = 0.0L;
+};
+
+// "2/2", "0.25 / 0.25", "7/7" (a comma may stand for the decimal point): minutes on, then
+// minutes off. Nothing for any other text, for no time on, or for a figure that is negative or
+// not finite.
+std::optional<TransmitMinutes> parseTransmitMinutes(std::string_view text);
+
+// Under the Variable averaging choice with a transmit pattern (TransmitMinutesOn above zero):
+// the averaging share is the pattern's worst-case share of any six minutes, and the overall
+// factor follows. Nothing changes without a pattern.
+void applyTransmitPattern(model::StationSettings &settings);
 
 } // namespace engine

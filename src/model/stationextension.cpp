@@ -16,8 +16,10 @@ namespace
     using S = StationSettings;
 
     constexpr std::size_t BlockStart = 130; // SpareValue1
-    constexpr std::size_t CheckOffset = 220; // SpareValue10
-    constexpr std::size_t BlockEnd = 230; // SpareValue11 and after are not the block's
+    constexpr std::size_t BlockEnd = 230; // SpareValue10 is the last value of the block
+    constexpr std::size_t SkippedStart = 230; // SpareValue11, which a family choice clears
+    constexpr std::size_t CheckOffset = 240; // SpareValue12
+    constexpr std::size_t CheckEnd = 250;
     constexpr std::size_t MagicOffset = BlockStart;
     constexpr std::size_t VersionOffset = 140;
 
@@ -80,12 +82,12 @@ namespace
         return static_cast<std::uint64_t>(value);
     }
 
-    // Blank outside the block: SpareValue11, SpareValue12, the spare flags but SpareFlag2 (which
-    // start-up sets) and the bytes of no field.
+    // Blank outside the block: SpareValue11, the spare flags but SpareFlag2 (which start-up
+    // sets) and the bytes of no field.
     bool restIsBlank(const StationDataRecord &record)
     {
         const auto bytes = std::span<const std::uint8_t>(record);
-        if (!allZero(bytes.subspan(BlockEnd, 250 - BlockEnd)))
+        if (!allZero(bytes.subspan(SkippedStart, CheckOffset - SkippedStart)))
             return false;
         for (const ByteRange &range : Unused) {
             if (!allZero(bytes.subspan(range.start, range.end - range.start)))
@@ -109,15 +111,22 @@ namespace
             | field(e.limitDisplayDecimals, 4) << DecimalsShift
             | static_cast<std::uint64_t>(e.yagiGainInDbd) << DbdBit
             | static_cast<std::uint64_t>(e.generalPublic) << PublicBit
-            | field(e.exposureStandardEdition, 8) << EditionShift;
+            | field(e.standardEdition, 8) << EditionShift;
     }
 
-    // The block's reals, in record order from SpareValue1; the check follows them.
-    std::array<Real, 9> blockValues(const StationExtension &e)
+    // The block's reals, SpareValue1 … SpareValue10 in record order; the check follows in
+    // SpareValue12.
+    std::array<Real, 10> blockValues(const StationExtension &e)
     {
         return { static_cast<Real>(Magic), static_cast<Real>(kStationExtensionVersion),
             static_cast<Real>(packedChoices(e)), e.lowGainGainDbi, e.averagePeriodPercent,
-            e.radiationLimitWm2, e.limitEFieldVm, e.limitHFieldAm, 0.0L };
+            e.radiationLimitWm2, e.limitEFieldVm, e.limitHFieldAm, e.transmitMinutesOn,
+            e.transmitMinutesOff };
+    }
+
+    std::uint32_t checkOf(const StationDataRecord &record)
+    {
+        return crc32(std::span<const std::uint8_t>(record).subspan(BlockStart, BlockEnd - BlockStart));
     }
 
     std::optional<StationExtension> blockOf(const StationDataRecord &record)
@@ -133,12 +142,14 @@ namespace
         e.limitDisplayDecimals = bits(DecimalsShift, 4);
         e.yagiGainInDbd = bits(DbdBit, 1) != 0;
         e.generalPublic = bits(PublicBit, 1) != 0;
-        e.exposureStandardEdition = bits(EditionShift, 8);
+        e.standardEdition = bits(EditionShift, 8);
         e.lowGainGainDbi = realAt(record, 160);
         e.averagePeriodPercent = realAt(record, 170);
         e.radiationLimitWm2 = realAt(record, 180);
         e.limitEFieldVm = realAt(record, 190);
         e.limitHFieldAm = realAt(record, 200);
+        e.transmitMinutesOn = realAt(record, 210);
+        e.transmitMinutesOff = realAt(record, 220);
         return e;
     }
 
@@ -148,12 +159,13 @@ SpareRead readSpareContent(const StationDataRecord &record)
 {
     const auto bytes = std::span<const std::uint8_t>(record);
     const bool restBlank = restIsBlank(record);
-    if (restBlank && allZero(bytes.subspan(BlockStart, BlockEnd - BlockStart)))
+    if (restBlank && allZero(bytes.subspan(BlockStart, BlockEnd - BlockStart))
+        && allZero(bytes.subspan(CheckOffset, CheckEnd - CheckOffset)))
         return { SpareContent::Blank, std::nullopt };
     if (wholeNumber(realAt(record, MagicOffset)) != Magic)
         return { SpareContent::Foreign, std::nullopt };
     const std::optional<std::uint64_t> check = wholeNumber(realAt(record, CheckOffset));
-    if (check != crc32(bytes.subspan(BlockStart, CheckOffset - BlockStart)))
+    if (check != checkOf(record))
         return { SpareContent::FailedCheck, std::nullopt };
     // A later version's block, or a block beside data of another program, is not this
     // version's to read or to replace.
@@ -171,7 +183,9 @@ StationExtension stationExtension(const StationSettings &s)
     e.limitDisplayDecimals = s.LimitDisplayDecimals;
     e.yagiGainInDbd = s.YagiGainInDbd;
     e.generalPublic = s.IsGeneralPublic;
-    e.exposureStandardEdition = s.ExposureStandardEdition;
+    e.standardEdition = s.StandardEdition;
+    e.transmitMinutesOn = s.TransmitMinutesOn;
+    e.transmitMinutesOff = s.TransmitMinutesOff;
     e.lowGainGainDbi = s.LowGainGainDbi;
     e.averagePeriodPercent = s.AveragePeriodPercent;
     e.radiationLimitWm2 = s.RadiationLimitWm2;
@@ -191,12 +205,15 @@ StationExtension settledStationExtension(StationExtension e, const StationSettin
         Real lowest;
         Real highest;
     };
-    static constexpr std::array<Bounded, 5> reals = { {
+    static constexpr std::array<Bounded, 7> reals = { {
         { &StationExtension::lowGainGainDbi, &S::LowGainGainDbi, 0.0L, 100.0L },
         { &StationExtension::averagePeriodPercent, &S::AveragePeriodPercent, 1.0L, 100.0L },
         { &StationExtension::radiationLimitWm2, &S::RadiationLimitWm2, 0.001L, 1.0e6L },
         { &StationExtension::limitEFieldVm, &S::LimitEFieldVm, 0.0L, 1.0e6L },
         { &StationExtension::limitHFieldAm, &S::LimitHFieldAm, 0.0L, 1.0e6L },
+        // The transmit pattern's entry takes up to sixteen digits a side; 0 minutes on: none.
+        { &StationExtension::transmitMinutesOn, &S::TransmitMinutesOn, 0.0L, 1.0e16L },
+        { &StationExtension::transmitMinutesOff, &S::TransmitMinutesOff, 0.0L, 1.0e16L },
     } };
     for (const Bounded &b : reals) {
         Real &value = e.*b.value;
@@ -214,12 +231,18 @@ void applyStationExtension(StationSettings &s, const StationExtension &block)
     s.LimitDisplayDecimals = e.limitDisplayDecimals;
     s.YagiGainInDbd = e.yagiGainInDbd;
     s.IsGeneralPublic = e.generalPublic;
-    s.ExposureStandardEdition = e.exposureStandardEdition;
+    s.TransmitMinutesOn = e.transmitMinutesOn;
+    s.TransmitMinutesOff = e.transmitMinutesOff;
     s.LowGainGainDbi = e.lowGainGainDbi;
     s.AveragePeriodPercent = e.averagePeriodPercent;
     s.RadiationLimitWm2 = e.radiationLimitWm2;
     s.LimitEFieldVm = e.limitEFieldVm;
     s.LimitHFieldAm = e.limitHFieldAm;
+}
+
+std::int32_t loadedStandardEdition(const SpareRead &spare)
+{
+    return spare.extension ? spare.extension->standardEdition : 0;
 }
 
 bool placeStationExtension(StationSettings &s, const StationDataRecord &lastRecord)
@@ -234,14 +257,13 @@ bool placeStationExtension(StationSettings &s, const StationDataRecord &lastReco
     if (content != SpareContent::Blank && content != SpareContent::Extension)
         return false;
 
-    const std::array<Real, 9> values = blockValues(stationExtension(s));
+    const std::array<Real, 10> values = blockValues(stationExtension(s));
     for (std::size_t i = 0; i < values.size(); ++i)
         putReal(record, BlockStart + i * kExtended80Size, values[i]);
-    const std::uint32_t check = crc32(
-        std::span<const std::uint8_t>(record).subspan(BlockStart, CheckOffset - BlockStart));
+    const std::uint32_t check = checkOf(record);
     for (std::size_t i = 0; i < values.size(); ++i)
         s.*SpareValues[i] = values[i];
-    s.SpareValue10 = static_cast<Real>(check);
+    s.SpareValue12 = static_cast<Real>(check);
     return true;
 }
 
@@ -250,7 +272,8 @@ std::optional<std::string> spareContentNote(SpareContent content)
     static const std::string notKept = "the vertical's variant, the gain of the variable "
                                        "antenna, the unit of the Yagi gain, the limit's "
                                        "decimals and a limit set by hand, the averaging share "
-                                       "set by hand and the exposure category";
+                                       "set by hand, the exposure category, the edition "
+                                       "of the standard and the transmit pattern";
     switch (content) {
     case SpareContent::Blank:
     case SpareContent::Extension:

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "model/standardedition.h"
+
 namespace model
 {
 
@@ -22,13 +24,23 @@ void settleLoadedChoices(StationSettings &s)
 
     const std::array<bool *, 4> standards
         = { &s.StandardCeu, &s.StandardArpansa, &s.StandardFcc, &s.StandardVariable };
-    bool *chosen = &s.StandardArpansa;
+    // Safety Code 6 has no flag: with its edition and no flag set, none is chosen.
+    const bool safetyCode6
+        = s.StandardEdition == static_cast<std::int32_t>(StandardEdition::SafetyCode6);
+    bool *chosen = safetyCode6 ? nullptr : &s.StandardArpansa;
     for (bool *standard : standards) {
         if (*standard)
             chosen = standard;
     }
     for (bool *standard : standards)
         *standard = standard == chosen;
+    // An edition is kept only with the standard it belongs to.
+    const auto edition = static_cast<StandardEdition>(s.StandardEdition);
+    const bool fits = (chosen == nullptr && safetyCode6)
+        || (s.StandardArpansa && edition == StandardEdition::ArpansaRpsS1)
+        || (s.StandardCeu && edition == StandardEdition::Icnirp2020);
+    if (!fits)
+        s.StandardEdition = static_cast<std::int32_t>(StandardEdition::AsFlags);
 
     const std::array<bool *, 5> lowGainTypes = { &s.DipoleSelected, &s.VerticalSelected,
         &s.TriBandSelected, &s.G5rvSelected, &s.VariableGainSelected };

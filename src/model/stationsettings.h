@@ -89,8 +89,10 @@ using Real = long double;
     ZR_INT(LimitStepOffset)                                                                      \
     ZR_INT(LimitDisplayDecimals)                                                                 \
     ZR_REAL(SDesignatorIndex)                                                                    \
-    /* edition of the standard: 0 = the one the program has always applied */                  \
-    ZR_INT(ExposureStandardEdition)                                                              \
+    /* edition of the standard (model/standardedition.h) and transmit pattern */                \
+    ZR_INT(StandardEdition)                                                                      \
+    ZR_REAL(TransmitMinutesOn)                                                                   \
+    ZR_REAL(TransmitMinutesOff)                                                                  \
     /* display, charts and files */                                                              \
     ZR_BOOL(IsMetric)                                                                            \
     ZR_INT(HintTimeIndex)                                                                        \

@@ -7,12 +7,16 @@
 
 #include "report/bandfigures.h"
 
+#include "engine/standardchoice.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <span>
 
 #include "engine/stationinput.h"
+#include "report/standards.h"
 
 namespace report
 {
@@ -86,7 +90,9 @@ namespace
         }
     }
 
-    TierFigures tierFigures(StationInput in, const engine::StationFigures &previous,
+    // The window's standards: the limit of the standard and category at the frequency, and
+    // every figure from it, as the main window works them out.
+    TierFigures windowTier(StationInput in, const engine::StationFigures &previous,
         bool generalPublic, long double distanceM)
     {
         TierFigures tier;
@@ -100,7 +106,187 @@ namespace
         tier.result = engine::calculateStation(in, previous);
         tier.reading = engine::exclusionReading(tier.result.figures, in.family.parabolic, false);
         tier.atDistance = engine::exposureAt(in, tier.result, distanceM);
+        if (tier.limit)
+            tier.comparedDensityWm2 = tier.limit->densityWm2;
         return tier;
+    }
+
+    // The mode's form factor and the share of the averaging period, as the checks take them.
+    // The window keeps their product, the overall transmission factor, and one share of a
+    // six-minute period; that share stands for every averaging period. (A transmit pattern of
+    // minutes on and off joins here once the station keeps one.)
+    struct Duty {
+        long double formFactor = 1.0L;
+        core::TransmitPattern pattern;
+    };
+
+    Duty dutyOf(const StationBands &bands, const StationInput &in)
+    {
+        const long double modeFormFactor = bands.modeFormFactor;
+        const long double overall = in.overallTransmissionFactor;
+        // A typed pattern gives each averaging period its own worst-case share, as the window
+        // takes it; the overall factor holds the six-minute one.
+        if (bands.transmitPattern && modeFormFactor > 0.0L)
+            return { modeFormFactor, *bands.transmitPattern };
+        if (modeFormFactor > 0.0L && overall >= 0.0L && overall <= modeFormFactor)
+            return { modeFormFactor, core::TransmitPattern::share(overall / modeFormFactor) };
+        return { overall, core::TransmitPattern::continuous() };
+    }
+
+    // The station at one frequency as the checks take it, from the figures of a run there:
+    // the power at the feed (after the feed loss) as PEP, the antenna's gain, the ground
+    // reflection, the dish's size or the Yagi array's far-field boundary.
+    core::StationInput checkInput(
+        const StationBands &bands, const StationInput &in, const engine::StationFigures &f)
+    {
+        const Duty duty = dutyOf(bands, in);
+        core::StationInput c;
+        c.frequencyMHz = in.frequencyMHz;
+        c.peakEnvelopePowerW
+            = f.power.noPower ? 0.0L : std::pow(10.0L, f.power.powerAtFeedDbw / 10.0L);
+        c.gainDbi = f.antennaGainDbi;
+        c.modeFormFactor = duty.formFactor;
+        c.pattern = duty.pattern;
+        c.groundReflectionFactor = in.groundReflection ? in.groundReflectionFactor : 1.0L;
+        if (bands.dish)
+            c.apertureM = in.dishDiameterCm / 100.0L;
+        if (bands.dish || bands.yagi)
+            c.farFieldBoundaryM = f.farFieldBoundaryM;
+        return c;
+    }
+
+    core::Category categoryOf(bool generalPublic)
+    {
+        return generalPublic ? core::Category::GeneralPublic : core::Category::Occupational;
+    }
+
+    // The one check of a window's standard, with the window's own limit and distance: the
+    // time-averaged check (its period from the standard), or ARPANSA's instantaneous one.
+    core::StationChecks windowChecks(const StationBands &bands, const StationInput &in,
+        const TierFigures &tier, bool generalPublic)
+    {
+        core::StationChecks r;
+        if (!tier.limit) {
+            r.status = core::StationStatus::OutOfRange;
+            return r;
+        }
+        r.status = core::StationStatus::Ok;
+        r.count = 1;
+        core::CheckResult &c = r.checks[0];
+        const core::StandardLimits limits
+            = core::limitsAt(bands.standard, categoryOf(generalPublic), in.frequencyMHz);
+        if (limits.count > 0)
+            c.limit = limits.checks[0];
+        else
+            c.limit.averagingMinutes = 6.0L; // the stepped limit: the window's six minutes
+        if (in.instantaneous || in.standard.variable || limits.count == 0) {
+            c.limit.levels = {};
+            c.limit.levels.eFieldVm = tier.limit->eFieldVm;
+            c.limit.levels.hFieldAm = tier.limit->hFieldAm;
+            c.limit.levels.densityWm2 = tier.limit->densityWm2;
+        }
+        c.limit.levels.bindingDensityWm2 = tier.limit->densityWm2;
+        if (in.instantaneous) {
+            c.limit.basis = core::PowerBasis::PeakEnvelope;
+            c.limit.averagingMinutes = 0.0L;
+        }
+        const engine::StationFigures &f = tier.result.figures;
+        c.distanceM = f.exclusionDistanceM;
+        // Today's standards are worked out, as in the window, on the six-minute share.
+        c.share = core::worstCaseShare(dutyOf(bands, in).pattern, 6.0L).share;
+        r.exclusionDistanceM = c.distanceM;
+        r.wavelengthM = f.wavelengthM;
+        r.reactiveNearFieldM = f.wavelengthM / (2.0L * std::numbers::pi_v<long double>);
+        c.notes.insideReactiveNearField = c.distanceM < r.reactiveNearFieldM;
+        c.notes.estimateOnly = c.notes.insideReactiveNearField && in.frequencyMHz <= 30.0L;
+        c.region = c.notes.insideReactiveNearField ? core::FieldRegion::ReactiveNearField
+                                                   : core::FieldRegion::FarField;
+        return r;
+    }
+
+    // One of today's editions. The calculation compares the station's average power (the
+    // overall transmission factor) with one density; each check compares its own power (the
+    // share of its averaging period, or the PEP) with its own level. Referred to the average
+    // power, check i is met where the density is below S_i × overall / factor_i; the lowest of
+    // these decides every figure at once (exclusion distance, a dish's zones, compliance at the
+    // distance named), since every density of the station scales with its power.
+    TierFigures checkedTier(const StationBands &bands, StationInput in,
+        const engine::StationFigures &previous, bool generalPublic, long double distanceM)
+    {
+        TierFigures tier;
+        const core::Category category = categoryOf(generalPublic);
+        const core::StandardLimits limits
+            = core::limitsAt(bands.standard, category, in.frequencyMHz);
+        const Duty duty = dutyOf(bands, in);
+        const long double overall = in.overallTransmissionFactor;
+        std::optional<long double> compared;
+        for (std::size_t i = 0; i < limits.count; ++i) {
+            const core::CheckLimit &check = limits.checks[i];
+            if (check.status != core::CheckStatus::Evaluated)
+                continue;
+            const long double factor = check.basis == core::PowerBasis::PeakEnvelope
+                ? 1.0L
+                : duty.formFactor
+                    * core::worstCaseShare(duty.pattern, check.averagingMinutes).share;
+            if (!(factor > 0.0L))
+                continue;
+            const long double density
+                = check.levels.bindingDensityWm2 * (overall > 0.0L ? overall / factor : 1.0L);
+            if (!compared || density < *compared)
+                compared = density;
+        }
+        in.generalPublic = generalPublic;
+        in.standard = engine::StandardSelection::of(engine::Standard::Variable);
+        in.instantaneous = false;
+        if (compared)
+            in.limit = engine::planeWaveFields(*compared);
+        tier.result = engine::calculateStation(in, previous);
+        tier.reading = engine::exclusionReading(tier.result.figures, in.family.parabolic, false);
+        tier.atDistance = engine::exposureAt(in, tier.result, distanceM);
+        tier.checks = core::evaluateChecks(
+            bands.standard, category, checkInput(bands, in, tier.result.figures));
+        if (compared && tier.checks.status == core::StationStatus::Ok) {
+            const core::ReferenceLevels &levels
+                = tier.checks.checks[tier.checks.bindingIndex].limit.levels;
+            const engine::ExposureLimit plane = engine::planeWaveFields(levels.bindingDensityWm2);
+            tier.limit = engine::ExposureLimit { levels.bindingDensityWm2,
+                levels.eFieldVm.value_or(plane.eFieldVm),
+                levels.hFieldAm.value_or(plane.hFieldAm) };
+            tier.comparedDensityWm2 = *compared;
+        }
+        return tier;
+    }
+
+    TierFigures tierFigures(const StationBands &bands, const StationInput &in,
+        const engine::StationFigures &previous, bool generalPublic, long double distanceM)
+    {
+        if (!isWindowStandard(bands.standard))
+            return checkedTier(bands, in, previous, generalPublic, distanceM);
+        TierFigures tier = windowTier(in, previous, generalPublic, distanceM);
+        tier.checks = windowChecks(bands, in, tier, generalPublic);
+        return tier;
+    }
+
+    void workOut(const StationBands &bands, const StationInput &in,
+        const engine::StationFigures &previous, long double distanceM, BandFigures &band)
+    {
+        band.frequencyMHz = in.frequencyMHz;
+        band.generalPublic = tierFigures(bands, in, previous, true, distanceM);
+        band.occupational = tierFigures(bands, in, previous, false, distanceM);
+    }
+
+    engine::Standard windowStandard(core::StandardId standard)
+    {
+        switch (standard) {
+        case core::StandardId::Arpansa2002:
+            return engine::Standard::Arpansa;
+        case core::StandardId::Icnirp1998Ceu:
+            return engine::Standard::Ceu;
+        case core::StandardId::Fcc:
+            return engine::Standard::Fcc;
+        default:
+            return engine::Standard::Variable;
+        }
     }
 
 } // namespace
@@ -136,8 +322,22 @@ engine::StationInput reportInput(const model::StationSettings &s)
 
 StationBands stationBands(const model::StationSettings &station, long double distanceM)
 {
+    return stationBands(station, stationStandard(station), distanceM);
+}
+
+StationBands stationBands(
+    const model::StationSettings &station, core::StandardId standard, long double distanceM)
+{
     StationBands out;
+    out.standard = standard;
     out.input = reportInput(station);
+    if (!isWindowStandard(standard)) {
+        out.input.standard = {};
+        out.input.instantaneous = false;
+    }
+    out.modeFormFactor = station.ModeFormFactor;
+    if (station.TransmitMinutesOn > 0.0L)
+        out.transmitPattern = engine::transmitPattern(station);
     const StationInput &base = out.input;
     out.dish = base.family.parabolic && !base.family.yagi && !base.family.lowGain;
     out.yagi = base.family.yagi;
@@ -148,9 +348,7 @@ StationBands stationBands(const model::StationSettings &station, long double dis
     out.coverage = coverageOf(base, hf);
 
     const auto worked = [&](const StationInput &in, BandFigures &band) {
-        band.frequencyMHz = in.frequencyMHz;
-        band.generalPublic = tierFigures(in, previous, true, distanceM);
-        band.occupational = tierFigures(in, previous, false, distanceM);
+        workOut(out, in, previous, distanceM, band);
     };
 
     // The frequency in use, a band button's or a typed one, with the window's own figures.
@@ -195,6 +393,35 @@ StationBands stationBands(const model::StationSettings &station, long double dis
         out.bands.push_back(reachesFurther(upper, band) ? std::move(upper) : std::move(band));
     }
     return out;
+}
+
+BandFigures inUseUnder(const StationBands &bands, const model::StationSettings &station,
+    core::StandardId standard, long double distanceM)
+{
+    if (standard == bands.standard && !bands.bands.empty() && bands.bands.front().inUse)
+        return bands.bands.front();
+    StationBands other;
+    other.standard = standard;
+    other.input = bands.input;
+    other.modeFormFactor = bands.modeFormFactor;
+    other.transmitPattern = bands.transmitPattern;
+    other.dish = bands.dish;
+    other.yagi = bands.yagi;
+    if (isWindowStandard(standard)) {
+        other.input.standard = engine::StandardSelection::of(windowStandard(standard));
+        other.input.instantaneous
+            = standard == core::StandardId::Arpansa2002 && station.InstantaneousSelected;
+    } else {
+        other.input.standard = {};
+        other.input.instantaneous = false;
+    }
+    BandFigures band;
+    band.key = "inUse";
+    band.inUse = true;
+    band.typed = station.UserFrequencyEntered;
+    if (std::isfinite(other.input.frequencyMHz) && other.input.frequencyMHz > 0.0L)
+        workOut(other, other.input, engine::stationFigures(station), distanceM, band);
+    return band;
 }
 
 } // namespace report

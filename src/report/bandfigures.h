@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exposurechecks.h"
 #include "engine/calculation.h"
 #include "model/stationsettings.h"
 #include "report/bandallocations.h"
@@ -29,6 +30,13 @@ struct TierFigures {
     engine::ExclusionReading reading;
     // On the main axis at the report's distance.
     std::optional<engine::PointExposure> atDistance;
+    // The density the figures above are compared with: the limit under the window's
+    // standards; under one of today's editions, the S-equivalent of the binding check referred
+    // to the average power the calculation works with (see stationBands()).
+    long double comparedDensityWm2 = 0.0L;
+    // Every check of the standard and category with its distance; under the window's standards
+    // the one time-averaged check (or ARPANSA's instantaneous one), with the window's figures.
+    core::StationChecks checks;
 };
 
 // Which bands the antenna's figures hold on.
@@ -53,14 +61,29 @@ struct BandFigures {
 };
 
 struct StationBands {
-    engine::StationInput input; // the station as it stands
+    core::StandardId standard = core::StandardId::Arpansa2002; // the standard followed
+    // The station as it stands. Under one of today's editions its four indicators are all
+    // clear and the instantaneous levels off: the standard is `standard`.
+    engine::StationInput input;
+    long double modeFormFactor = 1.0L; // average power / PEP of the mode
+    // The transmit pattern typed with the Variable averaging choice, minutes on and off; none:
+    // the averaging choice's share in every averaging period.
+    std::optional<core::TransmitPattern> transmitPattern;
     bool dish = false; // the dish is the station's antenna
     bool yagi = false; // the Yagi array is the station's antenna
     BandCoverage coverage = BandCoverage::EveryBand;
     std::vector<BandFigures> bands;
 };
 
+// The station under the standard it is set to, or under `standard` (which must then be one of
+// today's editions or the standard the station is set to: see underStandard()).
 StationBands stationBands(const model::StationSettings &station, long double distanceM);
+StationBands stationBands(
+    const model::StationSettings &station, core::StandardId standard, long double distanceM);
+
+// The frequency in use alone, under another standard.
+BandFigures inUseUnder(const StationBands &bands, const model::StationSettings &station,
+    core::StandardId standard, long double distanceM);
 
 // The station's inputs as the calculation takes them.
 engine::StationInput reportInput(const model::StationSettings &station);

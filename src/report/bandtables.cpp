@@ -14,44 +14,71 @@ long double reactiveNearFieldM(long double frequencyMHz)
     return 300.0L / frequencyMHz / (2.0L * std::numbers::pi_v<long double>);
 }
 
+// What the frequency column and the band column say of a row.
+ReportCell frequencyCell(const BandFigures &band, const CellWriter &cells)
+{
+    if (band.inUse) {
+        // A band button's frequency as short as its name ("14.2", "144"), a typed one as
+        // the window shows it (fixed 8/3).
+        const long double f = band.frequencyMHz;
+        const int decimals = band.typed ? 3 : (f == std::floor(f) ? 0 : 1);
+        return cells.fixed(f, 8, decimals);
+    }
+    // Band edges: to the kilohertz on HF, in whole megahertz above.
+    const long double f = band.frequencyMHz;
+    return cells.fixed(f, 8, f < 30.0L ? 3 : 0);
+}
+
+ReportCell bandCell(const BandFigures &band, const CellWriter &cells)
+{
+    if (band.inUse)
+        return CellWriter::text(band.typed ? "in use (typed)" : "in use (band button)");
+    if (!band.allocation)
+        return CellWriter::none();
+    const BandAllocation &a = *band.allocation;
+    const int decimals = a.highMHz < 30.0L ? 3 : 0;
+    std::string text = cells.fixedText(a.lowMHz, 8, decimals) + "–"
+        + cells.fixedText(a.highMHz, 8, decimals) + " MHz";
+    if (band.antennaFits)
+        text += band.upperEdge ? ", upper edge" : ", lower edge";
+    return CellWriter::text(text);
+}
+
+void dropSilentRemarks(ReportTable &t)
+{
+    for (std::size_t c = t.columns.size(); c-- > 0;) {
+        if (!t.columns[c].remark)
+            continue;
+        bool said = false;
+        for (const ReportRow &row : t.rows)
+            said = said || !row.cells[c].text.empty();
+        if (said)
+            continue;
+        t.columns.erase(t.columns.begin() + static_cast<std::ptrdiff_t>(c));
+        for (ReportRow &row : t.rows)
+            row.cells.erase(row.cells.begin() + static_cast<std::ptrdiff_t>(c));
+    }
+}
+
+std::string occupationalGroup(const StationBands &bands)
+{
+    return bands.input.standard.ceu && !bands.input.standard.variable
+        ? "Occupational (EU recommendation: general public only)"
+        : Occupational;
+}
+
+std::string metresText(long double metres, const CellWriter &cells)
+{
+    const int decimals = metres >= 10.0L ? 1 : metres >= 1.0L ? 2 : 3;
+    return cells.fixedText(metres, 18, decimals) + " m";
+}
+
 namespace
 {
 
-    constexpr char GeneralPublic[] = "General public";
-    constexpr char Occupational[] = "Occupational";
     constexpr char EstimateOnly[]
         = "the far-field figures are only an estimate here; E and H must be assessed "
           "separately, by measurement or a near-field model";
-
-    // What the frequency column and the band column say of a row.
-    ReportCell frequencyCell(const BandFigures &band, const CellWriter &cells)
-    {
-        if (band.inUse) {
-            // A band button's frequency as short as its name ("14.2", "144"), a typed one as
-            // the window shows it (fixed 8/3).
-            const long double f = band.frequencyMHz;
-            const int decimals = band.typed ? 3 : (f == std::floor(f) ? 0 : 1);
-            return cells.fixed(f, 8, decimals);
-        }
-        // Band edges: to the kilohertz on HF, in whole megahertz above.
-        const long double f = band.frequencyMHz;
-        return cells.fixed(f, 8, f < 30.0L ? 3 : 0);
-    }
-
-    ReportCell bandCell(const BandFigures &band, const CellWriter &cells)
-    {
-        if (band.inUse)
-            return CellWriter::text(band.typed ? "in use (typed)" : "in use (band button)");
-        if (!band.allocation)
-            return CellWriter::none();
-        const BandAllocation &a = *band.allocation;
-        const int decimals = a.highMHz < 30.0L ? 3 : 0;
-        std::string text = cells.fixedText(a.lowMHz, 8, decimals) + "–"
-            + cells.fixedText(a.highMHz, 8, decimals) + " MHz";
-        if (band.antennaFits)
-            text += band.upperEdge ? ", upper edge" : ", lower edge";
-        return CellWriter::text(text);
-    }
 
     // A table whose rows are the frequency in use and the bands, each row's cells made by
     // `cellsOf` after the frequency and the band; a band the antenna is not made for gets
@@ -72,26 +99,8 @@ namespace
             row.cells.resize(t.columns.size(), CellWriter::none());
             t.rows.push_back(std::move(row));
         }
-        // A remark column with nothing to say is left out.
-        for (std::size_t c = t.columns.size(); c-- > 0;) {
-            if (!t.columns[c].remark)
-                continue;
-            bool said = false;
-            for (const ReportRow &row : t.rows)
-                said = said || !row.cells[c].text.empty();
-            if (said)
-                continue;
-            t.columns.erase(t.columns.begin() + static_cast<std::ptrdiff_t>(c));
-            for (ReportRow &row : t.rows)
-                row.cells.erase(row.cells.begin() + static_cast<std::ptrdiff_t>(c));
-        }
+        dropSilentRemarks(t);
         return t;
-    }
-
-    std::string metresText(long double metres, const CellWriter &cells)
-    {
-        const int decimals = metres >= 10.0L ? 1 : metres >= 1.0L ? 2 : 3;
-        return cells.fixedText(metres, 18, decimals) + " m";
     }
 
     // Where a figure `metres` from the antenna is not a far-field figure and the report has no
@@ -176,16 +185,7 @@ namespace
         if (!tier.limit || !tier.atDistance)
             return CellWriter::none();
         return CellWriter::text(
-            tier.atDistance->densityWm2 <= tier.limit->densityWm2 ? "yes" : "no");
-    }
-
-    // Under CEU the occupational limits are the main window's: the EU recommendation covers
-    // the general public only.
-    std::string occupationalGroup(const StationBands &bands)
-    {
-        return bands.input.standard.ceu && !bands.input.standard.variable
-            ? "Occupational (EU recommendation: general public only)"
-            : Occupational;
+            tier.atDistance->densityWm2 <= tier.comparedDensityWm2 ? "yes" : "no");
     }
 
     ReportColumn remarkColumn(std::string key, std::string title)
@@ -329,6 +329,7 @@ std::vector<ReportTable> bandTables(
     tables.push_back(distanceTable(bands, options, cells));
     if (bands.input.standard.fcc)
         tables.push_back(fccExemptionTable(bands, options, cells));
+    tables.push_back(checksTable(bands, cells));
     return tables;
 }
 

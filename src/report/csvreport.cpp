@@ -69,9 +69,12 @@ std::string renderCsv(const StationReport &report)
     constexpr std::size_t SharedColumns = 2;
     std::vector<std::string> header;
     std::vector<std::vector<std::string>> lines;
-    for (std::size_t t = 0; t < report.tables.size(); ++t) {
-        const ReportTable &table = report.tables[t];
-        const std::size_t first = t == 0 ? 0 : SharedColumns;
+    bool firstTable = true;
+    for (const ReportTable &table : report.tables) {
+        if (!table.bandRows)
+            continue;
+        const std::size_t first = firstTable ? 0 : SharedColumns;
+        firstTable = false;
         for (std::size_t c = first; c < table.columns.size(); ++c)
             header.push_back(columnHeading(table.columns[c], true));
         lines.resize(std::max(lines.size(), table.rows.size()));
@@ -86,6 +89,23 @@ std::string renderCsv(const StationReport &report)
     appendLine(out, header);
     for (const std::vector<std::string> &line : lines)
         appendLine(out, line);
+    // The tables of other rows each after an empty row, led by their title.
+    for (const ReportTable &table : report.tables) {
+        if (table.bandRows)
+            continue;
+        out += '\n';
+        appendLine(out, { table.title });
+        std::vector<std::string> titles;
+        for (const ReportColumn &column : table.columns)
+            titles.push_back(columnHeading(column, true));
+        appendLine(out, titles);
+        for (const ReportRow &row : table.rows) {
+            std::vector<std::string> cells;
+            for (const ReportCell &cell : row.cells)
+                cells.push_back(cell.text);
+            appendLine(out, cells);
+        }
+    }
     return out;
 }
 

@@ -36,8 +36,10 @@ std::string renderText(const StationReport &report);
 // The band tables as one CSV table (RFC 4180, UTF-8) that says what it is: first rows of a label
 // and its value (the program, the date, the identity given, the station file, the standard, the
 // categories of the columns, the distance), an empty row, then a header line and one line per
-// band with every column of every table. Build the report with plainSeparators() for it, so
-// that the numbers read back in any spreadsheet.
+// band with every column of every band table. The tables whose rows are not bands (the checks,
+// a row per check; the comparison under each standard) follow, each after an empty row, led by
+// its title and a header line. Build the report with plainSeparators() for it, so that the
+// numbers read back in any spreadsheet.
 std::string renderCsv(const StationReport &report);
 engine::NumberSeparators plainSeparators();
 

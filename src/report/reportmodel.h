@@ -44,6 +44,13 @@ struct ReportTable {
     std::string title;
     std::vector<ReportColumn> columns;
     std::vector<ReportRow> rows;
+    // One row per band (the frequency in use first), as every table's rows are but those of
+    // the checks (a row per check) and of the comparison under each standard. The CSV joins
+    // the band tables into one and sets out the others after it.
+    bool bandRows = true;
+    // The columns that name a row (the frequency; with the check, for the checks): a text
+    // form too wide for a line repeats them in every block of its columns.
+    std::size_t keyColumns = 1;
 };
 
 struct StationReport {

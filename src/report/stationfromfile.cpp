@@ -142,9 +142,10 @@ StationFromFile stationFromFile(std::span<const std::uint8_t> fileBytes)
     if (const auto problem = model::notAStationFileReason(read, fileBytes.size()))
         return { std::nullopt, *problem };
 
+    const model::SpareRead spare = model::readSpareContent(codec.buffer());
+    s.StandardEdition = model::loadedStandardEdition(spare);
     model::settleLoadedChoices(s);
     model::settleLoadedValues(s, before);
-    const model::SpareRead spare = model::readSpareContent(codec.buffer());
     std::optional<model::StationExtension> extension;
     if (spare.extension) {
         extension = model::settledStationExtension(*spare.extension, s);

@@ -12,6 +12,7 @@
 #include "report/bandtables.h"
 #include "report/cellwriter.h"
 #include "report/disclaimer.h"
+#include "report/standards.h"
 
 namespace report
 {
@@ -21,15 +22,30 @@ namespace
 
     using engine::StationInput;
 
-    std::string standardEdition(const engine::StandardSelection &standard)
+    std::string categoriesText(core::StandardId standard)
     {
-        if (standard.arpansa)
-            return "ARPANSA RPS 3 (2002), superseded: replaced by ARPANSA RPS S-1 (2021)";
-        if (standard.ceu)
-            return "ICNIRP 1998 as in EU recommendation 1999/519/EC";
-        if (standard.fcc)
-            return "FCC 47 CFR 1.1310 (1996)";
-        return "user-stepped limit";
+        switch (standard) {
+        case core::StandardId::SafetyCode6:
+            return "general public: uncontrolled environments; occupational: controlled "
+                   "environments";
+        case core::StandardId::Fcc:
+            return "general population/uncontrolled exposure; occupational/controlled exposure";
+        case core::StandardId::Variable:
+            return "one limit, set by hand, for both";
+        default:
+            return "general public; occupational";
+        }
+    }
+
+    // The standard followed; when it is not the one the station is set to, that one too.
+    std::string standardText(core::StandardId followed, core::StandardId own, bool instantaneous)
+    {
+        std::string text = standardEdition(followed);
+        if (followed != own)
+            text += "; chosen for this report, the station is set to " + standardEdition(own);
+        if (instantaneous)
+            text += ", instantaneous 1 µs RMS levels";
+        return text;
     }
 
     // The distance in the unit it was given in, and in the other in brackets; `alone`: in the
@@ -84,9 +100,10 @@ namespace
         return table[static_cast<std::size_t>(item)].caption;
     }
 
-    std::vector<ReportField> inputFields(const model::StationSettings &s, const StationInput &in,
+    std::vector<ReportField> inputFields(const model::StationSettings &s, const StationBands &bands,
         const ReportRequest &request, const CellWriter &w)
     {
+        const StationInput &in = bands.input;
         const engine::PowerChain power = engine::powerChain({ in.transmitterPowerW, in.vhfRange,
             in.hfRange, in.feedLossVhfDb, in.feedLossHfDb, s.PowerAtFeedDbw, in.groundReflection,
             in.groundReflectionFactor, in.overallTransmissionFactor });
@@ -123,8 +140,9 @@ namespace
                           "not to the power or the EIRP"
                                     : "not included" },
             { "standard", "Standard",
-                standardEdition(in.standard)
-                    + (in.instantaneous ? ", instantaneous 1 µs RMS levels" : "") },
+                standardText(bands.standard, stationStandard(s), in.instantaneous) },
+            { "categories", "Categories", categoriesText(bands.standard) },
+            { "checks", "Checks and averaging", averagingPeriods(bands, w) },
         };
         if (in.standard.arpansa) {
             fields.push_back({ "antennaHeight", "Antenna height",
@@ -162,7 +180,7 @@ namespace
                "no rows for the other bands.";
     }
 
-    std::vector<std::string> notes(const StationBands &bands)
+    std::vector<std::string> notes(const StationBands &bands, const model::StationSettings &station)
     {
         const StationInput &in = bands.input;
         std::vector<std::string> out = {
@@ -192,6 +210,26 @@ namespace
                           "where that density is above the limit, nearest first.");
         if (in.standard.variable)
             out.push_back("The limit is the one set by hand; it applies to both categories.");
+        if (!isWindowStandard(bands.standard)) {
+            out.push_back("Under " + standardShortName(bands.standard)
+                + " each check compares its own power with its own levels: the averaged ones "
+                  "the share of their averaging period, the peak check the peak envelope "
+                  "power as it is (no form factor, no averaging). The exclusion distance is "
+                  "the largest over the checks; the Limit columns show the S-equivalent of the "
+                  "check that binds, and the checks table every check with its distance.");
+            if (station.InstantaneousSelected)
+                out.push_back("The station's instantaneous (1 µs RMS) setting belongs to ARPANSA "
+                              "RPS 3 (2002); under "
+                    + standardShortName(bands.standard)
+                    + " the report applies the averaged and peak checks.");
+        }
+        if (isIcnirp2020Based(bands.standard))
+            out.push_back("At 30 MHz and below the standard gives E and H only: both must be "
+                          "met, the S binding column is the lower of E²/377 and 377·H². The "
+                          "peak check for nerve stimulation applies from 100 kHz to 10 MHz.");
+        out.push_back("The table Under each standard gives the exclusion distances at the "
+                      "frequency in use under every standard the program knows, the station "
+                      "otherwise as it is.");
         if (in.instantaneous)
             out.push_back("The limits are ARPANSA's instantaneous 1 µs RMS reference levels, "
                           "compared with the power as transmitted (no averaging).");
@@ -247,7 +285,11 @@ StationReport buildStationReport(
 {
     const CellWriter cells(request.separators);
     const long double distanceM = request.distance.metres();
-    const StationBands bands = stationBands(station, distanceM);
+    const core::StandardId standard = request.standard.value_or(stationStandard(station));
+    // Under another of the window's standards the station is worked out as if its indicator
+    // were chosen; the station the caller holds is not changed.
+    const model::StationSettings followed = underStandard(station, standard);
+    const StationBands bands = stationBands(followed, standard, distanceM);
 
     StationReport report;
     report.title = "Station report";
@@ -260,7 +302,7 @@ StationReport buildStationReport(
         { "stationFile", "Station file",
             request.stationFile.empty() ? std::string("unsaved") : request.stationFile },
     };
-    report.inputs = inputFields(station, bands.input, request, cells);
+    report.inputs = inputFields(station, bands, request, cells);
     const std::string named = distanceText(request.distance, cells);
     report.distance = named.substr(0, named.find(" ("));
     report.tables = bandTables(bands,
@@ -268,10 +310,16 @@ StationReport buildStationReport(
             distanceText(request.distance, cells, true),
             station.LimitDisplayDecimals == 2 ? 2 : 3 },
         cells);
-    report.notes = notes(bands);
+    if (!bands.bands.empty() && bands.bands.front().inUse) {
+        std::vector<StandardFigures> under;
+        for (const StandardName &s : StandardNames)
+            under.push_back({ s.id, inUseUnder(bands, followed, s.id, distanceM) });
+        report.tables.push_back(byStandardTable(bands, under, cells));
+    }
+    report.notes = notes(bands, station);
     report.notes.insert(
         report.notes.end(), request.stationFileNotes.begin(), request.stationFileNotes.end());
-    report.standards = { standardEdition(bands.input.standard) };
+    report.standards = { standardEdition(bands.standard) };
     if (bands.input.standard.fcc)
         report.standards.push_back("FCC 47 CFR 1.1307(b)(3)(i)(C), exemption by distance, in "
                                    "force since 3 May 2021");

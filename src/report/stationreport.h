@@ -6,8 +6,11 @@
 // PDF, the report window, printing, the command line and the scenario runner) shows the same
 // figures.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/exposurechecks.h"
 
 #include "engine/numberformat.h"
 #include "model/stationsettings.h"
@@ -36,6 +39,9 @@ struct ReportRequest {
     StationIdentity identity;
     // What the station file could not keep or give, as notes of the report.
     std::vector<std::string> stationFileNotes;
+    // The standard to follow in place of the one the station is set to (the station itself is
+    // not changed); none: the station's own.
+    std::optional<core::StandardId> standard;
 };
 
 StationReport buildStationReport(

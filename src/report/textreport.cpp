@@ -155,27 +155,31 @@ namespace
         return total;
     }
 
-    // The table's columns in blocks that each fit a line, every block led by the first column
-    // (the frequency) so that each row of it can be read on its own. A block ends before a
-    // category group rather than within one where it can; a column wider than a line takes a
+    // The table's columns in blocks that each fit a line, every block led by the columns that
+    // name a row (the frequency) so that each row of it can be read on its own. A block ends before
+    // a category group rather than within one where it can; a column wider than a line takes a
     // block of its own.
     std::vector<std::vector<std::size_t>> blocksOf(const ReportTable &t, const ColumnLayout &layout)
     {
+        const std::size_t keys = std::clamp<std::size_t>(t.keyColumns, 1, t.columns.size());
+        std::vector<std::size_t> lead;
+        for (std::size_t c = 0; c < keys; ++c)
+            lead.push_back(c);
         std::vector<std::vector<std::size_t>> blocks;
-        std::vector<std::size_t> block { 0 };
-        for (std::size_t c = 1; c < t.columns.size(); ++c) {
+        std::vector<std::size_t> block = lead;
+        for (std::size_t c = keys; c < t.columns.size(); ++c) {
             block.push_back(c);
-            if (block.size() <= 2 || lineWidthOf(blockWidths(t, layout, block)) <= LineWidth)
+            if (block.size() <= keys + 1 || lineWidthOf(blockWidths(t, layout, block)) <= LineWidth)
                 continue;
             // Where the last column's group starts in the block: the cut, unless that leaves
-            // nothing but the frequency before it.
+            // nothing but the leading columns before it.
             std::size_t cut = block.size() - 1;
             const std::string &group = t.columns[c].group;
-            while (!group.empty() && cut > 2 && t.columns[block[cut - 1]].group == group)
+            while (!group.empty() && cut > keys + 1 && t.columns[block[cut - 1]].group == group)
                 --cut;
-            if (cut == 2 && t.columns[block[1]].group == group)
+            if (cut == keys + 1 && t.columns[block[keys]].group == group)
                 cut = block.size() - 1;
-            std::vector<std::size_t> next { 0 };
+            std::vector<std::size_t> next = lead;
             next.insert(next.end(), block.begin() + static_cast<std::ptrdiff_t>(cut), block.end());
             block.resize(cut);
             blocks.push_back(std::move(block));
@@ -239,7 +243,7 @@ namespace
     // table itself keeps its figures.
     void tableWithRemarks(std::string &out, const ReportTable &t)
     {
-        ReportTable figures { t.key, t.title, {}, {} };
+        ReportTable figures { t.key, t.title, {}, {}, t.bandRows, t.keyColumns };
         std::vector<std::size_t> kept;
         for (std::size_t c = 0; c < t.columns.size(); ++c) {
             if (!t.columns[c].remark) {

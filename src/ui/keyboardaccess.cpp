@@ -4,6 +4,7 @@
 #include <array>
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -37,6 +38,17 @@ constexpr std::array<Overlay, 8> Overlays{{
     {Control::ExposureWarningMemo, Control::InstantaneousToggle},
     {Control::DataPanel, Control::DataButton},
 }};
+
+// The row of standards. Tab stops at the four standards of old; the arrow keys move along
+// the whole row, the editions and Safety Code 6 included, which Tab passes over so that the
+// Tab walk of the window stays as it has always been.
+constexpr std::array StandardsRow {
+    Control::CeuIndicator,         Control::CeuEditionToggle, Control::ArpansaIndicator,
+    Control::ArpansaEditionToggle, Control::FccIndicator,     Control::VariableLimitIndicator,
+    Control::SafetyCode6Indicator,
+};
+constexpr std::array ArrowOnlyControls {Control::CeuEditionToggle, Control::ArpansaEditionToggle,
+                                        Control::SafetyCode6Indicator};
 
 // The main area's groups in the order they are read: its left column, its
 // right column, then the row of buttons along its bottom.
@@ -225,6 +237,57 @@ private:
     QList<Button *> m_buttons;
 };
 
+// Left and Right move the focus along the row of standards, over what is hidden or disabled.
+class RowArrows : public QObject {
+public:
+    RowArrows(QObject *parent, QList<QWidget *> row)
+        : QObject(parent)
+        , m_row(std::move(row))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int step = key->key() == Qt::Key_Right ? 1 : key->key() == Qt::Key_Left ? -1 : 0;
+        const qsizetype at = m_row.indexOf(static_cast<QWidget *>(watched));
+        if (step == 0 || at < 0 || key->modifiers() != Qt::NoModifier)
+            return QObject::eventFilter(watched, event);
+        for (qsizetype i = at + step; i >= 0 && i < m_row.size(); i += step) {
+            QWidget *next = m_row[i];
+            if (next->isVisible() && next->isEnabled()) {
+                next->setFocus(Qt::OtherFocusReason);
+                next->update();
+                m_row[at]->update();
+                break;
+            }
+        }
+        return true;
+    }
+
+private:
+    QList<QWidget *> m_row;
+};
+
+void setUpStandardsRow(const ControlRegistry &controls, QWidget *form)
+{
+    QList<QWidget *> row;
+    for (Control c : StandardsRow) {
+        if (const ControlState *control = controls.find(c))
+            row.append(control->widget());
+    }
+    auto *arrows = new RowArrows(form, row);
+    for (QWidget *widget : std::as_const(row))
+        widget->installEventFilter(arrows);
+    for (Control c : ArrowOnlyControls) {
+        if (const ControlState *control = controls.find(c))
+            control->widget()->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
 } // namespace
 
 bool takesTabStop(const QWidget *widget)
@@ -237,6 +300,7 @@ bool takesTabStop(const QWidget *widget)
 void setUpKeyboardAccess(const ControlRegistry &controls, QWidget *form)
 {
     setFocusPolicies(form);
+    setUpStandardsRow(controls, form);
     // The hint chooser closes as soon as an item is chosen: there the arrow
     // keys only move, and Space or Enter chooses.
     controls.as<RadioGroup>(Control::HintChoices).setArrowsSelect(false);

@@ -10,6 +10,8 @@
 // buttons, the Yagi list, the disclaimer, the circular-aperture page) follows
 // the control that opens it. Tab passes over controls that a page or overlay in
 // front covers, and a covered button's Alt letter rests until it is uncovered.
+// In the row of standards Tab stops at the four standards only; Left and Right
+// walk the whole row, the edition toggles and Safety Code 6 included.
 
 class QWidget;
 

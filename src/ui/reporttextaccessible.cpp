@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "ui/reportstructureaccessible.h"
+
 namespace ui
 {
 
@@ -20,7 +22,28 @@ namespace
     public:
         explicit ReportTextAccessible(QTextBrowser *view)
             : QAccessibleWidget(view, QAccessible::StaticText)
+            , m_structure(view)
         {
+        }
+
+        // The report's headings and tables, then the view's own parts (its viewport and scroll
+        // bars).
+        int childCount() const override
+        {
+            return m_structure.count() + QAccessibleWidget::childCount();
+        }
+        QAccessibleInterface *child(int index) const override
+        {
+            const int nodes = m_structure.count();
+            return index < nodes ? m_structure.node(index)
+                                 : QAccessibleWidget::child(index - nodes);
+        }
+        int indexOfChild(const QAccessibleInterface *child) const override
+        {
+            if (const int node = m_structure.indexOf(child); node >= 0)
+                return node;
+            const int part = QAccessibleWidget::indexOfChild(child);
+            return part < 0 ? -1 : m_structure.count() + part;
         }
 
         void *interface_cast(QAccessible::InterfaceType type) override
@@ -97,6 +120,8 @@ namespace
         }
 
     private:
+        ReportStructure m_structure;
+
         QTextBrowser *view() const { return static_cast<QTextBrowser *>(widget()); }
         int clamped(int position) const { return std::clamp(position, 0, characterCount()); }
         QTextCursor cursorAt(int position) const

@@ -6,7 +6,8 @@
 // spells out or runs together. This one gives the same text with each of them as the line break
 // or blank it stands for, character for character, so that offsets, the caret and selections
 // stay those of the document: headings, each table cell and each list item on a line of their
-// own, in reading order.
+// own, in reading order. Its children are the document's headings and tables
+// (ui/reportstructureaccessible.h), then the view's own parts.
 
 #include <QString>
 

@@ -205,6 +205,14 @@ public:
     void Panel32Click();
     void RadioGroup111Click();
     void Button2Click();
+    // Safety Code 6 and the editions of ARPANSA and CEU (handlers/standards.cpp).
+    void Sc6SelectClick();
+    void CeuEditionClick();
+    void ArpansaEditionClick();
+    // The Safety Code 6 indicator and the edition toggles from the settings, after a load.
+    void paintStandardChoice();
+    // The transmit pattern typed as minutes on / minutes off (handlers/modes.cpp).
+    void TxPatternEntered();
 
     // Tower-height charts and the circular-aperture page (handlers/towers.cpp).
     void UpdateVhfTowerHeight();
@@ -302,6 +310,10 @@ private:
     void applyAveragingChoice();
 
     model::StationSettings m_settings;
+    // The edition each of ARPANSA and CEU is chosen with (shown by its toggle); the settings
+    // hold the edition of the standard in force only.
+    bool m_arpansaRpsS1 = false;
+    bool m_ceuIcnirp2020 = false;
     ControlRegistry m_controls;
     engine::Engine m_engine;
     std::unique_ptr<Dialogs> m_ownDialogs;

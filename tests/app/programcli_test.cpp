@@ -132,6 +132,34 @@ TEST(ProgramCommandLine, ReportOfAStationFile)
     EXPECT_TRUE(text.out.contains(QStringLiteral("\n   28.000  28.000–29.700 MHz, lower edge  ")));
 }
 
+// --standard evaluates the station under the standard named and says so; the file is the same
+// afterwards, byte for byte.
+TEST(ProgramCommandLine, ReportUnderEachStandardNamed)
+{
+    QTemporaryDir temp;
+    const QString station = QStringLiteral(ZONERAD_STATION_FIXTURES "/station-hf.zrd");
+    const QByteArray before = contentOf(station);
+    const std::pair<const char *, const char *> standards[] = {
+        {"arpansa-rps3", "Standard                     ARPANSA RPS 3 (2002)"},
+        {"arpansa-rps-s1", "Standard                     ARPANSA RPS S-1 (2021)"},
+        {"icnirp-1998", "Standard                     ICNIRP 1998 as in EU"},
+        {"icnirp-2020", "Standard                     ICNIRP guidelines 2020"},
+        {"fcc", "Standard                     FCC 47 CFR 1.1310"},
+        {"sc6", "Standard                     Health Canada Safety Code 6 (2015)"},
+    };
+    for (const auto &[name, says] : standards) {
+        SCOPED_TRACE(name);
+        const ProgramRun run = runProgram({QStringLiteral("report"), station,
+                                           QStringLiteral("--standard"), QString::fromLatin1(name)},
+                                          temp.path());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, QString());
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(says))) << run.out.left(1500).toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("Under each standard\n")));
+    }
+    EXPECT_EQ(contentOf(station), before);
+}
+
 // The identity is what the options give, intact, and nothing else: not the one the report window
 // keeps in the user's settings. The paper is the one named, else the locale's.
 TEST(ProgramCommandLine, ReportIdentityAndPaperAsGiven)
@@ -205,8 +233,8 @@ TEST(ProgramCommandLine, ReportRefusesWhatItCannotUse)
         {"no station file", {QStringLiteral("report")}, 2,
          QStringLiteral("zonerad: usage: zonerad report STATION.zrd [--distance 3m|10ft] "
                         "[--format text|csv|html|pdf] [-o FILE] [--paper a4|letter] "
-                        "[--callsign TEXT] [--licensee TEXT] [--site TEXT] [--antenna TEXT] "
-                        "[--assessor TEXT] [--notes TEXT]\n")},
+                        "[--standard NAME] [--callsign TEXT] [--licensee TEXT] [--site TEXT] "
+                        "[--antenna TEXT] [--assessor TEXT] [--notes TEXT]\n")},
         {"missing file", {QStringLiteral("report"), missing, QStringLiteral("-o"), output}, 2,
          QStringLiteral("zonerad: cannot read \"%1\": No such file or directory.\n").arg(missing)},
         {"empty file", {QStringLiteral("report"), empty, QStringLiteral("-o"), output}, 2,
@@ -233,6 +261,12 @@ TEST(ProgramCommandLine, ReportRefusesWhatItCannotUse)
          {QStringLiteral("report"), station, QStringLiteral("--format"), QStringLiteral("pdf"),
           QStringLiteral("--paper"), QStringLiteral("legal"), QStringLiteral("-o"), output},
          2, QStringLiteral("zonerad: --paper: 'legal' is not a4 or letter.\n")},
+        {"unknown standard",
+         {QStringLiteral("report"), station, QStringLiteral("--standard"),
+          QStringLiteral("icnirp-2010"), QStringLiteral("-o"), output},
+         2,
+         QStringLiteral("zonerad: --standard: 'icnirp-2010' is not one of arpansa-rps3, "
+                        "arpansa-rps-s1, icnirp-1998, icnirp-2020, fcc, sc6.\n")},
         {"unknown option", {QStringLiteral("report"), station, QStringLiteral("--bogus")}, 2,
          QStringLiteral("zonerad: Unknown option 'bogus'.\n")},
         {"a folder that does not exist", {QStringLiteral("report"), station, QStringLiteral("-o"),

@@ -25,7 +25,9 @@ StationSettings stationWithEveryChoice()
     s.LimitDisplayDecimals = 3;
     s.YagiGainInDbd = false;
     s.IsGeneralPublic = false;
-    s.ExposureStandardEdition = 2;
+    s.StandardEdition = 2;
+    s.TransmitMinutesOn = 2.0L;
+    s.TransmitMinutesOff = 0.25L;
     s.LowGainGainDbi = 3.07L;
     s.AveragePeriodPercent = 87.0L;
     s.RadiationLimitWm2 = 2.007L;
@@ -44,11 +46,11 @@ StationDataRecord saved(StationSettings &s, StationRecordCodec &codec)
 }
 
 // The check value as the file format documents it: the CRC-32 of IEEE 802.3 (reflected,
-// polynomial 0xEDB88320) over bytes 130–219.
+// polynomial 0xEDB88320) over bytes 130–229.
 std::uint32_t crc32(const StationDataRecord &record)
 {
     std::uint32_t crc = 0xFFFFFFFFU;
-    for (std::size_t i = 130; i < 220; ++i) {
+    for (std::size_t i = 130; i < 230; ++i) {
         crc ^= record[i];
         for (int bit = 0; bit < 8; ++bit)
             crc = (crc & 1U) ? (crc >> 1) ^ 0xEDB88320U : crc >> 1;
@@ -79,10 +81,13 @@ TEST(StationExtension, SavedAndLoadedBitForBit)
     EXPECT_EQ(loaded.LimitDisplayDecimals, 3);
     EXPECT_FALSE(loaded.YagiGainInDbd);
     EXPECT_FALSE(loaded.IsGeneralPublic);
-    EXPECT_EQ(loaded.ExposureStandardEdition, 2);
+    // The edition is settled with the standard flags, before the rest of the block applies.
+    EXPECT_EQ(model::loadedStandardEdition(read), 2);
+    EXPECT_EQ(model::loadedStandardEdition(model::SpareRead {}), 0);
     for (const auto field : { &StationSettings::LowGainGainDbi,
              &StationSettings::AveragePeriodPercent, &StationSettings::RadiationLimitWm2,
-             &StationSettings::LimitEFieldVm, &StationSettings::LimitHFieldAm })
+             &StationSettings::LimitEFieldVm, &StationSettings::LimitHFieldAm,
+             &StationSettings::TransmitMinutesOn, &StationSettings::TransmitMinutesOff })
         EXPECT_TRUE(sameBits(loaded.*field, s.*field));
 
     // Get Data then Save Data writes the same 336 bytes, and the spare reals in memory are the
@@ -91,7 +96,8 @@ TEST(StationExtension, SavedAndLoadedBitForBit)
     StationSettings reloaded;
     model::PowerDigitItems digits;
     ASSERT_EQ(again.load(record, reloaded, digits).status, model::RecordReadStatus::Ok);
-    EXPECT_EQ(reloaded.SpareValue10, static_cast<long double>(crc32(record)));
+    EXPECT_EQ(reloaded.SpareValue12, static_cast<long double>(crc32(record)));
+    reloaded.StandardEdition = model::loadedStandardEdition(read);
     model::applyStationExtension(reloaded, *read.extension);
     EXPECT_EQ(saved(reloaded, again), record);
 }
@@ -131,7 +137,7 @@ TEST(StationExtension, BlankRecordAndTheFirstScreensEdition)
     StationRecordCodec codec;
     const model::SpareRead read = model::readSpareContent(saved(s, codec));
     ASSERT_TRUE(read.extension);
-    EXPECT_EQ(read.extension->exposureStandardEdition, 0);
+    EXPECT_EQ(read.extension->standardEdition, 0);
     EXPECT_FALSE(model::spareContentNote(read.content));
 }
 
@@ -161,9 +167,10 @@ TEST(StationExtension, WhatIsNotAWholeBlockOfThisVersion)
     };
     const Case cases[] = {
         { "a bit of the gain", 161, 0x10, SpareContent::FailedCheck },
-        { "a bit of the check", 220, 0x01, SpareContent::FailedCheck },
+        { "a bit of the transmit pattern", 215, 0x01, SpareContent::FailedCheck },
+        { "a bit of the check", 240, 0x01, SpareContent::FailedCheck },
         { "a bit of the magic", 131, 0x01, SpareContent::Foreign },
-        { "SpareValue12 beside the block", 245, 0x40, SpareContent::Foreign },
+        { "SpareValue11 beside the block", 235, 0x40, SpareContent::Foreign },
         { "the gap before the integers", 251, 0x01, SpareContent::Foreign },
         { "the record's tail", 335, 0x80, SpareContent::Foreign },
         { "SpareFlag1", 320, 0x01, SpareContent::Foreign },
@@ -194,7 +201,7 @@ TEST(StationExtension, WhatIsNotAWholeBlockOfThisVersion)
     later.SpareValue2 = 2.0L;
     StationRecordCodec writer;
     writer.encode(later, {});
-    later.SpareValue10 = static_cast<long double>(crc32(writer.buffer()));
+    later.SpareValue12 = static_cast<long double>(crc32(writer.buffer()));
     writer.encode(later, {});
     EXPECT_EQ(model::readSpareContent(writer.buffer()).content, SpareContent::Foreign);
     EXPECT_FALSE(model::placeStationExtension(later, writer.buffer()));

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "engine/controlid.h"
+#include "engine/standardchoice.h"
 #include "ui/charts/chart.h"
 #include "ui/controls/controlstate.h"
 #include "ui/tform1.h"
@@ -101,8 +102,12 @@ void checkChoices(const ui::TForm1 &form, std::vector<std::string> &broken)
         {s.StandardCeu, Control::CeuIndicator},
         {s.StandardArpansa, Control::ArpansaIndicator},
         {s.StandardFcc, Control::FccIndicator},
-        {s.StandardVariable, Control::VariableLimitIndicator}};
-    if (countTrue({s.StandardCeu, s.StandardArpansa, s.StandardFcc, s.StandardVariable}) != 1)
+        {s.StandardVariable, Control::VariableLimitIndicator},
+        {engine::standardInForce(s) == core::StandardId::SafetyCode6,
+         Control::SafetyCode6Indicator}};
+    // Safety Code 6 has no flag of its own: then none of the four is set.
+    if (countTrue({s.StandardCeu, s.StandardArpansa, s.StandardFcc, s.StandardVariable,
+                   engine::standardInForce(s) == core::StandardId::SafetyCode6}) != 1)
         broken.push_back("not exactly one standard");
     for (const auto &[chosen, indicator] : standards) {
         const ui::ControlColor shown = form.controls().at(indicator).color();

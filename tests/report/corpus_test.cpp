@@ -35,7 +35,7 @@ TEST(ReportOfAnyStationFile, FuzzerCorpus)
             { report::ReportDistance {}, report::ReportDistance { 1e-3L, report::LengthUnit::Feet },
                 report::ReportDistance { 1e6L, report::LengthUnit::Metres } }) {
             const report::StationReport r = report::buildStationReport(*loaded.station,
-                { distance, entry.path().filename().string(), "1.2.3.4", "now", {}, {}, {} });
+                { distance, entry.path().filename().string(), "1.2.3.4", "now", {}, {}, {}, {} });
             for (const std::string &text :
                 { report::renderText(r), report::renderCsv(r), report::renderHtml(r) }) {
                 EXPECT_EQ(text.find("NAN"), std::string::npos);

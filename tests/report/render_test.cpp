@@ -37,6 +37,8 @@ TEST(ReportCsv, OneLinePerBandWithEveryColumnOnce)
     const auto empty = std::find(csv.begin(), csv.end(), std::string());
     ASSERT_NE(empty, csv.end());
     csv.erase(csv.begin(), empty + 1);
+    // The tables whose rows are not bands follow after the next empty row.
+    csv.erase(std::find(csv.begin(), csv.end(), std::string()), csv.end());
     ASSERT_EQ(csv.size(), 14u); // the header, the frequency in use and the twelve VHF-SHF bands
     const std::vector<std::string> header = csvFields(csv[0]);
     EXPECT_EQ(header[0], "Frequency (MHz)");

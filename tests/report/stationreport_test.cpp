@@ -87,9 +87,11 @@ TEST(StationReport, TheFrequencyInUseThenOneRowPerBandOfTheRange)
 TEST(StationReport, TablesFollowTheAntennaAndTheStandard)
 {
     EXPECT_EQ(tableKeys(reportOf(firstScreen())),
-        (std::vector<std::string> { "exclusion", "nearField", "distance" }));
+        (std::vector<std::string> {
+            "exclusion", "nearField", "distance", "checks", "byStandard" }));
     EXPECT_EQ(tableKeys(reportOf(fccExample())),
-        (std::vector<std::string> { "exclusion", "distance", "fccExemption" }));
+        (std::vector<std::string> {
+            "exclusion", "distance", "fccExemption", "checks", "byStandard" }));
 }
 
 TEST(StationReport, BothCategoriesInMetresAndFeet)

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <QTextBrowser>
@@ -409,6 +410,185 @@ TEST(ReportWindow, ScreenReaderReadsPlainLines)
     EXPECT_EQ(std::pair(start, end), std::pair(at, at + 16));
     EXPECT_EQ(view->textCursor().selectedText(), QStringLiteral("Frequency\u00A0in\u00A0use"));
     EXPECT_EQ(text->text(start, end), QStringLiteral("Frequency in use"));
+}
+
+// A model text as a screen reader gets it: on one line, with plain blanks.
+QString asRead(const std::string &text)
+{
+    return QString::fromStdString(text).replace(QChar(QChar::Nbsp), QLatin1Char(' ')).simplified();
+}
+
+QString headingOf(const report::ReportColumn &c)
+{
+    return asRead(c.unit.empty() ? c.title : c.title + " (" + c.unit + ")");
+}
+
+bool hasMark(const QString &text)
+{
+    for (const QChar mark : { QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ParagraphSeparator),
+             QChar(QChar::LineSeparator), QChar(QChar::Nbsp),
+             QChar(QChar::ObjectReplacementCharacter) }) {
+        if (text.contains(mark))
+            return true;
+    }
+    return false;
+}
+
+// A figures table as the report model has it: its header rows, the titles over each column (the
+// group first), and every cell.
+void expectTableOf(QAccessibleInterface *table, const report::ReportTable &t)
+{
+    SCOPED_TRACE(t.key);
+    QAccessibleTableInterface *cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_NE(cells->caption(), nullptr);
+    EXPECT_EQ(cells->caption()->role(), QAccessible::Heading);
+    EXPECT_EQ(table->text(QAccessible::Name), asRead(t.title));
+    std::vector<std::size_t> shown;
+    bool grouped = false;
+    for (std::size_t c = 0; c < t.columns.size(); ++c) {
+        if (!t.columns[c].remark)
+            shown.push_back(c);
+        grouped = grouped || !t.columns[c].group.empty();
+    }
+    const int headerRows = grouped ? 2 : 1;
+    ASSERT_EQ(cells->columnCount(), static_cast<int>(shown.size()));
+    ASSERT_EQ(cells->rowCount(), headerRows + static_cast<int>(t.rows.size()));
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        for (std::size_t j = 0; j < shown.size(); ++j) {
+            const report::ReportColumn &column = t.columns[shown[j]];
+            QAccessibleInterface *cell
+                = cells->cellAt(headerRows + static_cast<int>(r), static_cast<int>(j));
+            ASSERT_NE(cell, nullptr) << r << " " << j;
+            EXPECT_EQ(cell->role(), QAccessible::Cell);
+            EXPECT_EQ(cell->text(QAccessible::Name), asRead(t.rows[r].cells[shown[j]].text))
+                << r << " " << column.key;
+            QAccessibleTableCellInterface *place = cell->tableCellInterface();
+            ASSERT_NE(place, nullptr);
+            EXPECT_EQ(std::pair(place->rowIndex(), place->columnIndex()),
+                std::pair(headerRows + static_cast<int>(r), static_cast<int>(j)));
+            EXPECT_EQ(place->table(), table);
+            QStringList expected;
+            if (!column.group.empty())
+                expected << asRead(column.group);
+            expected << headingOf(column);
+            QStringList headers;
+            for (QAccessibleInterface *header : place->columnHeaderCells()) {
+                EXPECT_EQ(header->role(), QAccessible::ColumnHeader);
+                headers << header->text(QAccessible::Name);
+            }
+            EXPECT_EQ(headers, expected) << column.key;
+        }
+    }
+    // Every cell is a child of the table once, a cell over two columns or rows too.
+    QSet<QAccessibleInterface *> children;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface *child = table->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->parent(), table);
+        EXPECT_EQ(table->indexOfChild(child), i);
+        children.insert(child);
+    }
+    EXPECT_EQ(children.size(), table->childCount());
+    for (int row = 0; row < cells->rowCount(); ++row) {
+        for (int column = 0; column < cells->columnCount(); ++column)
+            EXPECT_TRUE(children.contains(cells->cellAt(row, column))) << row << " " << column;
+    }
+}
+
+// The headings and tables a screen reader finds in the view, against the report shown.
+void expectStructureOf(QAccessibleInterface *view, const report::StationReport &shown)
+{
+    std::vector<std::pair<QString, QString>> headings; // level, text
+    std::vector<QAccessibleInterface *> tables;
+    for (int i = 0; i < view->childCount(); ++i) {
+        QAccessibleInterface *child = view->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(child->parent(), view);
+        EXPECT_EQ(view->indexOfChild(child), i);
+        EXPECT_FALSE(hasMark(child->text(QAccessible::Name)))
+            << child->text(QAccessible::Name).toStdString();
+        if (child->role() == QAccessible::Heading)
+            headings.emplace_back(
+                child->text(QAccessible::Description), child->text(QAccessible::Name));
+        else if (child->role() == QAccessible::Table)
+            tables.push_back(child);
+    }
+    std::vector<std::pair<QString, QString>> expected
+        = { { QStringLiteral("level 1"), asRead(shown.title) },
+              { QStringLiteral("level 2"), QStringLiteral("Station") } };
+    for (const report::ReportTable &t : shown.tables)
+        expected.emplace_back(QStringLiteral("level 2"), asRead(t.title));
+    for (const char *last : { "Notes", "Standards", "Disclaimer" })
+        expected.emplace_back(QStringLiteral("level 2"), QString::fromLatin1(last));
+    EXPECT_EQ(headings, expected);
+
+    // The record and the station: a label and its value a row; then the figures.
+    ASSERT_EQ(tables.size(), 2 + shown.tables.size());
+    const auto fields
+        = [](QAccessibleInterface *table, const std::vector<report::ReportField> &list) {
+              QAccessibleTableInterface *cells = table->tableInterface();
+              ASSERT_NE(cells, nullptr);
+              ASSERT_EQ(cells->rowCount(), static_cast<int>(list.size()));
+              EXPECT_EQ(cells->columnCount(), 2);
+              for (std::size_t r = 0; r < list.size(); ++r) {
+                  EXPECT_EQ(cells->cellAt(static_cast<int>(r), 0)->text(QAccessible::Name),
+                      asRead(list[r].label));
+                  EXPECT_EQ(cells->cellAt(static_cast<int>(r), 1)->text(QAccessible::Name),
+                      asRead(list[r].value));
+              }
+          };
+    std::vector<report::ReportField> head = shown.identity;
+    head.insert(head.end(), shown.record.begin(), shown.record.end());
+    fields(tables[0], head);
+    fields(tables[1], shown.inputs);
+    for (std::size_t t = 0; t < shown.tables.size(); ++t)
+        expectTableOf(tables[2 + t], shown.tables[t]);
+}
+
+// A screen reader finds the report's headings with their levels and its tables with their rows,
+// columns and column headers, and after the report is made again for another station, those of
+// the new report; what it held of the old one is gone.
+TEST(ReportWindow, ScreenReaderFindsHeadingsAndTables)
+{
+    MainWindow w;
+    ui::ReportWindow &report = openReport(w);
+    QAccessibleInterface *view
+        = QAccessible::queryAccessibleInterface(report.findChild<QTextBrowser *>());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->role(), QAccessible::StaticText);
+    expectStructureOf(view, report.shownReport());
+    // A few figures as the window shows them.
+    QAccessibleInterface *bands = nullptr;
+    for (int i = 0; i < view->childCount() && !bands; ++i) {
+        if (view->child(i)->text(QAccessible::Name)
+                == QStringLiteral("Limits and exclusion distances on the main axis")
+            && view->child(i)->role() == QAccessible::Table)
+            bands = view->child(i);
+    }
+    ASSERT_NE(bands, nullptr);
+    QAccessibleTableInterface *cells = bands->tableInterface();
+    EXPECT_EQ(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Frequency (MHz)"));
+
+    std::vector<QAccessible::Id> before;
+    for (int i = 0; i < view->childCount(); ++i) {
+        // Not the view's own parts, which stay.
+        if (QAccessibleInterface *child = view->child(i); child->object() == nullptr)
+            before.push_back(QAccessible::uniqueId(child));
+    }
+    EXPECT_EQ(before.size(), 7 + 2 * report.shownReport().tables.size());
+    const QAccessible::Id cell = QAccessible::uniqueId(cells->cellAt(2, 1));
+    const report::ReportTable dishBands = report.shownReport().tables.front();
+
+    w.tab("TabSet2", 1); // the HF station
+    report.refresh();
+    for (QAccessible::Id id : before)
+        EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
+    EXPECT_EQ(QAccessible::accessibleInterface(cell), nullptr);
+    expectStructureOf(view, report.shownReport());
+    const report::ReportTable &hfBands = report.shownReport().tables.front();
+    EXPECT_NE(hfBands.rows.size(), dishBands.rows.size());
+    EXPECT_NE(hfBands.rows[0].cells[0].text, dishBands.rows[0].cells[0].text);
 }
 
 } // namespace

@@ -181,6 +181,26 @@ const std::vector<Station> &stations()
                 w.click("Panel75");
                 w.click("EMRLimit");
             } },
+        // The editions, Safety Code 6 and the transmit pattern live in the block alone.
+        { "dish, ARPANSA RPS S-1", [](MainWindow &w) { w.click("ArpansaEdition"); } },
+        { "dipole, ICNIRP 2020, occupational",
+            [](MainWindow &w) {
+                hf(w);
+                w.click("CeuEdition");
+                w.click("EMRLimit");
+            } },
+        { "dipole, Safety Code 6", [](MainWindow &w) {
+             hf(w);
+             w.click("Sc6Select");
+         } },
+        { "dipole, ICNIRP 2020, 2 minutes on and 2 off",
+            [](MainWindow &w) {
+                hf(w);
+                w.click("CeuEdition");
+                w.item("RadioGroup3", 5);
+                w.control("TxPattern").setCaption(QStringLiteral("2/2"));
+                w.form->TxPatternEntered();
+            } },
     };
     return all;
 }
@@ -230,6 +250,10 @@ TEST(StationFileRoundTrip, EveryFamilyVariantAndStandardOption)
             expected.erase(name);
         if (loading.form->settings().HfRangeSelected)
             expected.erase("Panel34");
+        // Nor the regulatory note under a standard that writes none (CEU, the stepped limit,
+        // Safety Code 6): it keeps what the window last wrote there, whatever the file.
+        if (!loading.form->settings().StandardArpansa && !loading.form->settings().StandardFcc)
+            expected.erase("Label59");
         for (const auto &[name, state] : expected)
             EXPECT_EQ(windowAfterGet[name], state) << name;
     }
@@ -264,7 +288,7 @@ TEST(StationFileRoundTrip, ForeignSpareDataIsCarriedThroughWithNoBlock)
         "The station file holds another program's data in its spare fields, kept as it is: the "
         "file does not keep the vertical's variant, the gain of the variable antenna, the unit "
         "of the Yagi gain, the limit's decimals and a limit set by hand, the averaging share set "
-        "by hand and the exposure category.");
+        "by hand, the exposure category, the edition of the standard and the transmit pattern.");
 }
 
 TEST(StationFileRoundTrip, ABlockThatFailsItsCheckIsReadAsNone)
@@ -280,6 +304,7 @@ TEST(StationFileRoundTrip, ABlockThatFailsItsCheckIsReadAsNone)
     // The same record with the block's bytes cleared: a file without the block.
     std::vector<std::uint8_t> withoutBlock = bytes;
     std::fill(withoutBlock.begin() + 130, withoutBlock.begin() + 230, std::uint8_t { 0 });
+    std::fill(withoutBlock.begin() + 240, withoutBlock.begin() + 250, std::uint8_t { 0 });
     const report::StationFromFile plain = report::stationFromFile(withoutBlock);
     ASSERT_TRUE(plain.station);
     EXPECT_EQ(plain.spareContent, model::SpareContent::Blank);
@@ -311,7 +336,7 @@ TEST(StationFileRoundTrip, ABlockThatFailsItsCheckIsReadAsNone)
         "The station file's extension block failed its check and was not read: the file does "
         "not give the vertical's variant, the gain of the variable antenna, the unit of the "
         "Yagi gain, the limit's decimals and a limit set by hand, the averaging share set by "
-        "hand and the exposure category.");
+        "hand, the exposure category, the edition of the standard and the transmit pattern.");
 }
 
 } // namespace

@@ -14,7 +14,9 @@
 
 #include "engine/controlid.h"
 #include "ui/controls/bitbtn.h"
+#include "ui/controls/edit.h"
 #include "ui/controls/panel.h"
+#include "ui/controls/radiogroup.h"
 #include "ui/controls/tabset.h"
 #include "silentdialogs.h"
 #include "ui/tform1.h"
@@ -130,6 +132,19 @@ inline const std::vector<WindowState> &windowStates()
         {"data buttons",
          [](ui::TForm1 &f) {
              click(f, Control::DataButton);
+         }},
+        {"ICNIRP 2020 in the HF range",
+         [](ui::TForm1 &f) {
+             tab(f, Control::RangeTabs, 1);
+             click(f, Control::CeuEditionToggle);
+         }},
+        {"Safety Code 6, Variable averaging with a transmit pattern",
+         [](ui::TForm1 &f) {
+             click(f, Control::SafetyCode6Indicator);
+             f.controls().as<ui::RadioGroup>(Control::AveragingChoices).userSelectItem(5);
+             auto &pattern = f.controls().as<ui::Edit>(Control::TransmitPatternEntry);
+             pattern.userType(QStringLiteral("0.25/0.25\r"));
+             settle();
          }},
     };
     return states;

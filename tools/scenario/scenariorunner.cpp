@@ -4,6 +4,7 @@
 #include <charconv>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include "engine/controlid.h"
+#include "engine/standardchoice.h"
 #include "report/distancetext.h"
 #include "reportdump.h"
 #include "site/files/sitefile.h"
@@ -51,6 +53,7 @@ const std::map<std::string, int> &commandArity()
         {"start", 0},  {"click", 1},  {"dblclick", 1}, {"item", 2},  {"up", 1},    {"down", 1},
         {"track", 2},  {"tab", 2},    {"type", 2},     {"key", 2},   {"focus", 1}, {"answer", 1},
         {"dialog", 1}, {"resize", 2}, {"move", 2},     {"close", 0}, {"dump", 0},  {"report", 1},
+        {"standard", 1}, {"screenshot", 1},
         // `site FILE [HEIGHT]`: one word or two.
         {"site", 1},
     };
@@ -83,6 +86,46 @@ bool knownControl(const std::string &name)
             return true;
     }
     return false;
+}
+
+std::string standardNames()
+{
+    std::string names;
+    for (core::StandardId id :
+         {core::StandardId::Arpansa2002, core::StandardId::ArpansaRpsS1,
+          core::StandardId::Icnirp1998Ceu, core::StandardId::Icnirp2020, core::StandardId::Fcc,
+          core::StandardId::SafetyCode6, core::StandardId::Variable})
+        names += (names.empty() ? "" : ", ") + std::string(engine::standardName(id));
+    return names;
+}
+
+std::vector<std::string> clicksFor(core::StandardId standard, const ui::TForm1 &form)
+{
+    using core::StandardId;
+    using engine::Control;
+    const auto edition = [&form](Control toggle, const char *year,
+                                 const char *indicator) -> std::vector<std::string> {
+        if (form.controls().at(toggle).caption() == QLatin1String(year))
+            return {indicator};
+        return {std::string(engine::controlName(toggle))};
+    };
+    switch (standard) {
+    case StandardId::Arpansa2002:
+        return edition(Control::ArpansaEditionToggle, "2002", "Panel77");
+    case StandardId::ArpansaRpsS1:
+        return edition(Control::ArpansaEditionToggle, "2021", "Panel77");
+    case StandardId::Icnirp1998Ceu:
+        return edition(Control::CeuEditionToggle, "1998", "Panel75");
+    case StandardId::Icnirp2020:
+        return edition(Control::CeuEditionToggle, "2020", "Panel75");
+    case StandardId::Fcc:
+        return {"Panel78"};
+    case StandardId::SafetyCode6:
+        return {std::string(engine::controlName(Control::SafetyCode6Indicator))};
+    case StandardId::Variable:
+        return {"Panel79"};
+    }
+    return {};
 }
 
 } // namespace
@@ -136,6 +179,7 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
         const bool namesControl = command != "start" && command != "answer" && command != "dialog"
                                   && command != "resize" && command != "move" && command != "close"
                                   && command != "dump" && command != "report"
+                                  && command != "standard" && command != "screenshot"
                                   && command != "site";
         if (command == "key" && !userKey(line.words[2])) {
             error = {line.number, "unknown key '" + line.words[2] + "'"};
@@ -144,6 +188,11 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
         const bool focusedControl = command == "key" && line.words[1] == "-";
         if (namesControl && !focusedControl && !knownControl(line.words[1])) {
             error = {line.number, "unknown control '" + line.words[1] + "'"};
+            return false;
+        }
+        if (command == "standard" && !engine::standardNamed(line.words[1])) {
+            error = {line.number,
+                     "unknown standard '" + line.words[1] + "' (" + standardNames() + ")"};
             return false;
         }
         if (command == "report" && !report::parseDistance(line.words[1])) {
@@ -265,6 +314,23 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
     }
     if (command == "close") {
         m_form->close();
+        return true;
+    }
+    if (command == "screenshot") {
+        // The window as it is drawn, to a PNG file.
+        if (!m_form->grab().save(QString::fromStdString(word(1)), "PNG")) {
+            message = "cannot write " + word(1);
+            return false;
+        }
+        return true;
+    }
+    if (command == "standard") {
+        // The clicks a user makes: the edition toggle where it shows the other edition (it
+        // chooses its standard too), otherwise the standard's indicator.
+        for (const std::string &name : clicksFor(*engine::standardNamed(word(1)), *m_form)) {
+            if (!runCommand({line.number, {"click", name}}, message))
+                return false;
+        }
         return true;
     }
     if (command == "resize" || command == "move") {

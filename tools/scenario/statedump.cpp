@@ -8,6 +8,7 @@
 #include <QJsonArray>
 
 #include "engine/controlid.h"
+#include "engine/standardchoice.h"
 #include "model/stationsettings.h"
 #include "scenariodialogs.h"
 #include "ui/charts/chart.h"
@@ -116,6 +117,11 @@ QJsonObject dumpSettings(const model::StationSettings &s)
 #undef ZR_DUMP_INT
 #undef ZR_DUMP_BOOL
 #undef ZR_DUMP_TEXT
+    // The standard in force by the name the runner's `standard` command takes; empty when the
+    // flags name none.
+    const auto standard = engine::standardInForce(s);
+    o.insert(QStringLiteral("standard"),
+             QString::fromUtf8(standard ? engine::standardName(*standard).data() : ""));
     return o;
 }
 

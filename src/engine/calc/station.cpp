@@ -23,7 +23,7 @@ struct Run {
 
     void updateLimit()
     {
-        if (in.standard.variable)
+        if (in.standard.variable || in.limitGiven)
             return;
         if (const auto levels =
                 exposureLimit({in.frequencyMHz, in.standard, in.generalPublic, in.instantaneous}))

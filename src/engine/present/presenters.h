@@ -5,8 +5,12 @@
 // window has always been written; several read-outs are written more than once in a run, and
 // the last write is the one that stands.
 
+#include <optional>
+
+#include "core/exposurechecks.h"
 #include "engine/calculation.h"
 #include "engine/present/readouts.h"
+#include "engine/standardchoice.h"
 
 namespace engine {
 
@@ -42,5 +46,16 @@ void showExposureNotes(const Readouts &r, const RegulatoryNotes &notes, bool arp
 // ---- charts (present/towerchart.cpp, present/aperturepage.cpp)
 void drawTowerChart(const Readouts &r, TowerChartKind kind, const TowerChart &chart);
 void showAperturePage(const Readouts &r, const AperturePage &page, long double limitWm2);
+
+// ---- the standard in force and the exposure checks (present/checks.cpp)
+struct StandardChecksView {
+    std::optional<core::StandardId> standard;
+    // Under a standard worked out by checks: the binding check's levels, and the checks of the
+    // station (nothing where they could not be worked out).
+    std::optional<WindowLimit> limit;
+    const core::StationChecks *checks = nullptr;
+    bool twoStretchesShown = false;
+};
+void showStandardChecks(const Readouts &r, const StandardChecksView &view);
 
 } // namespace engine

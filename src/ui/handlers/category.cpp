@@ -5,6 +5,7 @@
 // ARPANSA and FCC; under CEU and the variable limit the captions written here
 // stay.
 
+#include "model/standardedition.h"
 #include "ui/controls/panel.h"
 #include "ui/dialogs.h"
 #include "ui/tform1.h"
@@ -72,11 +73,16 @@ void TForm1::EMRLimitClick()
 void TForm1::InstentaneousSelectClick()
 {
     auto &s = m_settings;
-    if (!s.StandardArpansa) {
-        // Refused: the option keeps its state, whatever it is.
+    const bool rps3 = s.StandardArpansa &&
+        s.StandardEdition == static_cast<std::int32_t>(model::StandardEdition::AsFlags);
+    if (!rps3) {
+        // Refused: the option keeps its state, whatever it is. Its levels are those of RPS 3.
         m_dialogs->message(this, MessageKind::Information,
-                           QStringLiteral("Instantaneous RMS calculations are only provided for "
-                                          "the ARPNSA Standard."),
+                           s.StandardArpansa || s.StandardEdition != 0
+                               ? QStringLiteral("Instantaneous RMS calculations are only provided "
+                                                "for ARPANSA RPS 3 (2002).")
+                               : QStringLiteral("Instantaneous RMS calculations are only provided "
+                                                "for the ARPNSA Standard."),
                            MessageButtons::Ok, messageAt(350, 160));
     } else {
         s.InstantaneousSelected = !s.InstantaneousSelected;

@@ -231,9 +231,13 @@ void TForm1::LoadStationFile()
                                            "loaded.")
                                 .arg(quotedName(path), QString::fromStdString(*reason)));
         } else {
+            const model::SpareRead spare = model::readSpareContent(m_stationRecord.buffer());
+            s.StandardEdition = model::loadedStandardEdition(spare);
+            // A file without the block has no transmit pattern.
+            s.TransmitMinutesOn = 0.0L;
+            s.TransmitMinutesOff = 0.0L;
             model::settleLoadedChoices(s);
             model::settleLoadedValues(s, before);
-            const model::SpareRead spare = model::readSpareContent(m_stationRecord.buffer());
             m_spareContent = spare.content;
             m_loadedExtension.reset();
             // The category stays as the window shows it until its own switch changes it.
@@ -329,6 +333,7 @@ void TForm1::restoreAfterLoad()
         for (const auto &[unused, other] : standards)
             setColor(other, other == panel ? NamedColor::clGreen : NamedColor::clBtnFace);
     }
+    paintStandardChoice();
 
     if (s.VhfRangeSelected) {
         selectStoredItem(Control::VhfShfBands, s.VhfBandIndex);
@@ -450,6 +455,12 @@ void TForm1::restoreExtensionAfterLoad()
     if (m_controls.at(Control::AveragingChoices).itemIndex() == engine::VariableAveragingItem) {
         s.AveragePeriodPercent = m_loadedExtension->averagePeriodPercent;
         s.OverallTransmissionFactor = s.AveragePeriodPercent * s.ModeFormFactor / 100.0L;
+        // A transmit pattern gives the share as it did when it was typed, and its entry shows
+        // it again.
+        s.TransmitMinutesOn = m_loadedExtension->transmitMinutesOn;
+        s.TransmitMinutesOff = m_loadedExtension->transmitMinutesOff;
+        if (s.TransmitMinutesOn > 0.0L)
+            applyAveragingChoice();
     }
 }
 

@@ -1,11 +1,14 @@
-// Exposure standards, the variable limit, ground reflection and the unit of
-// the power-density read-out. Exactly one of the four standard flags is set;
-// the panel of the chosen one is green.
+// Exposure standards and their editions, the variable limit, ground reflection
+// and the unit of the power-density read-out. Exactly one of the four standard
+// flags is set, or none under Safety Code 6; the panel of the chosen one is
+// green. StandardEdition says which edition of ARPANSA or CEU is chosen.
 
 #include <cmath>
 #include <cstdint>
 
 #include "engine/calculation.h"
+#include "engine/standardchoice.h"
+#include "model/standardedition.h"
 #include "ui/controls/button.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
@@ -19,14 +22,16 @@ using engine::NamedColor;
 
 namespace {
 
+using model::StandardEdition;
+
 struct StandardPanel {
     Control panel;
     bool model::StationSettings::*flag;
 };
 
 constexpr StandardPanel StandardPanels[] = {
-    {Control::ArpansaIndicator, &model::StationSettings::StandardArpansa},
     {Control::CeuIndicator, &model::StationSettings::StandardCeu},
+    {Control::ArpansaIndicator, &model::StationSettings::StandardArpansa},
     {Control::FccIndicator, &model::StationSettings::StandardFcc},
     {Control::VariableLimitIndicator, &model::StationSettings::StandardVariable},
 };
@@ -39,7 +44,19 @@ constexpr long double LowestLimitWm2 = 0.001L;
 // The step count recorded once the floor is hit.
 constexpr std::int32_t FloorStepOffset = -19;
 
-void markStandard(TForm1 &form, Control chosen)
+// The edition the chosen indicator brings with it.
+StandardEdition editionFor(Control chosen, bool arpansaRpsS1, bool ceuIcnirp2020)
+{
+    if (chosen == Control::ArpansaIndicator && arpansaRpsS1)
+        return StandardEdition::ArpansaRpsS1;
+    if (chosen == Control::CeuIndicator && ceuIcnirp2020)
+        return StandardEdition::Icnirp2020;
+    if (chosen == Control::SafetyCode6Indicator)
+        return StandardEdition::SafetyCode6;
+    return StandardEdition::AsFlags;
+}
+
+void markStandard(TForm1 &form, Control chosen, StandardEdition edition)
 {
     auto &s = form.settings();
     for (const StandardPanel &p : StandardPanels) {
@@ -47,21 +64,33 @@ void markStandard(TForm1 &form, Control chosen)
         s.*(p.flag) = on;
         form.setColor(p.panel, on ? NamedColor::clGreen : NamedColor::clBtnFace);
     }
+    s.StandardEdition = static_cast<std::int32_t>(edition);
+    form.setColor(Control::SafetyCode6Indicator,
+                  chosen == Control::SafetyCode6Indicator ? NamedColor::clGreen
+                                                          : NamedColor::clBtnFace);
 }
 
-// ARPANSA, CEU and FCC: the limit is the standard's own again. Ground
-// reflection is set to the opposite of what each standard wants and then
-// toggled, so that it ends off for ARPANSA and CEU and on for FCC.
-void selectTableStandard(TForm1 &form, Control chosen)
+void paintEditions(TForm1 &form, bool arpansaRpsS1, bool ceuIcnirp2020)
+{
+    form.setCaption(Control::ArpansaEditionToggle, arpansaRpsS1 ? "2021" : "2002");
+    form.setCaption(Control::CeuEditionToggle, ceuIcnirp2020 ? "2020" : "1998");
+}
+
+// ARPANSA, CEU, FCC and Safety Code 6: the limit is the standard's own again.
+// Ground reflection is set to the opposite of what each standard wants and then
+// toggled, so that it ends on for FCC and off for the others.
+void selectTableStandard(TForm1 &form, Control chosen, StandardEdition edition)
 {
     auto &s = form.settings();
     form.setFontColor(Control::RadiationLimitReadout, NamedColor::clRed);
-    markStandard(form, chosen);
+    markStandard(form, chosen, edition);
     const bool fcc = chosen == Control::FccIndicator;
     s.UseGroundReflection = !fcc;
-    if (fcc && s.InstantaneousSelected) {
-        // FCC has no instantaneous limits: the option goes off and the
-        // category handler restores the averaging factors (and says why).
+    // Only RPS 3 has instantaneous levels (CEU keeps the option as it always has).
+    const bool noInstantaneous = fcc || edition != StandardEdition::AsFlags;
+    if (noInstantaneous && s.InstantaneousSelected) {
+        // The option goes off and the category handler restores the averaging
+        // factors (and says why).
         s.InstantaneousSelected = false;
         form.InstentaneousSelectClick();
     }
@@ -87,25 +116,64 @@ long double limitStepWm2(const model::StationSettings &s)
 
 void TForm1::Panel77Click()
 {
-    selectTableStandard(*this, Control::ArpansaIndicator);
+    selectTableStandard(*this, Control::ArpansaIndicator,
+                        editionFor(Control::ArpansaIndicator, m_arpansaRpsS1, m_ceuIcnirp2020));
 }
 
 void TForm1::Panel75Click()
 {
-    selectTableStandard(*this, Control::CeuIndicator);
+    selectTableStandard(*this, Control::CeuIndicator,
+                        editionFor(Control::CeuIndicator, m_arpansaRpsS1, m_ceuIcnirp2020));
 }
 
 void TForm1::Panel78Click()
 {
-    selectTableStandard(*this, Control::FccIndicator);
+    selectTableStandard(*this, Control::FccIndicator, StandardEdition::AsFlags);
 }
 
 void TForm1::Panel79Click()
 {
     // The limit, ground reflection and the instantaneous option stay as the
     // previous standard left them; from now on only LimitStepper changes the limit.
-    markStandard(*this, Control::VariableLimitIndicator);
+    markStandard(*this, Control::VariableLimitIndicator, StandardEdition::AsFlags);
     Recalculate();
+}
+
+void TForm1::Sc6SelectClick()
+{
+    selectTableStandard(*this, Control::SafetyCode6Indicator, StandardEdition::SafetyCode6);
+}
+
+// An edition toggle changes its standard's edition and chooses that standard with it.
+void TForm1::ArpansaEditionClick()
+{
+    m_arpansaRpsS1 = !m_arpansaRpsS1;
+    paintEditions(*this, m_arpansaRpsS1, m_ceuIcnirp2020);
+    Panel77Click();
+}
+
+void TForm1::CeuEditionClick()
+{
+    m_ceuIcnirp2020 = !m_ceuIcnirp2020;
+    paintEditions(*this, m_arpansaRpsS1, m_ceuIcnirp2020);
+    Panel75Click();
+}
+
+void TForm1::paintStandardChoice()
+{
+    const auto standard = engine::standardInForce(m_settings);
+    using core::StandardId;
+    if (m_settings.StandardArpansa)
+        m_arpansaRpsS1 = standard == StandardId::ArpansaRpsS1;
+    else if (m_settings.StandardCeu)
+        m_ceuIcnirp2020 = standard == StandardId::Icnirp2020;
+    paintEditions(*this, m_arpansaRpsS1, m_ceuIcnirp2020);
+    const bool sc6 = standard == StandardId::SafetyCode6;
+    if (sc6) {
+        for (const StandardPanel &p : StandardPanels)
+            setColor(p.panel, NamedColor::clBtnFace);
+    }
+    setColor(Control::SafetyCode6Indicator, sc6 ? NamedColor::clGreen : NamedColor::clBtnFace);
 }
 
 void TForm1::GroundGainSelectClick()
@@ -188,6 +256,9 @@ void TForm1::wireStandardHandlers()
     c.as<Panel>(Control::CeuIndicator).onClick = [this] { Panel75Click(); };
     c.as<Panel>(Control::FccIndicator).onClick = [this] { Panel78Click(); };
     c.as<Panel>(Control::VariableLimitIndicator).onClick = [this] { Panel79Click(); };
+    c.as<Panel>(Control::SafetyCode6Indicator).onClick = [this] { Sc6SelectClick(); };
+    c.as<Panel>(Control::ArpansaEditionToggle).onClick = [this] { ArpansaEditionClick(); };
+    c.as<Panel>(Control::CeuEditionToggle).onClick = [this] { CeuEditionClick(); };
     c.as<Panel>(Control::GroundReflectionToggle).onClick = [this] { GroundGainSelectClick(); };
     auto &stepper = c.as<SpinButton>(Control::LimitStepper);
     stepper.onUpClick = [this] { RadUpDnUpClick(); };

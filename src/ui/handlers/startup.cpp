@@ -158,6 +158,10 @@ void TForm1::SetUp()
     c.at(Control::FccIndicator).setColor(NamedColor::clBtnFace);
     s.StandardVariable = d.StandardVariable;
     c.at(Control::VariableLimitIndicator).setColor(NamedColor::clBtnFace);
+    s.StandardEdition = d.StandardEdition;
+    c.at(Control::SafetyCode6Indicator).setColor(NamedColor::clBtnFace);
+    c.at(Control::ArpansaEditionToggle).setCaption(QStringLiteral("2002"));
+    c.at(Control::CeuEditionToggle).setCaption(QStringLiteral("1998"));
 
     s.DefaultFileMissing = d.DefaultFileMissing;
     s.SingleYagiGain = d.SingleYagiGain;
@@ -189,7 +193,6 @@ void TForm1::SetUp()
     c.at(Control::DishSelector).setOwnVisible(true);
     c.at(Control::LowGainSelector).setOwnVisible(false);
     s.LimitDisplayDecimals = d.LimitDisplayDecimals;
-    s.ExposureStandardEdition = d.ExposureStandardEdition;
     s.UserFrequencyEntered = d.UserFrequencyEntered;
 
     // Without a range, band, mode and averaging choice a first start with no

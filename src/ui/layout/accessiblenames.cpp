@@ -44,6 +44,7 @@ constexpr std::array LabelledControls{
     Labelled{Control::FccIndicator, Control::FccLabel},
     Labelled{Control::VariableLimitIndicator, Control::VariableLimitLabel},
     Labelled{Control::GroundReflectionToggle, Control::GroundReflectionLabel},
+    Labelled{Control::SafetyCode6Indicator, Control::SafetyCode6Label},
     Labelled{Control::DensityUnitButton, Control::DensityUnitLabel},
     // Dish, Yagi and low-gain antennas.
     Labelled{Control::DishPanel, Control::DishTitle},
@@ -123,6 +124,9 @@ constexpr std::array TitledControls{
     Titled{Control::PageDishGainDbdReadout, "Dish Gain"},
     Titled{Control::PageDishGainDbiReadout, "Dish Gain"},
     Titled{Control::StandardInformationButton, "Standard Information"},
+    Titled{Control::TransmitPatternEntry, "Transmit Pattern, minutes on / minutes off"},
+    Titled{Control::CeuEditionToggle, "ICNIRP Edition"},
+    Titled{Control::ArpansaEditionToggle, "ARPANSA Edition"},
     Titled{Control::DishSelector, "Select Parabolic Reflector"},
     Titled{Control::YagiSelector, "Select Yagi"},
     Titled{Control::LowGainSelector, "Select Low Gain Antennae"},
@@ -163,6 +167,7 @@ constexpr std::array ColourStates{
     ColourState{Control::ArpansaIndicator, NamedColor::clGreen, "chosen", "not chosen"},
     ColourState{Control::FccIndicator, NamedColor::clGreen, "chosen", "not chosen"},
     ColourState{Control::VariableLimitIndicator, NamedColor::clGreen, "chosen", "not chosen"},
+    ColourState{Control::SafetyCode6Indicator, NamedColor::clGreen, "chosen", "not chosen"},
     ColourState{Control::GroundReflectionToggle, NamedColor::clRed, "on", "off"},
     ColourState{Control::MultiplierToggle, NamedColor::clYellow, "on", "off"},
     ColourState{Control::CategoryToggle, NamedColor::clRed, "Controlled Exposure", "General Public"},
@@ -198,6 +203,14 @@ void nameControlsForAssistiveTechnology(const ControlRegistry &controls)
     for (const ColourState &c : ColourStates) {
         controls.at(c.control).setAccessibleState(
             [c](const ControlState &control) { return chosenWhen(control, c.when, c.yes, c.no); });
+    }
+    // An edition toggle is read as the edition it shows and whether a later one replaced it.
+    for (Control toggle : {Control::CeuEditionToggle, Control::ArpansaEditionToggle}) {
+        controls.at(toggle).setAccessibleState([](const ControlState &control) {
+            const QString year = control.caption();
+            const bool superseded = year == QLatin1String("1998") || year == QLatin1String("2002");
+            return QString::fromLatin1(superseded ? "superseded" : "in force");
+        });
     }
     // A tab strip is read as its tabs; the range strip also says which is on.
     for (Control strip : {Control::ShellTabs, Control::RangeTabs}) {

@@ -45,6 +45,28 @@ Panel &indicator(LayoutBuilder &b, Control name, QWidget *parent, QPoint at, con
     return p;
 }
 
+// A standard's edition beside its indicator: the year of the edition it is worked out under.
+Panel &edition(LayoutBuilder &b, Control name, QWidget *parent, int left, const char *hint)
+{
+    auto &p = b.panel(name, parent, {left, 44, 28, 15});
+    setHint(p, hint);
+    setFont(p, Arial9);
+    setFontColor(p, NamedColor::clNavy);
+    return p;
+}
+
+Label &note(LayoutBuilder &b, Control name, QWidget *parent, QRect place, NamedColor color,
+            const char *hint)
+{
+    auto &l = b.label(name, parent, place, "");
+    setFont(l, Arial9);
+    setFontColor(l, color);
+    l.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setHint(l, hint);
+    hide(l);
+    return l;
+}
+
 } // namespace
 
 void buildLimitsPanel(LayoutBuilder &b, QWidget *limitsPanel)
@@ -71,7 +93,14 @@ void buildLimitsPanel(LayoutBuilder &b, QWidget *limitsPanel)
     standardLabel(b, Control::FccLabel, limitsPanel, 94, "FCC",
                   "FCC Supplement B OET Bulletin 65 ... General Public and 50% Period Average");
     standardLabel(b, Control::VariableLimitLabel, limitsPanel, 140, "Variable", "");
-    standardLabel(b, Control::GroundReflectionLabel, limitsPanel, 186, "Ground Refl.", "");
+    standardLabel(b, Control::SafetyCode6Label, limitsPanel, 186, "SC6",
+                  "Health Canada Safety Code 6 (2015)");
+    // Ground reflection beside the buttons below the row, so that Safety Code 6 takes its
+    // place in the row of standards.
+    auto &groundLabel =
+        b.label(Control::GroundReflectionLabel, limitsPanel, {136, 73, 58, 12}, "Ground Refl.");
+    setFont(groundLabel, Arial9);
+    setFontColor(groundLabel, NamedColor::clNavy);
 
     auto &eField = b.label(Control::LimitEFieldReadout, limitsPanel, {140, 2, 96, 15}, "E V/m");
     setHint(eField, "E Field Strength V/m rms");
@@ -116,8 +145,22 @@ void buildLimitsPanel(LayoutBuilder &b, QWidget *limitsPanel)
     indicator(b, Control::FccIndicator, limitsPanel, {109, 44},
               "Federal Communications Commission (USA)");
     indicator(b, Control::VariableLimitIndicator, limitsPanel, {155, 44}, "Vary Radiation Limit ");
-    indicator(b, Control::GroundReflectionToggle, limitsPanel, {201, 44},
-              "Include ground reflection");
+    indicator(b, Control::SafetyCode6Indicator, limitsPanel, {201, 44},
+              "Health Canada Safety Code 6 (2015)");
+    auto &ground = b.panel(Control::GroundReflectionToggle, limitsPanel, {120, 71, 13, 13});
+    setHint(ground, "Include ground reflection");
+    edition(b, Control::CeuEditionToggle, limitsPanel, 33,
+            "ICNIRP edition: 1998 (as in EU 1999/519/EC, superseded) or 2020; click to change");
+    edition(b, Control::ArpansaEditionToggle, limitsPanel, 79,
+            "ARPANSA edition: RPS 3 (2002, superseded) or RPS S-1 (2021); click to change");
+    // Below the exclusion zone: the standard and edition in force, under the standards worked
+    // out by checks the check that binds, and above it what the near field means for the result.
+    note(b, Control::StandardInForceLabel, limitsPanel, {240, 72, 160, 12}, NamedColor::clNavy,
+         "The standard and edition in force");
+    note(b, Control::BindingCheckLabel, limitsPanel, {240, 85, 160, 12}, NamedColor::clNavy,
+         "The check that needs the largest distance: it decides the exclusion zone");
+    note(b, Control::NearFieldNote, limitsPanel, {240, 21, 160, 13}, NamedColor::clRed,
+         "The exclusion distance lies inside the reactive near field");
     auto &information = indicator(b, Control::StandardInformationButton, limitsPanel, {96, 71},
                                   "Standard Information");
     information.setColor(NamedColor::clMoneyGreen);

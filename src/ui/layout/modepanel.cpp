@@ -84,6 +84,19 @@ void buildModePanel(LayoutBuilder &b, QWidget *modePanel)
             "Overall Transmission");
     auto &percentStep = b.spinButton(Control::AveragePeriodStepper, modePanel, {450, 55, 16, 18});
     hide(percentStep);
+    // With the Variable choice: the transmit pattern, minutes on / minutes off, beside the item.
+    auto &patternLabel =
+        b.label(Control::TransmitPatternLabel, modePanel, {274, 96, 48, 12}, "min on/off");
+    setFont(patternLabel, Arial9);
+    setFontColor(patternLabel, NamedColor::clNavy);
+    setHint(patternLabel, "Transmit pattern: minutes on / minutes off");
+    hide(patternLabel);
+    auto &pattern = b.edit(Control::TransmitPatternEntry, modePanel, {323, 93, 58, 17});
+    setFont(pattern, Arial9);
+    setHint(pattern,
+            "Minutes on / minutes off, repeating (2/2; FT8 0.25/0.25), then Enter: the "
+            "worst-case share of any 6 and any 30 minutes");
+    hide(pattern);
 
     auto &category = b.panel(Control::CategoryToggle, modePanel, {468, 74, 13, 13});
     setHint(category, "Select General Public [default] or Controlled Exposure Limits.");
