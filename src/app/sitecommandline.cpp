@@ -6,7 +6,7 @@
 
 #include "app/commandline.h"
 #include "report/distancetext.h"
-#include "site/standardnames.h"
+#include "report/standards.h"
 
 namespace app
 {
@@ -28,8 +28,7 @@ namespace
 
     QString standardNames()
     {
-        const std::string_view names = site::standardNameList();
-        return QString::fromUtf8(names.data(), static_cast<qsizetype>(names.size()));
+        return QString::fromStdString(report::standardNameList());
     }
 
 } // namespace
@@ -89,7 +88,7 @@ CommandLine readSiteCommand(const QStringList &arguments)
     }
     if (parser.isSet(standard)) {
         const QString name = parser.value(standard);
-        command.standard = site::standardFromName(name.toStdString());
+        command.standard = report::parseStandardName(name.toStdString());
         if (!command.standard)
             return siteUsageError(
                 QStringLiteral("--standard: '%1' is not one of %2.").arg(name, standardNames()));

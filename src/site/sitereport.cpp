@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "site/standardnames.h"
+#include "report/standards.h"
 
 namespace site
 {
@@ -125,7 +125,7 @@ namespace
     std::vector<Table> tablesOf(const SiteReport &r)
     {
         const core::StandardId standard
-            = standardFromName(r.standardName).value_or(core::StandardId::Icnirp2020);
+            = report::parseStandardName(r.standardName).value_or(core::StandardId::Icnirp2020);
         Table antennas { "Antennas",
             { "Antenna", "Station", "Frequency (MHz)", "Pattern", "Gain (dBi)", "Peak EIRP (W)",
                 "Average EIRP (W)", "x (m)", "y (m)", "Height (m)", "Azimuth (°)", "Tilt (°)",
@@ -217,8 +217,8 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
     SiteReport r;
     r.siteName = site.name;
     r.siteFile = request.siteFile;
-    r.standardName = standardName(site.standard);
-    r.standardTitle = standardTitle(site.standard);
+    r.standardName = report::standardName(site.standard);
+    r.standardTitle = report::standardShortName(site.standard);
     r.heightM = site.evaluationHeightM;
     r.patterns = site.patterns;
     r.programVersion = request.programVersion;

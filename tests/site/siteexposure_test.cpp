@@ -11,7 +11,6 @@
 #include "engine/calculation.h"
 #include "report/bandfigures.h"
 #include "site/siteexposure.h"
-#include "site/standardnames.h"
 #include "sitestations.h"
 
 namespace
@@ -264,18 +263,6 @@ TEST(SiteExposure, BoundaryMaximumIsWhereTheBoundaryComesClosest)
     EXPECT_TRUE(site::insideBoundary(s.boundary, 0, 0));
     EXPECT_FALSE(site::insideBoundary(s.boundary, 10, 0));
     EXPECT_FALSE(site::insideBoundary(s.boundary, 11, 0));
-}
-
-TEST(SiteExposure, StandardNames)
-{
-    for (const char *name :
-        { "arpansa-rps3", "arpansa-rps-s1", "icnirp-1998", "icnirp-2020", "fcc", "sc6" }) {
-        const auto id = site::standardFromName(name);
-        ASSERT_TRUE(id) << name;
-        EXPECT_EQ(site::standardName(*id), name);
-    }
-    EXPECT_FALSE(site::standardFromName("ICNIRP-2020"));
-    EXPECT_FALSE(site::standardFromName("variable"));
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 #include <QJsonParseError>
 
 #include "files/regularfile.h"
+#include "report/standards.h"
 #include "report/stationfromfile.h"
-#include "site/standardnames.h"
 
 namespace site
 {
@@ -250,13 +250,12 @@ namespace
         site.name = optionalText(o, "name", QStringLiteral("name"));
         const std::string standard
             = optionalText(o, "standard", QStringLiteral("standard"), "icnirp-2020");
-        const std::optional<core::StandardId> id = standardFromName(standard);
+        const std::optional<core::StandardId> id = report::parseStandardName(standard);
         if (!id)
             refuse(QStringLiteral("standard"),
                 QStringLiteral("\"%1\" is no standard this program knows (%2)")
                     .arg(QString::fromStdString(standard),
-                        QString::fromUtf8(standardNameList().data(),
-                            static_cast<qsizetype>(standardNameList().size()))));
+                        QString::fromStdString(report::standardNameList())));
         site.standard = *id;
         site.evaluationHeightM = optionalNumber(o, "evaluationHeight",
             QStringLiteral("evaluationHeight"), Sign::NotNegative, DefaultEvaluationHeightM);
@@ -334,7 +333,7 @@ QByteArray siteFileContent(const Site &site)
     o.insert(QStringLiteral("format"), QLatin1String(SiteFormatName));
     o.insert(QStringLiteral("version"), SiteFormatVersion);
     o.insert(QStringLiteral("name"), text(site.name));
-    const std::string_view standard = standardName(site.standard);
+    const std::string_view standard = report::standardName(site.standard);
     o.insert(QStringLiteral("standard"),
         QString::fromUtf8(standard.data(), static_cast<qsizetype>(standard.size())));
     o.insert(QStringLiteral("evaluationHeight"), real(site.evaluationHeightM));
