@@ -17,8 +17,10 @@
 #include <thread>
 
 #include "engine/calculation.h"
+#include "engine/standardchoice.h"
 #include "engine/stationinput.h"
 #include "report/bandfigures.h"
+#include "report/standards.h"
 
 namespace site
 {
@@ -47,7 +49,9 @@ namespace
         T gaussE {}, gaussH {}, floor {}; // 1/(½θE)², 1/(½θH)² in rad⁻²
         T kh {}, cosKh {}, verticalScale {};
         T gMax {}, dOverL {}, g1 {}, phiM {}, phiR {}, logDOverL {};
-        std::array<std::array<T, QuotientKindCount>, CategoryCount> inverseLimit {};
+        // Power factor ÷ binding density, per category and quotient kind: the quotient is the
+        // peak-basis density times this.
+        std::array<std::array<T, QuotientKindCount>, CategoryCount> weight {};
     };
 
     template <class T> T squared(T v)
@@ -143,8 +147,8 @@ namespace
     std::array<T, QuotientKindCount> contributions(
         const Source<T> &s, const Densities<T> &d, std::size_t category)
     {
-        const auto &inv = s.inverseLimit[category];
-        return { d.averaged * inv[0], d.averaged * inv[1], d.peak * inv[2] };
+        const auto &w = s.weight[category];
+        return { d.peak * w[0], d.peak * w[1], d.peak * w[2] };
     }
 
     template <class T> Source<T> sourceOf(const AntennaModel &m, bool patterns)
@@ -210,7 +214,8 @@ namespace
         }
         for (std::size_t c = 0; c < CategoryCount; ++c)
             for (std::size_t k = 0; k < QuotientKindCount; ++k)
-                s.inverseLimit[c][k] = s.counted ? static_cast<T>(m.inverseLimit[c][k]) : T(0);
+                s.weight[c][k]
+                    = s.counted ? static_cast<T>(m.powerFactor[c][k] * m.inverseLimit[c][k]) : T(0);
         return s;
     }
 
@@ -303,6 +308,30 @@ namespace
         }
         for (std::size_t c = 0; c < CategoryCount; ++c)
             maximum[c] = *std::max_element(quotient[c].begin(), quotient[c].end());
+    }
+
+    // The power a check compares over the peak envelope power. The window keeps the product of
+    // the mode's form factor and one share (of a six-minute period); the 2020 standards and
+    // Safety Code 6 take each check's worst-case share of its own period, from the minutes on
+    // and off where the station has them (as the station report does).
+    long double powerFactorOf(const core::CheckLimit &check, core::StandardId standard,
+        const model::StationSettings &station, long double overall)
+    {
+        if (check.basis == core::PowerBasis::PeakEnvelope)
+            return 1.0L;
+        if (report::isWindowStandard(standard))
+            return overall;
+        const long double formFactor = station.ModeFormFactor;
+        core::TransmitPattern pattern = core::TransmitPattern::continuous();
+        long double factor = overall;
+        if (station.TransmitMinutesOn > 0.0L && formFactor > 0.0L) {
+            pattern = engine::transmitPattern(station);
+            factor = formFactor;
+        } else if (formFactor > 0.0L && overall >= 0.0L && overall <= formFactor) {
+            pattern = core::TransmitPattern::share(overall / formFactor);
+            factor = formFactor;
+        }
+        return factor * core::worstCaseShare(pattern, check.averagingMinutes).share;
     }
 
     std::size_t slotOf(core::CheckKind kind)
@@ -409,6 +438,8 @@ namespace
                 const long double s = check.levels.bindingDensityWm2;
                 if (slot < QuotientKindCount && s > 0.0L && std::isfinite(s)) {
                     m.inverseLimit[categoryIndex(c)][slot] = 1.0L / s;
+                    m.powerFactor[categoryIndex(c)][slot]
+                        = powerFactorOf(check, standard, a.station, in.overallTransmissionFactor);
                     any = true;
                 }
             }
@@ -494,6 +525,11 @@ SiteCalculation::SiteCalculation(const Site &site)
     for (std::size_t p = 0; p < patternUsed.size(); ++p)
         if (patternUsed[p] && static_cast<PatternModel>(p) != PatternModel::MainBeam)
             m_notes.push_back(patternNote(static_cast<PatternModel>(p)));
+    m_notes.push_back(report::isWindowStandard(site.standard)
+            ? "Each averaged check takes the station's overall transmission factor (form factor "
+              "× averaging share), as the main window does."
+            : "Each averaged check takes the mode's form factor and the worst-case share of its "
+              "own averaging period, from the station's minutes on and off where it has them.");
     m_notes.push_back("Each station's ground-reflection factor applies in every direction.");
     m_notes.push_back("Closer than 0.1 m to an antenna's centre, the density is taken at 0.1 m.");
     if (brief)

@@ -25,7 +25,10 @@
 // Closer than MinimumDistanceM the density is taken at MinimumDistanceM.
 //
 // Quotient: Σ over transmitters of the largest, over that transmitter's antennas, of S ÷ the
-// binding density of the check at that antenna's frequency (core::limitsAt): the time-averaged
+// binding density of the check at that antenna's frequency (core::limitsAt), S on the power
+// the check compares (under the 2020 standards and Safety Code 6 the form factor and the
+// worst-case share of that check's own averaging period, as core::evaluateChecks takes them;
+// under the older ones the station's overall transmission factor): the time-averaged
 // check (whole body under ICNIRP 2020 and RPS S-1; the one averaged check otherwise), the local
 // check, and the peak check (100 kHz–10 MHz, on the peak envelope power), each a quotient of its
 // own. Below 30 MHz under the 2020 standards the binding density is the S-equivalent of the
@@ -107,6 +110,11 @@ struct AntennaModel {
     // 1 / binding density (m²/W) per category and quotient kind; 0 where the check does not
     // apply.
     std::array<std::array<long double, QuotientKindCount>, CategoryCount> inverseLimit {};
+    // The power each check compares over the peak envelope power: the mode's form factor times
+    // the worst-case share of the check's averaging period (under the standards the window has
+    // always had, the station's overall transmission factor, as the window takes it); 1 for
+    // the peak check.
+    std::array<std::array<long double, QuotientKindCount>, CategoryCount> powerFactor {};
 };
 
 struct Position {

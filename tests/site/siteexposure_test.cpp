@@ -9,6 +9,8 @@
 #include <numbers>
 
 #include "engine/calculation.h"
+#include "engine/standardchoice.h"
+#include "engine/transmissionmodes.h"
 #include "report/bandfigures.h"
 #include "site/siteexposure.h"
 #include "sitestations.h"
@@ -193,6 +195,31 @@ TEST(SiteExposure, PeakCheckOnThePeakEnvelopePowerBelowTenMegahertz)
             peakLevel = limits.checks[i].levels.bindingDensityWm2;
     EXPECT_TRUE(near(q.byKind[2], calc.peakDensityWm2(0, at) / peakLevel, 1e-15L));
     EXPECT_TRUE(near(calc.peakDensityWm2(0, at) * 0.2L, calc.averagedDensityWm2(0, at), 1e-15L));
+}
+
+TEST(SiteExposure, EachCheckTakesItsOwnShareOfItsAveragingPeriod)
+{
+    // 2 minutes on, 2 off, CW: the whole-body check (30 minutes) and the local check (6) each
+    // see their own worst-case share, as the exposure checks work them out.
+    model::StationSettings station = sitetest::yagiStation();
+    station.ModeFormFactor = 0.4L;
+    station.TransmitMinutesOn = 2.0L;
+    station.TransmitMinutesOff = 2.0L;
+    engine::applyTransmitPattern(station);
+    const SiteCalculation calc(siteOf({ antennaAt(station, 0, 0, 10) }, false));
+    const engine::StationResult r = engine::calculateStation(report::reportInput(station));
+    const core::StationChecks checks = core::evaluateChecks(core::StandardId::Icnirp2020,
+        core::Category::GeneralPublic, engine::checksInput(station, r.figures));
+    ASSERT_EQ(checks.count, 2u); // whole body, local
+    const Position at = { 0, 40, 10 };
+    const site::Quotients q = calc.exposureAt(at).of(core::Category::GeneralPublic).quotients;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const core::CheckResult &check = checks.checks[i];
+        SCOPED_TRACE(static_cast<int>(check.limit.kind));
+        const long double density = check.eirpW / (4.0L * Pi * 40.0L * 40.0L);
+        EXPECT_TRUE(near(q.byKind[i], density / check.limit.levels.bindingDensityWm2, 1e-15L));
+    }
+    EXPECT_TRUE(near(checks.checks[0].share, 16.0L / 30.0L, 1e-18L));
 }
 
 TEST(SiteExposure, StationWithoutLevelsUnderTheStandardIsLeftOut)
