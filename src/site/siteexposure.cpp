@@ -2,10 +2,12 @@
 //
 // ITU-R F.699-7 reference envelope (fixed-service antennas, 100 MHz–86 GHz), φ in degrees,
 // G1 = 2 + 15 log(D/λ), φm = (20 λ/D) √(Gmax − G1), φr = 15.85 (D/λ)^−0.6:
-//   D/λ > 100: Gmax − 2.5·10⁻³ (D/λ · φ)² below φm; G1 to φr; 32 − 25 log φ to 48°; −10 dBi
-//   beyond.
-//   D/λ ≤ 100: Gmax − 2.5·10⁻³ (D/λ · φ)² below φm; 39 − 5 log(D/λ) − 25 log φ to 48°;
-//   −3 − 5 log(D/λ) dBi beyond.
+//   1 GHz and above, D/λ > 100 (recommends 2.1): Gmax − 2.5·10⁻³ (D/λ · φ)² below φm; G1 to
+//   φr; 32 − 25 log φ to 48°; −10 dBi beyond.
+//   1 GHz and above, D/λ ≤ 100 (2.2): the main lobe below φm; G1 to 100 λ/D;
+//   52 − 10 log(D/λ) − 25 log φ to 48°; 10 − 10 log(D/λ) dBi beyond.
+//   Below 1 GHz (2.3): the main lobe below φm; G1 to 100 λ/D; 52 − 10 log(D/λ) − 25 log φ to
+//   φs = 144.5 (D/λ)^−0.2; −2 − 5 log(D/λ) dBi beyond.
 // The envelope is never taken above the main beam.
 
 #include "site/siteexposure.h"
@@ -49,6 +51,8 @@ namespace
         T gaussE {}, gaussH {}, floor {}; // 1/(½θE)², 1/(½θH)² in rad⁻²
         T kh {}, cosKh {}, verticalScale {};
         T gMax {}, dOverL {}, g1 {}, phiM {}, phiR {}, logDOverL {};
+        T phiT {}, phiS {}; // 100 λ/D; below 1 GHz, 144.5 (D/λ)^−0.2
+        bool belowOneGigahertz = false;
         // Power factor ÷ binding density, per category and quotient kind: the quotient is the
         // peak-basis density times this.
         std::array<std::array<T, QuotientKindCount>, CategoryCount> weight {};
@@ -75,17 +79,26 @@ namespace
         T g;
         if (phi < s.phiM)
             g = s.gMax - T(2.5e-3) * squared(s.dOverL * phi);
-        else if (s.dOverL > T(100)) {
+        else if (s.belowOneGigahertz) {
+            if (phi < s.phiT)
+                g = s.g1;
+            else if (phi < s.phiS)
+                g = T(52) - T(10) * s.logDOverL - T(25) * std::log10(phi);
+            else
+                g = T(-2) - T(5) * s.logDOverL;
+        } else if (s.dOverL > T(100)) {
             if (phi < s.phiR)
                 g = s.g1;
             else if (phi < T(48))
                 g = T(32) - T(25) * std::log10(phi);
             else
                 g = T(-10);
-        } else if (phi < T(48))
-            g = T(39) - T(5) * s.logDOverL - T(25) * std::log10(phi);
+        } else if (phi < s.phiT)
+            g = s.g1;
+        else if (phi < T(48))
+            g = T(52) - T(10) * s.logDOverL - T(25) * std::log10(phi);
         else
-            g = T(-3) - T(5) * s.logDOverL;
+            g = T(10) - T(10) * s.logDOverL;
         return std::min(T(1), std::pow(T(10), (g - s.gMax) / T(10)));
     }
 
@@ -211,6 +224,10 @@ namespace
             s.phiM = static_cast<T>(20.0L / dl * std::sqrt(std::max(0.0L, m.gainDbi - g1)));
             s.phiR = static_cast<T>(
                 std::max(15.85L * std::pow(dl, -0.6L), static_cast<long double>(s.phiM)));
+            s.phiT = static_cast<T>(std::max(100.0L / dl, static_cast<long double>(s.phiM)));
+            s.phiS = static_cast<T>(
+                std::max(144.5L * std::pow(dl, -0.2L), static_cast<long double>(s.phiT)));
+            s.belowOneGigahertz = m.frequencyMHz < 1000.0L;
         }
         for (std::size_t c = 0; c < CategoryCount; ++c)
             for (std::size_t k = 0; k < QuotientKindCount; ++k)

@@ -171,9 +171,14 @@ TEST(SiteExposure, DishInsideItsFarFieldBoundaryGivesTheWindowsNearField)
         EXPECT_TRUE(near(calc.averagedDensityWm2(0, along(a, 200, d)),
             engine::exposureAt(in, r, d)->densityWm2, 1e-15L));
     }
-    // Beyond the boundary the envelope: far below the axis 30° off it.
+    // Beyond the boundary the envelope: 30° off the axis, 52 − 10 log(D/λ) − 25 log 30 dBi
+    // (below 1 GHz), more than 20 dB under the main beam.
     const long double d = 2.0L * m.farFieldBoundaryM;
-    EXPECT_LT(calc.relativeGain(0, along(a, 150, d)), 1e-3L);
+    const long double dl = m.diameterOverWavelength;
+    EXPECT_TRUE(near(calc.relativeGain(0, along(a, 150, d)),
+        std::pow(10.0L, (52.0L - 10.0L * std::log10(dl) - 25.0L * std::log10(30.0L) - m.gainDbi) / 10.0L),
+        1e-9L));
+    EXPECT_LT(calc.relativeGain(0, along(a, 150, d)), 1e-2L);
     EXPECT_EQ(calc.relativeGain(0, along(a, 120, d)), 1.0L);
 }
 
