@@ -15,7 +15,7 @@ zonerad_packages=(
 # Only for the tests, benchmarks and package checks (test.sh).
 zonerad_test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    desktop-file-utils appstream
+    desktop-file-utils appstream shared-mime-info
     dpkg-dev file lintian
 )
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -36,6 +37,9 @@ int main(int argc, char *argv[])
         QCoreApplication::setApplicationName(QStringLiteral("zonerad"));
         QCoreApplication::setApplicationVersion(QStringLiteral(ZONERAD_VERSION));
         commandLine = app::readCommandLine(QCoreApplication::arguments());
+        // Named from the folder the program was started in, before another is entered.
+        for (QString &file : commandLine.files)
+            file = QFileInfo(file).absoluteFilePath();
         if (!commandLine.exitCode && !commandLine.directory.isEmpty()) {
             if (const std::optional<QString> error = app::enterDirectory(commandLine.directory)) {
                 commandLine.exitCode = app::UsageErrorExit;
@@ -73,6 +77,7 @@ int main(int argc, char *argv[])
     if (userDataWarning)
         QMessageBox::warning(nullptr, QStringLiteral("Varsk Zonerad"), *userDataWarning);
     ui::TForm1 form;
+    form.openAtStart(commandLine.files);
     form.show();
     form.activateWindow();
     return QApplication::exec();

@@ -18,6 +18,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "engine/engine.h"
@@ -224,6 +225,10 @@ public:
     void ShowApertureChartPage();
 
     // Station data files (handlers/datafiles.cpp).
+    // The files the program was started with (absolute paths), before the window is shown: the
+    // first station file among them is loaded at start-up in place of Default.zrd (which is
+    // loaded after all when it cannot be read); the others are named in a note at start-up.
+    void openAtStart(const QStringList &paths);
     void BitBtn3Click();
     void Save_DataClick();
     void Get_FileClick();
@@ -352,6 +357,11 @@ private:
     void selectStoredItem(engine::Control group, std::int32_t &index);
     void moveStoredTrackBar(engine::Control trackBar, long double &position);
     void showFileWarning(const QString &text);
+    // Reads one station file into the settings; false, after its warning (which ends in
+    // `failureTail`), when nothing was read.
+    bool readStationFrom(const QString &path, bool defaultFile, const QString &failureTail);
+    QString m_startStationFile;
+    QStringList m_startNotes;
     model::StationRecordCodec m_stationRecord;
     model::StationSettings m_loadedStation;
     model::PowerDigitItems m_loadedPowerDigits;

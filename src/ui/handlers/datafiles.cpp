@@ -183,6 +183,25 @@ void TForm1::Get_FileClick()
     Recalculate();
 }
 
+void TForm1::openAtStart(const QStringList &paths)
+{
+    m_startStationFile.clear();
+    m_startNotes.clear();
+    for (const QString &path : paths) {
+        if (path.endsWith(QStringLiteral(".zsite"), Qt::CaseInsensitive))
+            m_startNotes << QStringLiteral("Site file %1 was not opened: this version opens "
+                                           "station files only. Site files open in a later "
+                                           "version.")
+                                .arg(quotedName(path));
+        else if (m_startStationFile.isEmpty())
+            m_startStationFile = path;
+        else
+            m_startNotes << QStringLiteral("File %1 was not opened: the window opens one station "
+                                           "at a time.")
+                                .arg(quotedName(path));
+    }
+}
+
 void TForm1::LoadStationFile()
 {
     auto &s = m_settings;
@@ -192,9 +211,20 @@ void TForm1::LoadStationFile()
     QString path;
     const bool defaultFile = s.LoadDefaultFileNext;
     if (defaultFile) {
+        s.LoadDefaultFileNext = false;
+        // A station the program was started with stands in for Default.zrd, once; when it
+        // cannot be read, the default station is loaded after all.
+        if (!m_startStationFile.isEmpty()) {
+            path = std::exchange(m_startStationFile, QString());
+            m_openFileName = QFileInfo(path).fileName();
+            if (readStationFrom(path, false,
+                                QStringLiteral("The window starts with the default station."))) {
+                refreshControlsAfterLoad();
+                return;
+            }
+        }
         path = files::findDefaultStationFile(QDir::currentPath());
         m_openFileName = QFileInfo(path).fileName();
-        s.LoadDefaultFileNext = false;
     } else {
         const std::optional<QString> chosen =
             m_dialogs->openFile(this, dataFileDialog(m_openFileName));
@@ -203,7 +233,13 @@ void TForm1::LoadStationFile()
         m_openFileName = *chosen;
         path = *chosen;
     }
+    readStationFrom(path, defaultFile, QStringLiteral("Nothing was loaded."));
+    refreshControlsAfterLoad();
+}
 
+bool TForm1::readStationFrom(const QString &path, bool defaultFile, const QString &failureTail)
+{
+    auto &s = m_settings;
     const files::StationFileRead file = files::readStationFile(path);
     s.LastIoResult = static_cast<std::int32_t>(file.status);
     if (file.status == files::StationFileStatus::OpenFailed)
@@ -213,47 +249,48 @@ void TForm1::LoadStationFile()
     if (defaultFile && file.missing) {
         setVisible(Control::DataPanel, false);
         showFileWarning(MissingFileText);
-    } else if (file.status != files::StationFileStatus::Ok) {
-        setVisible(Control::DataPanel, false);
-        showFileWarning(QStringLiteral("File %1 could not be read:\n%2\n\nNothing was loaded.")
-                            .arg(quotedName(path), file.reason));
-    } else {
-        const auto bytes = std::span<const std::uint8_t>(
-            reinterpret_cast<const std::uint8_t *>(file.bytes.constData()),
-            static_cast<std::size_t>(file.bytes.size()));
-        const model::StationSettings before = s;
-        const model::RecordReadResult read = m_stationRecord.load(bytes, s, m_loadedPowerDigits);
-        if (const std::optional<std::string> reason = model::notAStationFileReason(
-                read, static_cast<std::size_t>(file.bytes.size()))) {
-            s.LastIoResult = NotAStationFileResult;
-            setVisible(Control::DataPanel, false);
-            showFileWarning(QStringLiteral("File %1 is not a station file: %2.\n\nNothing was "
-                                           "loaded.")
-                                .arg(quotedName(path), QString::fromStdString(*reason)));
-        } else {
-            const model::SpareRead spare = model::readSpareContent(m_stationRecord.buffer());
-            s.StandardEdition = model::loadedStandardEdition(spare);
-            // A file without the block has no transmit pattern.
-            s.TransmitMinutesOn = 0.0L;
-            s.TransmitMinutesOff = 0.0L;
-            model::settleLoadedChoices(s);
-            model::settleLoadedValues(s, before);
-            m_spareContent = spare.content;
-            m_loadedExtension.reset();
-            // The category stays as the window shows it until its own switch changes it.
-            if (spare.extension) {
-                m_loadedExtension = model::settledStationExtension(*spare.extension, s);
-                const bool shownCategory = s.IsGeneralPublic;
-                model::applyStationExtension(s, *m_loadedExtension);
-                s.IsGeneralPublic = shownCategory;
-            }
-            m_loadedStation = s;
-            m_stationRecordRead = true;
-            m_stationFileName = QFileInfo(path).fileName();
-            m_stationFilePath = QFileInfo(path).absoluteFilePath();
-        }
+        return false;
     }
-    refreshControlsAfterLoad();
+    if (file.status != files::StationFileStatus::Ok) {
+        setVisible(Control::DataPanel, false);
+        showFileWarning(QStringLiteral("File %1 could not be read:\n%2\n\n%3")
+                            .arg(quotedName(path), file.reason, failureTail));
+        return false;
+    }
+    const auto bytes = std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t *>(file.bytes.constData()),
+        static_cast<std::size_t>(file.bytes.size()));
+    const model::StationSettings before = s;
+    const model::RecordReadResult read = m_stationRecord.load(bytes, s, m_loadedPowerDigits);
+    if (const std::optional<std::string> reason =
+            model::notAStationFileReason(read, static_cast<std::size_t>(file.bytes.size()))) {
+        s.LastIoResult = NotAStationFileResult;
+        setVisible(Control::DataPanel, false);
+        showFileWarning(QStringLiteral("File %1 is not a station file: %2.\n\n%3")
+                            .arg(quotedName(path), QString::fromStdString(*reason), failureTail));
+        return false;
+    }
+    const model::SpareRead spare = model::readSpareContent(m_stationRecord.buffer());
+    s.StandardEdition = model::loadedStandardEdition(spare);
+    // A file without the block has no transmit pattern.
+    s.TransmitMinutesOn = 0.0L;
+    s.TransmitMinutesOff = 0.0L;
+    model::settleLoadedChoices(s);
+    model::settleLoadedValues(s, before);
+    m_spareContent = spare.content;
+    m_loadedExtension.reset();
+    // The category stays as the window shows it until its own switch changes it.
+    if (spare.extension) {
+        m_loadedExtension = model::settledStationExtension(*spare.extension, s);
+        const bool shownCategory = s.IsGeneralPublic;
+        model::applyStationExtension(s, *m_loadedExtension);
+        s.IsGeneralPublic = shownCategory;
+    }
+    m_loadedStation = s;
+    m_stationRecordRead = true;
+    m_stationFileName = QFileInfo(path).fileName();
+    m_stationFilePath = QFileInfo(path).absoluteFilePath();
+    return true;
 }
 
 // What every load that got as far as a file name refreshes, read or not.

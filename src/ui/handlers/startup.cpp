@@ -3,6 +3,7 @@
 
 #include <cfenv>
 #include <fpu_control.h>
+#include <utility>
 
 #include <QApplication>
 #include <QDir>
@@ -214,6 +215,10 @@ void TForm1::SetUp()
     c.at(Control::ModeChoices).setItemIndex(s.ModeIndex);
     c.at(Control::AveragingChoices).setItemIndex(s.AveragingOptionIndex);
 
+    // What the program was started with and does not open, said once.
+    for (const QString &note : std::exchange(m_startNotes, {}))
+        m_dialogs->message(
+            this, MessageKind::Information, note, MessageButtons::Ok, messageAt(250, 250));
     Get_FileClick();
 
     s.TransmitterPowerW =
