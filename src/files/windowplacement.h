@@ -1,7 +1,9 @@
 #pragma once
 
 // The window's position and size kept between runs in an INI file,
-// section "Position", keys "Left", "Top", "Width", "Height".
+// section "Position", keys "Left", "Top", "Width", "Height": the frame's
+// top-left corner (title bar included) in screen coordinates and the frame's
+// size, in window pixels.
 
 #include <QString>
 

@@ -37,6 +37,7 @@ class QPrinter;
 namespace ui {
 
 class Dialogs;
+class FramePlacement;
 class HelpViewer;
 class HintSettings;
 class ProportionalResizer;
@@ -66,8 +67,8 @@ public:
     void windowActivated();
     // The window's outer geometry (frame included), as VIZE.ini keeps it.
     QRect outerGeometry() const;
-    // Any values: the window is kept whole on the screen asked for (or its
-    // own), never larger than it.
+    // The frame's position and size, title bar included. Any values: the frame is kept whole
+    // on the available part of the screen asked for (or its own), never larger than it.
     void setOuterGeometry(int left, int top, int width, int height);
     void setOuterSize(int width, int height);
     // True once the window was closed for good (the program then ends).
@@ -324,6 +325,7 @@ private:
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs *m_dialogs = nullptr;
     HintSettings *m_hints = nullptr;
+    FramePlacement *m_framePlacement = nullptr;
     ProportionalResizer *m_resizer = nullptr;
     // Made on the first Print and kept, so that a cancelled printer dialog
     // prints with the settings chosen before. A shared_ptr takes its deleter

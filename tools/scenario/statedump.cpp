@@ -156,11 +156,18 @@ QJsonObject dumpChart(const ui::Chart &chart)
 QJsonObject dumpState(const ui::TForm1 &form, ScenarioDialogs &dialogs)
 {
     const QRect outer = form.outerGeometry();
+    // The window's inside, within the frame that the position and size above are of.
+    const QRect inner = form.geometry();
+    const QJsonObject inside{{QStringLiteral("left"), inner.left()},
+                             {QStringLiteral("top"), inner.top()},
+                             {QStringLiteral("width"), inner.width()},
+                             {QStringLiteral("height"), inner.height()}};
     const QJsonObject window{{QStringLiteral("caption"), form.windowTitle()},
                              {QStringLiteral("left"), outer.left()},
                              {QStringLiteral("top"), outer.top()},
                              {QStringLiteral("width"), outer.width()},
-                             {QStringLiteral("height"), outer.height()}};
+                             {QStringLiteral("height"), outer.height()},
+                             {QStringLiteral("inside"), inside}};
 
     QJsonObject controls;
     QJsonObject charts;
