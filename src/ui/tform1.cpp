@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QScreen>
 
+#include "files/windowslots.h"
 #include "ui/charts/chart.h"
 #include "ui/controls/controlaccessible.h"
 #include "ui/controls/designfont.h"

@@ -30,6 +30,10 @@
 #include "ui/controlregistry.h"
 
 class QAction;
+
+namespace files {
+class WindowSlot;
+}
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
@@ -344,6 +348,8 @@ private:
     // The station file last read or saved, as an absolute path (empty before either): no report
     // or printout may replace it.
     QString m_stationFilePath;
+    // The window's slot among those open on its placement file, from show to close.
+    std::unique_ptr<files::WindowSlot> m_windowSlot;
     bool m_shown = false;
     bool m_activated = false;
     bool m_finished = false;
