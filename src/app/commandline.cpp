@@ -189,8 +189,10 @@ CommandLine readCommandLine(const QStringList &arguments)
     const QCommandLineOption userData(
         QStringLiteral("user-data"),
         QStringLiteral("Use the per-user data folder as the working folder: zonerad in "
-                       "$XDG_DATA_HOME (~/.local/share/zonerad), created on first use. The "
-                       "desktop menu entry starts the program this way."));
+                       "$XDG_DATA_HOME (~/.local/share/zonerad), created on first use with a "
+                       "default station. The file dialogs then open in the folder last used, "
+                       "at first the documents folder. The desktop menu entry starts the "
+                       "program this way."));
     parser.addOption(directory);
     parser.addOption(userData);
     for (const char *name : QtOptionsWithValue) {

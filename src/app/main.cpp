@@ -17,6 +17,7 @@
 #include "app/commandline.h"
 #include "app/reportcommand.h"
 #include "app/workingfolder.h"
+#include "ui/dialogfolder.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -77,6 +78,12 @@ int main(int argc, char *argv[])
     if (userDataWarning)
         QMessageBox::warning(nullptr, QStringLiteral("Varsk Zonerad"), *userDataWarning);
     ui::TForm1 form;
+    // The per-user data folder is the program's own: it gets a default station, and the file
+    // dialogs open where the user keeps files instead.
+    if (commandLine.userDataFolder && !userDataWarning) {
+        ui::followLastDialogFolder();
+        form.saveDefaultStationAtStart();
+    }
     form.openAtStart(commandLine.files);
     form.show();
     form.activateWindow();

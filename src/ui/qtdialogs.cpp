@@ -1,8 +1,10 @@
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/dialogfolder.h"
 #include "ui/dialogs.h"
 
 namespace ui {
@@ -73,8 +75,15 @@ std::optional<QString> QtDialogs::saveFile(QWidget *owner, const FileDialogOptio
 
 bool QtDialogs::printerSetup(QWidget *owner, QPrinter &printer)
 {
+    // Qt's print dialog offers to print to a file in the current folder: for the time it is
+    // shown, that is the folder the file dialogs open in.
+    const QString previous = QDir::currentPath();
+    const bool moved = printer.outputFileName().isEmpty() && QDir::setCurrent(dialogFolder());
     QPrintDialog dialog(&printer, owner);
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (moved)
+        QDir::setCurrent(previous);
+    return accepted;
 }
 
 } // namespace ui

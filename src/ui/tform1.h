@@ -234,6 +234,9 @@ public:
     // first station file among them is loaded at start-up in place of Default.zrd (which is
     // loaded after all when it cannot be read); the others are named in a note at start-up.
     void openAtStart(const QStringList &paths);
+    // The working folder is the program's own: when it holds no Default.zrd, start-up writes
+    // the first screen's station there as one, in place of the warning that there is none.
+    void saveDefaultStationAtStart();
     void BitBtn3Click();
     void Save_DataClick();
     void Get_FileClick();
@@ -368,6 +371,11 @@ private:
     // Reads one station file into the settings; false, after its warning (which ends in
     // `failureTail`), when nothing was read.
     bool readStationFrom(const QString &path, bool defaultFile, const QString &failureTail);
+    void keepControlPositions();
+    // Writes the station to `path`, with a warning when it could not be saved.
+    void saveStationTo(const QString &path);
+    void saveStartupStation();
+    bool m_saveDefaultStation = false;
     QString m_startStationFile;
     QStringList m_startNotes;
     model::StationRecordCodec m_stationRecord;

@@ -245,6 +245,8 @@ void TForm1::SetUp()
         static_cast<long double>(s.PowerThousandsW + s.PowerHundredsW + s.PowerTensW + s.PowerUnitsW);
     ApplyHintSettings();
     Recalculate();
+    if (std::exchange(m_saveDefaultStation, false))
+        saveStartupStation();
 }
 
 void TForm1::ApplyHintSettings()
