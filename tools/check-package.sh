@@ -29,7 +29,7 @@ rm -rf "$output/_CPack_Packages"
     exit 1
 }
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
-dpkg-deb --field "$deb" Package Version Section Depends
+dpkg-deb --field "$deb" Package Version Section Depends Recommends
 
 echo "== lintian"
 # Root is how CI runs; lintian only warns about it.
@@ -64,6 +64,8 @@ fi
 dpkg-deb --field "$deb" Section | grep -qx hamradio
 dpkg-deb --field "$deb" Depends | grep -q 'fonts-liberation'
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6'
+dpkg-deb --field "$deb" Recommends | grep -q 'qt6-wayland'
+dpkg-deb --field "$deb" Recommends | grep -q 'qt6-translations-l10n'
 echo "all files in place"
 
 echo "== desktop-file-validate"
@@ -99,6 +101,11 @@ fi
 
 echo "== appstreamcli validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml"
+# Release notes for this version, and a content rating.
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metainfo.xml"
+grep -q '<description>' <(sed -n '/<releases>/,/<\/releases>/p' \
+    "$root/usr/share/metainfo/$app_id.metainfo.xml")
+grep -q '<content_rating type="oars-1.1"' "$root/usr/share/metainfo/$app_id.metainfo.xml"
 
 echo "== zonerad --version from the unpacked package, no display"
 answer="$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$root/usr/bin/zonerad" --version)"
