@@ -48,7 +48,7 @@ dpkg -x "$deb" "$root"
 for path in usr/bin/zonerad usr/share/zonerad/ZONERAD.html \
     "usr/share/applications/$app_id.desktop" usr/share/icons/hicolor/scalable/apps/zonerad.svg \
     "usr/share/metainfo/$app_id.metainfo.xml" usr/share/man/man1/zonerad.1.gz \
-    usr/share/mime/packages/zonerad.xml \
+    usr/share/mime/packages/zonerad.xml usr/share/zonerad/translations/zonerad_de.qm \
     usr/share/icons/hicolor/scalable/mimetypes/application-x-zonerad-station.svg \
     usr/share/icons/hicolor/scalable/mimetypes/application-x-zonerad-site.svg \
     usr/share/doc/zonerad/copyright usr/share/doc/zonerad/changelog.gz; do

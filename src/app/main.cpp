@@ -19,6 +19,7 @@
 #include "app/workingfolder.h"
 #include "ui/dialogfolder.h"
 #include "ui/tform1.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Varsk Zonerad"));
     QApplication::setApplicationVersion(QStringLiteral(ZONERAD_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZONERAD_APP_ID));
+    ui::installTranslations(ui::programTranslationFolders());
     // The user learns where the stations are kept before the window looks for them there.
     if (userDataWarning)
         QMessageBox::warning(nullptr, QStringLiteral("Varsk Zonerad"), *userDataWarning);

@@ -4,6 +4,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/controls/controlstate.h"
 #include "ui/dialogfolder.h"
 #include "ui/dialogs.h"
 
@@ -31,7 +32,8 @@ QMessageBox::Icon iconOf(MessageKind kind)
 MessageAnswer QtDialogs::message(QWidget *owner, MessageKind kind, const QString &text,
                                  MessageButtons buttons, std::optional<QPoint> topLeft)
 {
-    QMessageBox box(iconOf(kind), owner ? owner->windowTitle() : QString(), text,
+    // The text in the user's language where the window's translation has it.
+    QMessageBox box(iconOf(kind), owner ? owner->windowTitle() : QString(), shownText(text),
                     buttons == MessageButtons::Ok ? QMessageBox::Ok
                                                   : QMessageBox::Yes | QMessageBox::No,
                     owner);

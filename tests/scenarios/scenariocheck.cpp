@@ -197,6 +197,8 @@ int main(int argc, char *argv[])
     if (!locale.isEmpty()) {
         environment.insert(QStringLiteral("LC_ALL"), locale);
         environment.insert(QStringLiteral("LANG"), locale);
+        // The language list would choose the window's language before the locale.
+        environment.remove(QStringLiteral("LANGUAGE"));
     }
     if (!scale.isEmpty())
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);

@@ -74,6 +74,9 @@ QJsonObject dumpControl(const ui::ControlState &c)
         o.insert(QStringLiteral("caption"), c.items().join(QLatin1Char('\n')));
     else if (hasCaption(kind))
         o.insert(QStringLiteral("caption"), c.caption());
+    // The caption as drawn, where the user's language shows it otherwise.
+    if (hasCaption(kind) && c.shownCaption() != c.caption())
+        o.insert(QStringLiteral("shown"), c.shownCaption());
     o.insert(QStringLiteral("visible"), c.ownVisible());
     o.insert(QStringLiteral("enabled"), c.ownEnabled());
     o.insert(QStringLiteral("color"), c.color().name());
