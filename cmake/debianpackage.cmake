@@ -20,6 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries' packages come from dpkg-shlibdeps; the window is drawn in Liberation fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# Qt's platform plugin for Wayland desktops (without it the program runs through XWayland, and
+# QT_QPA_PLATFORM=wayland cannot start it), and Qt's own translations of its dialogs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; CPack indents these lines below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Varsk Zonerad predicts the radio-frequency exposure around a transmitting

@@ -8,14 +8,14 @@
 # Building and running the program (run.sh).
 zonerad_packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+    qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-l10n-tools
     fonts-liberation
 )
 
 # Only for the tests, benchmarks and package checks (test.sh).
 zonerad_test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    desktop-file-utils appstream
+    desktop-file-utils appstream shared-mime-info qt6-translations-l10n
     dpkg-dev file lintian
 )
 

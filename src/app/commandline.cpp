@@ -171,6 +171,7 @@ CommandLine readCommandLine(const QStringList &arguments)
         "The program keeps the default station file (Default.zrd) and the window placement\n"
         "(VIZE.ini) in its working folder, looks for its help file there first and opens its\n"
         "file dialogs there. Without options the working folder is the current folder.\n\n"
+        "zonerad STATION.zrd opens the station file in the window.\n\n"
         "zonerad report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE]\n"
         "[--paper a4|letter] [--standard NAME] [--callsign TEXT] [--licensee TEXT] [--site TEXT]\n"
         "[--antenna TEXT] [--assessor TEXT] [--notes TEXT] writes the station report of a station\n"
@@ -193,8 +194,10 @@ CommandLine readCommandLine(const QStringList &arguments)
     const QCommandLineOption userData(
         QStringLiteral("user-data"),
         QStringLiteral("Use the per-user data folder as the working folder: zonerad in "
-                       "$XDG_DATA_HOME (~/.local/share/zonerad), created on first use. The "
-                       "desktop menu entry starts the program this way."));
+                       "$XDG_DATA_HOME (~/.local/share/zonerad), created on first use with a "
+                       "default station. The file dialogs then open in the folder last used, "
+                       "at first the documents folder. The desktop menu entry starts the "
+                       "program this way."));
     parser.addOption(directory);
     parser.addOption(userData);
     for (const char *name : QtOptionsWithValue) {
@@ -207,6 +210,9 @@ CommandLine readCommandLine(const QStringList &arguments)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+        QStringLiteral("A station file (.zrd) to open in the window."),
+        QStringLiteral("[FILE...]"));
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
@@ -223,9 +229,9 @@ CommandLine readCommandLine(const QStringList &arguments)
                          + QCoreApplication::applicationVersion() + QLatin1Char('\n');
         return result;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(
-            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    result.files = parser.positionalArguments();
+    if (result.files.contains(QString()))
+        return usageError(QStringLiteral("An empty argument names no file."));
     if (parser.isSet(directory) && parser.isSet(userData))
         return usageError(QStringLiteral("--directory and --user-data name two working folders; "
                                          "give one of them."));

@@ -3,7 +3,8 @@
 // The command line, read before any window exists, so that --help, --version and every error
 // need no display. --directory (-C) and --user-data choose the working folder, where the
 // program keeps Default.zrd and VIZE.ini, looks for its help file and opens its file dialogs;
-// without them it works in the folder it was started from.
+// without them it works in the folder it was started from. `zonerad [FILE…]` opens a station
+// file in the window.
 //
 // `zonerad report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE]
 // [--paper a4|letter] [--standard NAME] [--callsign TEXT] [--licensee TEXT] [--site TEXT]
@@ -54,6 +55,9 @@ struct CommandLine {
     std::optional<ReportCommand> report;
     // `site`: write the report of a site file and end.
     std::optional<SiteCommand> site;
+    // The files named after the options (a file manager passes those the user opened), as
+    // given: the window opens the station among them.
+    QStringList files;
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, the program's name first; the

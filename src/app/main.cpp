@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -18,7 +19,9 @@
 #include "app/reportcommand.h"
 #include "app/sitecommand.h"
 #include "app/workingfolder.h"
+#include "ui/dialogfolder.h"
 #include "ui/tform1.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -38,6 +41,9 @@ int main(int argc, char *argv[])
         QCoreApplication::setApplicationName(QStringLiteral("zonerad"));
         QCoreApplication::setApplicationVersion(QStringLiteral(ZONERAD_VERSION));
         commandLine = app::readCommandLine(QCoreApplication::arguments());
+        // Named from the folder the program was started in, before another is entered.
+        for (QString &file : commandLine.files)
+            file = QFileInfo(file).absoluteFilePath();
         if (!commandLine.exitCode && !commandLine.directory.isEmpty()) {
             if (const std::optional<QString> error = app::enterDirectory(commandLine.directory)) {
                 commandLine.exitCode = app::UsageErrorExit;
@@ -75,10 +81,18 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Varsk Zonerad"));
     QApplication::setApplicationVersion(QStringLiteral(ZONERAD_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZONERAD_APP_ID));
+    ui::installTranslations(ui::programTranslationFolders());
     // The user learns where the stations are kept before the window looks for them there.
     if (userDataWarning)
         QMessageBox::warning(nullptr, QStringLiteral("Varsk Zonerad"), *userDataWarning);
     ui::TForm1 form;
+    // The per-user data folder is the program's own: it gets a default station, and the file
+    // dialogs open where the user keeps files instead.
+    if (commandLine.userDataFolder && !userDataWarning) {
+        ui::followLastDialogFolder();
+        form.saveDefaultStationAtStart();
+    }
+    form.openAtStart(commandLine.files);
     form.show();
     form.activateWindow();
     return QApplication::exec();

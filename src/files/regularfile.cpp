@@ -9,10 +9,26 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace files {
 
 namespace {
+
+// A disk that fills up half way takes part of a write and reports nothing; the write of the
+// rest then fails with the system's reason ("No space left on device"), which errorString()
+// keeps.
+bool writeAll(QSaveFile &file, const QByteArray &bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 wrote = file.write(bytes.constData() + written, bytes.size() - written);
+        if (wrote <= 0)
+            return false;
+        written += wrote;
+    }
+    return true;
+}
 
 QString errorText(int error)
 {
@@ -130,6 +146,26 @@ RegularFileRead readRegularFile(const QString &filePath, qint64 maxBytes)
         return failed(RegularFileStatus::TooLarge, tooLargeText(maxBytes));
     bytes.truncate(total);
     return {RegularFileStatus::Ok, std::move(bytes), {}};
+}
+
+std::optional<QString> replaceWholeFile(const QString &filePath, const QByteArray &bytes)
+{
+    QSaveFile file(filePath);
+    // Never fall back to writing the target in place: a failure half way would lose it.
+    file.setDirectWriteFallback(false);
+    // Unbuffered, so that each write reaches the system and a failure keeps its reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    if (!writeAll(file, bytes)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    // commit() syncs the temporary file to disk and renames it over the target; on failure
+    // it removes the temporary file and the target stays as it was.
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
 }
 
 } // namespace files

@@ -8,6 +8,8 @@
 // waiting (a pipe swapped in after the check cannot block the open) and
 // checked again once open.
 
+#include <optional>
+
 #include <QByteArray>
 #include <QString>
 
@@ -44,5 +46,10 @@ RegularFileRead checkRegularFile(const QString &filePath, qint64 maxBytes);
 // link to it, or a path through another folder (the same device and inode). False when either
 // is not there. A writer asks this before it replaces a file the user named with one it reads.
 bool isSameFile(const QString &first, const QString &second);
+
+// Puts `bytes` in place of the file: written to a temporary file in the same folder, flushed
+// and only then renamed over it, so that a reader never finds part of it and a write that fails
+// at any point leaves the file exactly as it was. The reason for the user when it failed.
+std::optional<QString> replaceWholeFile(const QString &filePath, const QByteArray &bytes);
 
 } // namespace files

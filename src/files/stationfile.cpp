@@ -2,31 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "files/regularfile.h"
 
 namespace files {
-
-namespace
-{
-
-    // A disk that fills up half way takes part of a write and reports nothing; the write of the
-    // rest then fails with the system's reason ("No space left on device"), which errorString()
-    // keeps.
-    bool writeAll(QSaveFile &file, const QByteArray &bytes)
-    {
-        qint64 written = 0;
-        while (written < bytes.size()) {
-            const qint64 wrote = file.write(bytes.constData() + written, bytes.size() - written);
-            if (wrote <= 0)
-                return false;
-            written += wrote;
-        }
-        return true;
-    }
-
-} // namespace
 
 StationFileRead readStationFile(const QString &filePath)
 {
@@ -81,23 +60,8 @@ StationFileSave saveStationFile(const QString &filePath, const QByteArray &bytes
         result.reason = target.reason;
         return result;
     }
-    QSaveFile file(filePath);
-    // Never fall back to writing the target in place: a failure half way would lose it.
-    file.setDirectWriteFallback(false);
-    // Unbuffered, so that each write reaches the system and a failure keeps its reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        result.reason = file.errorString();
-        return result;
-    }
-    if (!writeAll(file, bytes)) {
-        result.reason = file.errorString();
-        file.cancelWriting();
-        return result;
-    }
-    // commit() syncs the temporary file to disk and renames it over the target; on failure
-    // it removes the temporary file and the target stays as it was.
-    if (!file.commit()) {
-        result.reason = file.errorString();
+    if (const std::optional<QString> failure = replaceWholeFile(filePath, bytes)) {
+        result.reason = *failure;
         return result;
     }
     result.status = StationFileStatus::Ok;

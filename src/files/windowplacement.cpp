@@ -33,23 +33,56 @@ WindowPlacement readWindowPlacement(const QString &filePath)
             readKey(ini, "Width", defaults.width), readKey(ini, "Height", defaults.height)};
 }
 
+QByteArray withPlacement(const QByteArray &text, const WindowPlacement &placement)
+{
+    const QByteArray keys = QStringLiteral("Left=%1\nTop=%2\nWidth=%3\nHeight=%4\n")
+                                .arg(placement.left)
+                                .arg(placement.top)
+                                .arg(placement.width)
+                                .arg(placement.height)
+                                .toLatin1();
+    QList<QByteArray> lines = text.split('\n');
+    // The line break that ends the last line leaves an empty piece after it.
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    QByteArray result;
+    bool inPosition = false;
+    bool written = false;
+    for (const QByteArray &line : lines) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith('[') && trimmed.endsWith(']')) {
+            inPosition = trimmed == "[Position]";
+            result += line + '\n';
+            if (inPosition && !written) {
+                result += keys;
+                written = true;
+            }
+            continue;
+        }
+        const QByteArray key = trimmed.left(trimmed.indexOf('=')).trimmed();
+        if (inPosition
+            && (key == "Left" || key == "Top" || key == "Width" || key == "Height"))
+            continue;
+        result += line + '\n';
+    }
+    if (!written) {
+        if (!result.isEmpty())
+            result += '\n';
+        result += "[Position]\n" + keys;
+    }
+    return result;
+}
+
 bool writeWindowPlacement(const QString &filePath, const WindowPlacement &placement)
 {
-    // The file is read before it is rewritten (its other keys are kept), and
-    // rewriting puts a regular file in place of whatever had the name: only a
-    // placement file of ours, or none, is written.
-    const RegularFileStatus existing = checkRegularFile(filePath, MaxPlacementFileBytes).status;
-    if (existing != RegularFileStatus::Ok && existing != RegularFileStatus::Missing)
+    // The file is read before it is replaced (its other lines are kept), and replacing puts a
+    // regular file in place of whatever had the name: only a placement file of ours, or none,
+    // is written. Replaced whole, never written in place: a second window reading it, or a
+    // write cut short, never finds part of a file.
+    const RegularFileRead existing = readRegularFile(filePath, MaxPlacementFileBytes);
+    if (existing.status != RegularFileStatus::Ok && existing.status != RegularFileStatus::Missing)
         return false;
-    QSettings ini(filePath, QSettings::IniFormat);
-    ini.beginGroup(QStringLiteral("Position"));
-    ini.setValue(QStringLiteral("Left"), placement.left);
-    ini.setValue(QStringLiteral("Top"), placement.top);
-    ini.setValue(QStringLiteral("Width"), placement.width);
-    ini.setValue(QStringLiteral("Height"), placement.height);
-    ini.endGroup();
-    ini.sync();
-    return ini.status() == QSettings::NoError;
+    return !replaceWholeFile(filePath, withPlacement(existing.bytes, placement));
 }
 
 } // namespace files

@@ -1,8 +1,11 @@
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/controls/controlstate.h"
+#include "ui/dialogfolder.h"
 #include "ui/dialogs.h"
 
 namespace ui {
@@ -29,7 +32,8 @@ QMessageBox::Icon iconOf(MessageKind kind)
 MessageAnswer QtDialogs::message(QWidget *owner, MessageKind kind, const QString &text,
                                  MessageButtons buttons, std::optional<QPoint> topLeft)
 {
-    QMessageBox box(iconOf(kind), owner ? owner->windowTitle() : QString(), text,
+    // The text in the user's language where the window's translation has it.
+    QMessageBox box(iconOf(kind), owner ? owner->windowTitle() : QString(), shownText(text),
                     buttons == MessageButtons::Ok ? QMessageBox::Ok
                                                   : QMessageBox::Yes | QMessageBox::No,
                     owner);
@@ -73,8 +77,15 @@ std::optional<QString> QtDialogs::saveFile(QWidget *owner, const FileDialogOptio
 
 bool QtDialogs::printerSetup(QWidget *owner, QPrinter &printer)
 {
+    // Qt's print dialog offers to print to a file in the current folder: for the time it is
+    // shown, that is the folder the file dialogs open in.
+    const QString previous = QDir::currentPath();
+    const bool moved = printer.outputFileName().isEmpty() && QDir::setCurrent(dialogFolder());
     QPrintDialog dialog(&printer, owner);
-    return dialog.exec() == QDialog::Accepted;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (moved)
+        QDir::setCurrent(previous);
+    return accepted;
 }
 
 } // namespace ui

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "report/render.h"
+#include "ui/dialogfolder.h"
 #include "ui/dialogs.h"
 #include "ui/printtofile.h"
 #include "ui/reportidentity.h"
@@ -282,6 +283,7 @@ void ReportWindow::print()
     if (!dialogs().printerSetup(this, *m_printer))
         return;
     if (const std::optional<QString> file = printerOutputFile(*m_printer)) {
+        dialogFolderUsed(*file);
         const PrintToFile printed = printToFile(*m_printer, m_form.stationFilePath(),
             [this](QPainter &painter, QPagedPaintDevice &device) {
                 return paintReportPages(painter, device, m_report, false);
@@ -314,9 +316,10 @@ void ReportWindow::saveAs(ReportFormat format)
     const QString offered = (station.isEmpty() ? QStringLiteral("Station") : station)
         + QStringLiteral(" report.") + suffix;
     const std::optional<QString> path = dialogs().saveFile(
-        this, { QString::fromLatin1(kind.filter), suffix, QDir::currentPath(), offered });
+        this, { QString::fromLatin1(kind.filter), suffix, dialogFolder(), offered });
     if (!path)
         return;
+    dialogFolderUsed(*path);
     const files::StationFileSave saved = [&] {
         if (const QString refused = replacesStationFile(*path, m_form.stationFilePath());
             !refused.isEmpty())

@@ -29,4 +29,10 @@ QRect fitOnScreen(qint64 left, qint64 top, qint64 width, qint64 height, const QR
             static_cast<int>(fittedWidth), static_cast<int>(fittedHeight)};
 }
 
+QSize innerSizeFor(const QSize &outer, const QMargins &margins)
+{
+    return {std::max(1, outer.width() - margins.left() - margins.right()),
+            std::max(1, outer.height() - margins.top() - margins.bottom())};
+}
+
 } // namespace ui

@@ -6,7 +6,9 @@
 // the screen cannot be reached. The arithmetic is done in 64 bits, so that no
 // stored or typed value overflows on the way.
 
+#include <QMargins>
 #include <QRect>
+#include <QSize>
 
 namespace ui {
 
@@ -18,5 +20,9 @@ inline constexpr qint64 MinimumOuterSpanPx = 100;
 // the screen allows) and at most the available size, moved onto the screen
 // where it would stick out.
 QRect fitOnScreen(qint64 left, qint64 top, qint64 width, qint64 height, const QRect &available);
+
+// The size of a window's inside whose frame, of `margins` (the title bar is the top one), is
+// `outer`: at least 1 × 1.
+QSize innerSizeFor(const QSize &outer, const QMargins &margins);
 
 } // namespace ui

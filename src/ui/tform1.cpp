@@ -8,12 +8,14 @@
 #include <QLocale>
 #include <QScreen>
 
+#include "files/windowslots.h"
 #include "ui/charts/chart.h"
 #include "ui/controls/controlaccessible.h"
 #include "ui/controls/designfont.h"
 #include "ui/controls/hintsettings.h"
 #include "ui/controls/proportionalresizer.h"
 #include "ui/dialogs.h"
+#include "ui/frameplacement.h"
 #include "ui/keyboardaccess.h"
 #include "ui/layout/accessiblenames.h"
 #include "ui/layout/layoutbuilder.h"
@@ -62,6 +64,7 @@ TForm1::TForm1(QWidget *parent)
     setUpKeyboardAccess(m_controls, this);
     nameControlsForAssistiveTechnology(m_controls);
 
+    m_framePlacement = new FramePlacement(this);
     m_hints = new HintSettings(this);
     m_resizer = new ProportionalResizer(this, DesignClientSize);
     m_resizer->arm();
@@ -95,13 +98,7 @@ void TForm1::setOuterGeometry(int left, int top, int width, int height)
     // there is nowhere to put the window.
     if (!target)
         return;
-    const QRect outer = fitOnScreen(left, top, width, height, target->availableGeometry());
-    const QRect frame = frameGeometry();
-    const qint64 frameWidth = frame.width() - QWidget::width();
-    const qint64 frameHeight = frame.height() - QWidget::height();
-    move(outer.topLeft());
-    resize(static_cast<int>(std::max<qint64>(1, outer.width() - frameWidth)),
-           static_cast<int>(std::max<qint64>(1, outer.height() - frameHeight)));
+    m_framePlacement->place(fitOnScreen(left, top, width, height, target->availableGeometry()));
 }
 
 void TForm1::setOuterSize(int width, int height)
@@ -142,6 +139,7 @@ void TForm1::windowActivated()
     if (m_activated)
         return;
     m_activated = true;
+    m_framePlacement->settled();
     SetUp();
 }
 

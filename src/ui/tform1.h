@@ -18,6 +18,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "engine/engine.h"
@@ -29,6 +30,10 @@
 #include "ui/controlregistry.h"
 
 class QAction;
+
+namespace files {
+class WindowSlot;
+}
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
@@ -36,6 +41,7 @@ class QPrinter;
 namespace ui {
 
 class Dialogs;
+class FramePlacement;
 class HelpViewer;
 class HintSettings;
 class ProportionalResizer;
@@ -65,8 +71,8 @@ public:
     void windowActivated();
     // The window's outer geometry (frame included), as VIZE.ini keeps it.
     QRect outerGeometry() const;
-    // Any values: the window is kept whole on the screen asked for (or its
-    // own), never larger than it.
+    // The frame's position and size, title bar included. Any values: the frame is kept whole
+    // on the available part of the screen asked for (or its own), never larger than it.
     void setOuterGeometry(int left, int top, int width, int height);
     void setOuterSize(int width, int height);
     // True once the window was closed for good (the program then ends).
@@ -224,6 +230,13 @@ public:
     void ShowApertureChartPage();
 
     // Station data files (handlers/datafiles.cpp).
+    // The files the program was started with (absolute paths), before the window is shown: the
+    // first station file among them is loaded at start-up in place of Default.zrd (which is
+    // loaded after all when it cannot be read); the others are named in a note at start-up.
+    void openAtStart(const QStringList &paths);
+    // The working folder is the program's own: when it holds no Default.zrd, start-up writes
+    // the first screen's station there as one, in place of the warning that there is none.
+    void saveDefaultStationAtStart();
     void BitBtn3Click();
     void Save_DataClick();
     void Get_FileClick();
@@ -319,6 +332,7 @@ private:
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs *m_dialogs = nullptr;
     HintSettings *m_hints = nullptr;
+    FramePlacement *m_framePlacement = nullptr;
     ProportionalResizer *m_resizer = nullptr;
     // Made on the first Print and kept, so that a cancelled printer dialog
     // prints with the settings chosen before. A shared_ptr takes its deleter
@@ -337,6 +351,8 @@ private:
     // The station file last read or saved, as an absolute path (empty before either): no report
     // or printout may replace it.
     QString m_stationFilePath;
+    // The window's slot among those open on its placement file, from show to close.
+    std::unique_ptr<files::WindowSlot> m_windowSlot;
     bool m_shown = false;
     bool m_activated = false;
     bool m_finished = false;
@@ -352,6 +368,16 @@ private:
     void selectStoredItem(engine::Control group, std::int32_t &index);
     void moveStoredTrackBar(engine::Control trackBar, long double &position);
     void showFileWarning(const QString &text);
+    // Reads one station file into the settings; false, after its warning (which ends in
+    // `failureTail`), when nothing was read.
+    bool readStationFrom(const QString &path, bool defaultFile, const QString &failureTail);
+    void keepControlPositions();
+    // Writes the station to `path`, with a warning when it could not be saved.
+    void saveStationTo(const QString &path);
+    void saveStartupStation();
+    bool m_saveDefaultStation = false;
+    QString m_startStationFile;
+    QStringList m_startNotes;
     model::StationRecordCodec m_stationRecord;
     model::StationSettings m_loadedStation;
     model::PowerDigitItems m_loadedPowerDigits;

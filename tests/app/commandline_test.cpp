@@ -14,6 +14,7 @@ struct Case {
     QString messageStart; // the message begins so; empty when there is none
     QString directory;
     bool userDataFolder;
+    QStringList files = {};
 };
 
 TEST(CommandLine, OptionsAndErrors)
@@ -49,8 +50,10 @@ TEST(CommandLine, OptionsAndErrors)
          QStringLiteral("zonerad: Missing value after '--directory'.\n"), {}, false},
         {"empty directory", args({"--directory="}), 2,
          QStringLiteral("zonerad: --directory needs the name of a folder.\n"), {}, false},
-        {"a stray argument", args({"station.zrd"}), 2,
-         QStringLiteral("zonerad: Unexpected argument 'station.zrd'.\n"), {}, false},
+        {"files to open, after the options", args({"--user-data", "station.zrd", "b c.zsite"}),
+         std::nullopt, {}, {}, true, {QStringLiteral("station.zrd"), QStringLiteral("b c.zsite")}},
+        {"an empty file name", args({"station.zrd", ""}), 2,
+         QStringLiteral("zonerad: An empty argument names no file.\n"), {}, false},
         {"two working folders", args({"-C", "/tmp", "--user-data"}), 2,
          QStringLiteral("zonerad: --directory and --user-data name two working folders"), {},
          false},
@@ -67,6 +70,7 @@ TEST(CommandLine, OptionsAndErrors)
         if (!read.exitCode) {
             EXPECT_EQ(read.directory, c.directory);
             EXPECT_EQ(read.userDataFolder, c.userDataFolder);
+            EXPECT_EQ(read.files, c.files);
         }
     }
 }

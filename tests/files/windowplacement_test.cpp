@@ -56,6 +56,31 @@ TEST(WindowPlacement, WriteKeepsOtherSectionsAndReadsBack)
     EXPECT_TRUE(text.contains("Width=825"));
 }
 
+TEST(WindowPlacement, TheKeysAreSetInTheFilesOwnText)
+{
+    const struct {
+        const char *name;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"no file", "", "[Position]\nLeft=1\nTop=2\nWidth=3\nHeight=4\n"},
+        {"the keys in another order, another key among them",
+         "[Position]\nHeight=9\nZoom=2\nLeft = 9\n",
+         "[Position]\nLeft=1\nTop=2\nWidth=3\nHeight=4\nZoom=2\n"},
+        {"other sections before and after, no line break at the end",
+         "; mine\n[A]\nLeft=7\n[Position]\nTop=9\n[B]\nx=1",
+         "; mine\n[A]\nLeft=7\n[Position]\nLeft=1\nTop=2\nWidth=3\nHeight=4\n[B]\nx=1\n"},
+        {"no section of ours", "[A]\nx=1\n",
+         "[A]\nx=1\n\n[Position]\nLeft=1\nTop=2\nWidth=3\nHeight=4\n"},
+        {"the section twice", "[Position]\nLeft=5\n[Position]\nTop=6\n",
+         "[Position]\nLeft=1\nTop=2\nWidth=3\nHeight=4\n[Position]\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(files::withPlacement(c.before, {1, 2, 3, 4}), c.after);
+    }
+}
+
 // A pipe of that name would block start-up and exit for ever; a huge file would take seconds.
 // Neither is read or replaced: the placement is the default and is not written.
 TEST(WindowPlacement, APipeOrAHugeFileIsNeitherReadNorReplaced)

@@ -13,6 +13,7 @@
 //   #filetext NAME TEXT    after the run, NAME holds a line that reads TEXT
 //   #samefile NAME OTHER   after the run, NAME and OTHER hold the same bytes
 //   #locale NAME           run the runner in the locale NAME (LC_ALL), e.g. de_DE.UTF-8
+//   #scale FACTOR          run the runner at that device pixel ratio (QT_SCALE_FACTOR), e.g. 2
 //   #mkdir NAME            make a folder NAME in the folder first
 //   #mkfifo NAME           make a named pipe NAME in the folder first
 //   #symlink NAME TARGET   make NAME a symbolic link to TARGET (as given) first
@@ -128,6 +129,7 @@ int main(int argc, char *argv[])
     std::vector<std::pair<QString, QString>> fileTexts;
     std::vector<std::pair<QString, QString>> sameFiles;
     QString locale;
+    QString scale;
     QStringList errorTexts;
     int failures = 0;
     for (int i = 0; i < lines.size(); ++i) {
@@ -165,6 +167,8 @@ int main(int argc, char *argv[])
             sameFiles.emplace_back(words.value(1), words.value(2));
         } else if (keyword == QLatin1String("#locale")) {
             locale = words.value(1);
+        } else if (keyword == QLatin1String("#scale")) {
+            scale = words.value(1);
         } else if (keyword == QLatin1String("#mkdir") || keyword == QLatin1String("#mkfifo")
                    || keyword == QLatin1String("#symlink")) {
             const QByteArray name = QFile::encodeName(folder.filePath(words.value(1)));
@@ -194,7 +198,11 @@ int main(int argc, char *argv[])
     if (!locale.isEmpty()) {
         environment.insert(QStringLiteral("LC_ALL"), locale);
         environment.insert(QStringLiteral("LANG"), locale);
+        // The language list would choose the window's language before the locale.
+        environment.remove(QStringLiteral("LANGUAGE"));
     }
+    if (!scale.isEmpty())
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
     process.setProcessEnvironment(environment);
     process.start(runner, {QFileInfo(scriptPath).absoluteFilePath()});
     if (!process.waitForFinished(120000)) {

@@ -9,13 +9,15 @@ ui::MessageAnswer SilentDialogs::message(QWidget *, ui::MessageKind, const QStri
     return buttons == ui::MessageButtons::Ok ? ui::MessageAnswer::Ok : ui::MessageAnswer::No;
 }
 
-std::optional<QString> SilentDialogs::openFile(QWidget *, const ui::FileDialogOptions &)
+std::optional<QString> SilentDialogs::openFile(QWidget *, const ui::FileDialogOptions &options)
 {
+    folders.push_back(options.directory);
     return nextFile();
 }
 
-std::optional<QString> SilentDialogs::saveFile(QWidget *, const ui::FileDialogOptions &)
+std::optional<QString> SilentDialogs::saveFile(QWidget *, const ui::FileDialogOptions &options)
 {
+    folders.push_back(options.directory);
     return nextFile();
 }
 

@@ -27,6 +27,8 @@ public:
     void queueFile(const QString &path) { m_files.push_back(path); }
 
     std::vector<QString> messages;
+    // The folder each open or save dialog opened in.
+    std::vector<QString> folders;
 
 private:
     std::optional<QString> nextFile();

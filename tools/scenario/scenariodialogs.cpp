@@ -80,29 +80,35 @@ ui::MessageAnswer ScenarioDialogs::message(QWidget *owner, ui::MessageKind kind,
     return answer;
 }
 
-std::optional<QString> ScenarioDialogs::nextReply(const char *kind)
+std::optional<QString> ScenarioDialogs::nextReply(const char *kind,
+                                                  const ui::FileDialogOptions *options)
 {
     std::optional<QString> reply;
     if (!m_replies.empty()) {
         reply = m_replies.front();
         m_replies.pop_front();
     }
-    m_dialogs.append(QJsonObject{{QStringLiteral("kind"), QString::fromLatin1(kind)},
-                                 {QStringLiteral("answer"),
-                                  reply ? *reply : QStringLiteral("cancel")}});
+    QJsonObject shown{{QStringLiteral("kind"), QString::fromLatin1(kind)},
+                      {QStringLiteral("answer"), reply ? *reply : QStringLiteral("cancel")}};
+    // Where a file dialog opens and the name it offers.
+    if (options) {
+        shown.insert(QStringLiteral("directory"), options->directory);
+        shown.insert(QStringLiteral("fileName"), options->fileName);
+    }
+    m_dialogs.append(shown);
     if (reply)
         return QDir::current().absoluteFilePath(*reply);
     return std::nullopt;
 }
 
-std::optional<QString> ScenarioDialogs::openFile(QWidget *, const ui::FileDialogOptions &)
+std::optional<QString> ScenarioDialogs::openFile(QWidget *, const ui::FileDialogOptions &options)
 {
-    return nextReply("open");
+    return nextReply("open", &options);
 }
 
 std::optional<QString> ScenarioDialogs::saveFile(QWidget *, const ui::FileDialogOptions &options)
 {
-    std::optional<QString> path = nextReply("save");
+    std::optional<QString> path = nextReply("save", &options);
     // The real dialog adds the default extension to a name without one.
     if (path && !options.defaultSuffix.isEmpty() && QFileInfo(*path).suffix().isEmpty())
         *path += QLatin1Char('.') + options.defaultSuffix;

@@ -33,7 +33,8 @@ public:
     int takePrinted();
 
 private:
-    std::optional<QString> nextReply(const char *kind);
+    std::optional<QString> nextReply(
+        const char *kind, const ui::FileDialogOptions *options = nullptr);
 
     std::deque<ui::MessageAnswer> m_answers;
     std::deque<std::optional<QString>> m_replies;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QRadioButton>
 #include <QWidget>
@@ -46,7 +47,8 @@ bool toInt(const std::string &word, int &value)
     return result.ec == std::errc() && result.ptr == end;
 }
 
-// Commands and the number of words that follow them (without a repeat count).
+// Commands and the number of words that follow them (without a repeat count); `start` takes
+// any number, the program's arguments (the files it opens).
 const std::map<std::string, int> &commandArity()
 {
     static const std::map<std::string, int> arity = {
@@ -69,9 +71,7 @@ bool repeatable(const std::string &command)
 // The repeat count of a line: the word after the command's own ones, a whole number from 1 on.
 std::optional<int> repeatCount(const ScriptLine &line, int arity)
 {
-    if (!repeatable(line.words.front()))
-        return 1;
-    if (static_cast<int>(line.words.size()) - 1 == arity)
+    if (!repeatable(line.words.front()) || static_cast<int>(line.words.size()) - 1 == arity)
         return 1;
     int count = 0;
     if (!toInt(line.words.back(), count) || count < 1)
@@ -163,6 +163,8 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
             return false;
         }
         const int words = static_cast<int>(line.words.size()) - 1;
+        if (command == "start")
+            continue;
         const bool counted = repeatable(command) && words == arity->second + 1;
         const bool siteHeight = command == "site" && words == 2;
         if (words != arity->second && !counted && !siteHeight) {
@@ -283,6 +285,10 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
         }
         m_form = std::make_unique<ui::TForm1>();
         m_form->setDialogs(&m_dialogs);
+        QStringList files;
+        for (std::size_t i = 1; i < line.words.size(); ++i)
+            files << QFileInfo(QString::fromStdString(word(i))).absoluteFilePath();
+        m_form->openAtStart(files);
         // The runner is not the program: only a program file in the working folder gives the
         // window a version and a build date.
         m_form->setOwnProgramFile({});

@@ -74,6 +74,9 @@ QJsonObject dumpControl(const ui::ControlState &c)
         o.insert(QStringLiteral("caption"), c.items().join(QLatin1Char('\n')));
     else if (hasCaption(kind))
         o.insert(QStringLiteral("caption"), c.caption());
+    // The caption as drawn, where the user's language shows it otherwise.
+    if (hasCaption(kind) && c.shownCaption() != c.caption())
+        o.insert(QStringLiteral("shown"), c.shownCaption());
     o.insert(QStringLiteral("visible"), c.ownVisible());
     o.insert(QStringLiteral("enabled"), c.ownEnabled());
     o.insert(QStringLiteral("color"), c.color().name());
@@ -156,11 +159,18 @@ QJsonObject dumpChart(const ui::Chart &chart)
 QJsonObject dumpState(const ui::TForm1 &form, ScenarioDialogs &dialogs)
 {
     const QRect outer = form.outerGeometry();
+    // The window's inside, within the frame that the position and size above are of.
+    const QRect inner = form.geometry();
+    const QJsonObject inside{{QStringLiteral("left"), inner.left()},
+                             {QStringLiteral("top"), inner.top()},
+                             {QStringLiteral("width"), inner.width()},
+                             {QStringLiteral("height"), inner.height()}};
     const QJsonObject window{{QStringLiteral("caption"), form.windowTitle()},
                              {QStringLiteral("left"), outer.left()},
                              {QStringLiteral("top"), outer.top()},
                              {QStringLiteral("width"), outer.width()},
-                             {QStringLiteral("height"), outer.height()}};
+                             {QStringLiteral("height"), outer.height()},
+                             {QStringLiteral("inside"), inside}};
 
     QJsonObject controls;
     QJsonObject charts;

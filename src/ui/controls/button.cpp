@@ -27,12 +27,18 @@ Button::Button(const QString &name, QWidget *parent, engine::ControlKind kind)
 
 QString Button::caption() const
 {
-    return QPushButton::text();
+    return m_caption;
 }
 
 void Button::setCaption(const QString &caption)
 {
-    QPushButton::setText(caption);
+    m_caption = caption;
+    QPushButton::setText(shownText(caption));
+}
+
+QString Button::shownCaption() const
+{
+    return QPushButton::text();
 }
 
 bool Button::userClick()

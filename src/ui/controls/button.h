@@ -17,6 +17,8 @@ public:
 
     QString caption() const override;
     void setCaption(const QString &caption) override;
+    // The caption translated, which the control shows as its text.
+    QString shownCaption() const override;
 
     std::function<void()> onClick;
 
@@ -32,6 +34,10 @@ protected:
     // For buttons of another kind built on this one (the picture button).
     Button(const QString &name, QWidget *parent, engine::ControlKind kind);
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // The caption as the program set it; the control's text is its translation.
+    QString m_caption;
 };
 
 } // namespace ui

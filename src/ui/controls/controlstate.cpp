@@ -1,5 +1,7 @@
 #include "ui/controls/controlstate.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include <QAccessible>
@@ -61,6 +63,13 @@ QList<ControlState *> ControlState::allIn(const QWidget *root)
             controls.append(control);
     }
     return controls;
+}
+
+QString shownText(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    return QCoreApplication::translate("Window", text.toUtf8().constData());
 }
 
 QString ControlState::name() const
@@ -144,7 +153,7 @@ QString ControlState::accessibleName() const
 {
     // A caption of signs alone ("-->") says nothing; a container's caption is
     // hidden under what it holds.
-    QString own = spoken(caption());
+    QString own = spoken(shownCaption());
     const bool saysSomething =
         std::any_of(own.begin(), own.end(), [](QChar c) { return c.isLetterOrNumber(); });
     const bool holdsControls = std::any_of(m_self->children().begin(), m_self->children().end(),

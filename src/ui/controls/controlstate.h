@@ -34,6 +34,11 @@ struct ShownText {
     bool condensed = false;
 };
 
+// A text of the window as the user reads it: in the user's language where the window's
+// translation (context "Window") has it, else the text itself. The program works with the
+// text; only what is drawn and read out is translated.
+QString shownText(const QString &text);
+
 class ControlState {
 public:
     ControlState(QWidget *self, engine::ControlKind kind);
@@ -54,6 +59,9 @@ public:
 
     virtual QString caption() const;
     virtual void setCaption(const QString &caption);
+    // The caption as the user reads it: in the user's language where the kind of control shows
+    // its caption translated (shownText), else the caption itself.
+    virtual QString shownCaption() const { return caption(); }
 
     // The control's own visibility flag, readable whatever its parent shows.
     bool ownVisible() const;

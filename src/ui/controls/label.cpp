@@ -23,14 +23,20 @@ Label::Label(const QString &name, QWidget *parent, engine::ControlKind kind)
 
 QString Label::caption() const
 {
+    return m_caption;
+}
+
+QString Label::shownCaption() const
+{
     return QLabel::text();
 }
 
 void Label::setCaption(const QString &caption)
 {
-    if (caption == QLabel::text())
+    if (caption == m_caption)
         return;
-    QLabel::setText(caption);
+    m_caption = caption;
+    QLabel::setText(shownText(caption));
     fitText();
 }
 

@@ -16,6 +16,8 @@ public:
 
     QString caption() const override;
     void setCaption(const QString &caption) override;
+    // The caption translated, which the control shows as its text.
+    QString shownCaption() const override;
 
     // Transparent until a colour is set; then the colour fills the label.
     ControlColor color() const override;
@@ -39,6 +41,8 @@ protected:
     void applyColors() override;
 
 private:
+    // The caption as the program set it; the control's text is its translation.
+    QString m_caption;
     void fitText();
     int textFlags() const;
 

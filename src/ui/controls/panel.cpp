@@ -81,7 +81,7 @@ QRect Panel::captionRect() const
     // placed on a caption panel), so that it is not drawn under them.
     if (caption().isEmpty())
         return box;
-    const QRect band = inkRect(font(), caption(), box, captionFlags());
+    const QRect band = inkRect(font(), shownCaption(), box, captionFlags());
     for (const QWidget *sibling : siblingsInFront(this)) {
         // Only controls laid on the panel count, not a larger one (an overlay)
         // that covers part of it, nor one that covers the whole caption and
@@ -102,7 +102,7 @@ QList<ShownText> Panel::shownTexts() const
 {
     if (caption().isEmpty())
         return {};
-    return {{caption(), captionRect(), font(), captionFlags(), true}};
+    return {{shownCaption(), captionRect(), font(), captionFlags(), true}};
 }
 
 void Panel::paintEvent(QPaintEvent * /*event*/)
@@ -113,7 +113,7 @@ void Panel::paintEvent(QPaintEvent * /*event*/)
     QRect inner = drawBevel(painter, rect(), m_bevelOuter, edge);
     inner = drawBevel(painter, inner, m_bevelInner, edge);
 
-    const QString text = caption();
+    const QString text = shownCaption();
     if (!text.isEmpty()) {
         painter.setPen(fontColor().toQColor());
         drawFittingText(painter, captionRect(), captionFlags(), text);

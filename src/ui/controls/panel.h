@@ -59,6 +59,7 @@ protected:
 
 private:
     int captionFlags() const;
+    QString shownCaption() const override { return shownText(caption()); }
     Bevel m_bevelOuter = Bevel::Raised;
     Bevel m_bevelInner = Bevel::None;
     Qt::Alignment m_captionAlignment = Qt::AlignHCenter;

@@ -28,12 +28,18 @@ TColorButton::TColorButton(const QString &name, QWidget *parent)
 
 QString TColorButton::caption() const
 {
+    return m_caption;
+}
+
+QString TColorButton::shownCaption() const
+{
     return QPushButton::text();
 }
 
 void TColorButton::setCaption(const QString &caption)
 {
-    QPushButton::setText(caption);
+    m_caption = caption;
+    QPushButton::setText(shownText(caption));
 }
 
 void TColorButton::setBackColor(ControlColor color)

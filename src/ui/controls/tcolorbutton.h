@@ -19,6 +19,8 @@ public:
 
     QString caption() const override;
     void setCaption(const QString &caption) override;
+    // The caption translated, which the control shows as its text.
+    QString shownCaption() const override;
 
     // Each setter repaints only when the value changes.
     ControlColor backColor() const { return m_backColor; }
@@ -52,6 +54,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The caption as the program set it; the control's text is its translation.
+    QString m_caption;
     void updateDefaultStyle();
     // The face inside the frames, where the caption is drawn.
     QRect faceRect() const;

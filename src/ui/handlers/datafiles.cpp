@@ -32,6 +32,7 @@
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/tcolorbutton.h"
 #include "ui/controls/trackbar.h"
+#include "ui/dialogfolder.h"
 #include "ui/dialogs.h"
 #include "ui/tform1.h"
 #include "ui/unitbutton.h"
@@ -52,7 +53,7 @@ constexpr std::int32_t NotAStationFileResult = -1;
 
 FileDialogOptions dataFileDialog(const QString &fileName)
 {
-    return {QStringLiteral("Data (*.zrd)"), QStringLiteral("zrd"), QDir::currentPath(), fileName};
+    return {QStringLiteral("Data (*.zrd)"), QStringLiteral("zrd"), dialogFolder(), fileName};
 }
 
 // "Default.zrd" is shown as "Default"; a name without the extension is shown whole.
@@ -116,6 +117,16 @@ void TForm1::BitBtn3Click()
 
 void TForm1::Save_DataClick()
 {
+    keepControlPositions();
+    refreshCurrentDirectory();
+    SaveStationFile();
+    setVisible(Control::DataPanel, false);
+    Recalculate();
+}
+
+// The items and track positions the record keeps, as the controls show them.
+void TForm1::keepControlPositions()
+{
     auto &s = m_settings;
     auto &c = m_controls;
     s.VhfBandIndex = c.at(Control::VhfShfBands).itemIndex();
@@ -124,16 +135,11 @@ void TForm1::Save_DataClick()
     s.AveragingOptionIndex = c.at(Control::AveragingChoices).itemIndex();
     s.HfTowerHeightPosition = static_cast<long double>(c.at(Control::HfTowerHeightBar).position());
     s.TowerHeightPosition = static_cast<long double>(c.at(Control::VhfTowerHeightBar).position());
-    refreshCurrentDirectory();
-    SaveStationFile();
-    setVisible(Control::DataPanel, false);
-    Recalculate();
 }
 
 void TForm1::SaveStationFile()
 {
     auto &s = m_settings;
-    auto &c = m_controls;
     if (s.VhfRangeSelected)
         s.HfRangeSelected = false;
     else if (s.HfRangeSelected)
@@ -142,32 +148,56 @@ void TForm1::SaveStationFile()
     refreshCurrentDirectory();
     const std::optional<QString> path = m_dialogs->saveFile(this, dataFileDialog(m_saveFileName));
     if (path) {
+        dialogFolderUsed(*path);
         m_saveFileName = *path;
-        // The record takes the selected power items; the watts in memory stay as they are.
-        const model::PowerDigitItems digits{
-            c.at(Control::PowerThousands).itemIndex(), c.at(Control::PowerHundreds).itemIndex(),
-            c.at(Control::PowerTens).itemIndex(), c.at(Control::PowerUnits).itemIndex()};
-        // The whole station, unless the spare fields hold another program's data.
-        const bool extended = model::placeStationExtension(s, m_stationRecord.buffer());
-        m_stationRecord.encode(s, digits);
-        const model::StationDataRecord &record = m_stationRecord.buffer();
-        const files::StationFileSave saved = files::saveStationFile(
-            *path, QByteArray(reinterpret_cast<const char *>(record.data()),
-                              static_cast<qsizetype>(record.size())));
-        s.LastIoResult = static_cast<std::int32_t>(saved.status);
-        // Silence here would let the user believe a station was kept that was not.
-        if (saved.status == files::StationFileStatus::Ok) {
-            m_stationFileName = QFileInfo(*path).fileName();
-            m_stationFilePath = QFileInfo(*path).absoluteFilePath();
-            m_spareContent = extended ? model::SpareContent::Extension
-                                      : model::readSpareContent(record).content;
-        }
-        if (saved.status != files::StationFileStatus::Ok)
-            showFileWarning(QStringLiteral("The station was not saved to %1:\n%2\n\nAny earlier "
-                                           "file of that name is unchanged.")
-                                .arg(quotedName(*path), saved.reason));
+        saveStationTo(*path);
     }
     Recalculate();
+}
+
+void TForm1::saveStationTo(const QString &path)
+{
+    auto &s = m_settings;
+    auto &c = m_controls;
+    // The record takes the selected power items; the watts in memory stay as they are.
+    const model::PowerDigitItems digits{
+        c.at(Control::PowerThousands).itemIndex(), c.at(Control::PowerHundreds).itemIndex(),
+        c.at(Control::PowerTens).itemIndex(), c.at(Control::PowerUnits).itemIndex()};
+    // The whole station, unless the spare fields hold another program's data.
+    const bool extended = model::placeStationExtension(s, m_stationRecord.buffer());
+    m_stationRecord.encode(s, digits);
+    const model::StationDataRecord &record = m_stationRecord.buffer();
+    const files::StationFileSave saved = files::saveStationFile(
+        path, QByteArray(reinterpret_cast<const char *>(record.data()),
+                         static_cast<qsizetype>(record.size())));
+    s.LastIoResult = static_cast<std::int32_t>(saved.status);
+    // Silence here would let the user believe a station was kept that was not.
+    if (saved.status == files::StationFileStatus::Ok) {
+        m_stationFileName = QFileInfo(path).fileName();
+        m_stationFilePath = QFileInfo(path).absoluteFilePath();
+        m_spareContent =
+            extended ? model::SpareContent::Extension : model::readSpareContent(record).content;
+    }
+    if (saved.status != files::StationFileStatus::Ok)
+        showFileWarning(QStringLiteral("The station was not saved to %1:\n%2\n\nAny earlier "
+                                       "file of that name is unchanged.")
+                            .arg(quotedName(path), saved.reason));
+}
+
+void TForm1::saveDefaultStationAtStart()
+{
+    m_saveDefaultStation = true;
+}
+
+// The first screen's station as Default.zrd, as Save Data would write it there: for a folder
+// without one, so that the next start finds a station and the first one gives no warning.
+void TForm1::saveStartupStation()
+{
+    keepControlPositions();
+    refreshCurrentDirectory();
+    const QString path = files::findDefaultStationFile(QDir::currentPath());
+    if (!QFileInfo::exists(path))
+        saveStationTo(path);
 }
 
 void TForm1::Get_FileClick()
@@ -183,6 +213,25 @@ void TForm1::Get_FileClick()
     Recalculate();
 }
 
+void TForm1::openAtStart(const QStringList &paths)
+{
+    m_startStationFile.clear();
+    m_startNotes.clear();
+    for (const QString &path : paths) {
+        if (path.endsWith(QStringLiteral(".zsite"), Qt::CaseInsensitive))
+            m_startNotes << QStringLiteral("Site file %1 was not opened: this version opens "
+                                           "station files only. Site files open in a later "
+                                           "version.")
+                                .arg(quotedName(path));
+        else if (m_startStationFile.isEmpty())
+            m_startStationFile = path;
+        else
+            m_startNotes << QStringLiteral("File %1 was not opened: the window opens one station "
+                                           "at a time.")
+                                .arg(quotedName(path));
+    }
+}
+
 void TForm1::LoadStationFile()
 {
     auto &s = m_settings;
@@ -192,18 +241,36 @@ void TForm1::LoadStationFile()
     QString path;
     const bool defaultFile = s.LoadDefaultFileNext;
     if (defaultFile) {
+        s.LoadDefaultFileNext = false;
+        // A station the program was started with stands in for Default.zrd, once; when it
+        // cannot be read, the default station is loaded after all.
+        if (!m_startStationFile.isEmpty()) {
+            path = std::exchange(m_startStationFile, QString());
+            m_openFileName = QFileInfo(path).fileName();
+            if (readStationFrom(path, false,
+                                QStringLiteral("The window starts with the default station."))) {
+                refreshControlsAfterLoad();
+                return;
+            }
+        }
         path = files::findDefaultStationFile(QDir::currentPath());
         m_openFileName = QFileInfo(path).fileName();
-        s.LoadDefaultFileNext = false;
     } else {
         const std::optional<QString> chosen =
             m_dialogs->openFile(this, dataFileDialog(m_openFileName));
         if (!chosen)
             return;
+        dialogFolderUsed(*chosen);
         m_openFileName = *chosen;
         path = *chosen;
     }
+    readStationFrom(path, defaultFile, QStringLiteral("Nothing was loaded."));
+    refreshControlsAfterLoad();
+}
 
+bool TForm1::readStationFrom(const QString &path, bool defaultFile, const QString &failureTail)
+{
+    auto &s = m_settings;
     const files::StationFileRead file = files::readStationFile(path);
     s.LastIoResult = static_cast<std::int32_t>(file.status);
     if (file.status == files::StationFileStatus::OpenFailed)
@@ -212,48 +279,51 @@ void TForm1::LoadStationFile()
     // case. Any other file that cannot be read is named with the reason.
     if (defaultFile && file.missing) {
         setVisible(Control::DataPanel, false);
-        showFileWarning(MissingFileText);
-    } else if (file.status != files::StationFileStatus::Ok) {
-        setVisible(Control::DataPanel, false);
-        showFileWarning(QStringLiteral("File %1 could not be read:\n%2\n\nNothing was loaded.")
-                            .arg(quotedName(path), file.reason));
-    } else {
-        const auto bytes = std::span<const std::uint8_t>(
-            reinterpret_cast<const std::uint8_t *>(file.bytes.constData()),
-            static_cast<std::size_t>(file.bytes.size()));
-        const model::StationSettings before = s;
-        const model::RecordReadResult read = m_stationRecord.load(bytes, s, m_loadedPowerDigits);
-        if (const std::optional<std::string> reason = model::notAStationFileReason(
-                read, static_cast<std::size_t>(file.bytes.size()))) {
-            s.LastIoResult = NotAStationFileResult;
-            setVisible(Control::DataPanel, false);
-            showFileWarning(QStringLiteral("File %1 is not a station file: %2.\n\nNothing was "
-                                           "loaded.")
-                                .arg(quotedName(path), QString::fromStdString(*reason)));
-        } else {
-            const model::SpareRead spare = model::readSpareContent(m_stationRecord.buffer());
-            s.StandardEdition = model::loadedStandardEdition(spare);
-            // A file without the block has no transmit pattern.
-            s.TransmitMinutesOn = 0.0L;
-            s.TransmitMinutesOff = 0.0L;
-            model::settleLoadedChoices(s);
-            model::settleLoadedValues(s, before);
-            m_spareContent = spare.content;
-            m_loadedExtension.reset();
-            // The category stays as the window shows it until its own switch changes it.
-            if (spare.extension) {
-                m_loadedExtension = model::settledStationExtension(*spare.extension, s);
-                const bool shownCategory = s.IsGeneralPublic;
-                model::applyStationExtension(s, *m_loadedExtension);
-                s.IsGeneralPublic = shownCategory;
-            }
-            m_loadedStation = s;
-            m_stationRecordRead = true;
-            m_stationFileName = QFileInfo(path).fileName();
-            m_stationFilePath = QFileInfo(path).absoluteFilePath();
-        }
+        // A folder just made has no default station yet: it is written at the end of start-up.
+        if (!m_saveDefaultStation)
+            showFileWarning(MissingFileText);
+        return false;
     }
-    refreshControlsAfterLoad();
+    if (file.status != files::StationFileStatus::Ok) {
+        setVisible(Control::DataPanel, false);
+        showFileWarning(QStringLiteral("File %1 could not be read:\n%2\n\n%3")
+                            .arg(quotedName(path), file.reason, failureTail));
+        return false;
+    }
+    const auto bytes = std::span<const std::uint8_t>(
+        reinterpret_cast<const std::uint8_t *>(file.bytes.constData()),
+        static_cast<std::size_t>(file.bytes.size()));
+    const model::StationSettings before = s;
+    const model::RecordReadResult read = m_stationRecord.load(bytes, s, m_loadedPowerDigits);
+    if (const std::optional<std::string> reason =
+            model::notAStationFileReason(read, static_cast<std::size_t>(file.bytes.size()))) {
+        s.LastIoResult = NotAStationFileResult;
+        setVisible(Control::DataPanel, false);
+        showFileWarning(QStringLiteral("File %1 is not a station file: %2.\n\n%3")
+                            .arg(quotedName(path), QString::fromStdString(*reason), failureTail));
+        return false;
+    }
+    const model::SpareRead spare = model::readSpareContent(m_stationRecord.buffer());
+    s.StandardEdition = model::loadedStandardEdition(spare);
+    // A file without the block has no transmit pattern.
+    s.TransmitMinutesOn = 0.0L;
+    s.TransmitMinutesOff = 0.0L;
+    model::settleLoadedChoices(s);
+    model::settleLoadedValues(s, before);
+    m_spareContent = spare.content;
+    m_loadedExtension.reset();
+    // The category stays as the window shows it until its own switch changes it.
+    if (spare.extension) {
+        m_loadedExtension = model::settledStationExtension(*spare.extension, s);
+        const bool shownCategory = s.IsGeneralPublic;
+        model::applyStationExtension(s, *m_loadedExtension);
+        s.IsGeneralPublic = shownCategory;
+    }
+    m_loadedStation = s;
+    m_stationRecordRead = true;
+    m_stationFileName = QFileInfo(path).fileName();
+    m_stationFilePath = QFileInfo(path).absoluteFilePath();
+    return true;
 }
 
 // What every load that got as far as a file name refreshes, read or not.

@@ -23,6 +23,7 @@
 #include "ui/controls/speedbutton.h"
 #include "ui/controls/tabset.h"
 #include "ui/controls/userinput.h"
+#include "ui/dialogfolder.h"
 #include "ui/dialogs.h"
 #include "ui/helpviewer.h"
 #include "ui/layout/texts.h"
@@ -194,6 +195,7 @@ void TForm1::BitBtn2Click()
         return paintPrintout(painter, device);
     };
     if (const std::optional<QString> file = printerOutputFile(*m_printer)) {
+        dialogFolderUsed(*file);
         const PrintToFile printed = printToFile(*m_printer, m_stationFilePath, paint);
         if (printed.pages == 0) {
             warn(printToFileFailure(QStringLiteral("The window"), *file, printed.saved.reason));

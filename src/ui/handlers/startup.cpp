@@ -1,8 +1,11 @@
 // Start-up and the window's lifecycle: placement on show, SetUp on the first
 // activation (and from &Cancel), the quit confirmation, placement on close.
 
+#include <algorithm>
 #include <cfenv>
+#include <climits>
 #include <fpu_control.h>
+#include <utility>
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +13,7 @@
 #include "engine/defaultstation.h"
 #include "files/versioninfo.h"
 #include "files/windowplacement.h"
+#include "files/windowslots.h"
 #include "ui/controls/bitbtn.h"
 #include "ui/controls/button.h"
 #include "ui/controls/designfont.h"
@@ -40,6 +44,14 @@ void maskFloatingPointExceptions()
 #endif
 }
 
+// How far a second window is placed right of and below the first: about a title bar.
+constexpr qint64 WindowOffsetPx = 30;
+
+int saturated(qint64 value)
+{
+    return static_cast<int>(std::clamp<qint64>(value, INT_MIN, INT_MAX));
+}
+
 QString placementPath()
 {
     return QDir::current().filePath(QString::fromLatin1(files::PlacementFileName));
@@ -50,8 +62,12 @@ QString placementPath()
 void TForm1::FormShow()
 {
     refreshCurrentDirectory();
+    // A second window open on the same placement file comes up off the first, a third off the
+    // second, so that none hides another.
+    m_windowSlot = std::make_unique<files::WindowSlot>(placementPath());
+    const qint64 offset = qint64{m_windowSlot->number()} * WindowOffsetPx;
     const files::WindowPlacement p = files::readWindowPlacement(placementPath());
-    setOuterGeometry(p.left, p.top, p.width, p.height);
+    setOuterGeometry(saturated(p.left + offset), saturated(p.top + offset), p.width, p.height);
 }
 
 void TForm1::FormDestroy()
@@ -60,6 +76,11 @@ void TForm1::FormDestroy()
         return;
     m_finished = true;
     refreshCurrentDirectory();
+    // The window that closes last writes the placement: the slot is given up first, so that of
+    // two closing at once one writes at least.
+    m_windowSlot.reset();
+    if (files::windowsOpenOn(placementPath()))
+        return;
     const QRect outer = outerGeometry();
     // A placement that cannot be written is not reported: nothing is lost.
     files::writeWindowPlacement(placementPath(),
@@ -214,12 +235,18 @@ void TForm1::SetUp()
     c.at(Control::ModeChoices).setItemIndex(s.ModeIndex);
     c.at(Control::AveragingChoices).setItemIndex(s.AveragingOptionIndex);
 
+    // What the program was started with and does not open, said once.
+    for (const QString &note : std::exchange(m_startNotes, {}))
+        m_dialogs->message(
+            this, MessageKind::Information, note, MessageButtons::Ok, messageAt(250, 250));
     Get_FileClick();
 
     s.TransmitterPowerW =
         static_cast<long double>(s.PowerThousandsW + s.PowerHundredsW + s.PowerTensW + s.PowerUnitsW);
     ApplyHintSettings();
     Recalculate();
+    if (std::exchange(m_saveDefaultStation, false))
+        saveStartupStation();
 }
 
 void TForm1::ApplyHintSettings()

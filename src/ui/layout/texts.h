@@ -18,7 +18,8 @@ inline constexpr char AboutAuthorLine[] = "Zonerad, written by the Zonerad devel
 inline constexpr char AboutContactLine[] = "Contact: through the project's issue tracker";
 inline constexpr char AboutWebLine[] = "Web: the Zonerad project's repository and its help file";
 inline constexpr char AboutClosingLine[] =
-    "Zonerad is made by the Zonerad developers for radio amateurs.";
+    "Zonerad is made by the Zonerad developers for radio amateurs. It is free software under the "
+    "GNU General Public License, version 3 or later.";
 
 // Seven centred lines shown with the controlled and instantaneous options.
 QStringList warningLines();

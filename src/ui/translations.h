@@ -1,0 +1,26 @@
+#pragma once
+
+// The window in the user's language (QLocale's ui languages, from LANGUAGE, LC_ALL,
+// LC_MESSAGES or LANG): Qt's own translations (the buttons of message boxes, the file and print
+// dialogs) from Qt's translations folder, and the window's own, zonerad_LANGUAGE.qm, from the
+// first of `folders` that has one. English needs neither; a language without a translation
+// stays English.
+//
+// A further language is one file: translations/zonerad_LANGUAGE.ts, a copy of zonerad_de.ts with
+// its language attribute and its translations replaced (in Qt Linguist or by hand); the build
+// turns every .ts there into its .qm and installs it. The window's texts are looked up whole by
+// their English source text (ui::shownText), so a text is translated by adding its exact English
+// text, spaces and '&' included, as a message of context "Window".
+
+#include <QStringList>
+
+namespace ui {
+
+// Installs the translators into the application, which keeps them.
+void installTranslations(const QStringList &folders);
+
+// Where the program looks for its translations: beside it (the build tree), then in the
+// installed share/zonerad/translations.
+QStringList programTranslationFolders();
+
+} // namespace ui
