@@ -273,6 +273,7 @@ void TForm1::wireHandlers()
     wireDataHandlers();
     wireShellHandlers();
     wireReportCommand();
+    wireSiteCommand();
 }
 
 } // namespace ui

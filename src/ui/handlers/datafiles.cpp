@@ -130,10 +130,16 @@ void TForm1::Save_DataClick()
     Recalculate();
 }
 
+model::PowerDigitItems TForm1::powerDigitItems() const
+{
+    const auto &c = m_controls;
+    return {c.at(Control::PowerThousands).itemIndex(), c.at(Control::PowerHundreds).itemIndex(),
+            c.at(Control::PowerTens).itemIndex(), c.at(Control::PowerUnits).itemIndex()};
+}
+
 void TForm1::SaveStationFile()
 {
     auto &s = m_settings;
-    auto &c = m_controls;
     if (s.VhfRangeSelected)
         s.HfRangeSelected = false;
     else if (s.HfRangeSelected)
@@ -144,9 +150,7 @@ void TForm1::SaveStationFile()
     if (path) {
         m_saveFileName = *path;
         // The record takes the selected power items; the watts in memory stay as they are.
-        const model::PowerDigitItems digits{
-            c.at(Control::PowerThousands).itemIndex(), c.at(Control::PowerHundreds).itemIndex(),
-            c.at(Control::PowerTens).itemIndex(), c.at(Control::PowerUnits).itemIndex()};
+        const model::PowerDigitItems digits = powerDigitItems();
         // The whole station, unless the spare fields hold another program's data.
         const bool extended = model::placeStationExtension(s, m_stationRecord.buffer());
         m_stationRecord.encode(s, digits);
