@@ -122,6 +122,23 @@ TEST(SiteWindow, SaveAndOpenKeepTheSite)
     EXPECT_EQ(window.filePath(), path);
 }
 
+TEST(SiteWindow, SavesTheDrawingAsPdfAndPng)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    const QString pdf = w.path(QStringLiteral("plan.pdf"));
+    const QString png = w.path(QStringLiteral("plan.png"));
+    w.dialogs.paths = { pdf, png };
+    ASSERT_TRUE(window.saveDrawing(ui::SiteWindow::DrawingFormat::Pdf));
+    ASSERT_TRUE(window.saveDrawing(ui::SiteWindow::DrawingFormat::Png));
+    QFile pdfFile(pdf), pngFile(png);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdfFile.read(5) == "%PDF-");
+    ASSERT_TRUE(pngFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pngFile.read(4) == "\x89PNG");
+    EXPECT_FALSE(window.isModified());
+}
+
 TEST(SiteWindow, EveryEditIsUndoneAndRedone)
 {
     MainWindow w;

@@ -29,6 +29,7 @@
 #include "site/files/sitefile.h"
 #include "ui/dialogs.h"
 #include "ui/reportoutput.h"
+#include "ui/siteplan.h"
 #include "ui/tform1.h"
 
 namespace ui
@@ -273,6 +274,11 @@ void SiteWindow::buildMenus()
     add(file, QStringLiteral("Save &as…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
         [this] { saveAs(); });
     file->addSeparator();
+    add(file, QStringLiteral("Save the drawing as P&DF…"), QKeySequence(),
+        [this] { saveDrawing(DrawingFormat::Pdf); });
+    add(file, QStringLiteral("Save the drawing as P&NG…"), QKeySequence(),
+        [this] { saveDrawing(DrawingFormat::Png); });
+    file->addSeparator();
     add(file, QStringLiteral("&Close"), QKeySequence::Close, [this] { close(); });
 
     QMenu *editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
@@ -425,6 +431,34 @@ bool SiteWindow::saveAs()
         return false;
     }
     refresh(); // the report names the file
+    return true;
+}
+
+bool SiteWindow::saveDrawing(DrawingFormat format)
+{
+    const bool pdf = format == DrawingFormat::Pdf;
+    FileDialogOptions options;
+    options.filter = pdf ? QStringLiteral("PDF (*.pdf)") : QStringLiteral("PNG (*.png)");
+    options.defaultSuffix = pdf ? QStringLiteral("pdf") : QStringLiteral("png");
+    const QString base
+        = m_filePath.isEmpty() ? QStringLiteral("Site") : QFileInfo(m_filePath).completeBaseName();
+    options.fileName = base + QLatin1Char('.') + options.defaultSuffix;
+    options.directory = m_filePath.isEmpty() ? QString() : QFileInfo(m_filePath).absolutePath();
+    const std::optional<QString> path = dialogs().saveFile(this, options);
+    if (!path)
+        return false;
+    refresh(); // dated now
+    const QByteArray content = pdf ? sitePdf(m_report, localePaper()) : sitePlanPng(m_report);
+    const files::StationFileSave saved = content.isEmpty()
+        ? files::StationFileSave { files::StationFileStatus::SaveFailed,
+              QStringLiteral("the drawing could not be made") }
+        : saveReportFile(*path, content);
+    if (saved.status != files::StationFileStatus::Ok) {
+        warn(QStringLiteral("The drawing was not saved to %1:\n%2\n\nAny earlier file of that "
+                            "name is unchanged.")
+                 .arg(QFileInfo(*path).fileName(), saved.reason));
+        return false;
+    }
     return true;
 }
 

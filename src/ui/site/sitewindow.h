@@ -55,6 +55,9 @@ public:
     bool openFile(const QString &path);
     bool save();
     bool saveAs();
+    // The plan and the site report (as zonerad site makes them), dated now.
+    enum class DrawingFormat { Pdf, Png };
+    bool saveDrawing(DrawingFormat format);
     // The main window's station as one more antenna, beside the first.
     void addStation();
     void addPoint(const site::SitePoint &point);
