@@ -217,7 +217,10 @@ void SitePlanView::mouseMoveEvent(QMouseEvent *event)
 
 void SitePlanView::mouseReleaseEvent(QMouseEvent *)
 {
+    const bool item = m_drag == Drag::Item;
     m_drag = Drag::None;
+    if (item && m_callbacks.dragEnded)
+        m_callbacks.dragEnded();
 }
 
 void SitePlanView::wheelEvent(QWheelEvent *event)
@@ -268,8 +271,7 @@ void SitePlanView::keyPressEvent(QKeyEvent *event)
     const long double y
         = antenna ? m_site.antennas[m_selection.index].yM : m_site.points[m_selection.index].yM;
     m_callbacks.moved(m_selection,
-        { x + static_cast<long double>(dx * step), y + static_cast<long double>(dy * step) },
-        ++m_dragCount);
+        { x + static_cast<long double>(dx * step), y + static_cast<long double>(dy * step) }, -1);
 }
 
 } // namespace ui

@@ -29,11 +29,12 @@ class SitePlanView : public QWidget
 {
 public:
     // Told of a selection made in the plan; of a move of the selection to a plan position (one
-    // step of a drag or a nudge, `drag` the number of the drag it belongs to, so that a drag
-    // is undone as one).
+    // step of a drag, `drag` the number of the drag it belongs to, so that a drag is undone as
+    // one; -1 for a nudge); of the end of a drag.
     struct Callbacks {
         std::function<void(const SiteSelection &)> selected;
         std::function<void(const SiteSelection &, site::PlanPosition, int drag)> moved;
+        std::function<void()> dragEnded;
     };
 
     explicit SitePlanView(Callbacks callbacks, QWidget *parent = nullptr);

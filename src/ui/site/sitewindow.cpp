@@ -39,6 +39,7 @@ namespace
 {
     constexpr int MergeNothing = -1;
     constexpr long double FirstAntennaHeightM = 10.0L;
+    constexpr std::size_t DragGridCells = 100;
     // The boundary a new site starts with: a square this far out from its first antenna.
     constexpr long double NewBoundaryHalfSideM = 10.0L;
 
@@ -139,6 +140,12 @@ SiteWindow::SiteWindow(TForm1 &form)
     m_plan = new SitePlanView({ [this](const SiteSelection &s) { select(s); },
         [this](const SiteSelection &s, site::PlanPosition to, int drag) {
             moveSelection(s, to, drag);
+        },
+        [this] {
+            if (m_dragging) {
+                m_dragging = false;
+                refresh();
+            }
         } });
     m_antennaTable
         = table({ QStringLiteral("Name"), QStringLiteral("Station"), QStringLiteral("x (m)"),
@@ -498,6 +505,7 @@ void SiteWindow::edit(
 {
     site::Site after = m_site;
     change(after);
+    m_dragging = merge != MergeNothing;
     m_undo.push(new SiteEdit(*this, text, m_site, std::move(after), merge));
 }
 
@@ -556,6 +564,10 @@ void SiteWindow::refresh()
     request.siteFile = QFileInfo(m_filePath).fileName().toStdString();
     request.programVersion = QCoreApplication::applicationVersion().toStdString();
     request.madeAt = reportTimeStamp().toStdString();
+    // While a drag goes on the report's own grid, searched for the boundary maximum only (the
+    // plan shades the view's grid), is coarser; the drag's end makes it whole again.
+    if (m_dragging)
+        request.gridCells = DragGridCells;
     m_report = site::buildSiteReport(m_site, request);
 
     // A selection the edit took away (an undone addition) goes.

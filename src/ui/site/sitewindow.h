@@ -101,6 +101,7 @@ private:
     SiteSelection m_selection;
     core::Category m_category = core::Category::GeneralPublic;
     bool m_filling = false;
+    bool m_dragging = false;
 
     SitePlanView *m_plan = nullptr;
     QTableWidget *m_antennaTable = nullptr;
