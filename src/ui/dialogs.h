@@ -15,7 +15,8 @@ class QWidget;
 namespace ui {
 
 enum class MessageKind { Information, Warning, Confirmation, Error };
-enum class MessageButtons { Ok, YesNo };
+// YesNoCancel: a question whose third answer leaves everything as it was (Cancel).
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogOptions {

@@ -34,8 +34,9 @@ MessageAnswer QtDialogs::message(QWidget *owner, MessageKind kind, const QString
 {
     // The text in the user's language where the window's translation has it.
     QMessageBox box(iconOf(kind), owner ? owner->windowTitle() : QString(), shownText(text),
-                    buttons == MessageButtons::Ok ? QMessageBox::Ok
-                                                  : QMessageBox::Yes | QMessageBox::No,
+                    buttons == MessageButtons::Ok ? QMessageBox::StandardButtons(QMessageBox::Ok)
+                    : buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
+                    : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                     owner);
     if (topLeft) {
         box.adjustSize();
@@ -46,6 +47,8 @@ MessageAnswer QtDialogs::message(QWidget *owner, MessageKind kind, const QString
         return MessageAnswer::Yes;
     if (answer == QMessageBox::No)
         return MessageAnswer::No;
+    if (buttons == MessageButtons::YesNoCancel)
+        return MessageAnswer::Cancel;
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
 }
 

@@ -46,45 +46,17 @@ namespace
         return decade;
     }
 
-    struct PlanMap {
-        QRectF area; // on the page
-        double x0, y0, x1, y1; // metres
-        double scale; // page units a metre
+    const QColor ContourColour(160, 0, 0);
+    const QColor HalfContourColour(230, 120, 0);
 
-        QPointF at(double x, double y) const
-        {
-            return { area.left() + (x - x0) * scale, area.bottom() - (y - y0) * scale };
-        }
-    };
-
-    PlanMap planMap(const QRectF &area, const site::PlanGridRequest &r)
+    // The cell edges between a cell at most `level` and one above it.
+    QPainterPath contourAt(const SitePlanMapping &map, const std::vector<double> &quotient,
+        int columns, int rows, double level)
     {
-        const double widthM = std::max(r.x1M - r.x0M, 1e-9);
-        const double heightM = std::max(r.y1M - r.y0M, 1e-9);
-        const double scale = std::min(area.width() / widthM, area.height() / heightM);
-        const QSizeF size(widthM * scale, heightM * scale);
-        const QRectF placed(area.topLeft(), size);
-        return { placed, r.x0M, r.y0M, r.x1M, r.y1M, scale };
-    }
-
-    void paintShading(QPainter &p, const PlanMap &map, const site::PlanGrid &grid)
-    {
-        const auto columns = static_cast<int>(grid.request.columns);
-        const auto rows = static_cast<int>(grid.request.rows);
-        if (columns <= 0 || rows <= 0)
-            return;
-        QImage image(columns, rows, QImage::Format_ARGB32);
-        for (int row = 0; row < rows; ++row)
-            for (int column = 0; column < columns; ++column)
-                image.setPixelColor(column, rows - 1 - row,
-                    shadeOf(grid.quotient[0][static_cast<std::size_t>(row * columns + column)]));
-        p.drawImage(map.area, image);
-
-        // The contour at 1: the cell edges between a cell within the levels and one above.
         const double dx = map.area.width() / columns;
         const double dy = map.area.height() / rows;
         const auto above = [&](int column, int row) {
-            return grid.quotient[0][static_cast<std::size_t>(row * columns + column)] > 1.0;
+            return quotient[static_cast<std::size_t>(row * columns + column)] > level;
         };
         QPainterPath contour;
         for (int row = 0; row < rows; ++row)
@@ -100,8 +72,34 @@ namespace
                     contour.lineTo(left + dx, top);
                 }
             }
-        p.setPen(QPen(QColor(160, 0, 0), std::max(1.0, map.scale * 0.08)));
-        p.drawPath(contour);
+        return contour;
+    }
+
+    void paintShading(QPainter &p, const SitePlanMapping &map, const site::PlanGrid &grid,
+        const SitePlanOptions &options)
+    {
+        const auto columns = static_cast<int>(grid.request.columns);
+        const auto rows = static_cast<int>(grid.request.rows);
+        const std::vector<double> &quotient = grid.quotient[options.category];
+        if (columns <= 0 || rows <= 0
+            || quotient.size()
+                != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
+            return;
+        QImage image(columns, rows, QImage::Format_ARGB32);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                image.setPixelColor(column, rows - 1 - row,
+                    shadeOf(quotient[static_cast<std::size_t>(row * columns + column)]));
+        p.drawImage(map.area, image);
+
+        // Solid and dark at 1, dashed and lighter at 0.5: apart in grey too.
+        const double width = std::max(1.0, map.scale * 0.08);
+        if (options.halfContour) {
+            p.setPen(QPen(HalfContourColour, width, Qt::DashLine));
+            p.drawPath(contourAt(map, quotient, columns, rows, 0.5));
+        }
+        p.setPen(QPen(ContourColour, width * 1.5));
+        p.drawPath(contourAt(map, quotient, columns, rows, 1.0));
     }
 
     void label(QPainter &p, const QPointF &at, const QString &text)
@@ -111,9 +109,11 @@ namespace
         p.drawText(at, text);
     }
 
-    void paintAntennas(QPainter &p, const PlanMap &map, const site::SiteReport &r, double unit)
+    void paintAntennas(QPainter &p, const SitePlanMapping &map, const site::SiteReport &r,
+        double unit, const SitePlanOptions &options)
     {
-        for (const site::AntennaRow &a : r.antennas) {
+        for (std::size_t i = 0; i < r.antennas.size(); ++i) {
+            const site::AntennaRow &a = r.antennas[i];
             const auto x = static_cast<double>(a.xM), y = static_cast<double>(a.yM);
             const QPointF centre = map.at(x, y);
             const double az = static_cast<double>(a.azimuthDeg) * Pi / 180.0;
@@ -134,31 +134,44 @@ namespace
                 p.setBrush(Qt::black);
                 p.drawPolygon(head);
             }
-            p.setBrush(QColor(20, 60, 200));
+            if (options.selectedAntenna == i) {
+                p.setPen(QPen(Qt::black, unit * 0.3, Qt::DotLine));
+                p.drawEllipse(centre, unit * 2.2, unit * 2.2);
+                p.setPen(QPen(Qt::black, unit * 0.25));
+            }
+            p.setBrush(a.counted ? QColor(20, 60, 200) : QColor(150, 150, 150));
             p.drawEllipse(centre, unit * 0.9, unit * 0.9);
             p.setBrush(Qt::NoBrush);
             label(p, centre + QPointF(unit * 1.4, -unit * 1.0), QString::fromStdString(a.name));
         }
     }
 
-    void paintPoints(QPainter &p, const PlanMap &map, const site::SiteReport &r, double unit)
+    void paintPoints(QPainter &p, const SitePlanMapping &map, const site::SiteReport &r,
+        double unit, const SitePlanOptions &options)
     {
-        for (const site::PointRow &pt : r.points) {
+        for (std::size_t i = 0; i < r.points.size(); ++i) {
+            const site::PointRow &pt = r.points[i];
+            const long double quotient = pt.category[options.category].quotient;
             const QPointF at = map.at(static_cast<double>(pt.xM), static_cast<double>(pt.yM));
             p.setPen(QPen(Qt::black, unit * 0.2));
-            p.setBrush(pt.category[0].quotient > 1.0L ? QColor(200, 0, 0) : QColor(0, 150, 0));
+            if (options.selectedPoint == i) {
+                p.setPen(QPen(Qt::black, unit * 0.3, Qt::DotLine));
+                p.drawRect(
+                    QRectF(at - QPointF(unit * 2.0, unit * 2.0), QSizeF(unit * 4.0, unit * 4.0)));
+                p.setPen(QPen(Qt::black, unit * 0.2));
+            }
+            p.setBrush(quotient > 1.0L ? QColor(200, 0, 0) : QColor(0, 150, 0));
             p.drawRect(
                 QRectF(at - QPointF(unit * 0.8, unit * 0.8), QSizeF(unit * 1.6, unit * 1.6)));
             p.setBrush(Qt::NoBrush);
             label(p, at + QPointF(unit * 1.4, unit * 1.6),
-                QString::fromStdString(
-                    pt.name + ": " + site::quotientText(pt.category[0].quotient)));
+                QString::fromStdString(pt.name + ": " + site::quotientText(quotient)));
         }
     }
 
-    void paintScaleAndNorth(QPainter &p, const PlanMap &map, double unit)
+    void paintScaleAndNorth(QPainter &p, const SitePlanMapping &map, double unit)
     {
-        const double lengthM = scaleLength(map.x1 - map.x0);
+        const double lengthM = scaleLength(map.x1M - map.x0M);
         const QPointF start = map.area.bottomLeft() + QPointF(unit * 2, -unit * 2);
         const QPointF end = start + QPointF(lengthM * map.scale, 0);
         p.setPen(QPen(Qt::black, unit * 0.3));
@@ -178,7 +191,8 @@ namespace
         label(p, tip + QPointF(unit * 1.4, unit * 1.2), QStringLiteral("N"));
     }
 
-    void paintLegend(QPainter &p, const QRectF &area, const site::SiteReport &r, double unit)
+    void paintLegend(QPainter &p, const QRectF &area, const site::SiteReport &r, double unit,
+        const SitePlanOptions &options)
     {
         double y = area.top() + unit * 2;
         const double x = area.left() + unit;
@@ -189,7 +203,9 @@ namespace
         p.setPen(Qt::black);
         line(QString::fromStdString(r.siteName));
         line(QString::fromStdString(r.standardTitle));
-        line(QStringLiteral("General public, %1 m above ground")
+        line(QStringLiteral("%1, %2 m above ground")
+                 .arg(options.category == 0 ? QStringLiteral("General public")
+                                            : QStringLiteral("Occupational"))
                  .arg(static_cast<double>(r.heightM), 0, 'f', 2));
         y += unit;
         line(QStringLiteral("Exposure quotient"));
@@ -200,48 +216,92 @@ namespace
             p.drawText(QPointF(x + unit * 4, y), QString::number(q));
             y += unit * 2.6;
         }
-        p.setPen(QPen(QColor(160, 0, 0), unit * 0.3));
+        p.setPen(QPen(ContourColour, unit * 0.45));
         p.drawLine(QPointF(x, y - unit * 0.6), QPointF(x + unit * 3, y - unit * 0.6));
         p.setPen(Qt::black);
         p.drawText(QPointF(x + unit * 4, y), QStringLiteral("quotient 1"));
         y += unit * 2.6;
+        if (options.halfContour) {
+            p.setPen(QPen(HalfContourColour, unit * 0.3, Qt::DashLine));
+            p.drawLine(QPointF(x, y - unit * 0.6), QPointF(x + unit * 3, y - unit * 0.6));
+            p.setPen(Qt::black);
+            p.drawText(QPointF(x + unit * 4, y), QStringLiteral("quotient 0.5"));
+            y += unit * 2.6;
+        }
         p.setPen(QPen(QColor(0, 0, 120), unit * 0.3));
         p.drawLine(QPointF(x, y - unit * 0.6), QPointF(x + unit * 3, y - unit * 0.6));
         p.setPen(Qt::black);
         p.drawText(QPointF(x + unit * 4, y), QStringLiteral("boundary"));
         y += unit * 2.6;
         line(QStringLiteral("Largest on or outside: %1")
-                 .arg(QString::fromStdString(site::quotientText(r.boundary[0].figure.quotient))));
+                 .arg(QString::fromStdString(
+                     site::quotientText(r.boundary[options.category].figure.quotient))));
     }
 
 } // namespace
 
-void paintSitePlan(QPainter &p, const QRectF &area, const site::SiteReport &r)
+QPointF SitePlanMapping::at(double xM, double yM) const
 {
+    return { area.left() + (xM - x0M) * scale, area.bottom() - (yM - y0M) * scale };
+}
+
+site::PlanPosition SitePlanMapping::position(const QPointF &point) const
+{
+    return { static_cast<long double>(x0M + (point.x() - area.left()) / scale),
+        static_cast<long double>(y0M + (area.bottom() - point.y()) / scale) };
+}
+
+QRectF sitePlanArea(const QRectF &area)
+{
+    return { area.left(), area.top(), area.width() * 0.74, area.height() };
+}
+
+SitePlanMapping sitePlanMapping(const QRectF &area, const site::PlanGridRequest &r)
+{
+    const QRectF planArea = sitePlanArea(area);
+    const double widthM = std::max(r.x1M - r.x0M, 1e-9);
+    const double heightM = std::max(r.y1M - r.y0M, 1e-9);
+    const double scale = std::min(planArea.width() / widthM, planArea.height() / heightM);
+    const QRectF placed(planArea.topLeft(), QSizeF(widthM * scale, heightM * scale));
+    return { placed, r.x0M, r.y0M, r.x1M, r.y1M, scale };
+}
+
+double sitePlanUnit(const QRectF &area)
+{
+    return std::max(1.0, area.height() / 150.0);
+}
+
+void paintSitePlan(
+    QPainter &p, const QRectF &area, const site::SiteReport &r, const SitePlanOptions &options)
+{
+    const site::PlanGrid &grid = options.grid ? *options.grid : r.plan;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF planArea(area.left(), area.top(), area.width() * 0.74, area.height());
+    const QRectF planArea = sitePlanArea(area);
     const QRectF legendArea(
         planArea.right(), area.top(), area.width() - planArea.width(), area.height());
-    const PlanMap map = planMap(planArea, r.plan.request);
-    const double unit = std::max(1.0, area.height() / 150.0);
+    const SitePlanMapping map = sitePlanMapping(area, grid.request);
+    const double unit = sitePlanUnit(area);
     QFont font = p.font();
     font.setPixelSize(std::max(6, static_cast<int>(unit * 1.8)));
     p.setFont(font);
 
     p.fillRect(map.area, Qt::white);
-    paintShading(p, map, r.plan);
+    p.save();
+    p.setClipRect(map.area);
+    paintShading(p, map, grid, options);
     p.setPen(QPen(QColor(0, 0, 120), unit * 0.3));
     QPolygonF boundary;
     for (const site::PlanPosition &c : r.boundaryCorners)
         boundary << map.at(static_cast<double>(c.xM), static_cast<double>(c.yM));
     p.drawPolygon(boundary);
-    paintAntennas(p, map, r, unit);
-    paintPoints(p, map, r, unit);
+    paintAntennas(p, map, r, unit, options);
+    paintPoints(p, map, r, unit, options);
+    p.restore();
     paintScaleAndNorth(p, map, unit);
     p.setPen(QPen(Qt::gray, unit * 0.15));
     p.drawRect(map.area);
-    paintLegend(p, legendArea, r, unit);
+    paintLegend(p, legendArea, r, unit, options);
     p.restore();
 }
 

@@ -6,6 +6,9 @@
 // North is up. As a PNG, and as a PDF whose first page is the picture and whose next pages are
 // the report. Needs a QGuiApplication (any platform, offscreen included).
 
+#include <cstddef>
+#include <optional>
+
 #include <QByteArray>
 #include <QRectF>
 
@@ -17,7 +20,35 @@ class QPainter;
 namespace ui
 {
 
-void paintSitePlan(QPainter &painter, const QRectF &area, const site::SiteReport &report);
+// How the plan is drawn: the report's plan and general-public quotients unless told otherwise.
+struct SitePlanOptions {
+    // The grid shaded in place of the report's; its extent is the part of the plan shown.
+    const site::PlanGrid *grid = nullptr;
+    std::size_t category = 0; // site::categoryIndex
+    // A lighter, dashed contour where the quotient is 0.5.
+    bool halfContour = false;
+    std::optional<std::size_t> selectedAntenna;
+    std::optional<std::size_t> selectedPoint;
+};
+
+// Where the plan of an extent is drawn in an area (the legend beside it) and back.
+struct SitePlanMapping {
+    QRectF area; // the plan itself
+    double x0M = 0.0, y0M = 0.0, x1M = 0.0, y1M = 0.0;
+    double scale = 1.0; // drawing units a metre
+
+    QPointF at(double xM, double yM) const;
+    site::PlanPosition position(const QPointF &at) const;
+};
+
+// The part of the area the plan takes; the legend takes the rest.
+QRectF sitePlanArea(const QRectF &area);
+SitePlanMapping sitePlanMapping(const QRectF &area, const site::PlanGridRequest &extent);
+// The drawing units of a symbol's parts for a picture of that area.
+double sitePlanUnit(const QRectF &area);
+
+void paintSitePlan(QPainter &painter, const QRectF &area, const site::SiteReport &report,
+    const SitePlanOptions &options = {});
 
 QByteArray sitePlanPng(const site::SiteReport &report);
 QByteArray sitePdf(const site::SiteReport &report, report::PaperSize paper);

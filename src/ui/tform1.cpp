@@ -271,6 +271,7 @@ void TForm1::wireHandlers()
     wireDataHandlers();
     wireShellHandlers();
     wireReportCommand();
+    wireSiteCommand();
 }
 
 } // namespace ui

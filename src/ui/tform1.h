@@ -46,6 +46,7 @@ class HelpViewer;
 class HintSettings;
 class ProportionalResizer;
 class ReportWindow;
+class SiteWindow;
 
 class TForm1 : public QWidget, public engine::Window {
 public:
@@ -274,6 +275,13 @@ public:
     model::StationSettings reportStation() const;
     ReportWindow *reportWindow() const { return m_reportWindow; }
     QAction *stationReportAction() const { return m_stationReportAction; }
+    // The power digit groups' items as they are selected, as a station file keeps them.
+    model::PowerDigitItems powerDigitItems() const;
+
+    // The site window (handlers/site.cpp, ui/site/sitewindow.h): reached by the right-click
+    // menu and Ctrl+L ("Site plan…"); made on first use, new with this window's station.
+    SiteWindow &siteWindow();
+    QAction *sitePlanAction() const { return m_sitePlanAction; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -302,6 +310,7 @@ private:
     void wireDataHandlers();
     void wireShellHandlers();
     void wireReportCommand();
+    void wireSiteCommand();
     // The report's pages after the window's picture when the window is printed.
     int printReportPages(QPainter &painter, QPagedPaintDevice &device);
     // The window's picture, then the station report; the number of pages.
@@ -345,6 +354,8 @@ private:
     QAction *m_stationReportAction = nullptr;
     // Made on the first report and kept (with its distance) when closed.
     ReportWindow *m_reportWindow = nullptr;
+    QAction *m_sitePlanAction = nullptr;
+    SiteWindow *m_siteWindow = nullptr;
     // The station file last read or saved, without its folder; empty while the station was
     // never loaded or saved.
     QString m_stationFileName;

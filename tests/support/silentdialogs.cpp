@@ -6,7 +6,14 @@ ui::MessageAnswer SilentDialogs::message(QWidget *, ui::MessageKind, const QStri
                                          ui::MessageButtons buttons, std::optional<QPoint>)
 {
     messages.push_back(text);
-    return buttons == ui::MessageButtons::Ok ? ui::MessageAnswer::Ok : ui::MessageAnswer::No;
+    if (buttons != ui::MessageButtons::Ok && !m_answers.empty()) {
+        const ui::MessageAnswer answer = m_answers.front();
+        m_answers.pop_front();
+        return answer;
+    }
+    return buttons == ui::MessageButtons::Ok ? ui::MessageAnswer::Ok
+         : buttons == ui::MessageButtons::YesNo ? ui::MessageAnswer::No
+         : ui::MessageAnswer::Cancel;
 }
 
 std::optional<QString> SilentDialogs::openFile(QWidget *, const ui::FileDialogOptions &options)

@@ -70,7 +70,7 @@ TEST(ReportWindow, OpenedByCtrlRAndTheRightClickMenu)
     QMenu *menu = w.form->findChild<QMenu *>();
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(menu->actions(), QList<QAction *>({ command }));
+    EXPECT_EQ(menu->actions(), QList<QAction *>({ command, w.form->sitePlanAction() }));
     menu->close();
     const report::StationReport expected
         = report::buildStationReport(w.form->settings(), w.form->reportRequest({}));
@@ -94,7 +94,8 @@ TEST(ReportWindow, RightClickMenuFromTheKeyboard)
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->accessibleName(), QStringLiteral("Station commands"));
-    EXPECT_EQ(menu->actions(), QList<QAction *>({ w.form->stationReportAction() }));
+    EXPECT_EQ(menu->actions(),
+        QList<QAction *>({ w.form->stationReportAction(), w.form->sitePlanAction() }));
     menu->close();
 }
 

@@ -46,8 +46,9 @@ ui::MessageAnswer ScenarioDialogs::message(QWidget *owner, ui::MessageKind kind,
                                            const QString &text, ui::MessageButtons buttons,
                                            std::optional<QPoint> topLeft)
 {
-    ui::MessageAnswer answer =
-        buttons == ui::MessageButtons::Ok ? ui::MessageAnswer::Ok : ui::MessageAnswer::No;
+    ui::MessageAnswer answer = buttons == ui::MessageButtons::Ok ? ui::MessageAnswer::Ok
+        : buttons == ui::MessageButtons::YesNo ? ui::MessageAnswer::No
+        : ui::MessageAnswer::Cancel;
     if (!m_answers.empty()) {
         answer = m_answers.front();
         m_answers.pop_front();
@@ -55,7 +56,8 @@ ui::MessageAnswer ScenarioDialogs::message(QWidget *owner, ui::MessageKind kind,
     // A box offers only its own buttons.
     if (buttons == ui::MessageButtons::Ok)
         answer = ui::MessageAnswer::Ok;
-    else if (answer == ui::MessageAnswer::Ok || answer == ui::MessageAnswer::Cancel)
+    else if (answer == ui::MessageAnswer::Ok
+             || (answer == ui::MessageAnswer::Cancel && buttons == ui::MessageButtons::YesNo))
         answer = ui::MessageAnswer::No;
 
     QJsonObject shown{{QStringLiteral("kind"), kindName(kind)},
@@ -64,9 +66,10 @@ ui::MessageAnswer ScenarioDialogs::message(QWidget *owner, ui::MessageKind kind,
                       // of a box whose other lines vary (a date, say).
                       {QStringLiteral("lines"),
                        QJsonArray::fromStringList(text.split(QLatin1Char('\n')))},
-                      {QStringLiteral("buttons"), buttons == ui::MessageButtons::Ok
-                                                      ? QStringLiteral("ok")
-                                                      : QStringLiteral("yesno")},
+                      {QStringLiteral("buttons"),
+                       buttons == ui::MessageButtons::Ok ? QStringLiteral("ok")
+                       : buttons == ui::MessageButtons::YesNo ? QStringLiteral("yesno")
+                       : QStringLiteral("yesnocancel")},
                       {QStringLiteral("answer"), answerName(answer)}};
     if (topLeft && owner) {
         const QPoint origin = owner->window()->frameGeometry().topLeft();

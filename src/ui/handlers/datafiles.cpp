@@ -137,6 +137,13 @@ void TForm1::keepControlPositions()
     s.TowerHeightPosition = static_cast<long double>(c.at(Control::VhfTowerHeightBar).position());
 }
 
+model::PowerDigitItems TForm1::powerDigitItems() const
+{
+    const auto &c = m_controls;
+    return {c.at(Control::PowerThousands).itemIndex(), c.at(Control::PowerHundreds).itemIndex(),
+            c.at(Control::PowerTens).itemIndex(), c.at(Control::PowerUnits).itemIndex()};
+}
+
 void TForm1::SaveStationFile()
 {
     auto &s = m_settings;
@@ -158,11 +165,8 @@ void TForm1::SaveStationFile()
 void TForm1::saveStationTo(const QString &path)
 {
     auto &s = m_settings;
-    auto &c = m_controls;
     // The record takes the selected power items; the watts in memory stay as they are.
-    const model::PowerDigitItems digits{
-        c.at(Control::PowerThousands).itemIndex(), c.at(Control::PowerHundreds).itemIndex(),
-        c.at(Control::PowerTens).itemIndex(), c.at(Control::PowerUnits).itemIndex()};
+    const model::PowerDigitItems digits = powerDigitItems();
     // The whole station, unless the spare fields hold another program's data.
     const bool extended = model::placeStationExtension(s, m_stationRecord.buffer());
     m_stationRecord.encode(s, digits);

@@ -33,6 +33,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setAccessibleName(QStringLiteral("Station commands"));
     menu->addAction(m_stationReportAction);
+    menu->addAction(m_sitePlanAction);
     menu->popup(event->globalPos());
 }
 

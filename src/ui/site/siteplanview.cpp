@@ -1,0 +1,277 @@
+#include "ui/site/siteplanview.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace ui
+{
+
+namespace
+{
+    // A cell of the shading takes this many pixels a side; the grid never exceeds the largest
+    // the calculation is made fast enough for.
+    constexpr double PixelsACell = 2.0;
+    constexpr std::size_t MaximumCells = 500;
+    constexpr double NudgeM = 0.1;
+    constexpr double LargeNudgeM = 1.0;
+    // The least and largest scales a zoom may reach, metres a pixel.
+    constexpr double FinestScale = 0.001;
+    constexpr double CoarsestScale = 1000.0;
+} // namespace
+
+SitePlanView::SitePlanView(Callbacks callbacks, QWidget *parent)
+    : QWidget(parent)
+    , m_callbacks(std::move(callbacks))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(320, 240);
+    setAccessibleName(QStringLiteral("Site plan"));
+    setAccessibleDescription(QStringLiteral("Every figure of the plan is also in the tables of "
+                                            "antennas and points and in the results"));
+}
+
+void SitePlanView::setSite(const site::Site &site, const site::SiteReport &report)
+{
+    m_site = site;
+    m_report = report;
+    if (!m_fitted)
+        fitSite();
+    else
+        updateGrid();
+}
+
+void SitePlanView::setSelection(const SiteSelection &selection)
+{
+    m_selection = selection;
+    update();
+}
+
+void SitePlanView::setCategory(std::size_t category)
+{
+    m_category = category;
+    update();
+}
+
+QRectF SitePlanView::drawingArea() const
+{
+    return QRectF(rect()).adjusted(4, 4, -4, -4);
+}
+
+void SitePlanView::fitSite()
+{
+    const site::PlanGridRequest plan = site::defaultPlan(m_site, 10, 10);
+    const QRectF area = sitePlanArea(drawingArea());
+    m_centre = { static_cast<long double>((plan.x0M + plan.x1M) / 2.0),
+        static_cast<long double>((plan.y0M + plan.y1M) / 2.0) };
+    m_metresPerPixel = std::clamp(std::max((plan.x1M - plan.x0M) / std::max(area.width(), 1.0),
+                                      (plan.y1M - plan.y0M) / std::max(area.height(), 1.0)),
+        FinestScale, CoarsestScale);
+    m_fitted = true;
+    updateGrid();
+}
+
+site::PlanGridRequest SitePlanView::viewExtent() const
+{
+    const QRectF area = sitePlanArea(drawingArea());
+    const double halfWidth = area.width() * m_metresPerPixel / 2.0;
+    const double halfHeight = area.height() * m_metresPerPixel / 2.0;
+    site::PlanGridRequest r;
+    const auto cx = static_cast<double>(m_centre.xM);
+    const auto cy = static_cast<double>(m_centre.yM);
+    r.x0M = cx - halfWidth;
+    r.x1M = cx + halfWidth;
+    r.y0M = cy - halfHeight;
+    r.y1M = cy + halfHeight;
+    const double cellsWide = std::max(1.0, area.width() / PixelsACell);
+    const double cellsHigh = std::max(1.0, area.height() / PixelsACell);
+    const double shrink
+        = std::min(1.0, static_cast<double>(MaximumCells) / std::max(cellsWide, cellsHigh));
+    r.columns = std::max<std::size_t>(1, static_cast<std::size_t>(cellsWide * shrink));
+    r.rows = std::max<std::size_t>(1, static_cast<std::size_t>(cellsHigh * shrink));
+    r.heightM = static_cast<double>(m_site.evaluationHeightM);
+    r.threads = 2;
+    return r;
+}
+
+void SitePlanView::updateGrid()
+{
+    m_grid = site::SiteCalculation(m_site).planGrid(viewExtent());
+    update();
+}
+
+void SitePlanView::zoom(double factor, std::optional<QPointF> about)
+{
+    const QPointF pixel = about.value_or(sitePlanArea(drawingArea()).center());
+    const site::PlanPosition fixed = positionAt(pixel);
+    m_metresPerPixel = std::clamp(m_metresPerPixel / factor, FinestScale, CoarsestScale);
+    // Keep the plan position under the pointer where it was.
+    const site::PlanPosition now = positionAt(pixel);
+    m_centre.xM += fixed.xM - now.xM;
+    m_centre.yM += fixed.yM - now.yM;
+    updateGrid();
+}
+
+void SitePlanView::pan(double dxM, double dyM)
+{
+    m_centre.xM += static_cast<long double>(dxM);
+    m_centre.yM += static_cast<long double>(dyM);
+    updateGrid();
+}
+
+site::PlanPosition SitePlanView::positionAt(const QPointF &pixel) const
+{
+    return sitePlanMapping(drawingArea(), viewExtent()).position(pixel);
+}
+
+QPointF SitePlanView::pixelAt(double xM, double yM) const
+{
+    return sitePlanMapping(drawingArea(), viewExtent()).at(xM, yM);
+}
+
+SiteSelection SitePlanView::itemAt(const QPointF &pixel) const
+{
+    const double reach = sitePlanUnit(drawingArea()) * 2.5;
+    SiteSelection nearest;
+    double best = reach * reach;
+    const auto consider
+        = [&](SiteSelection::Kind kind, std::size_t index, long double x, long double y) {
+              const QPointF d = pixelAt(static_cast<double>(x), static_cast<double>(y)) - pixel;
+              const double distance = QPointF::dotProduct(d, d);
+              if (distance <= best) {
+                  best = distance;
+                  nearest = { kind, index };
+              }
+          };
+    for (std::size_t i = 0; i < m_site.points.size(); ++i)
+        consider(SiteSelection::Kind::Point, i, m_site.points[i].xM, m_site.points[i].yM);
+    for (std::size_t i = 0; i < m_site.antennas.size(); ++i)
+        consider(SiteSelection::Kind::Antenna, i, m_site.antennas[i].xM, m_site.antennas[i].yM);
+    return nearest;
+}
+
+void SitePlanView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    SitePlanOptions options;
+    options.grid = &m_grid;
+    options.category = m_category;
+    options.halfContour = true;
+    if (m_selection.kind == SiteSelection::Kind::Antenna)
+        options.selectedAntenna = m_selection.index;
+    if (m_selection.kind == SiteSelection::Kind::Point)
+        options.selectedPoint = m_selection.index;
+    paintSitePlan(painter, drawingArea(), m_report, options);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().highlight(), 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void SitePlanView::resizeEvent(QResizeEvent *)
+{
+    if (m_fitted)
+        updateGrid();
+}
+
+void SitePlanView::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    m_dragLast = event->position();
+    const SiteSelection hit
+        = event->button() == Qt::LeftButton ? itemAt(event->position()) : SiteSelection {};
+    if (hit.kind == SiteSelection::Kind::None) {
+        m_drag = Drag::Plan;
+        return;
+    }
+    m_drag = Drag::Item;
+    ++m_dragCount;
+    const site::PlanPosition pointer = positionAt(event->position());
+    const auto [x, y] = hit.kind == SiteSelection::Kind::Antenna
+        ? std::pair { m_site.antennas[hit.index].xM, m_site.antennas[hit.index].yM }
+        : std::pair { m_site.points[hit.index].xM, m_site.points[hit.index].yM };
+    m_grabOffset = { x - pointer.xM, y - pointer.yM };
+    m_selection = hit;
+    if (m_callbacks.selected)
+        m_callbacks.selected(hit);
+    update();
+}
+
+void SitePlanView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_drag == Drag::Plan) {
+        const QPointF d = event->position() - m_dragLast;
+        m_dragLast = event->position();
+        pan(-d.x() * m_metresPerPixel, d.y() * m_metresPerPixel);
+    } else if (m_drag == Drag::Item && m_callbacks.moved) {
+        const site::PlanPosition pointer = positionAt(event->position());
+        m_callbacks.moved(m_selection,
+            { pointer.xM + m_grabOffset.xM, pointer.yM + m_grabOffset.yM }, m_dragCount);
+    }
+}
+
+void SitePlanView::mouseReleaseEvent(QMouseEvent *)
+{
+    const bool item = m_drag == Drag::Item;
+    m_drag = Drag::None;
+    if (item && m_callbacks.dragEnded)
+        m_callbacks.dragEnded();
+}
+
+void SitePlanView::wheelEvent(QWheelEvent *event)
+{
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps != 0.0)
+        zoom(std::pow(1.25, steps), event->position());
+    event->accept();
+}
+
+void SitePlanView::keyPressEvent(QKeyEvent *event)
+{
+    double dx = 0.0, dy = 0.0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        dx = -1.0;
+        break;
+    case Qt::Key_Right:
+        dx = 1.0;
+        break;
+    case Qt::Key_Up:
+        dy = 1.0;
+        break;
+    case Qt::Key_Down:
+        dy = -1.0;
+        break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoom(1.25);
+        return;
+    case Qt::Key_Minus:
+        zoom(0.8);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const double step = event->modifiers() & Qt::ShiftModifier ? LargeNudgeM : NudgeM;
+    if (m_selection.kind == SiteSelection::Kind::None || !m_callbacks.moved) {
+        // Nothing to move: the plan moves by a tenth of the view.
+        const double tenth = sitePlanArea(drawingArea()).width() * m_metresPerPixel / 10.0;
+        pan(dx * tenth, dy * tenth);
+        return;
+    }
+    const bool antenna = m_selection.kind == SiteSelection::Kind::Antenna;
+    const long double x
+        = antenna ? m_site.antennas[m_selection.index].xM : m_site.points[m_selection.index].xM;
+    const long double y
+        = antenna ? m_site.antennas[m_selection.index].yM : m_site.points[m_selection.index].yM;
+    m_callbacks.moved(m_selection,
+        { x + static_cast<long double>(dx * step), y + static_cast<long double>(dy * step) }, -1);
+}
+
+} // namespace ui

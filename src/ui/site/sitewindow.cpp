@@ -1,0 +1,738 @@
+#include "ui/site/sitewindow.h"
+
+#include <cmath>
+#include <span>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QUndoCommand>
+#include <QVBoxLayout>
+
+#include "engine/controlid.h"
+#include "model/stationrecord.h"
+#include "report/standards.h"
+#include "report/stationfromfile.h"
+#include "site/files/sitefile.h"
+#include "ui/dialogs.h"
+#include "ui/reportoutput.h"
+#include "ui/siteplan.h"
+#include "ui/tform1.h"
+
+namespace ui
+{
+
+namespace
+{
+    constexpr int MergeNothing = -1;
+    constexpr long double FirstAntennaHeightM = 10.0L;
+    constexpr std::size_t DragGridCells = 100;
+    // The boundary a new site starts with: a square this far out from its first antenna.
+    constexpr long double NewBoundaryHalfSideM = 10.0L;
+
+    // The site before and after one edit.
+    class SiteEdit : public QUndoCommand
+    {
+    public:
+        SiteEdit(
+            SiteWindow &window, const QString &text, site::Site before, site::Site after, int merge)
+            : QUndoCommand(text)
+            , m_window(window)
+            , m_before(std::move(before))
+            , m_after(std::move(after))
+            , m_merge(merge)
+        {
+        }
+        void undo() override { m_window.showSite(m_before); }
+        void redo() override { m_window.showSite(m_after); }
+        // Every step of a drag has the one id; only those of the same drag merge.
+        int id() const override { return m_merge == MergeNothing ? -1 : 1; }
+        bool mergeWith(const QUndoCommand *other) override
+        {
+            const auto *next = static_cast<const SiteEdit *>(other);
+            if (next->m_merge != m_merge)
+                return false;
+            m_after = next->m_after;
+            return true;
+        }
+
+    private:
+        SiteWindow &m_window;
+        site::Site m_before;
+        site::Site m_after;
+        int m_merge;
+    };
+
+    enum AntennaColumn {
+        AntennaName,
+        AntennaStation,
+        AntennaX,
+        AntennaY,
+        AntennaHeight,
+        AntennaAzimuth,
+        AntennaTilt,
+        AntennaTransmitter,
+        AntennaFrontToBack,
+        AntennaColumns
+    };
+    enum PointColumn {
+        PointName,
+        PointX,
+        PointY,
+        PointHeight,
+        PointPublic,
+        PointOccupational,
+        PointDominant,
+        PointColumns
+    };
+
+    QString number(long double value)
+    {
+        return QString::number(static_cast<double>(value), 'g', 6);
+    }
+
+    QTableWidgetItem *cell(const QString &text, bool editable)
+    {
+        auto *item = new QTableWidgetItem(text);
+        if (!editable)
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        return item;
+    }
+
+    QTableWidget *table(const QStringList &headers, const QString &name)
+    {
+        auto *t = new QTableWidget(0, static_cast<int>(headers.size()));
+        t->setHorizontalHeaderLabels(headers);
+        t->setAccessibleName(name);
+        t->setSelectionBehavior(QAbstractItemView::SelectRows);
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        t->setTabKeyNavigation(false);
+        return t;
+    }
+
+    QString siteFileDialogFilter()
+    {
+        return QStringLiteral("Site (*.zsite)");
+    }
+} // namespace
+
+SiteWindow::SiteWindow(TForm1 &form)
+    : QMainWindow(&form, Qt::Window)
+    , m_form(form)
+{
+    setObjectName(QStringLiteral("SiteWindow"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    m_plan = new SitePlanView({ [this](const SiteSelection &s) { select(s); },
+        [this](const SiteSelection &s, site::PlanPosition to, int drag) {
+            moveSelection(s, to, drag);
+        },
+        [this] {
+            if (m_dragging) {
+                m_dragging = false;
+                refresh();
+            }
+        } });
+    m_antennaTable
+        = table({ QStringLiteral("Name"), QStringLiteral("Station"), QStringLiteral("x (m)"),
+                    QStringLiteral("y (m)"), QStringLiteral("Height (m)"),
+                    QStringLiteral("Azimuth (°)"), QStringLiteral("Tilt (°)"),
+                    QStringLiteral("Transmitter"), QStringLiteral("Front-to-back (dB)") },
+            QStringLiteral("Antennas"));
+    m_pointTable = table({ QStringLiteral("Name"), QStringLiteral("x (m)"), QStringLiteral("y (m)"),
+                             QStringLiteral("Height (m)"), QStringLiteral("General public"),
+                             QStringLiteral("Occupational"), QStringLiteral("Dominant antenna") },
+        QStringLiteral("Points"));
+    m_results = new QTextBrowser;
+    m_results->setAccessibleName(QStringLiteral("Site report"));
+
+    connect(m_antennaTable, &QTableWidget::cellChanged, this,
+        [this](int row, int column) { tableEdited(true, row, column); });
+    connect(m_pointTable, &QTableWidget::cellChanged, this,
+        [this](int row, int column) { tableEdited(false, row, column); });
+    connect(m_antennaTable, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (!m_filling && row >= 0)
+            select({ SiteSelection::Kind::Antenna, static_cast<std::size_t>(row) });
+    });
+    connect(m_pointTable, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (!m_filling && row >= 0)
+            select({ SiteSelection::Kind::Point, static_cast<std::size_t>(row) });
+    });
+
+    auto *tabs = new QTabWidget;
+    tabs->addTab(m_antennaTable, QStringLiteral("&Antennas"));
+    tabs->addTab(m_pointTable, QStringLiteral("P&oints"));
+    tabs->addTab(m_results, QStringLiteral("&Results"));
+
+    auto *splitter = new QSplitter(Qt::Horizontal);
+    splitter->addWidget(m_plan);
+    splitter->addWidget(tabs);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->addWidget(buildControls());
+    layout->addWidget(splitter, 1);
+    setCentralWidget(central);
+    buildMenus();
+    statusBar();
+
+    connect(&m_undo, &QUndoStack::cleanChanged, this, [this] { updateTitle(); });
+    resize(1200, 760);
+    startNew();
+}
+
+SiteWindow::~SiteWindow() = default;
+
+Dialogs &SiteWindow::dialogs() const
+{
+    return m_form.dialogs();
+}
+
+void SiteWindow::warn(const QString &text)
+{
+    dialogs().message(this, MessageKind::Warning, text, MessageButtons::Ok, std::nullopt);
+}
+
+QWidget *SiteWindow::buildControls()
+{
+    auto *bar = new QWidget;
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    m_height = new QDoubleSpinBox;
+    m_height->setRange(0.0, 1000.0);
+    m_height->setDecimals(2);
+    m_height->setSingleStep(0.1);
+    m_height->setSuffix(QStringLiteral(" m"));
+    m_height->setKeyboardTracking(false);
+    m_standard = new QComboBox;
+    for (const report::StandardName &s : report::StandardNames)
+        m_standard->addItem(
+            QString::fromStdString(report::standardShortName(s.id)), static_cast<int>(s.id));
+    m_categoryChoice = new QComboBox;
+    m_categoryChoice->addItem(QStringLiteral("General public"));
+    m_categoryChoice->addItem(QStringLiteral("Occupational"));
+    m_patterns = new QCheckBox(QStringLiteral("&Patterns"));
+    m_patterns->setAccessibleName(QStringLiteral("Antenna patterns"));
+
+    const auto labelled = [&](const QString &text, QWidget *control) {
+        auto *label = new QLabel(text);
+        label->setBuddy(control);
+        control->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+        row->addWidget(label);
+        row->addWidget(control);
+    };
+    labelled(QStringLiteral("Evaluation &height"), m_height);
+    labelled(QStringLiteral("&Standard"), m_standard);
+    labelled(QStringLiteral("&Category"), m_categoryChoice);
+    row->addWidget(m_patterns);
+    row->addStretch(1);
+
+    connect(m_height, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+        if (!m_filling)
+            edit(QStringLiteral("Evaluation height"),
+                [value](site::Site &s) { s.evaluationHeightM = static_cast<long double>(value); });
+    });
+    connect(m_standard, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_filling || index < 0)
+            return;
+        const auto id = static_cast<core::StandardId>(m_standard->itemData(index).toInt());
+        edit(QStringLiteral("Standard"), [id](site::Site &s) { s.standard = id; });
+    });
+    connect(m_categoryChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_filling)
+            setCategory(index == 1 ? core::Category::Occupational : core::Category::GeneralPublic);
+    });
+    connect(m_patterns, &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_filling)
+            edit(QStringLiteral("Patterns"), [on](site::Site &s) { s.patterns = on; });
+    });
+    return bar;
+}
+
+void SiteWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    const auto add = [this](QMenu *menu, const QString &text, QKeySequence keys, auto slot) {
+        QAction *action = menu->addAction(text);
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    add(file, QStringLiteral("&New"), QKeySequence::New, [this] { newSite(); });
+    add(file, QStringLiteral("&Open…"), QKeySequence::Open, [this] { open(); });
+    add(file, QStringLiteral("&Save"), QKeySequence::Save, [this] { save(); });
+    add(file, QStringLiteral("Save &as…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+        [this] { saveAs(); });
+    file->addSeparator();
+    add(file, QStringLiteral("Save the drawing as P&DF…"), QKeySequence(),
+        [this] { saveDrawing(DrawingFormat::Pdf); });
+    add(file, QStringLiteral("Save the drawing as P&NG…"), QKeySequence(),
+        [this] { saveDrawing(DrawingFormat::Png); });
+    file->addSeparator();
+    add(file, QStringLiteral("&Close"), QKeySequence::Close, [this] { close(); });
+
+    QMenu *editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QAction *undo = m_undo.createUndoAction(this, QStringLiteral("&Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction *redo = m_undo.createRedoAction(this, QStringLiteral("&Redo"));
+    redo->setShortcut(QKeySequence::Redo);
+    editMenu->addAction(undo);
+    editMenu->addAction(redo);
+    editMenu->addSeparator();
+    add(editMenu, QStringLiteral("Add the main window's &station"),
+        QKeySequence(Qt::CTRL | Qt::Key_T), [this] { addStation(); });
+    add(editMenu, QStringLiteral("Add a &point"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+        const site::PlanPosition at = m_plan->centre();
+        addPoint({ std::string("Point ").append(std::to_string(m_site.points.size() + 1)), at.xM,
+            at.yM, m_site.evaluationHeightM, {} });
+    });
+    add(editMenu, QStringLiteral("&Delete the selection"), QKeySequence::Delete,
+        [this] { removeSelection(); });
+
+    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
+    add(view, QStringLiteral("&Whole site"), QKeySequence(Qt::CTRL | Qt::Key_0),
+        [this] { m_plan->fitSite(); });
+    add(view, QStringLiteral("Zoom &in"), QKeySequence::ZoomIn, [this] { m_plan->zoom(1.25); });
+    add(view, QStringLiteral("Zoom &out"), QKeySequence::ZoomOut, [this] { m_plan->zoom(0.8); });
+}
+
+site::SiteAntenna SiteWindow::stationAntenna() const
+{
+    // The station as a station file would keep it, read back as a site file's antenna is: the
+    // window shows what saving and opening the site would give.
+    model::StationSettings station = m_form.reportStation();
+    model::StationRecordCodec codec;
+    model::placeStationExtension(station, codec.buffer());
+    codec.encode(station, m_form.powerDigitItems());
+    const model::StationDataRecord &record = codec.buffer();
+    site::SiteAntenna a;
+    a.stationRecord.assign(record.begin(), record.end());
+    const report::StationFromFile read = report::stationFromFile(std::span(a.stationRecord));
+    a.station = read.station.value_or(station);
+    a.spareContent = read.spareContent;
+    const QString file = QFileInfo(m_form.stationFilePath()).completeBaseName();
+    a.name = file.isEmpty() ? "Station" : file.toStdString();
+    a.heightM = FirstAntennaHeightM;
+    return a;
+}
+
+void SiteWindow::startWith(site::Site site, const QString &path)
+{
+    m_site = std::move(site);
+    m_filePath = path;
+    m_selection = {};
+    m_undo.clear();
+    refresh();
+    m_plan->fitSite();
+    updateTitle();
+}
+
+bool SiteWindow::changesMayBeLost()
+{
+    if (!isModified())
+        return true;
+    const QString name
+        = m_filePath.isEmpty() ? QStringLiteral("the new site") : QFileInfo(m_filePath).fileName();
+    const MessageAnswer answer = dialogs().message(this, MessageKind::Confirmation,
+        QStringLiteral("Save the changes to %1?").arg(name), MessageButtons::YesNoCancel,
+        std::nullopt);
+    if (answer == MessageAnswer::Yes)
+        return save();
+    return answer == MessageAnswer::No;
+}
+
+bool SiteWindow::newSite()
+{
+    if (!changesMayBeLost())
+        return false;
+    startNew();
+    return true;
+}
+
+void SiteWindow::startNew()
+{
+    site::Site s;
+    s.antennas.push_back(stationAntenna());
+    const long double r = NewBoundaryHalfSideM;
+    s.boundary = { { -r, -r }, { r, -r }, { r, r }, { -r, r } };
+    startWith(std::move(s), {});
+}
+
+bool SiteWindow::open()
+{
+    if (!changesMayBeLost())
+        return false;
+    FileDialogOptions options;
+    options.filter = siteFileDialogFilter();
+    options.defaultSuffix = QStringLiteral("zsite");
+    options.directory = m_filePath.isEmpty() ? QString() : QFileInfo(m_filePath).absolutePath();
+    const std::optional<QString> path = dialogs().openFile(this, options);
+    return path && readAndShow(*path);
+}
+
+bool SiteWindow::openFile(const QString &path)
+{
+    return changesMayBeLost() && readAndShow(path);
+}
+
+bool SiteWindow::readAndShow(const QString &path)
+{
+    const site::SiteFileRead read = site::readSiteFile(path);
+    if (!read.site) {
+        warn(QStringLiteral("%1 was not opened: %2.").arg(QFileInfo(path).fileName(), read.error));
+        return false;
+    }
+    startWith(*read.site, QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+bool SiteWindow::save()
+{
+    if (m_filePath.isEmpty())
+        return saveAs();
+    const files::StationFileSave saved = site::saveSiteFile(m_filePath, m_site);
+    if (saved.status != files::StationFileStatus::Ok) {
+        warn(QStringLiteral("The site was not saved to %1:\n%2\n\nAny earlier file of that name "
+                            "is unchanged.")
+                 .arg(QFileInfo(m_filePath).fileName(), saved.reason));
+        return false;
+    }
+    m_undo.setClean();
+    updateTitle();
+    return true;
+}
+
+bool SiteWindow::saveAs()
+{
+    FileDialogOptions options;
+    options.filter = siteFileDialogFilter();
+    options.defaultSuffix = QStringLiteral("zsite");
+    options.fileName
+        = m_filePath.isEmpty() ? QStringLiteral("Site.zsite") : QFileInfo(m_filePath).fileName();
+    options.directory = m_filePath.isEmpty() ? QString() : QFileInfo(m_filePath).absolutePath();
+    const std::optional<QString> path = dialogs().saveFile(this, options);
+    if (!path)
+        return false;
+    const QString previous = m_filePath;
+    m_filePath = QFileInfo(*path).absoluteFilePath();
+    if (!save()) {
+        m_filePath = previous;
+        updateTitle();
+        return false;
+    }
+    refresh(); // the report names the file
+    return true;
+}
+
+bool SiteWindow::saveDrawing(DrawingFormat format)
+{
+    const bool pdf = format == DrawingFormat::Pdf;
+    FileDialogOptions options;
+    options.filter = pdf ? QStringLiteral("PDF (*.pdf)") : QStringLiteral("PNG (*.png)");
+    options.defaultSuffix = pdf ? QStringLiteral("pdf") : QStringLiteral("png");
+    const QString base
+        = m_filePath.isEmpty() ? QStringLiteral("Site") : QFileInfo(m_filePath).completeBaseName();
+    options.fileName = base + QLatin1Char('.') + options.defaultSuffix;
+    options.directory = m_filePath.isEmpty() ? QString() : QFileInfo(m_filePath).absolutePath();
+    const std::optional<QString> path = dialogs().saveFile(this, options);
+    if (!path)
+        return false;
+    refresh(); // dated now
+    const QByteArray content = pdf ? sitePdf(m_report, localePaper()) : sitePlanPng(m_report);
+    const files::StationFileSave saved = content.isEmpty()
+        ? files::StationFileSave { files::StationFileStatus::SaveFailed,
+              QStringLiteral("the drawing could not be made") }
+        : saveReportFile(*path, content);
+    if (saved.status != files::StationFileStatus::Ok) {
+        warn(QStringLiteral("The drawing was not saved to %1:\n%2\n\nAny earlier file of that "
+                            "name is unchanged.")
+                 .arg(QFileInfo(*path).fileName(), saved.reason));
+        return false;
+    }
+    return true;
+}
+
+void SiteWindow::addStation()
+{
+    site::SiteAntenna a = stationAntenna();
+    a.name.append(" ").append(std::to_string(m_site.antennas.size() + 1));
+    if (!m_site.antennas.empty()) {
+        a.xM = m_site.antennas.back().xM + 1.0L;
+        a.yM = m_site.antennas.back().yM;
+    }
+    edit(QStringLiteral("Add antenna"), [&a](site::Site &s) { s.antennas.push_back(a); });
+    select({ SiteSelection::Kind::Antenna, m_site.antennas.size() - 1 });
+}
+
+void SiteWindow::addPoint(const site::SitePoint &point)
+{
+    edit(QStringLiteral("Add point"), [&point](site::Site &s) { s.points.push_back(point); });
+    select({ SiteSelection::Kind::Point, m_site.points.size() - 1 });
+}
+
+void SiteWindow::removeSelection()
+{
+    const SiteSelection s = m_selection;
+    if (s.kind == SiteSelection::Kind::Antenna && s.index < m_site.antennas.size())
+        edit(QStringLiteral("Delete antenna"), [s](site::Site &site) {
+            site.antennas.erase(site.antennas.begin() + static_cast<std::ptrdiff_t>(s.index));
+        });
+    else if (s.kind == SiteSelection::Kind::Point && s.index < m_site.points.size())
+        edit(QStringLiteral("Delete point"), [s](site::Site &site) {
+            site.points.erase(site.points.begin() + static_cast<std::ptrdiff_t>(s.index));
+        });
+}
+
+void SiteWindow::edit(
+    const QString &text, const std::function<void(site::Site &)> &change, int merge)
+{
+    site::Site after = m_site;
+    change(after);
+    m_dragging = merge != MergeNothing;
+    m_undo.push(new SiteEdit(*this, text, m_site, std::move(after), merge));
+}
+
+void SiteWindow::showSite(const site::Site &site)
+{
+    m_site = site;
+    refresh();
+}
+
+void SiteWindow::moveSelection(const SiteSelection &which, site::PlanPosition to, int drag)
+{
+    if (!std::isfinite(static_cast<double>(to.xM)) || !std::isfinite(static_cast<double>(to.yM)))
+        return;
+    if (which.kind == SiteSelection::Kind::Antenna && which.index < m_site.antennas.size())
+        edit(
+            QStringLiteral("Move antenna"),
+            [&](site::Site &s) {
+                s.antennas[which.index].xM = to.xM;
+                s.antennas[which.index].yM = to.yM;
+            },
+            drag);
+    else if (which.kind == SiteSelection::Kind::Point && which.index < m_site.points.size())
+        edit(
+            QStringLiteral("Move point"),
+            [&](site::Site &s) {
+                s.points[which.index].xM = to.xM;
+                s.points[which.index].yM = to.yM;
+            },
+            drag);
+}
+
+void SiteWindow::select(const SiteSelection &selection)
+{
+    m_selection = selection;
+    m_plan->setSelection(selection);
+    m_filling = true;
+    if (selection.kind == SiteSelection::Kind::Antenna)
+        m_antennaTable->selectRow(static_cast<int>(selection.index));
+    if (selection.kind == SiteSelection::Kind::Point)
+        m_pointTable->selectRow(static_cast<int>(selection.index));
+    m_filling = false;
+}
+
+void SiteWindow::setCategory(core::Category category)
+{
+    m_category = category;
+    m_filling = true;
+    m_categoryChoice->setCurrentIndex(static_cast<int>(site::categoryIndex(category)));
+    m_filling = false;
+    m_plan->setCategory(site::categoryIndex(category));
+}
+
+void SiteWindow::refresh()
+{
+    site::SiteReportRequest request;
+    request.siteFile = QFileInfo(m_filePath).fileName().toStdString();
+    request.programVersion = QCoreApplication::applicationVersion().toStdString();
+    request.madeAt = reportTimeStamp().toStdString();
+    // While a drag goes on the report's own grid, searched for the boundary maximum only (the
+    // plan shades the view's grid), is coarser; the drag's end makes it whole again.
+    if (m_dragging)
+        request.gridCells = DragGridCells;
+    m_report = site::buildSiteReport(m_site, request);
+
+    // A selection the edit took away (an undone addition) goes.
+    const std::size_t count = m_selection.kind == SiteSelection::Kind::Antenna
+        ? m_site.antennas.size()
+        : m_site.points.size();
+    if (m_selection.kind != SiteSelection::Kind::None && m_selection.index >= count)
+        m_selection = {};
+    m_plan->setSite(m_site, m_report);
+    m_plan->setSelection(m_selection);
+    m_results->setHtml(QString::fromStdString(site::siteReportHtml(m_report)));
+
+    m_filling = true;
+    m_height->setValue(static_cast<double>(m_site.evaluationHeightM));
+    m_standard->setCurrentIndex(m_standard->findData(static_cast<int>(m_site.standard)));
+    m_patterns->setChecked(m_site.patterns);
+    m_filling = false;
+    fillTables();
+    updateTitle();
+}
+
+void SiteWindow::fillTables()
+{
+    m_filling = true;
+    m_antennaTable->setRowCount(static_cast<int>(m_site.antennas.size()));
+    for (std::size_t i = 0; i < m_site.antennas.size(); ++i) {
+        const site::SiteAntenna &a = m_site.antennas[i];
+        const int row = static_cast<int>(i);
+        const QString station = a.stationFile.empty() ? QStringLiteral("embedded")
+                                                      : QString::fromStdString(a.stationFile);
+        const QString cells[AntennaColumns] = { QString::fromStdString(a.name), station,
+            number(a.xM), number(a.yM), number(a.heightM), number(a.azimuthDeg), number(a.tiltDeg),
+            QString::fromStdString(a.transmitter), number(a.frontToBackDb) };
+        for (int c = 0; c < AntennaColumns; ++c)
+            m_antennaTable->setItem(row, c, cell(cells[c], c != AntennaStation));
+    }
+    m_pointTable->setRowCount(static_cast<int>(m_site.points.size()));
+    for (std::size_t i = 0; i < m_site.points.size(); ++i) {
+        const site::SitePoint &p = m_site.points[i];
+        const site::PointRow &r = m_report.points[i];
+        const int row = static_cast<int>(i);
+        const std::string &dominant = r.category[site::categoryIndex(m_category)].dominant;
+        const QString cells[PointColumns]
+            = { QString::fromStdString(p.name), number(p.xM), number(p.yM), number(p.heightM),
+                  QString::fromStdString(site::quotientText(r.category[0].quotient)),
+                  QString::fromStdString(site::quotientText(r.category[1].quotient)),
+                  QString::fromStdString(dominant) };
+        for (int c = 0; c < PointColumns; ++c)
+            m_pointTable->setItem(row, c, cell(cells[c], c <= PointHeight));
+    }
+    if (m_selection.kind == SiteSelection::Kind::Antenna)
+        m_antennaTable->selectRow(static_cast<int>(m_selection.index));
+    if (m_selection.kind == SiteSelection::Kind::Point)
+        m_pointTable->selectRow(static_cast<int>(m_selection.index));
+    m_filling = false;
+}
+
+void SiteWindow::tableEdited(bool antennas, int row, int column)
+{
+    if (m_filling)
+        return;
+    QTableWidget *t = antennas ? m_antennaTable : m_pointTable;
+    const QString text = t->item(row, column)->text().trimmed();
+    const auto index = static_cast<std::size_t>(row);
+    bool ok = true;
+    const long double value = static_cast<long double>(QLocale::c().toDouble(text, &ok));
+    const bool name
+        = antennas ? column == AntennaName || column == AntennaTransmitter : column == PointName;
+    const bool mayBeNegative = antennas ? column == AntennaX || column == AntennaY
+            || column == AntennaAzimuth || column == AntennaTilt
+                                        : column == PointX || column == PointY;
+    if (!name
+        && (!ok || !std::isfinite(static_cast<double>(value))
+            || (!mayBeNegative && value < 0.0L))) {
+        statusBar()->showMessage(
+            QStringLiteral("%1 is not a %2 number.")
+                .arg(text, mayBeNegative ? QStringLiteral("finite") : QStringLiteral("positive")),
+            5000);
+        fillTables();
+        return;
+    }
+    const std::string words = text.toStdString();
+    if (antennas)
+        edit(QStringLiteral("Edit antenna"), [&](site::Site &s) {
+            site::SiteAntenna &a = s.antennas[index];
+            switch (column) {
+            case AntennaName:
+                a.name = words;
+                break;
+            case AntennaX:
+                a.xM = value;
+                break;
+            case AntennaY:
+                a.yM = value;
+                break;
+            case AntennaHeight:
+                a.heightM = value;
+                break;
+            case AntennaAzimuth:
+                a.azimuthDeg = value;
+                break;
+            case AntennaTilt:
+                a.tiltDeg = value;
+                break;
+            case AntennaTransmitter:
+                a.transmitter = words;
+                break;
+            case AntennaFrontToBack:
+                a.frontToBackDb = value;
+                break;
+            default:
+                break;
+            }
+        });
+    else
+        edit(QStringLiteral("Edit point"), [&](site::Site &s) {
+            site::SitePoint &p = s.points[index];
+            switch (column) {
+            case PointName:
+                p.name = words;
+                break;
+            case PointX:
+                p.xM = value;
+                break;
+            case PointY:
+                p.yM = value;
+                break;
+            case PointHeight:
+                p.heightM = value;
+                break;
+            default:
+                break;
+            }
+        });
+}
+
+void SiteWindow::updateTitle()
+{
+    const QString file
+        = m_filePath.isEmpty() ? QStringLiteral("New site") : QFileInfo(m_filePath).fileName();
+    setWindowTitle(QStringLiteral("%1[*] – Site plan").arg(file));
+    setWindowModified(isModified());
+}
+
+void SiteWindow::closeEvent(QCloseEvent *event)
+{
+    if (!changesMayBeLost()) {
+        event->ignore();
+        return;
+    }
+    // Changes let go are gone: the window opens again on a new site.
+    if (isModified())
+        startNew();
+    event->accept();
+}
+
+SiteWindow &openSiteWindow(TForm1 &form, const QString &file)
+{
+    SiteWindow &window = form.siteWindow();
+    window.show();
+    window.raise();
+    window.activateWindow();
+    if (!file.isEmpty())
+        window.openFile(file);
+    return window;
+}
+
+} // namespace ui

@@ -1,0 +1,121 @@
+#pragma once
+
+// The site window: a site of several antennas drawn over its plan (the quotient shaded at the
+// evaluation height, the contours at 1 and 0.5, antennas, points, boundary), the tables of its
+// antennas and points, and the site report beside them. New (the main window's station as its
+// first antenna), Open, Save and Save As of site files; every edit is one step of undo; the
+// window asks before changes would be lost. Reached from the main window's right-click menu and
+// Ctrl+L ("Site plan…").
+
+#include <functional>
+
+#include <QMainWindow>
+#include <QUndoStack>
+
+#include "site/site.h"
+#include "site/sitereport.h"
+#include "ui/site/siteplanview.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QTableWidget;
+class QTextBrowser;
+
+namespace ui
+{
+
+class Dialogs;
+class TForm1;
+
+class SiteWindow : public QMainWindow
+{
+public:
+    explicit SiteWindow(TForm1 &form);
+    ~SiteWindow() override;
+
+    const site::Site &site() const { return m_site; }
+    const site::SiteReport &report() const { return m_report; }
+    // The site file last read or saved, or empty.
+    const QString &filePath() const { return m_filePath; }
+    bool isModified() const { return !m_undo.isClean(); }
+    QUndoStack &undoStack() { return m_undo; }
+    SitePlanView &planView() { return *m_plan; }
+    QTableWidget &antennaTable() { return *m_antennaTable; }
+    QTableWidget &pointTable() { return *m_pointTable; }
+    const SiteSelection &selection() const { return m_selection; }
+    void select(const SiteSelection &selection);
+    core::Category category() const { return m_category; }
+    void setCategory(core::Category category);
+
+    // The commands; those that would lose changes ask first. False when the user cancelled or
+    // the file could not be read or written (the window then says why).
+    bool newSite();
+    bool open();
+    bool openFile(const QString &path);
+    bool save();
+    bool saveAs();
+    // The plan and the site report (as zonerad site makes them), dated now.
+    enum class DrawingFormat { Pdf, Png };
+    bool saveDrawing(DrawingFormat format);
+    // The main window's station as one more antenna, beside the first.
+    void addStation();
+    void addPoint(const site::SitePoint &point);
+    void removeSelection();
+
+    // One step of undo: `change` applied to a copy of the site. Steps of one `merge` number
+    // (a drag) are undone together; -1 merges with nothing.
+    void edit(const QString &text, const std::function<void(site::Site &)> &change, int merge = -1);
+
+    // Shows the site as given (undo and redo put it back through here).
+    void showSite(const site::Site &site);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    Dialogs &dialogs() const;
+    // True when nothing unsaved would be lost: there is none, or the user saved it or chose to
+    // let it go.
+    bool changesMayBeLost();
+    void startWith(site::Site site, const QString &path);
+    // Reads the site file and shows it, or says why it cannot.
+    bool readAndShow(const QString &path);
+    // A new site of the main window's station, without asking.
+    void startNew();
+    site::SiteAntenna stationAntenna() const;
+    void refresh();
+    void fillTables();
+    void tableEdited(bool antennas, int row, int column);
+    void moveSelection(const SiteSelection &which, site::PlanPosition to, int drag);
+    void updateTitle();
+    void warn(const QString &text);
+    void buildMenus();
+    QWidget *buildControls();
+
+    TForm1 &m_form;
+    site::Site m_site;
+    site::SiteReport m_report;
+    QString m_filePath;
+    QUndoStack m_undo;
+    SiteSelection m_selection;
+    core::Category m_category = core::Category::GeneralPublic;
+    bool m_filling = false;
+    bool m_dragging = false;
+
+    SitePlanView *m_plan = nullptr;
+    QTableWidget *m_antennaTable = nullptr;
+    QTableWidget *m_pointTable = nullptr;
+    QTextBrowser *m_results = nullptr;
+    QDoubleSpinBox *m_height = nullptr;
+    QComboBox *m_standard = nullptr;
+    QComboBox *m_categoryChoice = nullptr;
+    QCheckBox *m_patterns = nullptr;
+};
+
+// The main window's site window, made on first use (new, with the main window's station) and
+// shown; with a file, that site file is opened in it, asking first when unsaved changes would
+// be lost. Whether it was opened shows in the window's filePath(); why not, in a message.
+SiteWindow &openSiteWindow(TForm1 &form, const QString &file = {});
+
+} // namespace ui

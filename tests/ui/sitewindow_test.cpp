@@ -1,0 +1,239 @@
+// The site window: new with the main window's station, the quotient it shows against the site
+// calculation, saving and opening, undo and redo, the question before changes are lost, and
+// moving an antenna by mouse and keyboard.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QTest>
+
+#include "reportwindowfixture.h"
+#include "site/files/sitefile.h"
+#include "site/siteexposure.h"
+#include "ui/site/sitewindow.h"
+
+namespace
+{
+
+using ui::SiteSelection;
+using uitest::MainWindow;
+
+ui::SiteWindow &openSite(MainWindow &w)
+{
+    ui::SiteWindow &window = ui::openSiteWindow(*w.form);
+    QCoreApplication::processEvents();
+    return window;
+}
+
+void mouse(QWidget *widget, QEvent::Type type, const QPointF &at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void drag(QWidget *widget, const QPointF &from, const QPointF &to)
+{
+    mouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        mouse(widget, QEvent::MouseMove, from + (to - from) * step / 4.0, Qt::LeftButton);
+    mouse(widget, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+TEST(SiteWindow, OpenedByCtrlLNewWithTheMainWindowsStation)
+{
+    MainWindow w;
+    QAction *command = w.form->sitePlanAction();
+    EXPECT_EQ(command->text(), QStringLiteral("Site plan…"));
+    QApplication::setActiveWindow(w.form.get());
+    QTest::keyClick(w.form.get(), Qt::Key_L, Qt::ControlModifier);
+    ui::SiteWindow &window = w.form->siteWindow();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isModified());
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("New site")));
+
+    ASSERT_EQ(window.site().antennas.size(), 1u);
+    const site::SiteAntenna &a = window.site().antennas[0];
+    EXPECT_EQ(a.stationRecord.size(), 336u);
+    EXPECT_EQ(a.station.FrequencyMHz, w.form->reportStation().FrequencyMHz);
+    EXPECT_GE(window.site().boundary.size(), 3u);
+    EXPECT_EQ(window.antennaTable().rowCount(), 1);
+}
+
+// The point's quotients in the report, the table and the calculation are one figure.
+TEST(SiteWindow, APointShowsTheSiteCalculationsQuotient)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    window.addPoint({ "Gate", 4.0L, 3.0L, 2.0L, {} });
+    ASSERT_EQ(window.report().points.size(), 1u);
+
+    const site::SiteCalculation calculation(window.site());
+    const site::PointExposure expected = calculation.exposureAt({ 4.0L, 3.0L, 2.0L });
+    for (const core::Category c : { core::Category::GeneralPublic, core::Category::Occupational }) {
+        const long double shown
+            = window.report().points[0].category[site::categoryIndex(c)].quotient;
+        EXPECT_EQ(shown, expected.of(c).quotients.largest());
+        EXPECT_GT(shown, 0.0L);
+        EXPECT_EQ(window.pointTable().item(0, 4 + static_cast<int>(site::categoryIndex(c)))->text(),
+            QString::fromStdString(site::quotientText(shown)));
+    }
+    EXPECT_EQ(window.selection(), (SiteSelection { SiteSelection::Kind::Point, 0 }));
+}
+
+TEST(SiteWindow, SaveAndOpenKeepTheSite)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    window.addPoint({ "Window", -3.5L, 7.25L, 4.5L, {} });
+    window.antennaTable().item(0, 5)->setText(QStringLiteral("135"));
+    const QString path = w.path(QStringLiteral("home.zsite"));
+    w.dialogs.paths.push_back(path);
+    ASSERT_TRUE(window.save());
+    EXPECT_FALSE(window.isModified());
+    EXPECT_EQ(window.filePath(), path);
+    EXPECT_TRUE(window.windowTitle().startsWith(QStringLiteral("home.zsite")));
+    const QByteArray saved = site::siteFileContent(window.site());
+
+    // Opened again after a change let go: the site as saved.
+    window.antennaTable().item(0, 2)->setText(QStringLiteral("6"));
+    ASSERT_TRUE(window.isModified());
+    w.dialogs.queueAnswer(ui::MessageAnswer::No);
+    ASSERT_TRUE(window.openFile(path));
+    EXPECT_FALSE(window.isModified());
+    EXPECT_EQ(site::siteFileContent(window.site()), saved);
+    EXPECT_EQ(window.site().antennas[0].azimuthDeg, 135.0L);
+    ASSERT_EQ(window.site().points.size(), 1u);
+    EXPECT_EQ(window.site().points[0].yM, 7.25L);
+
+    // A file that is no site is refused with its reason, and the site stays.
+    const QString bad = w.path(QStringLiteral("bad.zsite"));
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{ \"format\": \"something else\" }");
+    file.close();
+    w.dialogs.messages.clear();
+    EXPECT_FALSE(window.openFile(bad));
+    ASSERT_EQ(w.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(w.dialogs.messages[0].contains(QStringLiteral("format")))
+        << w.dialogs.messages[0].toStdString();
+    EXPECT_EQ(window.filePath(), path);
+}
+
+TEST(SiteWindow, SavesTheDrawingAsPdfAndPng)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    const QString pdf = w.path(QStringLiteral("plan.pdf"));
+    const QString png = w.path(QStringLiteral("plan.png"));
+    w.dialogs.paths = { pdf, png };
+    ASSERT_TRUE(window.saveDrawing(ui::SiteWindow::DrawingFormat::Pdf));
+    ASSERT_TRUE(window.saveDrawing(ui::SiteWindow::DrawingFormat::Png));
+    QFile pdfFile(pdf), pngFile(png);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdfFile.read(5) == "%PDF-");
+    ASSERT_TRUE(pngFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pngFile.read(4) == "\x89PNG");
+    EXPECT_FALSE(window.isModified());
+}
+
+TEST(SiteWindow, EveryEditIsUndoneAndRedone)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    window.antennaTable().item(0, 4)->setText(QStringLiteral("12.5"));
+    EXPECT_EQ(window.site().antennas[0].heightM, 12.5L);
+    EXPECT_TRUE(window.isModified());
+    // A value that is no number changes nothing.
+    window.antennaTable().item(0, 4)->setText(QStringLiteral("tall"));
+    EXPECT_EQ(window.site().antennas[0].heightM, 12.5L);
+    EXPECT_EQ(window.antennaTable().item(0, 4)->text(), QStringLiteral("12.5"));
+
+    window.undoStack().undo();
+    EXPECT_EQ(window.site().antennas[0].heightM, 10.0L);
+    EXPECT_EQ(window.antennaTable().item(0, 4)->text(), QStringLiteral("10"));
+    EXPECT_FALSE(window.isModified());
+    window.undoStack().redo();
+    EXPECT_EQ(window.site().antennas[0].heightM, 12.5L);
+
+    window.addPoint({ "P", 1.0L, 1.0L, 2.0L, {} });
+    window.undoStack().undo();
+    EXPECT_TRUE(window.site().points.empty());
+    EXPECT_EQ(window.selection().kind, SiteSelection::Kind::None);
+}
+
+TEST(SiteWindow, AsksBeforeChangesAreLost)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    window.addPoint({ "P", 1.0L, 1.0L, 2.0L, {} });
+    w.dialogs.messages.clear(); // the main window's own, at start
+
+    w.dialogs.queueAnswer(ui::MessageAnswer::Cancel);
+    EXPECT_FALSE(window.newSite());
+    EXPECT_EQ(window.site().points.size(), 1u);
+    ASSERT_EQ(w.dialogs.messages.size(), 1u);
+    EXPECT_EQ(w.dialogs.messages.back(), QStringLiteral("Save the changes to the new site?"));
+
+    // Cancelled, closing keeps the window open.
+    w.dialogs.queueAnswer(ui::MessageAnswer::Cancel);
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+
+    // Yes saves first; a cancelled save dialog keeps everything.
+    w.dialogs.queueAnswer(ui::MessageAnswer::Yes);
+    EXPECT_FALSE(window.newSite());
+    EXPECT_TRUE(window.isModified());
+    const QString path = w.path(QStringLiteral("kept.zsite"));
+    w.dialogs.paths.push_back(path);
+    w.dialogs.queueAnswer(ui::MessageAnswer::Yes);
+    EXPECT_TRUE(window.newSite());
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(window.site().points.empty());
+
+    // Nothing to lose: no question.
+    w.dialogs.messages.clear();
+    EXPECT_TRUE(window.newSite());
+    EXPECT_TRUE(w.dialogs.messages.empty());
+}
+
+TEST(SiteWindow, DraggingAnAntennaMovesItAsOneStep)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    ui::SitePlanView &plan = window.planView();
+    const QPointF from = plan.pixelAt(0.0, 0.0);
+    const QPointF to = from + QPointF(40, -20);
+    const site::PlanPosition expected = plan.positionAt(to);
+    drag(&plan, from, to);
+
+    const site::SiteAntenna &a = window.site().antennas[0];
+    EXPECT_NEAR(static_cast<double>(a.xM), static_cast<double>(expected.xM), 1e-6);
+    EXPECT_NEAR(static_cast<double>(a.yM), static_cast<double>(expected.yM), 1e-6);
+    EXPECT_GT(a.xM, 0.0L);
+    EXPECT_GT(a.yM, 0.0L);
+    EXPECT_EQ(window.selection(), (SiteSelection { SiteSelection::Kind::Antenna, 0 }));
+    EXPECT_EQ(window.antennaTable().item(0, 2)->text(),
+        QString::number(static_cast<double>(a.xM), 'g', 6));
+
+    // The arrow keys move it on by a tenth of a metre.
+    const long double x = a.xM;
+    QTest::keyClick(&plan, Qt::Key_Right);
+    EXPECT_NEAR(static_cast<double>(window.site().antennas[0].xM - x), 0.1, 1e-9);
+    window.undoStack().undo();
+    EXPECT_EQ(window.site().antennas[0].xM, x);
+    // The drag is undone as a whole.
+    window.undoStack().undo();
+    EXPECT_EQ(window.site().antennas[0].xM, 0.0L);
+    EXPECT_EQ(window.site().antennas[0].yM, 0.0L);
+
+    // Dragging the empty plan pans it and changes no value.
+    const site::PlanPosition centre = plan.centre();
+    drag(&plan, plan.pixelAt(6.0, -6.0), plan.pixelAt(6.0, -6.0) + QPointF(30, 0));
+    EXPECT_LT(plan.centre().xM, centre.xM);
+    EXPECT_FALSE(window.isModified());
+}
+
+} // namespace
