@@ -211,7 +211,8 @@ CommandLine readCommandLine(const QStringList &arguments)
         parser.addOption(option);
     }
     parser.addPositionalArgument(QStringLiteral("FILE"),
-        QStringLiteral("A station file (.zrd) to open in the window."),
+        QStringLiteral("A station file (.zrd) to open in the window, or a site file (.zsite) "
+                       "to open in the site window."),
         QStringLiteral("[FILE...]"));
 
     if (!parser.parse(arguments))

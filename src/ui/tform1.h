@@ -281,6 +281,8 @@ public:
     // The site window (handlers/site.cpp, ui/site/sitewindow.h): reached by the right-click
     // menu and Ctrl+L ("Site plan…"); made on first use, new with this window's station.
     SiteWindow &siteWindow();
+    // The site window when it has been made, else null.
+    const SiteWindow *siteWindowIfMade() const { return m_siteWindow; }
     QAction *sitePlanAction() const { return m_sitePlanAction; }
 
 protected:
@@ -388,6 +390,7 @@ private:
     void saveStartupStation();
     bool m_saveDefaultStation = false;
     QString m_startStationFile;
+    QString m_startSiteFile; // opened in the site window once start-up is done
     QStringList m_startNotes;
     model::StationRecordCodec m_stationRecord;
     model::StationSettings m_loadedStation;

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 
 #include "engine/controlid.h"
@@ -14,6 +15,7 @@
 #include "ui/charts/chart.h"
 #include "ui/controls/controlstate.h"
 #include "ui/controls/edit.h"
+#include "ui/site/sitewindow.h"
 #include "ui/tform1.h"
 
 namespace scenario {
@@ -182,7 +184,14 @@ QJsonObject dumpState(const ui::TForm1 &form, ScenarioDialogs &dialogs)
             charts.insert(name(control), dumpChart(*chart));
     }
 
+    // The site window, when one was opened: shown or not, and its file's name.
+    QJsonObject siteWindow;
+    if (const ui::SiteWindow *site = form.siteWindowIfMade())
+        siteWindow = {{QStringLiteral("shown"), site->isVisible()},
+                      {QStringLiteral("file"), QFileInfo(site->filePath()).fileName()}};
+
     return {{QStringLiteral("window"), window},
+            {QStringLiteral("siteWindow"), siteWindow},
             {QStringLiteral("focus"), focusedControl(form)},
             {QStringLiteral("controls"), controls},
             {QStringLiteral("settings"), dumpSettings(form.settings())},

@@ -220,14 +220,17 @@ void TForm1::Get_FileClick()
 void TForm1::openAtStart(const QStringList &paths)
 {
     m_startStationFile.clear();
+    m_startSiteFile.clear();
     m_startNotes.clear();
     for (const QString &path : paths) {
-        if (path.endsWith(QStringLiteral(".zsite"), Qt::CaseInsensitive))
-            m_startNotes << QStringLiteral("Site file %1 was not opened: this version opens "
-                                           "station files only. Site files open in a later "
-                                           "version.")
-                                .arg(quotedName(path));
-        else if (m_startStationFile.isEmpty())
+        if (path.endsWith(QStringLiteral(".zsite"), Qt::CaseInsensitive)) {
+            if (m_startSiteFile.isEmpty())
+                m_startSiteFile = path;
+            else
+                m_startNotes << QStringLiteral("File %1 was not opened: the site window opens "
+                                               "one site at a time.")
+                                    .arg(quotedName(path));
+        } else if (m_startStationFile.isEmpty())
             m_startStationFile = path;
         else
             m_startNotes << QStringLiteral("File %1 was not opened: the window opens one station "

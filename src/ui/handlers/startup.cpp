@@ -21,6 +21,7 @@
 #include "ui/controls/tcolorbutton.h"
 #include "ui/dialogs.h"
 #include "ui/layout/layoutbuilder.h"
+#include "ui/site/sitewindow.h"
 #include "ui/tform1.h"
 #include "ui/unitbutton.h"
 
@@ -247,6 +248,9 @@ void TForm1::SetUp()
     Recalculate();
     if (std::exchange(m_saveDefaultStation, false))
         saveStartupStation();
+    // A site file the program was started with opens in the site window, once.
+    if (const QString site = std::exchange(m_startSiteFile, QString()); !site.isEmpty())
+        openSiteWindow(*this, site);
 }
 
 void TForm1::ApplyHintSettings()
