@@ -10,7 +10,9 @@
 // its language attribute and its translations replaced (in Qt Linguist or by hand); the build
 // turns every .ts there into its .qm and installs it. The window's texts are looked up whole by
 // their English source text (ui::shownText), so a text is translated by adding its exact English
-// text, spaces and '&' included, as a message of context "Window".
+// text, spaces and '&' included, as a message of context "Window". A text with numbers or quoted
+// file names in it is also looked up with them as %1, %2, … ("%1 to %2 Metres"), a caption ending
+// in a name with that word as %1 ("Current file is %1"), and a message line by line.
 
 #include <QStringList>
 

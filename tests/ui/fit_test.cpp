@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -15,6 +16,7 @@
 #include "ui/controls/label.h"
 #include "ui/controls/stacking.h"
 #include "ui/controls/textfit.h"
+#include "ui/translations.h"
 #include "windowfixture.h"
 
 namespace {
@@ -131,12 +133,13 @@ QStringList problems(const ui::TForm1 &form)
     return found;
 }
 
-class Fit : public ::testing::TestWithParam<uitest::WindowState> {};
-
-TEST_P(Fit, EveryTextShowsWholeAtEachSize)
+void expectEveryTextFits(const uitest::WindowState &state, const QString &calculate)
 {
     uitest::StartedWindow window;
-    GetParam().enter(window.form);
+    state.enter(window.form);
+    // The window in the language meant, not English by a missing translation.
+    ASSERT_EQ(ui::ControlState::find(&window.form, QStringLiteral("Button1"))->shownCaption(),
+              calculate);
     for (const Size &size : Sizes) {
         window.resizeClient(size.width, size.height);
         const QStringList found = problems(window.form);
@@ -145,12 +148,35 @@ TEST_P(Fit, EveryTextShowsWholeAtEachSize)
     }
 }
 
+std::string stateName(const ::testing::TestParamInfo<uitest::WindowState> &param)
+{
+    QString name = QString::fromLatin1(param.param.name);
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+    return name.toStdString();
+}
+
+class Fit : public ::testing::TestWithParam<uitest::WindowState> {};
+
+TEST_P(Fit, EveryTextShowsWholeAtEachSize)
+{
+    expectEveryTextFits(GetParam(), QStringLiteral("Calculate"));
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowStates, Fit, ::testing::ValuesIn(uitest::windowStates()),
-                         [](const ::testing::TestParamInfo<uitest::WindowState> &param) {
-                             QString name = QString::fromLatin1(param.param.name);
-                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
-                                          QStringLiteral("_"));
-                             return name.toStdString();
-                         });
+                         stateName);
+
+// The German texts are longer: they fit the same rooms, condensed where the control condenses.
+// (Each test runs in a process of its own, so the translation stays with these.)
+class FitInGerman : public ::testing::TestWithParam<uitest::WindowState> {};
+
+TEST_P(FitInGerman, EveryTextShowsWholeAtEachSize)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ui::installTranslations({QStringLiteral(ZONERAD_TRANSLATIONS)});
+    expectEveryTextFits(GetParam(), QStringLiteral("Berechnen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowStates, FitInGerman, ::testing::ValuesIn(uitest::windowStates()),
+                         stateName);
 
 } // namespace

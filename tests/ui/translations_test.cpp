@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "ui/controls/controlstate.h"
 #include "ui/dialogs.h"
 #include "ui/translations.h"
 
@@ -46,6 +47,31 @@ TEST(Translations, GermanMessageBoxesWithQtsOwnButtons)
     EXPECT_EQ(shown.text, QStringLiteral("Wollen Sie das Programm wirklich beenden?"));
     EXPECT_EQ(shown.yes, QStringLiteral("&Ja"));
     EXPECT_EQ(shown.no, QStringLiteral("&Nein"));
+}
+
+// Texts with numbers, file names or a system's reason in them are found by their pattern, the
+// values kept as written; what has no translation stays as it is.
+TEST(Translations, GermanPatternsKeepTheirValues)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ui::installTranslations({QStringLiteral(ZONERAD_TRANSLATIONS)});
+    const struct {
+        const char *english;
+        const char *german;
+    } cases[] = {
+        {"1.500 Watts", "1.500 Watt"},
+        {"-0,5 to 12 Feet", "-0,5 bis 12 Fuß"},
+        {"Safe Tower Height = 4,10 m", "Sichere Masthöhe = 4,10 m"},
+        {"Current file is %2x", "Aktuelle Datei: %2x"},
+        {"File \"my 2.zrd\" could not be read:\nNo such file or directory\n\nNothing was loaded.",
+         "Datei \"my 2.zrd\" konnte nicht gelesen werden:\nDatei oder Verzeichnis nicht "
+         "gefunden\n\nEs wurde nichts geladen."},
+        {"An unknown text 3", "An unknown text 3"},
+        {"Unknown\nNothing was loaded.", "Unknown\nEs wurde nichts geladen."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ui::shownText(QString::fromUtf8(c.english)), QString::fromUtf8(c.german))
+            << c.english;
 }
 
 TEST(Translations, EnglishAsItIs)

@@ -86,12 +86,16 @@ QJsonObject dumpControl(const ui::ControlState &c)
     if (hasItems(kind)) {
         o.insert(QStringLiteral("itemIndex"), c.itemIndex());
         o.insert(QStringLiteral("items"), QJsonArray::fromStringList(c.items()));
+        if (c.shownItems() != c.items())
+            o.insert(QStringLiteral("shownItems"), QJsonArray::fromStringList(c.shownItems()));
     }
     if (kind == ControlKind::TrackBar)
         o.insert(QStringLiteral("position"), c.position());
     if (kind == ControlKind::Edit)
         o.insert(QStringLiteral("text"), dynamic_cast<const ui::Edit &>(c).text());
     o.insert(QStringLiteral("hint"), c.hint());
+    if (c.shownHint() != c.hint())
+        o.insert(QStringLiteral("shownHint"), c.shownHint());
     // As assistive technology reads it.
     const QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(c.widget());
     o.insert(QStringLiteral("accessibleName"),

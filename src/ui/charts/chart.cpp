@@ -1,5 +1,7 @@
 #include "ui/charts/chart.h"
 
+#include "ui/controls/controlstate.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -119,7 +121,7 @@ Chart::Chart(const QString &name, QWidget *parent)
 
 void Chart::setTitle(const QString &title, ControlColor color, bool bold)
 {
-    chart()->setTitle(title);
+    chart()->setTitle(shownText(title));
     chart()->setTitleBrush(QBrush(color.toQColor()));
     m_titleFont.setBold(bold);
     chart()->setTitleFont(scaled(m_titleFont));
@@ -162,7 +164,7 @@ void Chart::setAxisDesign(engine::ChartAxis which, const AxisDesign &design)
             value->setLabelFormat(design.labelFormat);
         s.axis = value;
     }
-    s.axis->setTitleText(keepBlanks(design.title));
+    s.axis->setTitleText(keepBlanks(shownText(design.title)));
     s.axis->setTitleBrush(QBrush(design.titleColor.toQColor()));
     s.axis->setTitleFont(scaled(m_axisTitleFont));
     s.axis->setLabelsFont(scaled(m_labelFont));
@@ -183,7 +185,7 @@ void Chart::setTopTitle(const QString &title)
 {
     // The chart's own title sits where a top axis title would, without an
     // axis to lay out.
-    chart()->setTitle(title);
+    chart()->setTitle(shownText(title));
     chart()->setTitleBrush(QBrush(toQColor(engine::NamedColor::clBlack)));
     m_titleFont = m_axisTitleFont;
     chart()->setTitleFont(scaled(m_titleFont));

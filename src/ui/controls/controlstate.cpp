@@ -1,6 +1,7 @@
 #include "ui/controls/controlstate.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -65,11 +66,72 @@ QList<ControlState *> ControlState::allIn(const QWidget *root)
     return controls;
 }
 
+namespace {
+
+// The translation of `text` with its quoted names and its numbers as %1, %2, … (a read-out, a
+// figure or a file name in a message), else with its last word as %1 (a name at the end of a
+// caption), the same names and numbers put back as written; or `text` itself when neither
+// pattern has a translation.
+QString translatedPattern(const QString &text)
+{
+    static const QRegularExpression variable(QStringLiteral("\"[^\"\\n]*\"|-?\\d+(?:[.,]\\d+)*"));
+    QStringList values;
+    QString pattern;
+    qsizetype from = 0;
+    for (auto it = variable.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        values << match.captured();
+        pattern += QStringView(text).mid(from, match.capturedStart() - from);
+        pattern += QLatin1Char('%') + QString::number(values.size());
+        from = match.capturedEnd();
+    }
+    pattern += QStringView(text).mid(from);
+    QString shown = values.isEmpty() || values.size() > 9
+                        ? pattern
+                        : QCoreApplication::translate("Window", pattern.toUtf8().constData());
+    if (shown == pattern) {
+        const qsizetype space = text.lastIndexOf(QLatin1Char(' '));
+        if (space < 0 || space + 1 == text.size() || text.contains(QLatin1Char('\n')))
+            return text;
+        values = {text.mid(space + 1)};
+        pattern = text.left(space + 1) + QStringLiteral("%1");
+        shown = QCoreApplication::translate("Window", pattern.toUtf8().constData());
+        if (shown == pattern)
+            return text;
+    }
+    // One pass, so that a value holding "%2" stays as it is.
+    QString result;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const int index = i + 1 < shown.size() && shown.at(i) == QLatin1Char('%')
+                              ? shown.at(i + 1).digitValue()
+                              : -1;
+        if (index >= 1 && index <= values.size()) {
+            result += values[index - 1];
+            ++i;
+        } else {
+            result += shown.at(i);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
 QString shownText(const QString &text)
 {
     if (text.isEmpty())
         return text;
-    return QCoreApplication::translate("Window", text.toUtf8().constData());
+    const QString whole = QCoreApplication::translate("Window", text.toUtf8().constData());
+    if (whole != text)
+        return whole;
+    const QString pattern = translatedPattern(text);
+    if (pattern != text || !text.contains(QLatin1Char('\n')))
+        return pattern;
+    // A message of several lines, each translated on its own (a system's reason among them).
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = shownText(line);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString ControlState::name() const
@@ -141,12 +203,18 @@ void ControlState::setFontColor(ControlColor color)
 
 QString ControlState::hint() const
 {
+    return m_hint;
+}
+
+QString ControlState::shownHint() const
+{
     return m_self->toolTip();
 }
 
 void ControlState::setHint(const QString &hint)
 {
-    m_self->setToolTip(hint);
+    m_hint = hint;
+    m_self->setToolTip(shownText(hint));
 }
 
 QString ControlState::accessibleName() const

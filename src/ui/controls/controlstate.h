@@ -78,6 +78,8 @@ public:
     // The hint is the widget's tool tip; assistive technology reads it as the
     // control's description.
     QString hint() const;
+    // The hint as the user reads it.
+    QString shownHint() const;
     void setHint(const QString &hint);
 
     // What assistive technology reads as the control's name: its caption; for
@@ -103,6 +105,8 @@ public:
     virtual void setItemIndex(int /*index*/) {}
     // Items of a radio group or list box, tabs of a tab strip, lines of a memo.
     virtual QStringList items() const { return {}; }
+    // The items as drawn, in the user's language where the control translates them.
+    virtual QStringList shownItems() const { return items(); }
     // Track bar position; other kinds have none.
     virtual int position() const { return 0; }
 
@@ -135,6 +139,7 @@ private:
     QWidget *m_self;
     engine::ControlKind m_kind;
     QString m_caption;
+    QString m_hint;
     ControlColor m_color{engine::NamedColor::clBtnFace};
     ControlColor m_fontColor{engine::NamedColor::clWindowText};
     double m_scale = 1.0;

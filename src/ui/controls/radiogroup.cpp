@@ -68,12 +68,13 @@ RadioGroup::RadioGroup(const QString &name, QWidget *parent)
 
 QString RadioGroup::caption() const
 {
-    return title();
+    return m_title;
 }
 
 void RadioGroup::setCaption(const QString &caption)
 {
-    setTitle(caption);
+    m_title = caption;
+    setTitle(shownText(caption));
     arrangeItems();
 }
 
@@ -84,8 +85,9 @@ void RadioGroup::setItems(const QStringList &items)
         delete button;
     }
     m_items.clear();
+    m_itemTexts = items;
     for (int i = 0; i < items.size(); ++i) {
-        auto *button = new RadioItem(items[i], this);
+        auto *button = new RadioItem(shownText(items[i]), this);
         button->setScale(scale());
         button->installEventFilter(this);
         // Shown with the group, also when the group is on screen already.
@@ -100,6 +102,11 @@ void RadioGroup::setItems(const QStringList &items)
 }
 
 QStringList RadioGroup::items() const
+{
+    return m_itemTexts;
+}
+
+QStringList RadioGroup::shownItems() const
 {
     QStringList texts;
     for (const RadioItem *button : m_items)

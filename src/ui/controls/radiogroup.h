@@ -32,10 +32,14 @@ public:
 
     QString caption() const override;
     void setCaption(const QString &caption) override;
+    // The title and the items are drawn in the user's language; caption() and items() stay the
+    // program's own texts.
+    QString shownCaption() const override { return title(); }
 
     // Keeps the selection when it is still an item, else selects none; runs nothing.
     void setItems(const QStringList &items);
     QStringList items() const override;
+    QStringList shownItems() const override;
     int columns() const { return m_columns; }
     void setColumns(int columns);
     // Whether an arrow key selects the item it moves to (the default) or only
@@ -82,6 +86,8 @@ private:
     bool moveByKey(int from, int key);
     QButtonGroup *m_buttons;
     QList<RadioItem *> m_items;
+    QString m_title;
+    QStringList m_itemTexts;
     int m_columns = 1;
     int m_itemIndex = -1;
     bool m_arrowsSelect = true;

@@ -26,12 +26,13 @@ SpeedButton::SpeedButton(const QString &name, QWidget *parent)
 
 QString SpeedButton::caption() const
 {
-    return QToolButton::text();
+    return m_caption;
 }
 
 void SpeedButton::setCaption(const QString &caption)
 {
-    QToolButton::setText(caption);
+    m_caption = caption;
+    QToolButton::setText(shownText(caption));
 }
 
 bool SpeedButton::userClick()

@@ -18,6 +18,8 @@ public:
 
     QString caption() const override;
     void setCaption(const QString &caption) override;
+    // The caption translated, which the control shows as its text.
+    QString shownCaption() const override { return QToolButton::text(); }
 
     std::function<void()> onClick;
 
@@ -30,6 +32,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void applyColors() override;
+
+private:
+    // The caption as the program set it; the control's text is its translation.
+    QString m_caption;
 };
 
 } // namespace ui

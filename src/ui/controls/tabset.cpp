@@ -42,6 +42,14 @@ void TabSet::setTabs(const QStringList &tabs)
     update();
 }
 
+QStringList TabSet::shownItems() const
+{
+    QStringList shown;
+    for (const QString &tab : m_tabs)
+        shown << shownText(tab);
+    return shown;
+}
+
 void TabSet::setTabIndex(int index)
 {
     if (index < 0 || index >= int(m_tabs.size()))
@@ -79,7 +87,7 @@ QList<QRect> TabSet::tabRects() const
     QList<double> texts;
     double textTotal = 0.0;
     for (const QString &tab : m_tabs) {
-        texts.append(metrics.horizontalAdvance(tab) + 1.0);
+        texts.append(metrics.horizontalAdvance(shownText(tab)) + 1.0);
         textTotal += texts.last();
     }
     const int count = int(m_tabs.size());
@@ -113,7 +121,7 @@ QList<ShownText> TabSet::shownTexts() const
     for (int i = 0; i < int(rects.size()); ++i) {
         const QRect tab =
             i == m_tabIndex ? rects[i] : rects[i].adjusted(0, 0, 0, -scaled(UnselectedInset, 0));
-        texts.append({m_tabs[i], textRect(tab), font(), TextFlags, true});
+        texts.append({shownText(m_tabs[i]), textRect(tab), font(), TextFlags, true});
     }
     return texts;
 }
@@ -141,7 +149,7 @@ void TabSet::paintEvent(QPaintEvent * /*event*/)
         painter.drawPolygon(outline);
         painter.setPen(fontColor().toQColor());
         const QRect text = textRect(tab);
-        drawFittingText(painter, text, TextFlags, m_tabs[i]);
+        drawFittingText(painter, text, TextFlags, shownText(m_tabs[i]));
         if (showsFocusFrame(*this) && i == m_marked)
             drawFocusFrame(painter, text.adjusted(-1, 1, 1, -1), selected ? back : unselected);
     }

@@ -27,6 +27,7 @@ public:
     void setTabs(const QStringList &tabs);
     QStringList tabs() const { return m_tabs; }
     QStringList items() const override { return m_tabs; }
+    QStringList shownItems() const override;
 
     int tabIndex() const { return m_tabIndex; }
     // Runs onClick when the selection changes to a tab; selecting the tab
