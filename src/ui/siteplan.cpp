@@ -1,6 +1,7 @@
 #include "ui/siteplan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <QAbstractTextDocumentLayout>
@@ -24,15 +25,29 @@ namespace
     constexpr double ShadeLowLog = -2.0;
     constexpr double ShadeHighLog = 2.0;
 
-    QColor shadeOf(double quotient)
+    // The shading's colours, in this many steps from 0.01 to 100.
+    constexpr int ShadeSteps = 1024;
+
+    QRgb shadeAt(double t)
     {
-        if (!(quotient >= 0.01))
-            return QColor(255, 255, 255, 0);
-        const double t = std::clamp(
-            (std::log10(quotient) - ShadeLowLog) / (ShadeHighLog - ShadeLowLog), 0.0, 1.0);
         // Green (0.01) to yellow (1) to red (100).
         const double hue = 120.0 * (1.0 - t);
-        return QColor::fromHsvF(static_cast<float>(hue / 360.0), 0.85f, 1.0f, 0.75f);
+        return QColor::fromHsvF(static_cast<float>(hue / 360.0), 0.85f, 1.0f, 0.75f).rgba();
+    }
+
+    QRgb shadeOf(double quotient)
+    {
+        static const std::array<QRgb, ShadeSteps + 1> shades = [] {
+            std::array<QRgb, ShadeSteps + 1> out {};
+            for (int i = 0; i <= ShadeSteps; ++i)
+                out[static_cast<std::size_t>(i)] = shadeAt(static_cast<double>(i) / ShadeSteps);
+            return out;
+        }();
+        if (!(quotient >= 0.01))
+            return qRgba(255, 255, 255, 0);
+        const double t = std::clamp(
+            (std::log10(quotient) - ShadeLowLog) / (ShadeHighLog - ShadeLowLog), 0.0, 1.0);
+        return shades[static_cast<std::size_t>(std::lround(t * ShadeSteps))];
     }
 
     // A round length (1, 2 or 5 × 10^n m) near a fifth of the plan's width.
@@ -86,10 +101,12 @@ namespace
                 != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
             return;
         QImage image(columns, rows, QImage::Format_ARGB32);
-        for (int row = 0; row < rows; ++row)
+        for (int row = 0; row < rows; ++row) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(rows - 1 - row));
+            const double *q = quotient.data() + static_cast<std::ptrdiff_t>(row) * columns;
             for (int column = 0; column < columns; ++column)
-                image.setPixelColor(column, rows - 1 - row,
-                    shadeOf(quotient[static_cast<std::size_t>(row * columns + column)]));
+                line[column] = shadeOf(q[column]);
+        }
         p.drawImage(map.area, image);
 
         // Solid and dark at 1, dashed and lighter at 0.5: apart in grey too.
@@ -212,7 +229,7 @@ namespace
         for (int decade = static_cast<int>(ShadeHighLog); decade >= static_cast<int>(ShadeLowLog);
              --decade) {
             const double q = std::pow(10.0, decade);
-            p.fillRect(QRectF(x, y - unit * 1.6, unit * 3, unit * 2), shadeOf(q));
+            p.fillRect(QRectF(x, y - unit * 1.6, unit * 3, unit * 2), QColor::fromRgba(shadeOf(q)));
             p.drawText(QPointF(x + unit * 4, y), QString::number(q));
             y += unit * 2.6;
         }

@@ -237,3 +237,38 @@ TEST(SiteWindow, DraggingAnAntennaMovesItAsOneStep)
 }
 
 } // namespace
+
+namespace
+{
+
+std::size_t cellsOf(const site::PlanGrid &grid)
+{
+    return grid.request.columns * grid.request.rows;
+}
+
+} // namespace
+
+// While a drag goes on the plan is shaded on a quarter of the cells and the tables wait; the
+// drag's end makes both whole, the shading the site calculation's at every cell.
+TEST(SiteWindow, ADragIsDrawnInDraftAndMadeWholeAtItsEnd)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    ui::SitePlanView &plan = window.planView();
+    const std::size_t whole = cellsOf(plan.grid());
+    const QPointF from = plan.pixelAt(0.0, 0.0);
+    const QPointF to = from + QPointF(40, 0);
+    mouse(&plan, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    mouse(&plan, QEvent::MouseMove, to, Qt::LeftButton);
+    EXPECT_GT(window.site().antennas[0].xM, 0.0L);
+    EXPECT_LE(cellsOf(plan.grid()) * 3, whole);
+    EXPECT_EQ(window.antennaTable().item(0, 2)->text(), QStringLiteral("0"));
+
+    mouse(&plan, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    EXPECT_EQ(cellsOf(plan.grid()), whole);
+    EXPECT_EQ(window.antennaTable().item(0, 2)->text(),
+        QString::number(static_cast<double>(window.site().antennas[0].xM), 'g', 6));
+    const site::PlanGrid expected
+        = site::SiteCalculation(window.site()).planGrid(plan.grid().request);
+    EXPECT_EQ(plan.grid().quotient, expected.quotient);
+}

@@ -16,6 +16,8 @@ namespace
     // A cell of the shading takes this many pixels a side; the grid never exceeds the largest
     // the calculation is made fast enough for.
     constexpr double PixelsACell = 2.0;
+    // While a drag goes on: a quarter of the cells, made whole when it ends.
+    constexpr double PixelsADraftCell = 4.0;
     constexpr std::size_t MaximumCells = 500;
     constexpr double NudgeM = 0.1;
     constexpr double LargeNudgeM = 1.0;
@@ -35,10 +37,11 @@ SitePlanView::SitePlanView(Callbacks callbacks, QWidget *parent)
                                             "antennas and points and in the results"));
 }
 
-void SitePlanView::setSite(const site::Site &site, const site::SiteReport &report)
+void SitePlanView::setSite(const site::Site &site, const site::SiteReport &report, bool draft)
 {
     m_site = site;
     m_report = report;
+    m_draft = draft;
     if (!m_fitted)
         fitSite();
     else
@@ -87,8 +90,9 @@ site::PlanGridRequest SitePlanView::viewExtent() const
     r.x1M = cx + halfWidth;
     r.y0M = cy - halfHeight;
     r.y1M = cy + halfHeight;
-    const double cellsWide = std::max(1.0, area.width() / PixelsACell);
-    const double cellsHigh = std::max(1.0, area.height() / PixelsACell);
+    const double pixels = m_draft ? PixelsADraftCell : PixelsACell;
+    const double cellsWide = std::max(1.0, area.width() / pixels);
+    const double cellsHigh = std::max(1.0, area.height() / pixels);
     const double shrink
         = std::min(1.0, static_cast<double>(MaximumCells) / std::max(cellsWide, cellsHigh));
     r.columns = std::max<std::size_t>(1, static_cast<std::size_t>(cellsWide * shrink));

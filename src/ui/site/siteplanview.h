@@ -39,8 +39,9 @@ public:
 
     explicit SitePlanView(Callbacks callbacks, QWidget *parent = nullptr);
 
-    // The site and its report as they now stand; the plan's grid is worked out again.
-    void setSite(const site::Site &site, const site::SiteReport &report);
+    // The site and its report as they now stand; the plan's grid is worked out again, with
+    // `draft` (while a drag goes on) at a quarter of its cells.
+    void setSite(const site::Site &site, const site::SiteReport &report, bool draft = false);
     void setSelection(const SiteSelection &selection);
     const SiteSelection &selection() const { return m_selection; }
     void setCategory(std::size_t category);
@@ -83,6 +84,7 @@ private:
     site::PlanPosition m_centre;
     double m_metresPerPixel = 0.1;
     bool m_fitted = false;
+    bool m_draft = false;
     // A drag in progress: of the selection (moving it) or of the plan (panning).
     enum class Drag { None, Item, Plan };
     Drag m_drag = Drag::None;

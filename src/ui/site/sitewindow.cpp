@@ -141,12 +141,7 @@ SiteWindow::SiteWindow(TForm1 &form)
         [this](const SiteSelection &s, site::PlanPosition to, int drag) {
             moveSelection(s, to, drag);
         },
-        [this] {
-            if (m_dragging) {
-                m_dragging = false;
-                refresh();
-            }
-        } });
+        [this] { endDrag(); } });
     m_antennaTable
         = table({ QStringLiteral("Name"), QStringLiteral("Station"), QStringLiteral("x (m)"),
                     QStringLiteral("y (m)"), QStringLiteral("Height (m)"),
@@ -509,6 +504,14 @@ void SiteWindow::edit(
     m_undo.push(new SiteEdit(*this, text, m_site, std::move(after), merge));
 }
 
+void SiteWindow::endDrag()
+{
+    if (m_dragging) {
+        m_dragging = false;
+        refresh();
+    }
+}
+
 void SiteWindow::showSite(const site::Site &site)
 {
     m_site = site;
@@ -576,8 +579,13 @@ void SiteWindow::refresh()
         : m_site.points.size();
     if (m_selection.kind != SiteSelection::Kind::None && m_selection.index >= count)
         m_selection = {};
-    m_plan->setSite(m_site, m_report);
+    m_plan->setSite(m_site, m_report, m_dragging);
     m_plan->setSelection(m_selection);
+    updateTitle();
+    // The results and the tables follow at the drag's end: laying them out again at every
+    // step would take most of a frame.
+    if (m_dragging)
+        return;
     m_results->setHtml(QString::fromStdString(site::siteReportHtml(m_report)));
 
     m_filling = true;
@@ -586,7 +594,6 @@ void SiteWindow::refresh()
     m_patterns->setChecked(m_site.patterns);
     m_filling = false;
     fillTables();
-    updateTitle();
 }
 
 void SiteWindow::fillTables()

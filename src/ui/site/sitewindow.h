@@ -66,6 +66,9 @@ public:
     // One step of undo: `change` applied to a copy of the site. Steps of one `merge` number
     // (a drag) are undone together; -1 merges with nothing.
     void edit(const QString &text, const std::function<void(site::Site &)> &change, int merge = -1);
+    // The drag under way has ended: the report, the plan, the results and the tables made
+    // whole again (during a drag only the plan follows, coarser).
+    void endDrag();
 
     // Shows the site as given (undo and redo put it back through here).
     void showSite(const site::Site &site);
