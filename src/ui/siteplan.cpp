@@ -65,19 +65,19 @@ namespace
     const QColor HalfContourColour(230, 120, 0);
 
     // The cell edges between a cell at most `level` and one above it.
-    QPainterPath contourAt(const SitePlanMapping &map, const std::vector<double> &quotient,
-        int columns, int rows, double level)
+    QPainterPath contourAt(const QRectF &area, const std::vector<double> &quotient, int columns,
+        int rows, double level)
     {
-        const double dx = map.area.width() / columns;
-        const double dy = map.area.height() / rows;
+        const double dx = area.width() / columns;
+        const double dy = area.height() / rows;
         const auto above = [&](int column, int row) {
             return quotient[static_cast<std::size_t>(row * columns + column)] > level;
         };
         QPainterPath contour;
         for (int row = 0; row < rows; ++row)
             for (int column = 0; column < columns; ++column) {
-                const double left = map.area.left() + column * dx;
-                const double top = map.area.bottom() - (row + 1) * dy;
+                const double left = area.left() + column * dx;
+                const double top = area.bottom() - (row + 1) * dy;
                 if (column + 1 < columns && above(column, row) != above(column + 1, row)) {
                     contour.moveTo(left + dx, top);
                     contour.lineTo(left + dx, top + dy);
@@ -93,30 +93,9 @@ namespace
     void paintShading(QPainter &p, const SitePlanMapping &map, const site::PlanGrid &grid,
         const SitePlanOptions &options)
     {
-        const auto columns = static_cast<int>(grid.request.columns);
-        const auto rows = static_cast<int>(grid.request.rows);
-        const std::vector<double> &quotient = grid.quotient[options.category];
-        if (columns <= 0 || rows <= 0
-            || quotient.size()
-                != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
-            return;
-        QImage image(columns, rows, QImage::Format_ARGB32);
-        for (int row = 0; row < rows; ++row) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(rows - 1 - row));
-            const double *q = quotient.data() + static_cast<std::ptrdiff_t>(row) * columns;
-            for (int column = 0; column < columns; ++column)
-                line[column] = shadeOf(q[column]);
-        }
-        p.drawImage(map.area, image);
-
-        // Solid and dark at 1, dashed and lighter at 0.5: apart in grey too.
-        const double width = std::max(1.0, map.scale * 0.08);
-        if (options.halfContour) {
-            p.setPen(QPen(HalfContourColour, width, Qt::DashLine));
-            p.drawPath(contourAt(map, quotient, columns, rows, 0.5));
-        }
-        p.setPen(QPen(ContourColour, width * 1.5));
-        p.drawPath(contourAt(map, quotient, columns, rows, 1.0));
+        paintQuotientShading(p, map.area, grid.quotient[options.category],
+            static_cast<int>(grid.request.columns), static_cast<int>(grid.request.rows),
+            options.halfContour, std::max(1.0, map.scale * 0.08));
     }
 
     void label(QPainter &p, const QPointF &at, const QString &text)
@@ -256,6 +235,30 @@ namespace
     }
 
 } // namespace
+
+void paintQuotientShading(QPainter &p, const QRectF &area, const std::vector<double> &quotient,
+    int columns, int rows, bool halfContour, double lineWidth)
+{
+    if (columns <= 0 || rows <= 0
+        || quotient.size() != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
+        return;
+    QImage image(columns, rows, QImage::Format_ARGB32);
+    for (int row = 0; row < rows; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(rows - 1 - row));
+        const double *q = quotient.data() + static_cast<std::ptrdiff_t>(row) * columns;
+        for (int column = 0; column < columns; ++column)
+            line[column] = shadeOf(q[column]);
+    }
+    p.drawImage(area, image);
+
+    // Solid and dark at 1, dashed and lighter at 0.5: apart in grey too.
+    if (halfContour) {
+        p.setPen(QPen(HalfContourColour, lineWidth, Qt::DashLine));
+        p.drawPath(contourAt(area, quotient, columns, rows, 0.5));
+    }
+    p.setPen(QPen(ContourColour, lineWidth * 1.5));
+    p.drawPath(contourAt(area, quotient, columns, rows, 1.0));
+}
 
 QPointF SitePlanMapping::at(double xM, double yM) const
 {

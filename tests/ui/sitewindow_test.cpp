@@ -2,11 +2,16 @@
 // calculation, saving and opening, undo and redo, the question before changes are lost, and
 // moving an antenna by mouse and keyboard.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -271,4 +276,55 @@ TEST(SiteWindow, ADragIsDrawnInDraftAndMadeWholeAtItsEnd)
     const site::PlanGrid expected
         = site::SiteCalculation(window.site()).planGrid(plan.grid().request);
     EXPECT_EQ(plan.grid().quotient, expected.quotient);
+}
+
+// The side view along a bearing through the chosen antenna: its cells are the calculation's
+// quotients at their centres, along the line through that antenna and upwards from the ground.
+TEST(SiteWindow, TheSideViewShowsTheCalculationsQuotientAlongTheBearing)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    window.addStation();
+    window.edit(QStringLiteral("Move antenna"), [](site::Site &s) {
+        s.antennas[1].xM = 6.0L;
+        s.antennas[1].yM = -2.0L;
+        s.antennas[1].heightM = 4.0L;
+    });
+    window.views().setCurrentIndex(1);
+    window.sideViewAntenna().setCurrentIndex(1);
+    window.sideViewBearing().setValue(60.0);
+    ui::SiteSectionView &side = window.sideView();
+    EXPECT_EQ(side.antenna(), 1u);
+    EXPECT_EQ(side.bearing(), 60.0);
+
+    const site::SectionGrid &grid = side.section();
+    const site::SectionRequest &r = grid.request;
+    ASSERT_GT(r.columns, 10u);
+    ASSERT_GT(r.rows, 10u);
+    EXPECT_EQ(r.bottomM, 0.0);
+    EXPECT_GT(r.topM, 4.0);
+    // The line runs through the antenna along 60°.
+    EXPECT_NEAR((r.xFromM + r.xToM) / 2.0, 6.0, 1e-9);
+    EXPECT_NEAR((r.yFromM + r.yToM) / 2.0, -2.0, 1e-9);
+    EXPECT_NEAR(
+        std::atan2(r.xToM - r.xFromM, r.yToM - r.yFromM) * 180.0 / 3.14159265358979, 60.0, 1e-9);
+
+    const site::SiteCalculation calculation(window.site());
+    EXPECT_EQ(grid.quotient, calculation.sectionGrid(r).quotient);
+    for (const auto &[column, row] : { std::pair<std::size_t, std::size_t> { 0, 0 },
+             { r.columns / 2 + 3, r.rows / 3 }, { r.columns - 1, r.rows - 1 } }) {
+        const double t = (static_cast<double>(column) + 0.5) / static_cast<double>(r.columns);
+        const double height = r.bottomM
+            + (static_cast<double>(row) + 0.5) * (r.topM - r.bottomM) / static_cast<double>(r.rows);
+        const site::Position at { r.xFromM + (r.xToM - r.xFromM) * t,
+            r.yFromM + (r.yToM - r.yFromM) * t, height };
+        const double expected = static_cast<double>(
+            calculation.exposureAt(at).of(core::Category::GeneralPublic).quotients.largest());
+        EXPECT_NEAR(grid.quotient[0][row * r.columns + column], expected, expected * 1e-9 + 1e-15)
+            << column << ", " << row;
+    }
+
+    // An edit of the site is followed.
+    window.edit(QStringLiteral("Move antenna"), [](site::Site &s) { s.antennas[1].xM = 8.0L; });
+    EXPECT_NEAR((side.section().request.xFromM + side.section().request.xToM) / 2.0, 8.0, 1e-9);
 }

@@ -174,7 +174,7 @@ SiteWindow::SiteWindow(TForm1 &form)
     tabs->addTab(m_results, QStringLiteral("&Results"));
 
     auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(m_plan);
+    splitter->addWidget(buildViews());
     splitter->addWidget(tabs);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
@@ -306,6 +306,64 @@ void SiteWindow::buildMenus()
         [this] { m_plan->fitSite(); });
     add(view, QStringLiteral("Zoom &in"), QKeySequence::ZoomIn, [this] { m_plan->zoom(1.25); });
     add(view, QStringLiteral("Zoom &out"), QKeySequence::ZoomOut, [this] { m_plan->zoom(0.8); });
+}
+
+QWidget *SiteWindow::buildViews()
+{
+    m_section = new SiteSectionView;
+    m_sectionAntenna = new QComboBox;
+    m_sectionAntenna->setAccessibleName(QStringLiteral("Side view through antenna"));
+    m_bearing = new QDoubleSpinBox;
+    m_bearing->setRange(0.0, 360.0);
+    m_bearing->setDecimals(1);
+    m_bearing->setWrapping(true);
+    m_bearing->setSuffix(QStringLiteral(" °"));
+    m_bearing->setAccessibleName(QStringLiteral("Side view bearing"));
+    connect(m_sectionAntenna, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_filling || index < 0)
+            return;
+        const auto i = static_cast<std::size_t>(index);
+        m_section->setAntenna(i);
+        // Along the antenna's beam at first.
+        if (i < m_site.antennas.size())
+            m_bearing->setValue(static_cast<double>(
+                std::fmod(std::fmod(m_site.antennas[i].azimuthDeg, 360.0L) + 360.0L, 360.0L)));
+    });
+    connect(m_bearing, &QDoubleSpinBox::valueChanged, this,
+        [this](double degrees) { m_section->setBearing(degrees); });
+
+    auto *side = new QWidget;
+    auto *sideLayout = new QVBoxLayout(side);
+    auto *choice = new QHBoxLayout;
+    auto *antennaLabel = new QLabel(QStringLiteral("Through a&ntenna"));
+    antennaLabel->setBuddy(m_sectionAntenna);
+    auto *bearingLabel = new QLabel(QStringLiteral("&Bearing"));
+    bearingLabel->setBuddy(m_bearing);
+    choice->addWidget(antennaLabel);
+    choice->addWidget(m_sectionAntenna, 1);
+    choice->addWidget(bearingLabel);
+    choice->addWidget(m_bearing);
+    sideLayout->addLayout(choice);
+    sideLayout->addWidget(m_section, 1);
+
+    m_views = new QTabWidget;
+    m_views->addTab(m_plan, QStringLiteral("&Plan"));
+    m_views->addTab(side, QStringLiteral("Si&de view"));
+    return m_views;
+}
+
+void SiteWindow::fillSideView()
+{
+    m_filling = true;
+    const int chosen = std::max(0, m_sectionAntenna->currentIndex());
+    m_sectionAntenna->clear();
+    for (const site::SiteAntenna &a : m_site.antennas)
+        m_sectionAntenna->addItem(QString::fromStdString(a.name));
+    const int index = std::min(chosen, m_sectionAntenna->count() - 1);
+    m_sectionAntenna->setCurrentIndex(index);
+    m_filling = false;
+    m_section->setAntenna(static_cast<std::size_t>(std::max(index, 0)));
+    m_section->setSite(m_site);
 }
 
 site::SiteAntenna SiteWindow::stationAntenna() const
@@ -559,6 +617,7 @@ void SiteWindow::setCategory(core::Category category)
     m_categoryChoice->setCurrentIndex(static_cast<int>(site::categoryIndex(category)));
     m_filling = false;
     m_plan->setCategory(site::categoryIndex(category));
+    m_section->setCategory(site::categoryIndex(category));
 }
 
 void SiteWindow::refresh()
@@ -581,6 +640,7 @@ void SiteWindow::refresh()
         m_selection = {};
     m_plan->setSite(m_site, m_report, m_dragging);
     m_plan->setSelection(m_selection);
+    fillSideView();
     updateTitle();
     // The results and the tables follow at the drag's end: laying them out again at every
     // step would take most of a frame.

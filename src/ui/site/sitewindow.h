@@ -15,10 +15,12 @@
 #include "site/site.h"
 #include "site/sitereport.h"
 #include "ui/site/siteplanview.h"
+#include "ui/site/sitesectionview.h"
 
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QTabWidget;
 class QTableWidget;
 class QTextBrowser;
 
@@ -41,6 +43,11 @@ public:
     bool isModified() const { return !m_undo.isClean(); }
     QUndoStack &undoStack() { return m_undo; }
     SitePlanView &planView() { return *m_plan; }
+    SiteSectionView &sideView() { return *m_section; }
+    // The tabs of the plan and the side view; the side view's antenna and bearing.
+    QTabWidget &views() { return *m_views; }
+    QComboBox &sideViewAntenna() { return *m_sectionAntenna; }
+    QDoubleSpinBox &sideViewBearing() { return *m_bearing; }
     QTableWidget &antennaTable() { return *m_antennaTable; }
     QTableWidget &pointTable() { return *m_pointTable; }
     const SiteSelection &selection() const { return m_selection; }
@@ -95,6 +102,8 @@ private:
     void warn(const QString &text);
     void buildMenus();
     QWidget *buildControls();
+    QWidget *buildViews();
+    void fillSideView();
 
     TForm1 &m_form;
     site::Site m_site;
@@ -107,6 +116,10 @@ private:
     bool m_dragging = false;
 
     SitePlanView *m_plan = nullptr;
+    SiteSectionView *m_section = nullptr;
+    QTabWidget *m_views = nullptr;
+    QComboBox *m_sectionAntenna = nullptr;
+    QDoubleSpinBox *m_bearing = nullptr;
     QTableWidget *m_antennaTable = nullptr;
     QTableWidget *m_pointTable = nullptr;
     QTextBrowser *m_results = nullptr;
