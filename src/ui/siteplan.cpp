@@ -119,9 +119,8 @@ namespace
                 const QPointF wire(std::cos(az), std::sin(az));
                 p.drawLine(centre - wire * unit * 3, centre + wire * unit * 3);
             }
-            if (a.pattern != site::PatternModel::Vertical
-                && a.pattern != site::PatternModel::MainBeam) {
-                const QPointF tip = centre + beam * unit * 6;
+            if (const std::optional<QPointF> beamTip = sitePlanBeamTip(map, a, unit)) {
+                const QPointF tip = *beamTip;
                 p.drawLine(centre, tip);
                 const QPointF side(-beam.y(), beam.x());
                 QPolygonF head;
@@ -269,6 +268,16 @@ site::PlanPosition SitePlanMapping::position(const QPointF &point) const
 {
     return { static_cast<long double>(x0M + (point.x() - area.left()) / scale),
         static_cast<long double>(y0M + (area.bottom() - point.y()) / scale) };
+}
+
+std::optional<QPointF> sitePlanBeamTip(
+    const SitePlanMapping &map, const site::AntennaRow &a, double unit)
+{
+    if (a.pattern == site::PatternModel::Vertical || a.pattern == site::PatternModel::MainBeam)
+        return std::nullopt;
+    const double az = static_cast<double>(a.azimuthDeg) * Pi / 180.0;
+    const QPointF beam(std::sin(az), -std::cos(az)); // on the page, y down
+    return map.at(static_cast<double>(a.xM), static_cast<double>(a.yM)) + beam * unit * 6;
 }
 
 QRectF sitePlanArea(const QRectF &area)

@@ -42,6 +42,11 @@ struct SitePlanMapping {
     site::PlanPosition position(const QPointF &at) const;
 };
 
+// Where an antenna's beam arrow ends, its handle for turning the beam; none for an antenna
+// drawn without one (a vertical, or any antenna with patterns off).
+std::optional<QPointF> sitePlanBeamTip(
+    const SitePlanMapping &map, const site::AntennaRow &antenna, double unit);
+
 // The part of the area the plan takes; the legend takes the rest.
 QRectF sitePlanArea(const QRectF &area);
 SitePlanMapping sitePlanMapping(const QRectF &area, const site::PlanGridRequest &extent);

@@ -328,3 +328,81 @@ TEST(SiteWindow, TheSideViewShowsTheCalculationsQuotientAlongTheBearing)
     window.edit(QStringLiteral("Move antenna"), [](site::Site &s) { s.antennas[1].xM = 8.0L; });
     EXPECT_NEAR((side.section().request.xFromM + side.section().request.xToM) / 2.0, 8.0, 1e-9);
 }
+
+// The beam's handle, its arrow's tip, turns it toward the pointer; the turn is one step of undo
+// and moves nothing.
+TEST(SiteWindow, TurningABeamByItsHandle)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    ASSERT_TRUE(window.openFile(QStringLiteral(ZONERAD_SITE_FIXTURE)));
+    ui::SitePlanView &plan = window.planView();
+    const site::SiteAntenna before = window.site().antennas[0];
+    ASSERT_EQ(before.azimuthDeg, 90.0L);
+    const std::optional<QPointF> handle = plan.beamHandle(0);
+    ASSERT_TRUE(handle);
+    EXPECT_FALSE(plan.beamHandle(1)); // the vertical has none
+
+    // Round to the south-west and on to the south.
+    drag(&plan, *handle, plan.pixelAt(-4.0, -4.0));
+    EXPECT_EQ(window.site().antennas[0].azimuthDeg, 225.0L);
+    drag(&plan, *plan.beamHandle(0), plan.pixelAt(0.0, -6.0));
+    const site::SiteAntenna &a = window.site().antennas[0];
+    EXPECT_EQ(a.azimuthDeg, 180.0L);
+    EXPECT_EQ(a.xM, before.xM);
+    EXPECT_EQ(a.yM, before.yM);
+    EXPECT_EQ(window.antennaTable().item(0, 5)->text(), QStringLiteral("180"));
+    EXPECT_EQ(window.report().antennas[0].azimuthDeg, 180.0L);
+
+    window.undoStack().undo();
+    EXPECT_EQ(window.site().antennas[0].azimuthDeg, 225.0L);
+    window.undoStack().undo();
+    EXPECT_EQ(window.site().antennas[0].azimuthDeg, 90.0L);
+}
+
+// Double-clicking an antenna loads its station in the main window, from its station file or
+// from the bytes the site keeps; the main window's station then goes back to that antenna.
+TEST(SiteWindow, DoubleClickingAnAntennaOpensItsStationInTheMainWindow)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    ASSERT_TRUE(window.openFile(QStringLiteral(ZONERAD_SITE_FIXTURE)));
+    ui::SitePlanView &plan = window.planView();
+    const auto doubleClick = [&](double x, double y) {
+        const QPointF at = plan.pixelAt(x, y);
+        mouse(&plan, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        mouse(&plan, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        mouse(&plan, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+        mouse(&plan, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    };
+    const site::Site opened = window.site();
+    ASSERT_EQ(opened.antennas[2].stationFile, "yagi.zrd");
+
+    doubleClick(3.0, -2.0);
+    EXPECT_EQ(window.linkedAntenna(), std::optional<std::size_t>(2));
+    EXPECT_TRUE(w.form->stationFilePath().endsWith(QStringLiteral("yagi.zrd")));
+    EXPECT_EQ(w.form->reportStation().FrequencyMHz, opened.antennas[2].station.FrequencyMHz);
+
+    doubleClick(0.0, 0.0);
+    EXPECT_EQ(window.linkedAntenna(), std::optional<std::size_t>(0));
+    EXPECT_TRUE(w.form->stationFilePath().isEmpty());
+    EXPECT_EQ(w.form->reportStation().FrequencyMHz, opened.antennas[0].station.FrequencyMHz);
+    EXPECT_NE(opened.antennas[0].station.FrequencyMHz, opened.antennas[2].station.FrequencyMHz);
+    EXPECT_FALSE(window.isModified());
+
+    // Taken back into the antenna last opened (not the one selected): its station is the main
+    // window's, its name and placement its own.
+    doubleClick(3.0, -2.0);
+    window.select({ SiteSelection::Kind::Antenna, 0 });
+    window.takeMainWindowStation();
+    const site::SiteAntenna &yagi = window.site().antennas[2];
+    EXPECT_EQ(yagi.station.FrequencyMHz, opened.antennas[2].station.FrequencyMHz);
+    EXPECT_TRUE(yagi.stationFile.empty());
+    EXPECT_EQ(yagi.name, opened.antennas[2].name);
+    EXPECT_EQ(yagi.xM, opened.antennas[2].xM);
+    EXPECT_EQ(
+        window.site().antennas[0].station.FrequencyMHz, opened.antennas[0].station.FrequencyMHz);
+    window.undoStack().undo();
+    EXPECT_EQ(window.site().antennas[2].stationFile, "yagi.zrd");
+    EXPECT_FALSE(window.isModified());
+}

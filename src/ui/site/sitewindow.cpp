@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -141,7 +142,14 @@ SiteWindow::SiteWindow(TForm1 &form)
         [this](const SiteSelection &s, site::PlanPosition to, int drag) {
             moveSelection(s, to, drag);
         },
-        [this] { endDrag(); } });
+        [this] { endDrag(); },
+        [this](std::size_t antenna, long double azimuthDeg, int drag) {
+            if (antenna < m_site.antennas.size())
+                edit(
+                    QStringLiteral("Turn beam"),
+                    [=](site::Site &s) { s.antennas[antenna].azimuthDeg = azimuthDeg; }, drag);
+        },
+        [this](std::size_t antenna) { openInMainWindow(antenna); } });
     m_antennaTable
         = table({ QStringLiteral("Name"), QStringLiteral("Station"), QStringLiteral("x (m)"),
                     QStringLiteral("y (m)"), QStringLiteral("Height (m)"),
@@ -300,6 +308,8 @@ void SiteWindow::buildMenus()
     });
     add(editMenu, QStringLiteral("&Delete the selection"), QKeySequence::Delete,
         [this] { removeSelection(); });
+    add(editMenu, QStringLiteral("Take the main window's &station"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), [this] { takeMainWindowStation(); });
 
     QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
     add(view, QStringLiteral("&Whole site"), QKeySequence(Qt::CTRL | Qt::Key_0),
@@ -391,6 +401,7 @@ void SiteWindow::startWith(site::Site site, const QString &path)
     m_site = std::move(site);
     m_filePath = path;
     m_selection = {};
+    m_linkedAntenna.reset();
     m_undo.clear();
     refresh();
     m_plan->fitSite();
@@ -562,6 +573,53 @@ void SiteWindow::edit(
     m_undo.push(new SiteEdit(*this, text, m_site, std::move(after), merge));
 }
 
+void SiteWindow::openInMainWindow(std::size_t antenna)
+{
+    if (antenna >= m_site.antennas.size())
+        return;
+    const site::SiteAntenna &a = m_site.antennas[antenna];
+    // A station file named by the site is read from its file (relative to the site file's
+    // folder); one kept in the site, from the bytes kept.
+    QString path;
+    if (!a.stationFile.empty()) {
+        const QString folder
+            = m_filePath.isEmpty() ? QDir::currentPath() : QFileInfo(m_filePath).absolutePath();
+        path = QDir(folder).absoluteFilePath(QString::fromStdString(a.stationFile));
+    }
+    const QByteArray embedded(reinterpret_cast<const char *>(a.stationRecord.data()),
+        static_cast<qsizetype>(a.stationRecord.size()));
+    if (!m_form.openSiteStation(path, embedded, QString::fromStdString(a.name)))
+        return;
+    m_linkedAntenna = antenna;
+    m_form.raise();
+    m_form.activateWindow();
+    statusBar()->showMessage(QStringLiteral("%1 is open in the main window; Edit > Take the main "
+                                            "window's station brings its changes back here.")
+                                 .arg(QString::fromStdString(a.name)));
+}
+
+void SiteWindow::takeMainWindowStation()
+{
+    const std::size_t antenna = m_linkedAntenna.value_or(
+        m_selection.kind == SiteSelection::Kind::Antenna ? m_selection.index
+                                                         : m_site.antennas.size());
+    if (antenna >= m_site.antennas.size()) {
+        statusBar()->showMessage(QStringLiteral("Select the antenna to take the main window's "
+                                                "station for."));
+        return;
+    }
+    // The antenna keeps its name and placement; its station becomes the main window's, kept
+    // in the site.
+    const site::SiteAntenna station = stationAntenna();
+    edit(QStringLiteral("Take the main window's station"), [&](site::Site &s) {
+        site::SiteAntenna &a = s.antennas[antenna];
+        a.station = station.station;
+        a.stationRecord = station.stationRecord;
+        a.spareContent = station.spareContent;
+        a.stationFile.clear();
+    });
+}
+
 void SiteWindow::endDrag()
 {
     if (m_dragging) {
@@ -638,6 +696,8 @@ void SiteWindow::refresh()
         : m_site.points.size();
     if (m_selection.kind != SiteSelection::Kind::None && m_selection.index >= count)
         m_selection = {};
+    if (m_linkedAntenna && *m_linkedAntenna >= m_site.antennas.size())
+        m_linkedAntenna.reset();
     m_plan->setSite(m_site, m_report, m_dragging);
     m_plan->setSelection(m_selection);
     fillSideView();

@@ -8,6 +8,7 @@
 // Ctrl+L ("Site plan…").
 
 #include <functional>
+#include <optional>
 
 #include <QMainWindow>
 #include <QUndoStack>
@@ -69,6 +70,13 @@ public:
     void addStation();
     void addPoint(const site::SitePoint &point);
     void removeSelection();
+    // The antenna's station opened in the main window (as a station file's load; double-click
+    // in the plan), remembered as the antenna the main window's station goes back to.
+    void openInMainWindow(std::size_t antenna);
+    // The main window's station as it now stands for that antenna (or the selected one), its
+    // name and placement kept: one step of undo.
+    void takeMainWindowStation();
+    std::optional<std::size_t> linkedAntenna() const { return m_linkedAntenna; }
 
     // One step of undo: `change` applied to a copy of the site. Steps of one `merge` number
     // (a drag) are undone together; -1 merges with nothing.
@@ -114,6 +122,7 @@ private:
     core::Category m_category = core::Category::GeneralPublic;
     bool m_filling = false;
     bool m_dragging = false;
+    std::optional<std::size_t> m_linkedAntenna;
 
     SitePlanView *m_plan = nullptr;
     SiteSectionView *m_section = nullptr;
