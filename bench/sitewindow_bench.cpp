@@ -1,7 +1,8 @@
-// The site window while an antenna is dragged, offscreen: one step of a drag (the edit, the site
-// report made again, the view's plan grid worked out again, the tables filled) and the plan
-// repainted, on the four antennas of the site fixture. A step within one frame (16 ms) keeps the
-// drag smooth.
+// The site window while an antenna is dragged, offscreen, on the four antennas of the site
+// fixture: one step of a drag (the edit, the site report made again on its coarser grid, the
+// view's plan grid worked out again at a quarter of its cells) and the plan repainted; and the
+// drag's end (the report, the whole plan grid, the results and the tables). A step within one
+// frame (16 ms) keeps the drag smooth.
 
 #include <QCoreApplication>
 
@@ -14,7 +15,8 @@
 namespace
 {
 
-void BM_DragAnAntennaOneStep(benchmark::State &state)
+// state.range(0): 1 measures the drag's end after each step as well.
+void BM_DragAnAntenna(benchmark::State &state)
 {
     uitest::SilentDialogs dialogs;
     ui::TForm1 form;
@@ -28,11 +30,15 @@ void BM_DragAnAntennaOneStep(benchmark::State &state)
         state.SkipWithError("the site fixture did not open");
         return;
     }
+    const bool end = state.range(0) == 1;
     int step = 0;
     for (auto _ : state) {
         const long double x = 0.05L * static_cast<long double>(step++ % 40);
         window.edit(
-            QStringLiteral("Move antenna"), [x](site::Site &s) { s.antennas[0].xM = x; }, 1);
+            QStringLiteral("Move antenna"), [x](site::Site &s) { s.antennas[0].xM = x; },
+            end ? step : 1);
+        if (end)
+            window.endDrag();
         benchmark::DoNotOptimize(window.planView().grab());
     }
     state.counters["cells"] = static_cast<double>(
@@ -41,4 +47,4 @@ void BM_DragAnAntennaOneStep(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_DragAnAntennaOneStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragAnAntenna)->ArgName("withEnd")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -72,6 +72,18 @@ namespace
         return squared(std::cos(kh * cosTheta) - cosKh) / sin2;
     }
 
+    // 1 over the largest of the monopole's elevation pattern, searched every 90/4000 degrees.
+    long double monopoleScale(long double lengthWavelengths)
+    {
+        const long double kh = 2.0L * Pi<long double> * lengthWavelengths;
+        const long double cosKh = std::cos(kh);
+        long double largest = 0.0L;
+        for (int i = 0; i <= 4000; ++i)
+            largest = std::max(
+                largest, monopole(kh, cosKh, std::cos(Pi<long double> / 2.0L * i / 4000.0L)));
+        return largest > 0.0L ? 1.0L / largest : 0.0L;
+    }
+
     // Relative gain of the F.699 envelope at φ degrees off the axis.
     template <class T> T dishEnvelope(const Source<T> &s, T cosPhi)
     {
@@ -207,13 +219,7 @@ namespace
         const long double kh = 2.0L * Pi<long double> * m.verticalLengthWavelengths;
         s.kh = static_cast<T>(kh);
         s.cosKh = static_cast<T>(std::cos(kh));
-        if (m.pattern == PatternModel::Vertical) {
-            long double largest = 0.0L;
-            for (int i = 0; i <= 4000; ++i)
-                largest = std::max(largest,
-                    monopole(kh, std::cos(kh), std::cos(Pi<long double> / 2.0L * i / 4000.0L)));
-            s.verticalScale = largest > 0.0L ? static_cast<T>(1.0L / largest) : T(0);
-        }
+        s.verticalScale = static_cast<T>(m.verticalScale);
         const long double dl = m.diameterOverWavelength;
         if (dl > 0.0L) {
             const long double g1 = 2.0L + 15.0L * std::log10(dl);
@@ -419,6 +425,7 @@ namespace
                 m.pattern = PatternModel::Vertical;
                 m.verticalLengthWavelengths = VerticalLengthsWavelengths[static_cast<std::size_t>(
                     std::clamp(in.lowGain.verticalIndex, 0, 3))];
+                m.verticalScale = monopoleScale(m.verticalLengthWavelengths);
                 break;
             case engine::LowGainType::TriBand: {
                 // The beam widths the window gives a single Yagi of the beam's gain.

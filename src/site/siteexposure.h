@@ -104,6 +104,8 @@ struct AntennaModel {
     long double frontToBackDb = DefaultFrontToBackDb;
     long double diameterOverWavelength = 0.0L;
     long double verticalLengthWavelengths = 0.0L;
+    // A vertical: 1 over the largest of its elevation pattern, which scales it to 1.
+    long double verticalScale = 0.0L;
     // Position of the centre and the main beam's direction.
     long double xM = 0.0L, yM = 0.0L, zM = 0.0L;
     long double azimuthDeg = 0.0L, tiltDeg = 0.0L;

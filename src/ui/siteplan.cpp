@@ -1,6 +1,7 @@
 #include "ui/siteplan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <QAbstractTextDocumentLayout>
@@ -24,15 +25,29 @@ namespace
     constexpr double ShadeLowLog = -2.0;
     constexpr double ShadeHighLog = 2.0;
 
-    QColor shadeOf(double quotient)
+    // The shading's colours, in this many steps from 0.01 to 100.
+    constexpr int ShadeSteps = 1024;
+
+    QRgb shadeAt(double t)
     {
-        if (!(quotient >= 0.01))
-            return QColor(255, 255, 255, 0);
-        const double t = std::clamp(
-            (std::log10(quotient) - ShadeLowLog) / (ShadeHighLog - ShadeLowLog), 0.0, 1.0);
         // Green (0.01) to yellow (1) to red (100).
         const double hue = 120.0 * (1.0 - t);
-        return QColor::fromHsvF(static_cast<float>(hue / 360.0), 0.85f, 1.0f, 0.75f);
+        return QColor::fromHsvF(static_cast<float>(hue / 360.0), 0.85f, 1.0f, 0.75f).rgba();
+    }
+
+    QRgb shadeOf(double quotient)
+    {
+        static const std::array<QRgb, ShadeSteps + 1> shades = [] {
+            std::array<QRgb, ShadeSteps + 1> out {};
+            for (int i = 0; i <= ShadeSteps; ++i)
+                out[static_cast<std::size_t>(i)] = shadeAt(static_cast<double>(i) / ShadeSteps);
+            return out;
+        }();
+        if (!(quotient >= 0.01))
+            return qRgba(255, 255, 255, 0);
+        const double t = std::clamp(
+            (std::log10(quotient) - ShadeLowLog) / (ShadeHighLog - ShadeLowLog), 0.0, 1.0);
+        return shades[static_cast<std::size_t>(std::lround(t * ShadeSteps))];
     }
 
     // A round length (1, 2 or 5 × 10^n m) near a fifth of the plan's width.
@@ -50,19 +65,19 @@ namespace
     const QColor HalfContourColour(230, 120, 0);
 
     // The cell edges between a cell at most `level` and one above it.
-    QPainterPath contourAt(const SitePlanMapping &map, const std::vector<double> &quotient,
-        int columns, int rows, double level)
+    QPainterPath contourAt(const QRectF &area, const std::vector<double> &quotient, int columns,
+        int rows, double level)
     {
-        const double dx = map.area.width() / columns;
-        const double dy = map.area.height() / rows;
+        const double dx = area.width() / columns;
+        const double dy = area.height() / rows;
         const auto above = [&](int column, int row) {
             return quotient[static_cast<std::size_t>(row * columns + column)] > level;
         };
         QPainterPath contour;
         for (int row = 0; row < rows; ++row)
             for (int column = 0; column < columns; ++column) {
-                const double left = map.area.left() + column * dx;
-                const double top = map.area.bottom() - (row + 1) * dy;
+                const double left = area.left() + column * dx;
+                const double top = area.bottom() - (row + 1) * dy;
                 if (column + 1 < columns && above(column, row) != above(column + 1, row)) {
                     contour.moveTo(left + dx, top);
                     contour.lineTo(left + dx, top + dy);
@@ -78,28 +93,9 @@ namespace
     void paintShading(QPainter &p, const SitePlanMapping &map, const site::PlanGrid &grid,
         const SitePlanOptions &options)
     {
-        const auto columns = static_cast<int>(grid.request.columns);
-        const auto rows = static_cast<int>(grid.request.rows);
-        const std::vector<double> &quotient = grid.quotient[options.category];
-        if (columns <= 0 || rows <= 0
-            || quotient.size()
-                != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
-            return;
-        QImage image(columns, rows, QImage::Format_ARGB32);
-        for (int row = 0; row < rows; ++row)
-            for (int column = 0; column < columns; ++column)
-                image.setPixelColor(column, rows - 1 - row,
-                    shadeOf(quotient[static_cast<std::size_t>(row * columns + column)]));
-        p.drawImage(map.area, image);
-
-        // Solid and dark at 1, dashed and lighter at 0.5: apart in grey too.
-        const double width = std::max(1.0, map.scale * 0.08);
-        if (options.halfContour) {
-            p.setPen(QPen(HalfContourColour, width, Qt::DashLine));
-            p.drawPath(contourAt(map, quotient, columns, rows, 0.5));
-        }
-        p.setPen(QPen(ContourColour, width * 1.5));
-        p.drawPath(contourAt(map, quotient, columns, rows, 1.0));
+        paintQuotientShading(p, map.area, grid.quotient[options.category],
+            static_cast<int>(grid.request.columns), static_cast<int>(grid.request.rows),
+            options.halfContour, std::max(1.0, map.scale * 0.08));
     }
 
     void label(QPainter &p, const QPointF &at, const QString &text)
@@ -123,9 +119,8 @@ namespace
                 const QPointF wire(std::cos(az), std::sin(az));
                 p.drawLine(centre - wire * unit * 3, centre + wire * unit * 3);
             }
-            if (a.pattern != site::PatternModel::Vertical
-                && a.pattern != site::PatternModel::MainBeam) {
-                const QPointF tip = centre + beam * unit * 6;
+            if (const std::optional<QPointF> beamTip = sitePlanBeamTip(map, a, unit)) {
+                const QPointF tip = *beamTip;
                 p.drawLine(centre, tip);
                 const QPointF side(-beam.y(), beam.x());
                 QPolygonF head;
@@ -212,7 +207,7 @@ namespace
         for (int decade = static_cast<int>(ShadeHighLog); decade >= static_cast<int>(ShadeLowLog);
              --decade) {
             const double q = std::pow(10.0, decade);
-            p.fillRect(QRectF(x, y - unit * 1.6, unit * 3, unit * 2), shadeOf(q));
+            p.fillRect(QRectF(x, y - unit * 1.6, unit * 3, unit * 2), QColor::fromRgba(shadeOf(q)));
             p.drawText(QPointF(x + unit * 4, y), QString::number(q));
             y += unit * 2.6;
         }
@@ -240,6 +235,30 @@ namespace
 
 } // namespace
 
+void paintQuotientShading(QPainter &p, const QRectF &area, const std::vector<double> &quotient,
+    int columns, int rows, bool halfContour, double lineWidth)
+{
+    if (columns <= 0 || rows <= 0
+        || quotient.size() != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
+        return;
+    QImage image(columns, rows, QImage::Format_ARGB32);
+    for (int row = 0; row < rows; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(rows - 1 - row));
+        const double *q = quotient.data() + static_cast<std::ptrdiff_t>(row) * columns;
+        for (int column = 0; column < columns; ++column)
+            line[column] = shadeOf(q[column]);
+    }
+    p.drawImage(area, image);
+
+    // Solid and dark at 1, dashed and lighter at 0.5: apart in grey too.
+    if (halfContour) {
+        p.setPen(QPen(HalfContourColour, lineWidth, Qt::DashLine));
+        p.drawPath(contourAt(area, quotient, columns, rows, 0.5));
+    }
+    p.setPen(QPen(ContourColour, lineWidth * 1.5));
+    p.drawPath(contourAt(area, quotient, columns, rows, 1.0));
+}
+
 QPointF SitePlanMapping::at(double xM, double yM) const
 {
     return { area.left() + (xM - x0M) * scale, area.bottom() - (yM - y0M) * scale };
@@ -249,6 +268,16 @@ site::PlanPosition SitePlanMapping::position(const QPointF &point) const
 {
     return { static_cast<long double>(x0M + (point.x() - area.left()) / scale),
         static_cast<long double>(y0M + (area.bottom() - point.y()) / scale) };
+}
+
+std::optional<QPointF> sitePlanBeamTip(
+    const SitePlanMapping &map, const site::AntennaRow &a, double unit)
+{
+    if (a.pattern == site::PatternModel::Vertical || a.pattern == site::PatternModel::MainBeam)
+        return std::nullopt;
+    const double az = static_cast<double>(a.azimuthDeg) * Pi / 180.0;
+    const QPointF beam(std::sin(az), -std::cos(az)); // on the page, y down
+    return map.at(static_cast<double>(a.xM), static_cast<double>(a.yM)) + beam * unit * 6;
 }
 
 QRectF sitePlanArea(const QRectF &area)

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include <QByteArray>
 #include <QRectF>
@@ -41,11 +42,21 @@ struct SitePlanMapping {
     site::PlanPosition position(const QPointF &at) const;
 };
 
+// Where an antenna's beam arrow ends, its handle for turning the beam; none for an antenna
+// drawn without one (a vertical, or any antenna with patterns off).
+std::optional<QPointF> sitePlanBeamTip(
+    const SitePlanMapping &map, const site::AntennaRow &antenna, double unit);
+
 // The part of the area the plan takes; the legend takes the rest.
 QRectF sitePlanArea(const QRectF &area);
 SitePlanMapping sitePlanMapping(const QRectF &area, const site::PlanGridRequest &extent);
 // The drawing units of a symbol's parts for a picture of that area.
 double sitePlanUnit(const QRectF &area);
+
+// The quotients of a grid (row by row from the bottom) shaded over an area as in the plan, with
+// the contour at 1 and, with `halfContour`, the lighter one at 0.5.
+void paintQuotientShading(QPainter &painter, const QRectF &area,
+    const std::vector<double> &quotient, int columns, int rows, bool halfContour, double lineWidth);
 
 void paintSitePlan(QPainter &painter, const QRectF &area, const site::SiteReport &report,
     const SitePlanOptions &options = {});

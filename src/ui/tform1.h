@@ -235,6 +235,10 @@ public:
     // first station file among them is loaded at start-up in place of Default.zrd (which is
     // loaded after all when it cannot be read); the others are named in a note at start-up.
     void openAtStart(const QStringList &paths);
+    // A site antenna's station loaded as a station file is: from its file at `path`, or, with
+    // none, from the bytes the site keeps (`name` shown as the current file). False, with the
+    // reason shown, when it cannot be read.
+    bool openSiteStation(const QString &path, const QByteArray &embedded, const QString &name);
     // The working folder is the program's own: when it holds no Default.zrd, start-up writes
     // the first screen's station there as one, in place of the warning that there is none.
     void saveDefaultStationAtStart();
@@ -384,6 +388,12 @@ private:
     // Reads one station file into the settings; false, after its warning (which ends in
     // `failureTail`), when nothing was read.
     bool readStationFrom(const QString &path, bool defaultFile, const QString &failureTail);
+    // After a load the user asked for, read or not: the station's controls restored, the
+    // window worked out again.
+    void finishAskedLoad();
+    // The bytes of a station file read from `path` (empty for a station kept in a site file).
+    bool readStationBytes(const QByteArray &record, const QString &path,
+                          const QString &failureTail);
     void keepControlPositions();
     // Writes the station to `path`, with a warning when it could not be saved.
     void saveStationTo(const QString &path);

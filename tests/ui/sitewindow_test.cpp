@@ -2,11 +2,16 @@
 // calculation, saving and opening, undo and redo, the question before changes are lost, and
 // moving an antenna by mouse and keyboard.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QMouseEvent>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -237,3 +242,167 @@ TEST(SiteWindow, DraggingAnAntennaMovesItAsOneStep)
 }
 
 } // namespace
+
+namespace
+{
+
+std::size_t cellsOf(const site::PlanGrid &grid)
+{
+    return grid.request.columns * grid.request.rows;
+}
+
+} // namespace
+
+// While a drag goes on the plan is shaded on a quarter of the cells and the tables wait; the
+// drag's end makes both whole, the shading the site calculation's at every cell.
+TEST(SiteWindow, ADragIsDrawnInDraftAndMadeWholeAtItsEnd)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    ui::SitePlanView &plan = window.planView();
+    const std::size_t whole = cellsOf(plan.grid());
+    const QPointF from = plan.pixelAt(0.0, 0.0);
+    const QPointF to = from + QPointF(40, 0);
+    mouse(&plan, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    mouse(&plan, QEvent::MouseMove, to, Qt::LeftButton);
+    EXPECT_GT(window.site().antennas[0].xM, 0.0L);
+    EXPECT_LE(cellsOf(plan.grid()) * 3, whole);
+    EXPECT_EQ(window.antennaTable().item(0, 2)->text(), QStringLiteral("0"));
+
+    mouse(&plan, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    EXPECT_EQ(cellsOf(plan.grid()), whole);
+    EXPECT_EQ(window.antennaTable().item(0, 2)->text(),
+        QString::number(static_cast<double>(window.site().antennas[0].xM), 'g', 6));
+    const site::PlanGrid expected
+        = site::SiteCalculation(window.site()).planGrid(plan.grid().request);
+    EXPECT_EQ(plan.grid().quotient, expected.quotient);
+}
+
+// The side view along a bearing through the chosen antenna: its cells are the calculation's
+// quotients at their centres, along the line through that antenna and upwards from the ground.
+TEST(SiteWindow, TheSideViewShowsTheCalculationsQuotientAlongTheBearing)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    window.addStation();
+    window.edit(QStringLiteral("Move antenna"), [](site::Site &s) {
+        s.antennas[1].xM = 6.0L;
+        s.antennas[1].yM = -2.0L;
+        s.antennas[1].heightM = 4.0L;
+    });
+    window.views().setCurrentIndex(1);
+    window.sideViewAntenna().setCurrentIndex(1);
+    window.sideViewBearing().setValue(60.0);
+    ui::SiteSectionView &side = window.sideView();
+    EXPECT_EQ(side.antenna(), 1u);
+    EXPECT_EQ(side.bearing(), 60.0);
+
+    const site::SectionGrid &grid = side.section();
+    const site::SectionRequest &r = grid.request;
+    ASSERT_GT(r.columns, 10u);
+    ASSERT_GT(r.rows, 10u);
+    EXPECT_EQ(r.bottomM, 0.0);
+    EXPECT_GT(r.topM, 4.0);
+    // The line runs through the antenna along 60°.
+    EXPECT_NEAR((r.xFromM + r.xToM) / 2.0, 6.0, 1e-9);
+    EXPECT_NEAR((r.yFromM + r.yToM) / 2.0, -2.0, 1e-9);
+    EXPECT_NEAR(
+        std::atan2(r.xToM - r.xFromM, r.yToM - r.yFromM) * 180.0 / 3.14159265358979, 60.0, 1e-9);
+
+    const site::SiteCalculation calculation(window.site());
+    EXPECT_EQ(grid.quotient, calculation.sectionGrid(r).quotient);
+    for (const auto &[column, row] : { std::pair<std::size_t, std::size_t> { 0, 0 },
+             { r.columns / 2 + 3, r.rows / 3 }, { r.columns - 1, r.rows - 1 } }) {
+        const double t = (static_cast<double>(column) + 0.5) / static_cast<double>(r.columns);
+        const double height = r.bottomM
+            + (static_cast<double>(row) + 0.5) * (r.topM - r.bottomM) / static_cast<double>(r.rows);
+        const site::Position at { r.xFromM + (r.xToM - r.xFromM) * t,
+            r.yFromM + (r.yToM - r.yFromM) * t, height };
+        const double expected = static_cast<double>(
+            calculation.exposureAt(at).of(core::Category::GeneralPublic).quotients.largest());
+        EXPECT_NEAR(grid.quotient[0][row * r.columns + column], expected, expected * 1e-9 + 1e-15)
+            << column << ", " << row;
+    }
+
+    // An edit of the site is followed.
+    window.edit(QStringLiteral("Move antenna"), [](site::Site &s) { s.antennas[1].xM = 8.0L; });
+    EXPECT_NEAR((side.section().request.xFromM + side.section().request.xToM) / 2.0, 8.0, 1e-9);
+}
+
+// The beam's handle, its arrow's tip, turns it toward the pointer; the turn is one step of undo
+// and moves nothing.
+TEST(SiteWindow, TurningABeamByItsHandle)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    ASSERT_TRUE(window.openFile(QStringLiteral(ZONERAD_SITE_FIXTURE)));
+    ui::SitePlanView &plan = window.planView();
+    const site::SiteAntenna before = window.site().antennas[0];
+    ASSERT_EQ(before.azimuthDeg, 90.0L);
+    const std::optional<QPointF> handle = plan.beamHandle(0);
+    ASSERT_TRUE(handle);
+    EXPECT_FALSE(plan.beamHandle(1)); // the vertical has none
+
+    // Round to the south-west and on to the south.
+    drag(&plan, *handle, plan.pixelAt(-4.0, -4.0));
+    EXPECT_EQ(window.site().antennas[0].azimuthDeg, 225.0L);
+    drag(&plan, *plan.beamHandle(0), plan.pixelAt(0.0, -6.0));
+    const site::SiteAntenna &a = window.site().antennas[0];
+    EXPECT_EQ(a.azimuthDeg, 180.0L);
+    EXPECT_EQ(a.xM, before.xM);
+    EXPECT_EQ(a.yM, before.yM);
+    EXPECT_EQ(window.antennaTable().item(0, 5)->text(), QStringLiteral("180"));
+    EXPECT_EQ(window.report().antennas[0].azimuthDeg, 180.0L);
+
+    window.undoStack().undo();
+    EXPECT_EQ(window.site().antennas[0].azimuthDeg, 225.0L);
+    window.undoStack().undo();
+    EXPECT_EQ(window.site().antennas[0].azimuthDeg, 90.0L);
+}
+
+// Double-clicking an antenna loads its station in the main window, from its station file or
+// from the bytes the site keeps; the main window's station then goes back to that antenna.
+TEST(SiteWindow, DoubleClickingAnAntennaOpensItsStationInTheMainWindow)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    ASSERT_TRUE(window.openFile(QStringLiteral(ZONERAD_SITE_FIXTURE)));
+    ui::SitePlanView &plan = window.planView();
+    const auto doubleClick = [&](double x, double y) {
+        const QPointF at = plan.pixelAt(x, y);
+        mouse(&plan, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        mouse(&plan, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        mouse(&plan, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+        mouse(&plan, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    };
+    const site::Site opened = window.site();
+    ASSERT_EQ(opened.antennas[2].stationFile, "yagi.zrd");
+
+    doubleClick(3.0, -2.0);
+    EXPECT_EQ(window.linkedAntenna(), std::optional<std::size_t>(2));
+    EXPECT_TRUE(w.form->stationFilePath().endsWith(QStringLiteral("yagi.zrd")));
+    EXPECT_EQ(w.form->reportStation().FrequencyMHz, opened.antennas[2].station.FrequencyMHz);
+
+    doubleClick(0.0, 0.0);
+    EXPECT_EQ(window.linkedAntenna(), std::optional<std::size_t>(0));
+    EXPECT_TRUE(w.form->stationFilePath().isEmpty());
+    EXPECT_EQ(w.form->reportStation().FrequencyMHz, opened.antennas[0].station.FrequencyMHz);
+    EXPECT_NE(opened.antennas[0].station.FrequencyMHz, opened.antennas[2].station.FrequencyMHz);
+    EXPECT_FALSE(window.isModified());
+
+    // Taken back into the antenna last opened (not the one selected): its station is the main
+    // window's, its name and placement its own.
+    doubleClick(3.0, -2.0);
+    window.select({ SiteSelection::Kind::Antenna, 0 });
+    window.takeMainWindowStation();
+    const site::SiteAntenna &yagi = window.site().antennas[2];
+    EXPECT_EQ(yagi.station.FrequencyMHz, opened.antennas[2].station.FrequencyMHz);
+    EXPECT_TRUE(yagi.stationFile.empty());
+    EXPECT_EQ(yagi.name, opened.antennas[2].name);
+    EXPECT_EQ(yagi.xM, opened.antennas[2].xM);
+    EXPECT_EQ(
+        window.site().antennas[0].station.FrequencyMHz, opened.antennas[0].station.FrequencyMHz);
+    window.undoStack().undo();
+    EXPECT_EQ(window.site().antennas[2].stationFile, "yagi.zrd");
+    EXPECT_FALSE(window.isModified());
+}

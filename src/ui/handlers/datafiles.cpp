@@ -208,6 +208,11 @@ void TForm1::Get_FileClick()
 {
     refreshCurrentDirectory();
     LoadStationFile();
+    finishAskedLoad();
+}
+
+void TForm1::finishAskedLoad()
+{
     if (m_stationRecordRead) {
         restoreAfterLoad();
         restoreExtensionAfterLoad();
@@ -297,13 +302,20 @@ bool TForm1::readStationFrom(const QString &path, bool defaultFile, const QStrin
                             .arg(quotedName(path), file.reason, failureTail));
         return false;
     }
+    return readStationBytes(file.bytes, path, failureTail);
+}
+
+bool TForm1::readStationBytes(const QByteArray &record, const QString &path,
+                              const QString &failureTail)
+{
+    auto &s = m_settings;
     const auto bytes = std::span<const std::uint8_t>(
-        reinterpret_cast<const std::uint8_t *>(file.bytes.constData()),
-        static_cast<std::size_t>(file.bytes.size()));
+        reinterpret_cast<const std::uint8_t *>(record.constData()),
+        static_cast<std::size_t>(record.size()));
     const model::StationSettings before = s;
     const model::RecordReadResult read = m_stationRecord.load(bytes, s, m_loadedPowerDigits);
     if (const std::optional<std::string> reason =
-            model::notAStationFileReason(read, static_cast<std::size_t>(file.bytes.size()))) {
+            model::notAStationFileReason(read, static_cast<std::size_t>(record.size()))) {
         s.LastIoResult = NotAStationFileResult;
         setVisible(Control::DataPanel, false);
         showFileWarning(QStringLiteral("File %1 is not a station file: %2.\n\n%3")
@@ -328,9 +340,24 @@ bool TForm1::readStationFrom(const QString &path, bool defaultFile, const QStrin
     }
     m_loadedStation = s;
     m_stationRecordRead = true;
-    m_stationFileName = QFileInfo(path).fileName();
-    m_stationFilePath = QFileInfo(path).absoluteFilePath();
+    // A station kept in a site file has no file of its own.
+    m_stationFileName = path.isEmpty() ? QString() : QFileInfo(path).fileName();
+    m_stationFilePath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     return true;
+}
+
+bool TForm1::openSiteStation(const QString &path, const QByteArray &embedded,
+                             const QString &name)
+{
+    m_stationRecordRead = false;
+    refreshCurrentDirectory();
+    m_openFileName = path.isEmpty() ? name : QFileInfo(path).fileName();
+    const QString tail = QStringLiteral("Nothing was loaded.");
+    const bool read = path.isEmpty() ? readStationBytes(embedded, {}, tail)
+                                     : readStationFrom(path, false, tail);
+    refreshControlsAfterLoad();
+    finishAskedLoad();
+    return read;
 }
 
 // What every load that got as far as a file name refreshes, read or not.

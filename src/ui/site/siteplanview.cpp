@@ -15,7 +15,10 @@ namespace
 {
     // A cell of the shading takes this many pixels a side; the grid never exceeds the largest
     // the calculation is made fast enough for.
+    constexpr double Pi = 3.14159265358979323846;
     constexpr double PixelsACell = 2.0;
+    // While a drag goes on: a quarter of the cells, made whole when it ends.
+    constexpr double PixelsADraftCell = 4.0;
     constexpr std::size_t MaximumCells = 500;
     constexpr double NudgeM = 0.1;
     constexpr double LargeNudgeM = 1.0;
@@ -35,10 +38,11 @@ SitePlanView::SitePlanView(Callbacks callbacks, QWidget *parent)
                                             "antennas and points and in the results"));
 }
 
-void SitePlanView::setSite(const site::Site &site, const site::SiteReport &report)
+void SitePlanView::setSite(const site::Site &site, const site::SiteReport &report, bool draft)
 {
     m_site = site;
     m_report = report;
+    m_draft = draft;
     if (!m_fitted)
         fitSite();
     else
@@ -87,8 +91,9 @@ site::PlanGridRequest SitePlanView::viewExtent() const
     r.x1M = cx + halfWidth;
     r.y0M = cy - halfHeight;
     r.y1M = cy + halfHeight;
-    const double cellsWide = std::max(1.0, area.width() / PixelsACell);
-    const double cellsHigh = std::max(1.0, area.height() / PixelsACell);
+    const double pixels = m_draft ? PixelsADraftCell : PixelsACell;
+    const double cellsWide = std::max(1.0, area.width() / pixels);
+    const double cellsHigh = std::max(1.0, area.height() / pixels);
     const double shrink
         = std::min(1.0, static_cast<double>(MaximumCells) / std::max(cellsWide, cellsHigh));
     r.columns = std::max<std::size_t>(1, static_cast<std::size_t>(cellsWide * shrink));
@@ -154,6 +159,31 @@ SiteSelection SitePlanView::itemAt(const QPointF &pixel) const
     return nearest;
 }
 
+std::optional<QPointF> SitePlanView::beamHandle(std::size_t antenna) const
+{
+    if (antenna >= m_report.antennas.size())
+        return std::nullopt;
+    return sitePlanBeamTip(sitePlanMapping(drawingArea(), viewExtent()), m_report.antennas[antenna],
+        sitePlanUnit(drawingArea()));
+}
+
+std::optional<std::size_t> SitePlanView::beamHandleAt(const QPointF &pixel) const
+{
+    const double reach = sitePlanUnit(drawingArea()) * 1.6;
+    std::optional<std::size_t> nearest;
+    double best = reach * reach;
+    for (std::size_t i = 0; i < m_report.antennas.size(); ++i)
+        if (const std::optional<QPointF> tip = beamHandle(i)) {
+            const QPointF d = *tip - pixel;
+            const double distance = QPointF::dotProduct(d, d);
+            if (distance <= best) {
+                best = distance;
+                nearest = i;
+            }
+        }
+    return nearest;
+}
+
 void SitePlanView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -183,6 +213,16 @@ void SitePlanView::mousePressEvent(QMouseEvent *event)
 {
     setFocus(Qt::MouseFocusReason);
     m_dragLast = event->position();
+    if (const std::optional<std::size_t> handle
+        = event->button() == Qt::LeftButton ? beamHandleAt(event->position()) : std::nullopt) {
+        m_drag = Drag::Turn;
+        ++m_dragCount;
+        m_selection = { SiteSelection::Kind::Antenna, *handle };
+        if (m_callbacks.selected)
+            m_callbacks.selected(m_selection);
+        update();
+        return;
+    }
     const SiteSelection hit
         = event->button() == Qt::LeftButton ? itemAt(event->position()) : SiteSelection {};
     if (hit.kind == SiteSelection::Kind::None) {
@@ -208,6 +248,19 @@ void SitePlanView::mouseMoveEvent(QMouseEvent *event)
         const QPointF d = event->position() - m_dragLast;
         m_dragLast = event->position();
         pan(-d.x() * m_metresPerPixel, d.y() * m_metresPerPixel);
+    } else if (m_drag == Drag::Turn && m_callbacks.turned
+        && m_selection.index < m_site.antennas.size()) {
+        // The azimuth from the antenna toward the pointer, to a tenth of a degree.
+        const site::PlanPosition pointer = positionAt(event->position());
+        const site::SiteAntenna &a = m_site.antennas[m_selection.index];
+        const double dx = static_cast<double>(pointer.xM - a.xM);
+        const double dy = static_cast<double>(pointer.yM - a.yM);
+        if (dx == 0.0 && dy == 0.0)
+            return;
+        double degrees = std::round(std::atan2(dx, dy) * 1800.0 / Pi) / 10.0;
+        if (degrees < 0.0)
+            degrees += 360.0;
+        m_callbacks.turned(m_selection.index, static_cast<long double>(degrees), m_dragCount);
     } else if (m_drag == Drag::Item && m_callbacks.moved) {
         const site::PlanPosition pointer = positionAt(event->position());
         m_callbacks.moved(m_selection,
@@ -215,9 +268,17 @@ void SitePlanView::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
+void SitePlanView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_drag = Drag::None;
+    const SiteSelection hit = itemAt(event->position());
+    if (hit.kind == SiteSelection::Kind::Antenna && m_callbacks.opened)
+        m_callbacks.opened(hit.index);
+}
+
 void SitePlanView::mouseReleaseEvent(QMouseEvent *)
 {
-    const bool item = m_drag == Drag::Item;
+    const bool item = m_drag == Drag::Item || m_drag == Drag::Turn;
     m_drag = Drag::None;
     if (item && m_callbacks.dragEnded)
         m_callbacks.dragEnded();

@@ -35,12 +35,18 @@ public:
         std::function<void(const SiteSelection &)> selected;
         std::function<void(const SiteSelection &, site::PlanPosition, int drag)> moved;
         std::function<void()> dragEnded;
+        // An antenna's beam turned by its handle to an azimuth (degrees from north), `drag` as
+        // for a move.
+        std::function<void(std::size_t antenna, long double azimuthDeg, int drag)> turned;
+        // An antenna double-clicked.
+        std::function<void(std::size_t antenna)> opened;
     };
 
     explicit SitePlanView(Callbacks callbacks, QWidget *parent = nullptr);
 
-    // The site and its report as they now stand; the plan's grid is worked out again.
-    void setSite(const site::Site &site, const site::SiteReport &report);
+    // The site and its report as they now stand; the plan's grid is worked out again, with
+    // `draft` (while a drag goes on) at a quarter of its cells.
+    void setSite(const site::Site &site, const site::SiteReport &report, bool draft = false);
     void setSelection(const SiteSelection &selection);
     const SiteSelection &selection() const { return m_selection; }
     void setCategory(std::size_t category);
@@ -58,6 +64,9 @@ public:
     QPointF pixelAt(double xM, double yM) const;
     // The antenna or point drawn at a pixel, nearest first.
     SiteSelection itemAt(const QPointF &pixel) const;
+    // The antenna whose beam handle (its arrow's tip) is at a pixel.
+    std::optional<std::size_t> beamHandleAt(const QPointF &pixel) const;
+    std::optional<QPointF> beamHandle(std::size_t antenna) const;
     const site::PlanGrid &grid() const { return m_grid; }
 
 protected:
@@ -66,6 +75,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -83,8 +93,10 @@ private:
     site::PlanPosition m_centre;
     double m_metresPerPixel = 0.1;
     bool m_fitted = false;
-    // A drag in progress: of the selection (moving it) or of the plan (panning).
-    enum class Drag { None, Item, Plan };
+    bool m_draft = false;
+    // A drag in progress: of the selection (moving it), of a beam's handle (turning it) or of
+    // the plan (panning).
+    enum class Drag { None, Item, Turn, Plan };
     Drag m_drag = Drag::None;
     QPointF m_dragLast;
     site::PlanPosition m_grabOffset; // the item's position less the pointer's

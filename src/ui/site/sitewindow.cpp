@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -141,12 +142,14 @@ SiteWindow::SiteWindow(TForm1 &form)
         [this](const SiteSelection &s, site::PlanPosition to, int drag) {
             moveSelection(s, to, drag);
         },
-        [this] {
-            if (m_dragging) {
-                m_dragging = false;
-                refresh();
-            }
-        } });
+        [this] { endDrag(); },
+        [this](std::size_t antenna, long double azimuthDeg, int drag) {
+            if (antenna < m_site.antennas.size())
+                edit(
+                    QStringLiteral("Turn beam"),
+                    [=](site::Site &s) { s.antennas[antenna].azimuthDeg = azimuthDeg; }, drag);
+        },
+        [this](std::size_t antenna) { openInMainWindow(antenna); } });
     m_antennaTable
         = table({ QStringLiteral("Name"), QStringLiteral("Station"), QStringLiteral("x (m)"),
                     QStringLiteral("y (m)"), QStringLiteral("Height (m)"),
@@ -179,7 +182,7 @@ SiteWindow::SiteWindow(TForm1 &form)
     tabs->addTab(m_results, QStringLiteral("&Results"));
 
     auto *splitter = new QSplitter(Qt::Horizontal);
-    splitter->addWidget(m_plan);
+    splitter->addWidget(buildViews());
     splitter->addWidget(tabs);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
@@ -305,12 +308,72 @@ void SiteWindow::buildMenus()
     });
     add(editMenu, QStringLiteral("&Delete the selection"), QKeySequence::Delete,
         [this] { removeSelection(); });
+    add(editMenu, QStringLiteral("Take the main window's &station"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), [this] { takeMainWindowStation(); });
 
     QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
     add(view, QStringLiteral("&Whole site"), QKeySequence(Qt::CTRL | Qt::Key_0),
         [this] { m_plan->fitSite(); });
     add(view, QStringLiteral("Zoom &in"), QKeySequence::ZoomIn, [this] { m_plan->zoom(1.25); });
     add(view, QStringLiteral("Zoom &out"), QKeySequence::ZoomOut, [this] { m_plan->zoom(0.8); });
+}
+
+QWidget *SiteWindow::buildViews()
+{
+    m_section = new SiteSectionView;
+    m_sectionAntenna = new QComboBox;
+    m_sectionAntenna->setAccessibleName(QStringLiteral("Side view through antenna"));
+    m_bearing = new QDoubleSpinBox;
+    m_bearing->setRange(0.0, 360.0);
+    m_bearing->setDecimals(1);
+    m_bearing->setWrapping(true);
+    m_bearing->setSuffix(QStringLiteral(" °"));
+    m_bearing->setAccessibleName(QStringLiteral("Side view bearing"));
+    connect(m_sectionAntenna, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (m_filling || index < 0)
+            return;
+        const auto i = static_cast<std::size_t>(index);
+        m_section->setAntenna(i);
+        // Along the antenna's beam at first.
+        if (i < m_site.antennas.size())
+            m_bearing->setValue(static_cast<double>(
+                std::fmod(std::fmod(m_site.antennas[i].azimuthDeg, 360.0L) + 360.0L, 360.0L)));
+    });
+    connect(m_bearing, &QDoubleSpinBox::valueChanged, this,
+        [this](double degrees) { m_section->setBearing(degrees); });
+
+    auto *side = new QWidget;
+    auto *sideLayout = new QVBoxLayout(side);
+    auto *choice = new QHBoxLayout;
+    auto *antennaLabel = new QLabel(QStringLiteral("Through a&ntenna"));
+    antennaLabel->setBuddy(m_sectionAntenna);
+    auto *bearingLabel = new QLabel(QStringLiteral("&Bearing"));
+    bearingLabel->setBuddy(m_bearing);
+    choice->addWidget(antennaLabel);
+    choice->addWidget(m_sectionAntenna, 1);
+    choice->addWidget(bearingLabel);
+    choice->addWidget(m_bearing);
+    sideLayout->addLayout(choice);
+    sideLayout->addWidget(m_section, 1);
+
+    m_views = new QTabWidget;
+    m_views->addTab(m_plan, QStringLiteral("&Plan"));
+    m_views->addTab(side, QStringLiteral("Si&de view"));
+    return m_views;
+}
+
+void SiteWindow::fillSideView()
+{
+    m_filling = true;
+    const int chosen = std::max(0, m_sectionAntenna->currentIndex());
+    m_sectionAntenna->clear();
+    for (const site::SiteAntenna &a : m_site.antennas)
+        m_sectionAntenna->addItem(QString::fromStdString(a.name));
+    const int index = std::min(chosen, m_sectionAntenna->count() - 1);
+    m_sectionAntenna->setCurrentIndex(index);
+    m_filling = false;
+    m_section->setAntenna(static_cast<std::size_t>(std::max(index, 0)));
+    m_section->setSite(m_site);
 }
 
 site::SiteAntenna SiteWindow::stationAntenna() const
@@ -338,6 +401,7 @@ void SiteWindow::startWith(site::Site site, const QString &path)
     m_site = std::move(site);
     m_filePath = path;
     m_selection = {};
+    m_linkedAntenna.reset();
     m_undo.clear();
     refresh();
     m_plan->fitSite();
@@ -509,6 +573,61 @@ void SiteWindow::edit(
     m_undo.push(new SiteEdit(*this, text, m_site, std::move(after), merge));
 }
 
+void SiteWindow::openInMainWindow(std::size_t antenna)
+{
+    if (antenna >= m_site.antennas.size())
+        return;
+    const site::SiteAntenna &a = m_site.antennas[antenna];
+    // A station file named by the site is read from its file (relative to the site file's
+    // folder); one kept in the site, from the bytes kept.
+    QString path;
+    if (!a.stationFile.empty()) {
+        const QString folder
+            = m_filePath.isEmpty() ? QDir::currentPath() : QFileInfo(m_filePath).absolutePath();
+        path = QDir(folder).absoluteFilePath(QString::fromStdString(a.stationFile));
+    }
+    const QByteArray embedded(reinterpret_cast<const char *>(a.stationRecord.data()),
+        static_cast<qsizetype>(a.stationRecord.size()));
+    if (!m_form.openSiteStation(path, embedded, QString::fromStdString(a.name)))
+        return;
+    m_linkedAntenna = antenna;
+    m_form.raise();
+    m_form.activateWindow();
+    statusBar()->showMessage(QStringLiteral("%1 is open in the main window; Edit > Take the main "
+                                            "window's station brings its changes back here.")
+                                 .arg(QString::fromStdString(a.name)));
+}
+
+void SiteWindow::takeMainWindowStation()
+{
+    const std::size_t antenna = m_linkedAntenna.value_or(
+        m_selection.kind == SiteSelection::Kind::Antenna ? m_selection.index
+                                                         : m_site.antennas.size());
+    if (antenna >= m_site.antennas.size()) {
+        statusBar()->showMessage(QStringLiteral("Select the antenna to take the main window's "
+                                                "station for."));
+        return;
+    }
+    // The antenna keeps its name and placement; its station becomes the main window's, kept
+    // in the site.
+    const site::SiteAntenna station = stationAntenna();
+    edit(QStringLiteral("Take the main window's station"), [&](site::Site &s) {
+        site::SiteAntenna &a = s.antennas[antenna];
+        a.station = station.station;
+        a.stationRecord = station.stationRecord;
+        a.spareContent = station.spareContent;
+        a.stationFile.clear();
+    });
+}
+
+void SiteWindow::endDrag()
+{
+    if (m_dragging) {
+        m_dragging = false;
+        refresh();
+    }
+}
+
 void SiteWindow::showSite(const site::Site &site)
 {
     m_site = site;
@@ -556,6 +675,7 @@ void SiteWindow::setCategory(core::Category category)
     m_categoryChoice->setCurrentIndex(static_cast<int>(site::categoryIndex(category)));
     m_filling = false;
     m_plan->setCategory(site::categoryIndex(category));
+    m_section->setCategory(site::categoryIndex(category));
 }
 
 void SiteWindow::refresh()
@@ -576,8 +696,16 @@ void SiteWindow::refresh()
         : m_site.points.size();
     if (m_selection.kind != SiteSelection::Kind::None && m_selection.index >= count)
         m_selection = {};
-    m_plan->setSite(m_site, m_report);
+    if (m_linkedAntenna && *m_linkedAntenna >= m_site.antennas.size())
+        m_linkedAntenna.reset();
+    m_plan->setSite(m_site, m_report, m_dragging);
     m_plan->setSelection(m_selection);
+    fillSideView();
+    updateTitle();
+    // The results and the tables follow at the drag's end: laying them out again at every
+    // step would take most of a frame.
+    if (m_dragging)
+        return;
     m_results->setHtml(QString::fromStdString(site::siteReportHtml(m_report)));
 
     m_filling = true;
@@ -586,7 +714,6 @@ void SiteWindow::refresh()
     m_patterns->setChecked(m_site.patterns);
     m_filling = false;
     fillTables();
-    updateTitle();
 }
 
 void SiteWindow::fillTables()

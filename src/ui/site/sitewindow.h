@@ -8,6 +8,7 @@
 // Ctrl+L ("Site plan…").
 
 #include <functional>
+#include <optional>
 
 #include <QMainWindow>
 #include <QUndoStack>
@@ -15,10 +16,12 @@
 #include "site/site.h"
 #include "site/sitereport.h"
 #include "ui/site/siteplanview.h"
+#include "ui/site/sitesectionview.h"
 
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QTabWidget;
 class QTableWidget;
 class QTextBrowser;
 
@@ -41,6 +44,11 @@ public:
     bool isModified() const { return !m_undo.isClean(); }
     QUndoStack &undoStack() { return m_undo; }
     SitePlanView &planView() { return *m_plan; }
+    SiteSectionView &sideView() { return *m_section; }
+    // The tabs of the plan and the side view; the side view's antenna and bearing.
+    QTabWidget &views() { return *m_views; }
+    QComboBox &sideViewAntenna() { return *m_sectionAntenna; }
+    QDoubleSpinBox &sideViewBearing() { return *m_bearing; }
     QTableWidget &antennaTable() { return *m_antennaTable; }
     QTableWidget &pointTable() { return *m_pointTable; }
     const SiteSelection &selection() const { return m_selection; }
@@ -62,10 +70,20 @@ public:
     void addStation();
     void addPoint(const site::SitePoint &point);
     void removeSelection();
+    // The antenna's station opened in the main window (as a station file's load; double-click
+    // in the plan), remembered as the antenna the main window's station goes back to.
+    void openInMainWindow(std::size_t antenna);
+    // The main window's station as it now stands for that antenna (or the selected one), its
+    // name and placement kept: one step of undo.
+    void takeMainWindowStation();
+    std::optional<std::size_t> linkedAntenna() const { return m_linkedAntenna; }
 
     // One step of undo: `change` applied to a copy of the site. Steps of one `merge` number
     // (a drag) are undone together; -1 merges with nothing.
     void edit(const QString &text, const std::function<void(site::Site &)> &change, int merge = -1);
+    // The drag under way has ended: the report, the plan, the results and the tables made
+    // whole again (during a drag only the plan follows, coarser).
+    void endDrag();
 
     // Shows the site as given (undo and redo put it back through here).
     void showSite(const site::Site &site);
@@ -92,6 +110,8 @@ private:
     void warn(const QString &text);
     void buildMenus();
     QWidget *buildControls();
+    QWidget *buildViews();
+    void fillSideView();
 
     TForm1 &m_form;
     site::Site m_site;
@@ -102,8 +122,13 @@ private:
     core::Category m_category = core::Category::GeneralPublic;
     bool m_filling = false;
     bool m_dragging = false;
+    std::optional<std::size_t> m_linkedAntenna;
 
     SitePlanView *m_plan = nullptr;
+    SiteSectionView *m_section = nullptr;
+    QTabWidget *m_views = nullptr;
+    QComboBox *m_sectionAntenna = nullptr;
+    QDoubleSpinBox *m_bearing = nullptr;
     QTableWidget *m_antennaTable = nullptr;
     QTableWidget *m_pointTable = nullptr;
     QTextBrowser *m_results = nullptr;
