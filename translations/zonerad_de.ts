@@ -1111,5 +1111,300 @@
         <source>uW / cm²</source>
         <translation>µW / cm²</translation>
     </message>
+    <message>
+        <source>                                         ++++ WARNING +++
+
+The Controlled Exposure and Instantaneous RMS options are only provided
+for specific situations that are legally applicable to designated
+RF workers in controlled situations.
+
+These conditions are normally NOT applicable for the Amateur Service.</source>
+        <translation>                                         ++++ WARNUNG +++
+
+Die Optionen Kontrollierte Exposition und Momentanwert RMS gibt es nur
+für besondere Fälle, die rechtlich für ausgewiesene HF-Arbeitskräfte
+in kontrollierten Bereichen gelten.
+
+Diese Bedingungen gelten für den Amateurfunkdienst normalerweise NICHT.</translation>
+    </message>
+    <message>
+        <source>Guidelines for limiting exposure to time-varying Electric, Magnetic,and Electromagnetic fields.
+
+ARPNSA: the limits are those of the ARPNSA guideline, Table 7, page 12.
+ICNIRP: the limits are those of the ICNIRP guideline, Table 7, page 511.
+The two guidelines are virtually the same. The CEU has adopted the ICNIRP
+guidelines, which are now applicable in many EU countries.
+
+FCC: the limits are those of the FCC standard in Supplement B
+(Edition 97-01) of OET Bulletin 65, page 47. The on-axis exclusion zone
+values relate to the General Public with a thirty minute averaging period
+(Tables 4 A/B, pages 23/24).
+
+All calculations relate to General Public exposure (uncontrolled
+environment). Occupational (controlled) values are generally taken as
+5 times the General Public values.
+
+* The values are for time-averaged exposure to RMS electric and magnetic
+fields (unperturbed). Peak RMS values and instantaneous incident power
+flux density values are not provided.
+
+Editions: the year beside ARPNSA and CEU is the edition in use (click it
+to change). RPS 3 (2002) is superseded by RPS S-1 (2021), ICNIRP 1998 (as in
+EU 1999/519/EC) by ICNIRP 2020; RPS S-1 uses the ICNIRP 2020 reference
+levels. SC6: Health Canada Safety Code 6 (2015), 6-minute averaging below
+15 GHz.
+
+ICNIRP 2020 and RPS S-1 check the whole body over 30 minutes (Table 5), local
+exposure over 6 minutes (Table 6) and, from 100 kHz to 10 MHz, the peak levels
+on the peak envelope power (83 V/m and 21 A/m for the public). Below 30 MHz E
+and H are limits of their own; the S shown is the lower of E²/377 and 377·H².
+The exclusion zone is the largest distance over the checks: the line below it
+names the check that binds, the line above it says when the distance lies
+within the reactive near field (λ/2π of a small antenna).
+
+Transmit pattern (Variable averaging): minutes on / minutes off give the
+worst-case share of any 6 and of any 30 minutes.</source>
+        <translation>Richtlinien zur Begrenzung der Exposition durch zeitlich veränderliche elektrische, magnetische und elektromagnetische Felder.
+
+ARPNSA: die Grenzwerte der ARPNSA-Richtlinie, Tabelle 7, Seite 12.
+ICNIRP: die Grenzwerte der ICNIRP-Richtlinie, Tabelle 7, Seite 511.
+Die beiden Richtlinien sind nahezu gleich. Die CEU hat die ICNIRP-
+Richtlinien übernommen, die heute in vielen EU-Ländern gelten.
+
+FCC: die Grenzwerte der FCC-Norm in Supplement B (Ausgabe 97-01)
+des OET Bulletin 65, Seite 47. Die Werte des Sicherheitsabstands in
+Hauptstrahlrichtung gelten für die Allgemeinbevölkerung mit einer
+Mittelungszeit von dreißig Minuten (Tabellen 4 A/B, Seiten 23/24).
+
+Alle Berechnungen beziehen sich auf die Exposition der Allgemeinbevölkerung
+(unkontrollierter Bereich). Berufliche (kontrollierte) Werte werden im
+Allgemeinen mit dem 5-fachen der Werte für die Allgemeinbevölkerung angesetzt.
+
+* Die Werte gelten für die zeitlich gemittelte Exposition durch elektrische
+und magnetische Effektivwertfelder (ungestört). Spitzen-Effektivwerte und
+momentane Leistungsflussdichten werden nicht angegeben.
+
+Ausgaben: das Jahr neben ARPNSA und CEU ist die verwendete Ausgabe (zum
+Ändern anklicken). RPS 3 (2002) ist durch RPS S-1 (2021) ersetzt, ICNIRP 1998
+(wie in EU 1999/519/EG) durch ICNIRP 2020; RPS S-1 verwendet die Referenzwerte
+von ICNIRP 2020. SC6: Health Canada Safety Code 6 (2015), Mittelung über
+6 Minuten unterhalb von 15 GHz.
+
+ICNIRP 2020 und RPS S-1 prüfen den ganzen Körper über 30 Minuten (Tabelle 5),
+die lokale Exposition über 6 Minuten (Tabelle 6) und, von 100 kHz bis 10 MHz,
+die Spitzenwerte bei der Spitzenleistung (83 V/m und 21 A/m für die
+Allgemeinbevölkerung). Unter 30 MHz sind E und H eigene Grenzwerte; das
+angezeigte S ist der kleinere Wert von E²/377 und 377·H². Der Sicherheitsabstand
+ist der größte Abstand über alle Prüfungen: die Zeile darunter nennt die
+maßgebliche Prüfung, die Zeile darüber sagt, wann der Abstand im reaktiven
+Nahfeld liegt (λ/2π einer kleinen Antenne).
+
+Sendemuster (Variable Mittelung): Minuten an / Minuten aus ergeben den
+ungünstigsten Anteil beliebiger 6 und beliebiger 30 Minuten.</translation>
+    </message>
+    <message>
+        <source>The ITU Radio Regulations define the terms Peak Envelope Power, Mean Power and Carrier Power with regard to a radio transmitter.
+
+Peak Envelope Power (pX) of a radio transmitter (s1.157):
+the average power supplied to the antenna transmission line by a
+transmitter during one radio frequency cycle at the crest of the
+modulation envelope, taken under normal operating conditions.
+
+Mean Power (pY) of a radio transmitter (s1.158):
+the average power supplied to the antenna transmission line by a
+transmitter during an interval of time sufficiently long compared with
+the lowest frequency encountered in the modulation, taken under normal
+operating conditions.
+
+Carrier Power (pZ) of a radio transmitter (s1.159):
+the average power supplied to the antenna transmission line by a
+transmitter during one radio frequency cycle taken under the condition
+of no modulation, under normal operating conditions.</source>
+        <translation>Die ITU-Vollzugsordnung für den Funkdienst definiert die Begriffe Spitzenleistung, mittlere Leistung und Trägerleistung eines Funksenders.
+
+Spitzenleistung (pX) eines Funksenders (Nr. 1.157):
+die mittlere Leistung, die ein Sender unter normalen Betriebsbedingungen
+während einer Hochfrequenzperiode beim höchsten Wert der Modulationshüllkurve
+an die Speiseleitung der Antenne abgibt.
+
+Mittlere Leistung (pY) eines Funksenders (Nr. 1.158):
+die mittlere Leistung, die ein Sender unter normalen Betriebsbedingungen
+während einer Zeitspanne an die Speiseleitung der Antenne abgibt, die im
+Vergleich zur niedrigsten in der Modulation vorkommenden Frequenz
+ausreichend lang ist.
+
+Trägerleistung (pZ) eines Funksenders (Nr. 1.159):
+die mittlere Leistung, die ein Sender unter normalen Betriebsbedingungen
+während einer Hochfrequenzperiode ohne Modulation an die Speiseleitung
+der Antenne abgibt.</translation>
+    </message>
+    <message>
+        <source>
+The accuracy of this software is in accordance with the calculation
+methods of the selected standard.
+
+The safety exclusion zone is the limit for the general public
+(uncontrolled environment).
+
+The calculated exclusion zone is only a guide and must not be
+relied upon as safe for human exposure.
+
+External influences can cause significant variations that
+software cannot predict.
+
+The exclusion zone should be measured in the prescribed manner
+and the measured readings treated as absolute for all
+safety matters.
+</source>
+        <translation>
+Die Genauigkeit dieser Software entspricht den Berechnungsverfahren
+der gewählten Norm.
+
+Der Sicherheitsabstand ist der Grenzwert für die Allgemeinbevölkerung
+(unkontrollierter Bereich).
+
+Der berechnete Sicherheitsabstand ist nur ein Richtwert; man darf sich
+nicht darauf verlassen, dass er für Menschen sicher ist.
+
+Äußere Einflüsse können erhebliche Abweichungen verursachen, die
+keine Software vorhersagen kann.
+
+Der Sicherheitsabstand sollte auf die vorgeschriebene Weise gemessen
+und die Messwerte in allen Sicherheitsfragen als maßgeblich
+behandelt werden.
+</translation>
+    </message>
+    <message>
+        <source>Station report</source>
+        <translation>Stationsbericht</translation>
+    </message>
+    <message>
+        <source>&amp;Distance from the antenna:</source>
+        <translation>&amp;Abstand von der Antenne:</translation>
+    </message>
+    <message>
+        <source>Distance from the antenna</source>
+        <translation>Abstand von der Antenne</translation>
+    </message>
+    <message>
+        <source>&amp;Unit:</source>
+        <translation>&amp;Einheit:</translation>
+    </message>
+    <message>
+        <source>Distance unit</source>
+        <translation>Abstandseinheit</translation>
+    </message>
+    <message>
+        <source>Call&amp;sign:</source>
+        <translation>&amp;Rufzeichen:</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>Rufzeichen</translation>
+    </message>
+    <message>
+        <source>L&amp;icensee:</source>
+        <translation>&amp;Inhaber:</translation>
+    </message>
+    <message>
+        <source>Licensee</source>
+        <translation>Inhaber</translation>
+    </message>
+    <message>
+        <source>Assessed &amp;by:</source>
+        <translation>&amp;Bewertet von:</translation>
+    </message>
+    <message>
+        <source>Assessed by</source>
+        <translation>Bewertet von</translation>
+    </message>
+    <message>
+        <source>Si&amp;te:</source>
+        <translation>Stand&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>address or Maidenhead locator</source>
+        <translation>Anschrift oder Maidenhead-Locator</translation>
+    </message>
+    <message>
+        <source>&amp;Antenna:</source>
+        <translation>An&amp;tenne:</translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation>Antenne</translation>
+    </message>
+    <message>
+        <source>make, model, where it is mounted</source>
+        <translation>Hersteller, Modell, Montageort</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Notizen:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>Save as PD&amp;F…</source>
+        <translation>Als PD&amp;F speichern…</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV…</source>
+        <translation>Als &amp;CSV speichern…</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Save as &amp;HTML…</source>
+        <translation>Als &amp;HTML speichern…</translation>
+    </message>
+    <message>
+        <source>Save as HTML</source>
+        <translation>Als HTML speichern</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>The report was not saved to %1:</source>
+        <translation>Der Bericht wurde nicht unter %1 gespeichert:</translation>
+    </message>
+    <message>
+        <source>The report was not printed to %1:</source>
+        <translation>Der Bericht wurde nicht in %1 gedruckt:</translation>
+    </message>
+    <message>
+        <source>The report could not be laid out.</source>
+        <translation>Der Bericht konnte nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>The pages could not be laid out.</source>
+        <translation>Die Seiten konnten nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: the printer did not accept the job.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: der Drucker hat den Auftrag nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>It is the station file in use, which it would replace. Choose another name.</source>
+        <translation>Es ist die verwendete Stationsdatei, die ersetzt würde. Wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "report/render.h"
+#include "ui/controls/controlstate.h"
 #include "ui/dialogfolder.h"
 #include "ui/dialogs.h"
 #include "ui/printtofile.h"
@@ -63,8 +64,8 @@ namespace
 
     QPushButton *button(QWidget *parent, const QString &text, const QString &accessibleName)
     {
-        auto *b = new QPushButton(text, parent);
-        b->setAccessibleName(accessibleName);
+        auto *b = new QPushButton(shownText(text), parent);
+        b->setAccessibleName(shownText(accessibleName));
         // Enter in the distance field takes the distance; it presses no button.
         b->setAutoDefault(false);
         return b;
@@ -75,9 +76,9 @@ namespace
         const QString &label, const QString &name, const QString &hint)
     {
         auto *edit = new QLineEdit(parent);
-        edit->setAccessibleName(name);
-        edit->setPlaceholderText(hint);
-        auto *caption = new QLabel(label, parent);
+        edit->setAccessibleName(shownText(name));
+        edit->setPlaceholderText(shownText(hint));
+        auto *caption = new QLabel(shownText(label), parent);
         caption->setBuddy(edit);
         grid->addWidget(caption, row, column);
         grid->addWidget(edit, row, column + 1);
@@ -91,23 +92,24 @@ ReportWindow::ReportWindow(TForm1 &form)
     , m_form(form)
 {
     setObjectName(QStringLiteral("StationReport"));
-    setWindowTitle(QStringLiteral("Station report"));
+    setWindowTitle(shownText(QStringLiteral("Station report")));
     setModal(false);
 
-    auto *distanceLabel = new QLabel(QStringLiteral("&Distance from the antenna:"), this);
+    auto *distanceLabel
+        = new QLabel(shownText(QStringLiteral("&Distance from the antenna:")), this);
     m_distance = new QDoubleSpinBox(this);
     m_distance->setRange(MinimumDistance, MaximumDistance);
     m_distance->setDecimals(2);
     m_distance->setValue(3.0);
     // The report is made again once the distance is entered, not at every key.
     m_distance->setKeyboardTracking(false);
-    m_distance->setAccessibleName(QStringLiteral("Distance from the antenna"));
+    m_distance->setAccessibleName(shownText(QStringLiteral("Distance from the antenna")));
     distanceLabel->setBuddy(m_distance);
-    auto *unitLabel = new QLabel(QStringLiteral("&Unit:"), this);
+    auto *unitLabel = new QLabel(shownText(QStringLiteral("&Unit:")), this);
     m_unit = new QComboBox(this);
     m_unit->insertItem(MetresItem, QStringLiteral("m"));
     m_unit->insertItem(FeetItem, QStringLiteral("ft"));
-    m_unit->setAccessibleName(QStringLiteral("Distance unit"));
+    m_unit->setAccessibleName(shownText(QStringLiteral("Distance unit")));
     unitLabel->setBuddy(m_unit);
 
     auto *identityGrid = new QGridLayout;
@@ -122,10 +124,10 @@ ReportWindow::ReportWindow(TForm1 &form)
     m_antenna = identityLine(this, identityGrid, 1, 2, QStringLiteral("&Antenna:"),
         QStringLiteral("Antenna"), QStringLiteral("make, model, where it is mounted"));
     m_notes = new QPlainTextEdit(this);
-    m_notes->setAccessibleName(QStringLiteral("Notes"));
+    m_notes->setAccessibleName(shownText(QStringLiteral("Notes")));
     m_notes->setTabChangesFocus(true);
     m_notes->setFixedHeight(m_notes->fontMetrics().lineSpacing() * 3);
-    auto *notesLabel = new QLabel(QStringLiteral("&Notes:"), this);
+    auto *notesLabel = new QLabel(shownText(QStringLiteral("&Notes:")), this);
     notesLabel->setBuddy(m_notes);
     identityGrid->addWidget(notesLabel, 2, 0, Qt::AlignTop);
     identityGrid->addWidget(m_notes, 2, 1, 1, 5);
@@ -136,7 +138,7 @@ ReportWindow::ReportWindow(TForm1 &form)
 
     m_view = new QTextBrowser(this);
     makeReportTextReadable(m_view);
-    m_view->setAccessibleName(QStringLiteral("Station report"));
+    m_view->setAccessibleName(shownText(QStringLiteral("Station report")));
     m_view->setOpenLinks(false);
     // Tab leaves the report for the buttons; the arrows and Page keys scroll it.
     m_view->setTabChangesFocus(true);

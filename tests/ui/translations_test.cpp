@@ -7,13 +7,16 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include "ui/controls/controlstate.h"
 #include "ui/dialogs.h"
+#include "ui/layout/texts.h"
 #include "ui/translations.h"
 
-namespace {
+namespace
+{
 
 struct Shown {
     QString text;
@@ -29,20 +32,20 @@ Shown quitQuestion()
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
-        shown = {box->text(), box->button(QMessageBox::Yes)->text(),
-                 box->button(QMessageBox::No)->text()};
+        shown = { box->text(), box->button(QMessageBox::Yes)->text(),
+            box->button(QMessageBox::No)->text() };
         box->button(QMessageBox::No)->click();
     });
     ui::QtDialogs().message(nullptr, ui::MessageKind::Confirmation,
-                            QStringLiteral("Are you sure you wish to Quit the Program?"),
-                            ui::MessageButtons::YesNo, std::nullopt);
+        QStringLiteral("Are you sure you wish to Quit the Program?"), ui::MessageButtons::YesNo,
+        std::nullopt);
     return shown;
 }
 
 TEST(Translations, GermanMessageBoxesWithQtsOwnButtons)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    ui::installTranslations({QStringLiteral(ZONERAD_TRANSLATIONS)});
+    ui::installTranslations({ QStringLiteral(ZONERAD_TRANSLATIONS) });
     const Shown shown = quitQuestion();
     EXPECT_EQ(shown.text, QStringLiteral("Wollen Sie das Programm wirklich beenden?"));
     EXPECT_EQ(shown.yes, QStringLiteral("&Ja"));
@@ -54,30 +57,61 @@ TEST(Translations, GermanMessageBoxesWithQtsOwnButtons)
 TEST(Translations, GermanPatternsKeepTheirValues)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    ui::installTranslations({QStringLiteral(ZONERAD_TRANSLATIONS)});
+    ui::installTranslations({ QStringLiteral(ZONERAD_TRANSLATIONS) });
     const struct {
         const char *english;
         const char *german;
     } cases[] = {
-        {"1.500 Watts", "1.500 Watt"},
-        {"-0,5 to 12 Feet", "-0,5 bis 12 Fuß"},
-        {"Safe Tower Height = 4,10 m", "Sichere Masthöhe = 4,10 m"},
-        {"Current file is %2x", "Aktuelle Datei: %2x"},
-        {"File \"my 2.zrd\" could not be read:\nNo such file or directory\n\nNothing was loaded.",
-         "Datei \"my 2.zrd\" konnte nicht gelesen werden:\nDatei oder Verzeichnis nicht "
-         "gefunden\n\nEs wurde nichts geladen."},
-        {"An unknown text 3", "An unknown text 3"},
-        {"Unknown\nNothing was loaded.", "Unknown\nEs wurde nichts geladen."},
+        { "1.500 Watts", "1.500 Watt" },
+        { "-0,5 to 12 Feet", "-0,5 bis 12 Fuß" },
+        { "Safe Tower Height = 4,10 m", "Sichere Masthöhe = 4,10 m" },
+        { "Current file is %2x", "Aktuelle Datei: %2x" },
+        { "File \"my 2.zrd\" could not be read:\nNo such file or directory\n\nNothing was loaded.",
+            "Datei \"my 2.zrd\" konnte nicht gelesen werden:\nDatei oder Verzeichnis nicht "
+            "gefunden\n\nEs wurde nichts geladen." },
+        { "The report was not saved to \"a 2.pdf\":\nThe report could not be laid out.\n\nAny "
+          "earlier file of that name is unchanged.",
+            "Der Bericht wurde nicht unter \"a 2.pdf\" gespeichert:\nDer Bericht konnte nicht "
+            "gesetzt "
+            "werden.\n\nEine frühere Datei dieses Namens bleibt unverändert." },
+        { "Save as PD&F…", "Als PD&F speichern…" },
+        { "An unknown text 3", "An unknown text 3" },
+        { "Unknown\nNothing was loaded.", "Unknown\nEs wurde nichts geladen." },
     };
     for (const auto &c : cases)
         EXPECT_EQ(ui::shownText(QString::fromUtf8(c.english)), QString::fromUtf8(c.german))
             << c.english;
 }
 
+// The long information texts are translated whole, in German lines of their own; every figure
+// of the English text (a table, a page, a limit, an edition) is in the German one.
+TEST(Translations, GermanLongTextsKeepTheirFigures)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ui::installTranslations({ QStringLiteral(ZONERAD_TRANSLATIONS) });
+    const auto figures = [](const QString &text) {
+        static const QRegularExpression figure(QStringLiteral("\\d+"));
+        QStringList found;
+        for (auto it = figure.globalMatch(text); it.hasNext();)
+            found << it.next().captured();
+        found.sort();
+        return found;
+    };
+    const QString texts[] = { ui::standardInformationText(), ui::transmitterPowerDefinitionsText(),
+        ui::warningLines().join(QLatin1Char('\n')), ui::disclaimerLines().join(QLatin1Char('\n')) };
+    for (const QString &english : texts) {
+        const QString german = ui::shownText(english);
+        EXPECT_NE(german, english) << english.left(40).toStdString();
+        EXPECT_EQ(figures(german), figures(english)) << english.left(40).toStdString();
+    }
+    EXPECT_TRUE(ui::shownText(ui::standardInformationText())
+                    .startsWith(QStringLiteral("Richtlinien zur Begrenzung der Exposition")));
+}
+
 TEST(Translations, EnglishAsItIs)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    ui::installTranslations({QStringLiteral(ZONERAD_TRANSLATIONS)});
+    ui::installTranslations({ QStringLiteral(ZONERAD_TRANSLATIONS) });
     const Shown shown = quitQuestion();
     EXPECT_EQ(shown.text, QStringLiteral("Are you sure you wish to Quit the Program?"));
     EXPECT_EQ(shown.yes, QStringLiteral("&Yes"));

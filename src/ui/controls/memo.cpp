@@ -12,16 +12,19 @@
 
 #include "ui/controls/userinput.h"
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 
-constexpr int TextMargin = 3;
+    constexpr int TextMargin = 3;
 
 } // namespace
 
 Memo::Memo(const QString &name, QWidget *parent)
-    : QWidget(parent), ControlState(this, engine::ControlKind::Memo)
+    : QWidget(parent)
+    , ControlState(this, engine::ControlKind::Memo)
 {
     setObjectName(name);
     setColor(engine::NamedColor::clWindow);
@@ -73,14 +76,16 @@ QList<ShownText> Memo::placeLines() const
     const QFontMetrics metrics(font());
     QList<ShownText> placed;
     int top = area.top();
-    for (const QString &line : m_lines) {
+    // Translated whole, so that a translation breaks its lines where its own words allow.
+    const QStringList shown = shownText(m_lines.join(QLatin1Char('\n'))).split(QLatin1Char('\n'));
+    for (const QString &line : shown) {
         if (top > area.bottom())
             break;
         const QRect room(area.left(), top, area.width(), area.bottom() - top + 1);
-        placed.append({line, room, font(), flags, true});
+        placed.append({ line, room, font(), flags, true });
         const QFont fitted = fittingFont(font(), line, room.size(), flags);
-        const QRect used =
-            line.isEmpty() ? QRect() : QFontMetrics(fitted).boundingRect(room, flags, line);
+        const QRect used
+            = line.isEmpty() ? QRect() : QFontMetrics(fitted).boundingRect(room, flags, line);
         top += std::max(metrics.lineSpacing(), used.height());
     }
     return placed;
