@@ -1121,11 +1121,11 @@ RF workers in controlled situations.
 These conditions are normally NOT applicable for the Amateur Service.</source>
         <translation>                                         ++++ WARNUNG +++
 
-Die Optionen Kontrollierte Exposition und Momentanwert RMS gibt es nur
-für besondere Fälle, die rechtlich für ausgewiesene HF-Arbeitskräfte
-in kontrollierten Bereichen gelten.
+Die Optionen Kontrollierte Exposition und Momentanwert RMS gelten nur
+für besondere, rechtlich geregelte Fälle von ausgewiesenen
+HF-Fachkräften in kontrollierten Bereichen.
 
-Diese Bedingungen gelten für den Amateurfunkdienst normalerweise NICHT.</translation>
+Diese Bedingungen gelten im Amateurfunk normalerweise NICHT.</translation>
     </message>
     <message>
         <source>Guidelines for limiting exposure to time-varying Electric, Magnetic,and Electromagnetic fields.
@@ -1166,41 +1166,19 @@ Transmit pattern (Variable averaging): minutes on / minutes off give the
 worst-case share of any 6 and of any 30 minutes.</source>
         <translation>Richtlinien zur Begrenzung der Exposition durch zeitlich veränderliche elektrische, magnetische und elektromagnetische Felder.
 
-ARPNSA: die Grenzwerte der ARPNSA-Richtlinie, Tabelle 7, Seite 12.
-ICNIRP: die Grenzwerte der ICNIRP-Richtlinie, Tabelle 7, Seite 511.
-Die beiden Richtlinien sind nahezu gleich. Die CEU hat die ICNIRP-
-Richtlinien übernommen, die heute in vielen EU-Ländern gelten.
+ARPNSA: die Grenzwerte der ARPNSA-Richtlinie, Tabelle 7, Seite 12. ICNIRP: die Grenzwerte der ICNIRP-Richtlinie, Tabelle 7, Seite 511. Die beiden Richtlinien sind nahezu gleich. Die CEU hat die ICNIRP-Richtlinien übernommen, die heute in vielen EU-Ländern gelten.
 
-FCC: die Grenzwerte der FCC-Norm in Supplement B (Ausgabe 97-01)
-des OET Bulletin 65, Seite 47. Die Werte des Sicherheitsabstands in
-Hauptstrahlrichtung gelten für die Allgemeinbevölkerung mit einer
-Mittelungszeit von dreißig Minuten (Tabellen 4 A/B, Seiten 23/24).
+FCC: die Grenzwerte der FCC-Norm in Supplement B (Ausgabe 97-01) des OET Bulletin 65, Seite 47. Die Werte des Sicherheitsabstands in Hauptstrahlrichtung gelten für die Allgemeinbevölkerung mit einer Mittelungszeit von dreißig Minuten (Tabellen 4 A/B, Seiten 23/24).
 
-Alle Berechnungen beziehen sich auf die Exposition der Allgemeinbevölkerung
-(unkontrollierter Bereich). Berufliche (kontrollierte) Werte werden im
-Allgemeinen mit dem 5-fachen der Werte für die Allgemeinbevölkerung angesetzt.
+Alle Berechnungen beziehen sich auf die Exposition der Allgemeinbevölkerung (unkontrollierter Bereich). Berufliche (kontrollierte) Werte werden im Allgemeinen mit dem 5-fachen der Werte für die Allgemeinbevölkerung angesetzt.
 
-* Die Werte gelten für die zeitlich gemittelte Exposition durch elektrische
-und magnetische Effektivwertfelder (ungestört). Spitzen-Effektivwerte und
-momentane Leistungsflussdichten werden nicht angegeben.
+* Die Werte gelten für die zeitlich gemittelte Exposition durch elektrische und magnetische Effektivwertfelder (ungestört). Spitzen-Effektivwerte und momentane Leistungsflussdichten werden nicht angegeben.
 
-Ausgaben: das Jahr neben ARPNSA und CEU ist die verwendete Ausgabe (zum
-Ändern anklicken). RPS 3 (2002) ist durch RPS S-1 (2021) ersetzt, ICNIRP 1998
-(wie in EU 1999/519/EG) durch ICNIRP 2020; RPS S-1 verwendet die Referenzwerte
-von ICNIRP 2020. SC6: Health Canada Safety Code 6 (2015), Mittelung über
-6 Minuten unterhalb von 15 GHz.
+Ausgaben: das Jahr neben ARPNSA und CEU ist die verwendete Ausgabe (zum Ändern anklicken). RPS 3 (2002) ist durch RPS S-1 (2021) ersetzt, ICNIRP 1998 (wie in EU 1999/519/EG) durch ICNIRP 2020; RPS S-1 verwendet die Referenzwerte von ICNIRP 2020. SC6: Health Canada Safety Code 6 (2015), Mittelung über 6 Minuten unterhalb von 15 GHz.
 
-ICNIRP 2020 und RPS S-1 prüfen den ganzen Körper über 30 Minuten (Tabelle 5),
-die lokale Exposition über 6 Minuten (Tabelle 6) und, von 100 kHz bis 10 MHz,
-die Spitzenwerte bei der Spitzenleistung (83 V/m und 21 A/m für die
-Allgemeinbevölkerung). Unter 30 MHz sind E und H eigene Grenzwerte; das
-angezeigte S ist der kleinere Wert von E²/377 und 377·H². Der Sicherheitsabstand
-ist der größte Abstand über alle Prüfungen: die Zeile darunter nennt die
-maßgebliche Prüfung, die Zeile darüber sagt, wann der Abstand im reaktiven
-Nahfeld liegt (λ/2π einer kleinen Antenne).
+ICNIRP 2020 und RPS S-1 prüfen den ganzen Körper über 30 Minuten (Tabelle 5), die lokale Exposition über 6 Minuten (Tabelle 6) und, von 100 kHz bis 10 MHz, die Spitzenwerte bei der Spitzenleistung (83 V/m und 21 A/m für die Allgemeinbevölkerung). Unter 30 MHz sind E und H eigene Grenzwerte; das angezeigte S ist der kleinere Wert von E²/377 und 377·H². Der Sicherheitsabstand ist der größte Abstand über alle Prüfungen: die Zeile darunter nennt die maßgebliche Prüfung, die Zeile darüber sagt, wann der Abstand im reaktiven Nahfeld liegt (λ/2π einer kleinen Antenne).
 
-Sendemuster (Variable Mittelung): Minuten an / Minuten aus ergeben den
-ungünstigsten Anteil beliebiger 6 und beliebiger 30 Minuten.</translation>
+Sendemuster (Variable Mittelung): Minuten an / Minuten aus ergeben den ungünstigsten Anteil beliebiger 6 und beliebiger 30 Minuten.</translation>
     </message>
     <message>
         <source>The ITU Radio Regulations define the terms Peak Envelope Power, Mean Power and Carrier Power with regard to a radio transmitter.
@@ -1223,20 +1201,13 @@ of no modulation, under normal operating conditions.</source>
         <translation>Die ITU-Vollzugsordnung für den Funkdienst definiert die Begriffe Spitzenleistung, mittlere Leistung und Trägerleistung eines Funksenders.
 
 Spitzenleistung (pX) eines Funksenders (Nr. 1.157):
-die mittlere Leistung, die ein Sender unter normalen Betriebsbedingungen
-während einer Hochfrequenzperiode beim höchsten Wert der Modulationshüllkurve
-an die Speiseleitung der Antenne abgibt.
+die mittlere Leistung, die ein Sender unter normalen Betriebsbedingungen während einer Hochfrequenzperiode beim höchsten Wert der Modulationshüllkurve an die Speiseleitung der Antenne abgibt.
 
 Mittlere Leistung (pY) eines Funksenders (Nr. 1.158):
-die mittlere Leistung, die ein Sender unter normalen Betriebsbedingungen
-während einer Zeitspanne an die Speiseleitung der Antenne abgibt, die im
-Vergleich zur niedrigsten in der Modulation vorkommenden Frequenz
-ausreichend lang ist.
+die mittlere Leistung, die ein Sender unter normalen Betriebsbedingungen während einer Zeitspanne an die Speiseleitung der Antenne abgibt, die im Vergleich zur niedrigsten in der Modulation vorkommenden Frequenz ausreichend lang ist.
 
 Trägerleistung (pZ) eines Funksenders (Nr. 1.159):
-die mittlere Leistung, die ein Sender unter normalen Betriebsbedingungen
-während einer Hochfrequenzperiode ohne Modulation an die Speiseleitung
-der Antenne abgibt.</translation>
+die mittlere Leistung, die ein Sender unter normalen Betriebsbedingungen während einer Hochfrequenzperiode ohne Modulation an die Speiseleitung der Antenne abgibt.</translation>
     </message>
     <message>
         <source>

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include "reportwindowfixture.h"
 #include "ui/reportoutput.h"
 #include "ui/reportwindow.h"
+#include "ui/translations.h"
 
 namespace
 {
@@ -590,6 +592,34 @@ TEST(ReportWindow, ScreenReaderFindsHeadingsAndTables)
     const report::ReportTable &hfBands = report.shownReport().tables.front();
     EXPECT_NE(hfBands.rows.size(), dishBands.rows.size());
     EXPECT_NE(hfBands.rows[0].cells[0].text, dishBands.rows[0].cells[0].text);
+}
+
+// On a German desktop the window's own labels, fields and buttons are German, their mnemonics
+// those of the German words.
+TEST(ReportWindow, GermanControls)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ui::installTranslations({ QStringLiteral(ZONERAD_TRANSLATIONS) });
+    MainWindow w;
+    ui::ReportWindow &report = openReport(w);
+    EXPECT_EQ(report.windowTitle(), QStringLiteral("Stationsbericht"));
+    QStringList buttons;
+    for (const QPushButton *button : report.findChildren<QPushButton *>())
+        buttons << button->text();
+    EXPECT_EQ(buttons,
+        QStringList({ QStringLiteral("&Drucken…"), QStringLiteral("Als PD&F speichern…"),
+            QStringLiteral("Als &CSV speichern…"), QStringLiteral("Als &HTML speichern…"),
+            QStringLiteral("Sch&ließen") }));
+    QStringList labels;
+    for (const QLabel *label : report.findChildren<QLabel *>())
+        labels << label->text();
+    for (const char *german :
+        { "&Abstand von der Antenne:", "&Rufzeichen:", "Stand&ort:", "An&tenne:", "&Notizen:" })
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(german))) << german;
+    QStringList fields;
+    for (const QLineEdit *edit : report.findChildren<QLineEdit *>())
+        fields << edit->accessibleName() + QLatin1Char('|') + edit->placeholderText();
+    EXPECT_TRUE(fields.contains(QStringLiteral("Standort|Anschrift oder Maidenhead-Locator")));
 }
 
 } // namespace
