@@ -1250,6 +1250,14 @@ behandelt werden.
         <translation>Stationsbericht</translation>
     </message>
     <message>
+        <source>Station report…</source>
+        <translation>Stationsbericht…</translation>
+    </message>
+    <message>
+        <source>Station commands</source>
+        <translation>Stationsbefehle</translation>
+    </message>
+    <message>
         <source>&amp;Distance from the antenna:</source>
         <translation>&amp;Abstand von der Antenne:</translation>
     </message>

@@ -601,6 +601,7 @@ TEST(ReportWindow, GermanControls)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ui::installTranslations({ QStringLiteral(ZONERAD_TRANSLATIONS) });
     MainWindow w;
+    EXPECT_EQ(w.form->stationReportAction()->text(), QStringLiteral("Stationsbericht…"));
     ui::ReportWindow &report = openReport(w);
     EXPECT_EQ(report.windowTitle(), QStringLiteral("Stationsbericht"));
     QStringList buttons;

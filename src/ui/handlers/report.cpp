@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "ui/controls/controlstate.h"
 #include "ui/reportidentity.h"
 #include "ui/reportoutput.h"
 #include "ui/reportwindow.h"
@@ -19,7 +20,7 @@ namespace ui
 
 void TForm1::wireReportCommand()
 {
-    m_stationReportAction = new QAction(QStringLiteral("Station report…"), this);
+    m_stationReportAction = new QAction(shownText(QStringLiteral("Station report…")), this);
     m_stationReportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_stationReportAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_stationReportAction);
@@ -31,7 +32,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     // Shown without a modal loop of its own; it goes once closed.
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setAccessibleName(QStringLiteral("Station commands"));
+    menu->setAccessibleName(shownText(QStringLiteral("Station commands")));
     menu->addAction(m_stationReportAction);
     menu->addAction(m_sitePlanAction);
     menu->popup(event->globalPos());
