@@ -406,3 +406,53 @@ TEST(SiteWindow, DoubleClickingAnAntennaOpensItsStationInTheMainWindow)
     EXPECT_EQ(window.site().antennas[2].stationFile, "yagi.zrd");
     EXPECT_FALSE(window.isModified());
 }
+
+// A corner of the boundary dragged moves that corner alone, undone as one step; double-clicking
+// an edge puts a corner in, double-clicking a corner takes it away, but never below three.
+TEST(SiteWindow, TheBoundaryIsEditedByItsCorners)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    ui::SitePlanView &plan = window.planView();
+    const std::vector<site::PlanPosition> before = window.site().boundary;
+    ASSERT_EQ(before.size(), 4u);
+    const int steps = window.undoStack().count();
+
+    const QPointF corner
+        = plan.pixelAt(static_cast<double>(before[2].xM), static_cast<double>(before[2].yM));
+    drag(&plan, corner, corner + QPointF(30, -20));
+    const std::vector<site::PlanPosition> &moved = window.site().boundary;
+    ASSERT_EQ(moved.size(), 4u);
+    EXPECT_NEAR(static_cast<double>(moved[2].xM - before[2].xM), 30 * plan.metresPerPixel(), 1e-6);
+    EXPECT_NEAR(static_cast<double>(moved[2].yM - before[2].yM), 20 * plan.metresPerPixel(), 1e-6);
+    for (const std::size_t other : { 0u, 1u, 3u })
+        EXPECT_EQ(moved[other].xM, before[other].xM);
+    EXPECT_EQ(window.undoStack().count(), steps + 1);
+    EXPECT_EQ(window.report().boundaryCorners.size(), 4u);
+    window.undoStack().undo();
+    EXPECT_EQ(window.site().boundary[2].xM, before[2].xM);
+    EXPECT_EQ(window.site().boundary[2].yM, before[2].yM);
+
+    const auto doubleClick = [&](const QPointF &at) {
+        mouse(&plan, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        mouse(&plan, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        mouse(&plan, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+        mouse(&plan, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    };
+    // The middle of the edge from corner 0 to corner 1.
+    const QPointF edge
+        = (plan.pixelAt(static_cast<double>(before[0].xM), static_cast<double>(before[0].yM))
+              + plan.pixelAt(static_cast<double>(before[1].xM), static_cast<double>(before[1].yM)))
+        / 2.0;
+    doubleClick(edge);
+    ASSERT_EQ(window.site().boundary.size(), 5u);
+    EXPECT_NEAR(static_cast<double>(window.site().boundary[1].xM),
+        static_cast<double>(before[0].xM + before[1].xM) / 2.0, 2 * plan.metresPerPixel());
+
+    for (std::size_t left = 5; left > 3; --left)
+        EXPECT_TRUE(window.removeCorner(0));
+    EXPECT_FALSE(window.removeCorner(0));
+    doubleClick(plan.pixelAt(static_cast<double>(window.site().boundary[0].xM),
+        static_cast<double>(window.site().boundary[0].yM)));
+    EXPECT_EQ(window.site().boundary.size(), 3u);
+}

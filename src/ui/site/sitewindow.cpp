@@ -41,6 +41,7 @@ namespace
     constexpr int MergeNothing = -1;
     constexpr long double FirstAntennaHeightM = 10.0L;
     constexpr std::size_t DragGridCells = 100;
+    constexpr std::size_t MinimumBoundaryCorners = 3;
     // The boundary a new site starts with: a square this far out from its first antenna.
     constexpr long double NewBoundaryHalfSideM = 10.0L;
 
@@ -149,7 +150,11 @@ SiteWindow::SiteWindow(TForm1 &form)
                     QStringLiteral("Turn beam"),
                     [=](site::Site &s) { s.antennas[antenna].azimuthDeg = azimuthDeg; }, drag);
         },
-        [this](std::size_t antenna) { openInMainWindow(antenna); } });
+        [this](std::size_t antenna) { openInMainWindow(antenna); },
+        [this](
+            std::size_t corner, site::PlanPosition to, int drag) { moveCorner(corner, to, drag); },
+        [this](std::size_t corner) { removeCorner(corner); },
+        [this](std::size_t after, site::PlanPosition at) { addCorner(after, at); } });
     m_antennaTable
         = table({ QStringLiteral("Name"), QStringLiteral("Station"), QStringLiteral("x (m)"),
                     QStringLiteral("y (m)"), QStringLiteral("Height (m)"),
@@ -654,6 +659,41 @@ void SiteWindow::moveSelection(const SiteSelection &which, site::PlanPosition to
                 s.points[which.index].yM = to.yM;
             },
             drag);
+}
+
+void SiteWindow::moveCorner(std::size_t corner, site::PlanPosition to, int drag)
+{
+    if (corner >= m_site.boundary.size() || !std::isfinite(static_cast<double>(to.xM))
+        || !std::isfinite(static_cast<double>(to.yM)))
+        return;
+    edit(
+        QStringLiteral("Move boundary corner"), [&](site::Site &s) { s.boundary[corner] = to; },
+        drag);
+}
+
+bool SiteWindow::removeCorner(std::size_t corner)
+{
+    if (corner >= m_site.boundary.size())
+        return false;
+    if (m_site.boundary.size() <= MinimumBoundaryCorners) {
+        statusBar()->showMessage(
+            QStringLiteral("The boundary keeps at least three corners."), 5000);
+        return false;
+    }
+    edit(QStringLiteral("Remove boundary corner"), [&](site::Site &s) {
+        s.boundary.erase(s.boundary.begin() + static_cast<std::ptrdiff_t>(corner));
+    });
+    return true;
+}
+
+void SiteWindow::addCorner(std::size_t after, site::PlanPosition at)
+{
+    if (after >= m_site.boundary.size() || !std::isfinite(static_cast<double>(at.xM))
+        || !std::isfinite(static_cast<double>(at.yM)))
+        return;
+    edit(QStringLiteral("Add boundary corner"), [&](site::Site &s) {
+        s.boundary.insert(s.boundary.begin() + static_cast<std::ptrdiff_t>(after) + 1, at);
+    });
 }
 
 void SiteWindow::select(const SiteSelection &selection)

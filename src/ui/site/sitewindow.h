@@ -70,6 +70,11 @@ public:
     void addStation();
     void addPoint(const site::SitePoint &point);
     void removeSelection();
+    // A corner of the boundary moved (one step of undo for a drag, `drag` as for edit), taken
+    // away (refused, false, when only three are left) or put in after another.
+    void moveCorner(std::size_t corner, site::PlanPosition to, int drag = -1);
+    bool removeCorner(std::size_t corner);
+    void addCorner(std::size_t after, site::PlanPosition at);
     // The antenna's station opened in the main window (as a station file's load; double-click
     // in the plan), remembered as the antenna the main window's station goes back to.
     void openInMainWindow(std::size_t antenna);
