@@ -2,6 +2,7 @@
 // calculation, saving and opening, undo and redo, the question before changes are lost, and
 // moving an antenna by mouse and keyboard.
 
+#include <array>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -455,4 +458,75 @@ TEST(SiteWindow, TheBoundaryIsEditedByItsCorners)
     doubleClick(plan.pixelAt(static_cast<double>(window.site().boundary[0].xM),
         static_cast<double>(window.site().boundary[0].yM)));
     EXPECT_EQ(window.site().boundary.size(), 3u);
+}
+
+// A picture under the plan, placed by two of its pixels 100 apart that are 5 m apart on the
+// ground: it is drawn at 0.05 m a pixel from where its first point lies, saved relative to the
+// site file and read back; a file that is no picture is refused with its reason.
+TEST(SiteWindow, ABackgroundPictureIsDrawnToScaleAndKept)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const QString picturePath = w.path(QStringLiteral("garden.png"));
+    ASSERT_TRUE(picture.save(picturePath));
+    QFile notPicture(w.path(QStringLiteral("notes.png")));
+    ASSERT_TRUE(notPicture.open(QIODevice::WriteOnly));
+    notPicture.write("not a picture");
+    notPicture.close();
+
+    const std::array<site::PlanPosition, 2> pixels { { { 10, 20 }, { 110, 20 } } };
+    w.dialogs.messages.clear();
+    EXPECT_FALSE(window.setBackground(w.path(QStringLiteral("notes.png")), pixels, 5.0L));
+    ASSERT_EQ(w.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(w.dialogs.messages[0].startsWith(QStringLiteral("notes.png is not a PNG or JPEG")))
+        << w.dialogs.messages[0].toStdString();
+    EXPECT_FALSE(window.site().background);
+    EXPECT_FALSE(window.setBackground(picturePath, { { { 4, 4 }, { 4, 4 } } }, 5.0L));
+
+    const int steps = window.undoStack().count();
+    ASSERT_TRUE(window.setBackground(picturePath, pixels, 5.0L, { -2.0L, 3.0L }));
+    EXPECT_EQ(window.undoStack().count(), steps + 1);
+    ui::SitePlanView &plan = window.planView();
+    plan.fitSite();
+    EXPECT_FALSE(plan.background().isNull());
+
+    // The picture spans x from -2.5 m to 7.5 m and y from -1 m to 4 m: a blue picture under the
+    // shading takes away its red and green, the white plan beside it does not.
+    const QImage shot = plan.grab().toImage();
+    const auto redAndGreen = [&](double xM, double yM) {
+        const QColor c = shot.pixelColor(plan.pixelAt(xM, yM).toPoint());
+        return c.red() + c.green();
+    };
+    for (const auto &[inside, outside] :
+        { std::pair { std::pair { 7.2, -0.5 }, std::pair { 7.8, -0.5 } },
+            std::pair { std::pair { -2.2, 3.7 }, std::pair { -2.8, 3.7 } },
+            std::pair { std::pair { 3.0, -0.7 }, std::pair { 3.0, -1.3 } },
+            std::pair { std::pair { 3.0, 3.7 }, std::pair { 3.0, 4.3 } } }) {
+        SCOPED_TRACE(testing::Message() << inside.first << ", " << inside.second);
+        EXPECT_GT(
+            redAndGreen(outside.first, outside.second) - redAndGreen(inside.first, inside.second),
+            100);
+    }
+
+    const QString sitePath = w.path(QStringLiteral("home.zsite"));
+    w.dialogs.paths.push_back(sitePath);
+    ASSERT_TRUE(window.save());
+    const site::SiteFileRead read = site::readSiteFile(sitePath);
+    ASSERT_TRUE(read.site) << read.error.toStdString();
+    ASSERT_TRUE(read.site->background);
+    EXPECT_EQ(read.site->background->file, "garden.png");
+    EXPECT_EQ(read.site->background->distanceM, 5.0L);
+    EXPECT_EQ(read.site->background->origin.yM, 3.0L);
+
+    // Opened again with the picture gone: said why, the picture kept in the site.
+    ASSERT_TRUE(QFile::remove(picturePath));
+    w.dialogs.messages.clear();
+    ASSERT_TRUE(window.openFile(sitePath));
+    ASSERT_EQ(w.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(w.dialogs.messages[0].startsWith(QStringLiteral("garden.png cannot be read")))
+        << w.dialogs.messages[0].toStdString();
+    EXPECT_TRUE(window.site().background);
+    EXPECT_TRUE(plan.background().isNull());
 }

@@ -61,6 +61,12 @@ void SitePlanView::setCategory(std::size_t category)
     update();
 }
 
+void SitePlanView::setBackground(const QImage &picture)
+{
+    m_background = picture;
+    update();
+}
+
 QRectF SitePlanView::drawingArea() const
 {
     return QRectF(rect()).adjusted(4, 4, -4, -4);
@@ -239,6 +245,11 @@ void SitePlanView::paintEvent(QPaintEvent *)
     options.grid = &m_grid;
     options.category = m_category;
     options.halfContour = true;
+    if (m_site.background && !m_background.isNull()) {
+        options.background = &m_background;
+        options.backgroundTopLeft = m_site.background->topLeft();
+        options.backgroundMetresPerPixel = static_cast<double>(m_site.background->metresPerPixel());
+    }
     if (m_selection.kind == SiteSelection::Kind::Antenna)
         options.selectedAntenna = m_selection.index;
     if (m_selection.kind == SiteSelection::Kind::Point)

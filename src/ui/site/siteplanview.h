@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include <QImage>
 #include <QWidget>
 
 #include "site/siteexposure.h"
@@ -57,6 +58,9 @@ public:
     void setSelection(const SiteSelection &selection);
     const SiteSelection &selection() const { return m_selection; }
     void setCategory(std::size_t category);
+    // The site's background picture as read (null: none drawn).
+    void setBackground(const QImage &picture);
+    const QImage &background() const { return m_background; }
 
     // The whole site in view.
     void fitSite();
@@ -98,6 +102,7 @@ private:
     site::Site m_site;
     site::SiteReport m_report;
     site::PlanGrid m_grid;
+    QImage m_background;
     SiteSelection m_selection;
     std::size_t m_category = 0;
     site::PlanPosition m_centre;

@@ -13,6 +13,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
@@ -401,6 +402,78 @@ site::SiteAntenna SiteWindow::stationAntenna() const
     return a;
 }
 
+QString SiteWindow::siteFolder() const
+{
+    return m_filePath.isEmpty() ? QDir::currentPath() : QFileInfo(m_filePath).absolutePath();
+}
+
+bool SiteWindow::loadBackground(QString *error)
+{
+    const QString path = m_site.background
+        ? QDir(siteFolder()).absoluteFilePath(QString::fromStdString(m_site.background->file))
+        : QString();
+    if (path == m_backgroundPath)
+        return true;
+    m_backgroundPath = path;
+    QImage picture;
+    if (!path.isEmpty()) {
+        QImageReader reader(path);
+        picture = reader.read();
+        if (picture.isNull()) {
+            if (error)
+                *error = QStringLiteral("%1 cannot be read as a picture: %2")
+                             .arg(QFileInfo(path).fileName(), reader.errorString());
+            m_plan->setBackground({});
+            return false;
+        }
+    }
+    m_plan->setBackground(picture);
+    return true;
+}
+
+bool SiteWindow::setBackground(const QString &picturePath,
+    const std::array<site::PlanPosition, 2> &pixels, long double distanceM,
+    site::PlanPosition origin)
+{
+    QImageReader reader(picturePath);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg") {
+        warn(QStringLiteral("%1 is not a PNG or JPEG picture%2.")
+                 .arg(QFileInfo(picturePath).fileName(),
+                     reader.canRead() ? QString() : QStringLiteral(": ") + reader.errorString()));
+        return false;
+    }
+    if (reader.read().isNull()) {
+        warn(QStringLiteral("%1 cannot be read as a picture: %2")
+                 .arg(QFileInfo(picturePath).fileName(), reader.errorString()));
+        return false;
+    }
+    if (!(distanceM > 0.0L) || !std::isfinite(static_cast<double>(distanceM))
+        || (pixels[0].xM == pixels[1].xM && pixels[0].yM == pixels[1].yM)) {
+        warn(QStringLiteral("The picture is placed by two different points and their distance "
+                            "in metres, above 0."));
+        return false;
+    }
+    site::SiteBackground b;
+    b.file = QDir(siteFolder())
+                 .relativeFilePath(QFileInfo(picturePath).absoluteFilePath())
+                 .toStdString();
+    b.points = pixels;
+    b.distanceM = distanceM;
+    b.origin = origin;
+    if (m_site.background)
+        b.unknownMembers = m_site.background->unknownMembers;
+    edit(QStringLiteral("Background picture"), [&](site::Site &s) { s.background = b; });
+    return true;
+}
+
+void SiteWindow::removeBackground()
+{
+    if (m_site.background)
+        edit(QStringLiteral("Remove background picture"),
+            [](site::Site &s) { s.background.reset(); });
+}
+
 void SiteWindow::startWith(site::Site site, const QString &path)
 {
     m_site = std::move(site);
@@ -408,6 +481,10 @@ void SiteWindow::startWith(site::Site site, const QString &path)
     m_selection = {};
     m_linkedAntenna.reset();
     m_undo.clear();
+    m_backgroundPath.clear();
+    QString error;
+    if (!loadBackground(&error))
+        warn(error + QStringLiteral(".\n\nThe site keeps it, but the plan is drawn without it."));
     refresh();
     m_plan->fitSite();
     updateTitle();
@@ -476,6 +553,11 @@ bool SiteWindow::save()
 {
     if (m_filePath.isEmpty())
         return saveAs();
+    // The picture named from the folder the site is saved in.
+    if (m_site.background && !m_backgroundPath.isEmpty())
+        m_site.background->file = QDir(QFileInfo(m_filePath).absolutePath())
+                                      .relativeFilePath(m_backgroundPath)
+                                      .toStdString();
     const files::StationFileSave saved = site::saveSiteFile(m_filePath, m_site);
     if (saved.status != files::StationFileStatus::Ok) {
         warn(QStringLiteral("The site was not saved to %1:\n%2\n\nAny earlier file of that name "
@@ -587,9 +669,7 @@ void SiteWindow::openInMainWindow(std::size_t antenna)
     // folder); one kept in the site, from the bytes kept.
     QString path;
     if (!a.stationFile.empty()) {
-        const QString folder
-            = m_filePath.isEmpty() ? QDir::currentPath() : QFileInfo(m_filePath).absolutePath();
-        path = QDir(folder).absoluteFilePath(QString::fromStdString(a.stationFile));
+        path = QDir(siteFolder()).absoluteFilePath(QString::fromStdString(a.stationFile));
     }
     const QByteArray embedded(reinterpret_cast<const char *>(a.stationRecord.data()),
         static_cast<qsizetype>(a.stationRecord.size()));
@@ -738,6 +818,7 @@ void SiteWindow::refresh()
         m_selection = {};
     if (m_linkedAntenna && *m_linkedAntenna >= m_site.antennas.size())
         m_linkedAntenna.reset();
+    loadBackground();
     m_plan->setSite(m_site, m_report, m_dragging);
     m_plan->setSelection(m_selection);
     fillSideView();

@@ -7,6 +7,7 @@
 // window asks before changes would be lost. Reached from the main window's right-click menu and
 // Ctrl+L ("Site plan…").
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -66,6 +67,13 @@ public:
     // The plan and the site report (as zonerad site makes them), dated now.
     enum class DrawingFormat { Pdf, Png };
     bool saveDrawing(DrawingFormat format);
+    // A picture (PNG or JPEG) under the plan: its pixels `pixels[0]` and `pixels[1]` are
+    // `distanceM` apart on the ground, the first at the plan position `origin`; kept in the site
+    // relative to the site file's folder. One step of undo; a picture that cannot be read is
+    // refused with its reason (false).
+    bool setBackground(const QString &picturePath, const std::array<site::PlanPosition, 2> &pixels,
+        long double distanceM, site::PlanPosition origin = {});
+    void removeBackground();
     // The main window's station as one more antenna, beside the first.
     void addStation();
     void addPoint(const site::SitePoint &point);
@@ -117,6 +125,10 @@ private:
     QWidget *buildControls();
     QWidget *buildViews();
     void fillSideView();
+    QString siteFolder() const;
+    // The site's background picture read again when it names another file; false, with the
+    // reason in `error`, when it cannot be read.
+    bool loadBackground(QString *error = nullptr);
 
     TForm1 &m_form;
     site::Site m_site;
@@ -128,6 +140,7 @@ private:
     bool m_filling = false;
     bool m_dragging = false;
     std::optional<std::size_t> m_linkedAntenna;
+    QString m_backgroundPath; // the picture the plan has, absolute
 
     SitePlanView *m_plan = nullptr;
     SiteSectionView *m_section = nullptr;
