@@ -21,6 +21,7 @@
 #include "reportwindowfixture.h"
 #include "site/files/sitefile.h"
 #include "site/siteexposure.h"
+#include "ui/site/sitebackgrounddialog.h"
 #include "ui/site/sitewindow.h"
 
 namespace
@@ -460,6 +461,14 @@ TEST(SiteWindow, TheBoundaryIsEditedByItsCorners)
     EXPECT_EQ(window.site().boundary.size(), 3u);
 }
 
+// A picture of one colour, in the format its name ends in.
+bool savePicture(const QString &path, QSize size, Qt::GlobalColor colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(path);
+}
+
 // A picture under the plan, placed by two of its pixels 100 apart that are 5 m apart on the
 // ground: it is drawn at 0.05 m a pixel from where its first point lies, saved relative to the
 // site file and read back; a file that is no picture is refused with its reason.
@@ -467,10 +476,8 @@ TEST(SiteWindow, ABackgroundPictureIsDrawnToScaleAndKept)
 {
     MainWindow w;
     ui::SiteWindow &window = openSite(w);
-    QImage picture(200, 100, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
     const QString picturePath = w.path(QStringLiteral("garden.png"));
-    ASSERT_TRUE(picture.save(picturePath));
+    ASSERT_TRUE(savePicture(picturePath, { 200, 100 }, Qt::blue));
     QFile notPicture(w.path(QStringLiteral("notes.png")));
     ASSERT_TRUE(notPicture.open(QIODevice::WriteOnly));
     notPicture.write("not a picture");
@@ -529,4 +536,42 @@ TEST(SiteWindow, ABackgroundPictureIsDrawnToScaleAndKept)
         << w.dialogs.messages[0].toStdString();
     EXPECT_TRUE(window.site().background);
     EXPECT_TRUE(plan.background().isNull());
+}
+
+// The picture placed by hand: chosen, two clicks on it and their distance typed.
+TEST(SiteWindow, ABackgroundPictureIsPlacedByTwoClicksAndADistance)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    const QString picturePath = w.path(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(savePicture(picturePath, { 400, 200 }, Qt::darkGreen));
+    w.dialogs.paths.push_back(picturePath);
+    ASSERT_TRUE(window.chooseBackground());
+    ui::SiteBackgroundDialog *dialog = window.backgroundDialog();
+    ASSERT_TRUE(dialog);
+    dialog->resize(720, 620);
+    dialog->show();
+    QCoreApplication::processEvents();
+    QWidget &pane = dialog->picturePane();
+    // A click after two starts the points again: the last two of four count.
+    for (const site::PlanPosition at :
+        { site::PlanPosition { 300, 100 }, site::PlanPosition { 10, 10 },
+            site::PlanPosition { 50, 150 }, site::PlanPosition { 250, 150 } }) {
+        mouse(&pane, QEvent::MouseButtonPress, dialog->paneAt(at), Qt::LeftButton);
+        mouse(&pane, QEvent::MouseButtonRelease, dialog->paneAt(at), Qt::NoButton);
+    }
+    dialog->distance().setValue(8.0);
+    dialog->originY().setValue(-1.5);
+    ASSERT_TRUE(dialog->isComplete());
+    dialog->accept();
+
+    ASSERT_TRUE(window.site().background);
+    const site::SiteBackground &b = *window.site().background;
+    EXPECT_NEAR(static_cast<double>(b.points[0].xM), 50.0, 1.0);
+    EXPECT_NEAR(static_cast<double>(b.points[1].xM), 250.0, 1.0);
+    EXPECT_NEAR(static_cast<double>(b.metresPerPixel()), 0.04, 0.001);
+    EXPECT_EQ(b.origin.yM, -1.5L);
+    EXPECT_FALSE(window.planView().background().isNull());
+    window.undoStack().undo();
+    EXPECT_FALSE(window.site().background);
 }

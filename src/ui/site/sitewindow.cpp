@@ -31,6 +31,7 @@
 #include "site/files/sitefile.h"
 #include "ui/dialogs.h"
 #include "ui/reportoutput.h"
+#include "ui/site/sitebackgrounddialog.h"
 #include "ui/siteplan.h"
 #include "ui/tform1.h"
 
@@ -317,6 +318,12 @@ void SiteWindow::buildMenus()
     add(editMenu, QStringLiteral("Take the main window's &station"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), [this] { takeMainWindowStation(); });
 
+    editMenu->addSeparator();
+    add(editMenu, QStringLiteral("&Background picture…"), QKeySequence(),
+        [this] { chooseBackground(); });
+    add(editMenu, QStringLiteral("Remove the back&ground picture"), QKeySequence(),
+        [this] { removeBackground(); });
+
     QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
     add(view, QStringLiteral("&Whole site"), QKeySequence(Qt::CTRL | Qt::Key_0),
         [this] { m_plan->fitSite(); });
@@ -464,6 +471,37 @@ bool SiteWindow::setBackground(const QString &picturePath,
     if (m_site.background)
         b.unknownMembers = m_site.background->unknownMembers;
     edit(QStringLiteral("Background picture"), [&](site::Site &s) { s.background = b; });
+    return true;
+}
+
+bool SiteWindow::chooseBackground()
+{
+    FileDialogOptions options;
+    options.filter = QStringLiteral("Pictures (*.png *.jpg *.jpeg)");
+    options.directory = siteFolder();
+    const std::optional<QString> path = dialogs().openFile(this, options);
+    if (!path)
+        return false;
+    QImageReader reader(*path);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        warn(QStringLiteral("%1 cannot be read as a picture: %2")
+                 .arg(QFileInfo(*path).fileName(), reader.errorString()));
+        return false;
+    }
+    delete m_backgroundDialog;
+    m_backgroundDialog = new SiteBackgroundDialog(picture, this);
+    m_backgroundDialog->setAttribute(Qt::WA_DeleteOnClose);
+    SiteBackgroundDialog *dialog = m_backgroundDialog;
+    connect(dialog, &QDialog::accepted, this, [this, dialog, file = *path] {
+        if (!dialog->isComplete())
+            return;
+        setBackground(file, { *dialog->points()[0], *dialog->points()[1] },
+            static_cast<long double>(dialog->distance().value()),
+            { static_cast<long double>(dialog->originX().value()),
+                static_cast<long double>(dialog->originY().value()) });
+    });
+    dialog->open();
     return true;
 }
 

@@ -12,10 +12,12 @@
 #include <optional>
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QUndoStack>
 
 #include "site/site.h"
 #include "site/sitereport.h"
+#include "ui/site/sitebackgrounddialog.h"
 #include "ui/site/siteplanview.h"
 #include "ui/site/sitesectionview.h"
 
@@ -74,6 +76,10 @@ public:
     bool setBackground(const QString &picturePath, const std::array<site::PlanPosition, 2> &pixels,
         long double distanceM, site::PlanPosition origin = {});
     void removeBackground();
+    // Asks for a picture file and opens the dialog placing it (backgroundDialog()); its OK
+    // sets the background. False when cancelled or the picture cannot be read.
+    bool chooseBackground();
+    SiteBackgroundDialog *backgroundDialog() const { return m_backgroundDialog; }
     // The main window's station as one more antenna, beside the first.
     void addStation();
     void addPoint(const site::SitePoint &point);
@@ -141,6 +147,7 @@ private:
     bool m_dragging = false;
     std::optional<std::size_t> m_linkedAntenna;
     QString m_backgroundPath; // the picture the plan has, absolute
+    QPointer<SiteBackgroundDialog> m_backgroundDialog;
 
     SitePlanView *m_plan = nullptr;
     SiteSectionView *m_section = nullptr;
