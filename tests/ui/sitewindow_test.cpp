@@ -10,8 +10,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -574,4 +576,50 @@ TEST(SiteWindow, ABackgroundPictureIsPlacedByTwoClicksAndADistance)
     EXPECT_FALSE(window.planView().background().isNull());
     window.undoStack().undo();
     EXPECT_FALSE(window.site().background);
+}
+
+// A station file chosen from an antenna's row: its station taken, the file named relative to
+// the site file and kept on save; a file holding no station is refused with its reason.
+TEST(SiteWindow, AStationFileIsChosenFromTheAntennasRow)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    const QString sitePath = w.path(QStringLiteral("home.zsite"));
+    w.dialogs.paths.push_back(sitePath);
+    ASSERT_TRUE(window.save());
+    ASSERT_TRUE(QDir(w.path(QString())).mkpath(QStringLiteral("stations")));
+    const QString yagi = w.path(QStringLiteral("stations/yagi.zrd"));
+    ASSERT_TRUE(QFile::copy(
+        QFileInfo(QStringLiteral(ZONERAD_SITE_FIXTURE)).dir().filePath(QStringLiteral("yagi.zrd")),
+        yagi));
+    QFile bad(w.path(QStringLiteral("bad.zrd")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("short");
+    bad.close();
+
+    w.dialogs.messages.clear();
+    w.dialogs.paths.push_back(w.path(QStringLiteral("bad.zrd")));
+    EXPECT_FALSE(window.chooseStationFile(0));
+    ASSERT_EQ(w.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(w.dialogs.messages[0].startsWith(QStringLiteral("bad.zrd holds no station: ")))
+        << w.dialogs.messages[0].toStdString();
+    EXPECT_TRUE(window.site().antennas[0].stationFile.empty());
+
+    const long double before = window.site().antennas[0].station.FrequencyMHz;
+    QTableWidget &table = window.antennaTable();
+    w.dialogs.paths.push_back(yagi);
+    emit table.cellDoubleClicked(0, 1);
+    const site::SiteAntenna &a = window.site().antennas[0];
+    EXPECT_EQ(a.stationFile, "stations/yagi.zrd");
+    EXPECT_EQ(a.station.FrequencyMHz, 144.0L);
+    EXPECT_EQ(table.item(0, 1)->text(), QStringLiteral("stations/yagi.zrd"));
+    ASSERT_TRUE(window.save());
+    const site::SiteFileRead read = site::readSiteFile(sitePath);
+    ASSERT_TRUE(read.site) << read.error.toStdString();
+    EXPECT_EQ(read.site->antennas[0].stationFile, "stations/yagi.zrd");
+    EXPECT_EQ(read.site->antennas[0].station.FrequencyMHz, 144.0L);
+
+    window.undoStack().undo();
+    EXPECT_TRUE(window.site().antennas[0].stationFile.empty());
+    EXPECT_EQ(window.site().antennas[0].station.FrequencyMHz, before);
 }

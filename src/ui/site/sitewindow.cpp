@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "engine/controlid.h"
+#include "files/stationfile.h"
 #include "model/stationrecord.h"
 #include "report/standards.h"
 #include "report/stationfromfile.h"
@@ -174,6 +175,10 @@ SiteWindow::SiteWindow(TForm1 &form)
         [this](int row, int column) { tableEdited(true, row, column); });
     connect(m_pointTable, &QTableWidget::cellChanged, this,
         [this](int row, int column) { tableEdited(false, row, column); });
+    connect(m_antennaTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (row >= 0 && column == AntennaStation)
+            chooseStationFile(static_cast<std::size_t>(row));
+    });
     connect(m_antennaTable, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (!m_filling && row >= 0)
             select({ SiteSelection::Kind::Antenna, static_cast<std::size_t>(row) });
@@ -318,6 +323,13 @@ void SiteWindow::buildMenus()
     add(editMenu, QStringLiteral("Take the main window's &station"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), [this] { takeMainWindowStation(); });
 
+    add(editMenu, QStringLiteral("Choose a station &file…"), QKeySequence(), [this] {
+        if (m_selection.kind == SiteSelection::Kind::Antenna)
+            chooseStationFile(m_selection.index);
+        else
+            statusBar()->showMessage(
+                QStringLiteral("Select the antenna to choose a station file for."), 5000);
+    });
     editMenu->addSeparator();
     add(editMenu, QStringLiteral("&Background picture…"), QKeySequence(),
         [this] { chooseBackground(); });
@@ -741,6 +753,48 @@ void SiteWindow::takeMainWindowStation()
         a.spareContent = station.spareContent;
         a.stationFile.clear();
     });
+}
+
+bool SiteWindow::chooseStationFile(std::size_t antenna)
+{
+    if (antenna >= m_site.antennas.size())
+        return false;
+    FileDialogOptions options;
+    options.filter = QStringLiteral("Station (*.zrd)");
+    options.defaultSuffix = QStringLiteral("zrd");
+    options.directory = siteFolder();
+    const std::optional<QString> path = dialogs().openFile(this, options);
+    return path && setStationFile(antenna, *path);
+}
+
+bool SiteWindow::setStationFile(std::size_t antenna, const QString &stationPath)
+{
+    if (antenna >= m_site.antennas.size())
+        return false;
+    const QString name = QFileInfo(stationPath).fileName();
+    const files::StationFileRead file = files::readStationFile(stationPath);
+    if (file.status != files::StationFileStatus::Ok) {
+        warn(QStringLiteral("%1 was not read: %2").arg(name, file.reason));
+        return false;
+    }
+    std::vector<std::uint8_t> bytes(file.bytes.begin(), file.bytes.end());
+    const report::StationFromFile read = report::stationFromFile(std::span(bytes));
+    if (!read.station) {
+        warn(QStringLiteral("%1 holds no station: %2.")
+                 .arg(name, QString::fromStdString(read.problem)));
+        return false;
+    }
+    const std::string relative = QDir(siteFolder())
+                                     .relativeFilePath(QFileInfo(stationPath).absoluteFilePath())
+                                     .toStdString();
+    edit(QStringLiteral("Station file"), [&](site::Site &s) {
+        site::SiteAntenna &a = s.antennas[antenna];
+        a.station = *read.station;
+        a.spareContent = read.spareContent;
+        a.stationRecord = bytes;
+        a.stationFile = relative;
+    });
+    return true;
 }
 
 void SiteWindow::endDrag()

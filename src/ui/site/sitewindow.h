@@ -80,6 +80,11 @@ public:
     // sets the background. False when cancelled or the picture cannot be read.
     bool chooseBackground();
     SiteBackgroundDialog *backgroundDialog() const { return m_backgroundDialog; }
+    // Asks for a station file for the antenna (double-clicking its row's station cell): its
+    // station, named relative to the site file's folder. One step of undo; a file that holds no
+    // station is refused with its reason (false).
+    bool chooseStationFile(std::size_t antenna);
+    bool setStationFile(std::size_t antenna, const QString &stationPath);
     // The main window's station as one more antenna, beside the first.
     void addStation();
     void addPoint(const site::SitePoint &point);
