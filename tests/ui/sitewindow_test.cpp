@@ -608,7 +608,10 @@ TEST(SiteWindow, AStationFileIsChosenFromTheAntennasRow)
     const long double before = window.site().antennas[0].station.FrequencyMHz;
     QTableWidget &table = window.antennaTable();
     w.dialogs.paths.push_back(yagi);
+    w.dialogs.messages.clear();
     emit table.cellDoubleClicked(0, 1);
+    EXPECT_TRUE(w.dialogs.messages.empty())
+        << (w.dialogs.messages.empty() ? std::string() : w.dialogs.messages[0].toStdString());
     const site::SiteAntenna &a = window.site().antennas[0];
     EXPECT_EQ(a.stationFile, "stations/yagi.zrd");
     EXPECT_EQ(a.station.FrequencyMHz, 144.0L);
