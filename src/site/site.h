@@ -9,7 +9,10 @@
 // Azimuth in degrees clockwise from north (for a dipole the broadside direction: the wire runs
 // across it); tilt in degrees, up positive.
 
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +65,31 @@ struct PlanPosition {
     long double yM = 0.0L;
 };
 
+// A picture (a site plan or an aerial photo, PNG or JPEG) under the plan, north up: its pixel
+// `points[0]` lies at the plan position `origin`, and the two points, `distanceM` apart on the
+// ground, give its scale.
+struct SiteBackground {
+    std::string file; // relative to the site file's folder
+    std::array<PlanPosition, 2> points; // pixels of the picture, x right and y down
+    long double distanceM = 1.0L;
+    PlanPosition origin;
+    std::string unknownMembers;
+
+    // Metres on the ground a pixel of the picture.
+    long double metresPerPixel() const
+    {
+        const long double dx = points[1].xM - points[0].xM;
+        const long double dy = points[1].yM - points[0].yM;
+        return distanceM / std::sqrt(dx * dx + dy * dy);
+    }
+    // The plan position of the picture's top-left corner.
+    PlanPosition topLeft() const
+    {
+        const long double scale = metresPerPixel();
+        return { origin.xM - points[0].xM * scale, origin.yM + points[0].yM * scale };
+    }
+};
+
 struct Site {
     std::string name;
     core::StandardId standard = core::StandardId::Icnirp2020;
@@ -72,6 +100,7 @@ struct Site {
     std::vector<SitePoint> points;
     // The boundary of the operator's ground, a closed polygon of three or more corners.
     std::vector<PlanPosition> boundary;
+    std::optional<SiteBackground> background;
     std::string unknownMembers;
 };
 

@@ -318,6 +318,14 @@ void paintSitePlan(
     p.fillRect(map.area, Qt::white);
     p.save();
     p.setClipRect(map.area);
+    if (options.background && !options.background->isNull()) {
+        const QPointF topLeft = map.at(static_cast<double>(options.backgroundTopLeft.xM),
+            static_cast<double>(options.backgroundTopLeft.yM));
+        const double side = options.backgroundMetresPerPixel * map.scale;
+        p.drawImage(QRectF(topLeft.x(), topLeft.y(), options.background->width() * side,
+                        options.background->height() * side),
+            *options.background);
+    }
     paintShading(p, map, grid, options);
     p.setPen(QPen(QColor(0, 0, 120), unit * 0.3));
     QPolygonF boundary;

@@ -16,6 +16,7 @@
 #include "report/render.h"
 #include "site/sitereport.h"
 
+class QImage;
 class QPainter;
 
 namespace ui
@@ -30,6 +31,11 @@ struct SitePlanOptions {
     bool halfContour = false;
     std::optional<std::size_t> selectedAntenna;
     std::optional<std::size_t> selectedPoint;
+    // A picture under the plan, its top-left corner at `backgroundTopLeft` and each of its
+    // pixels `backgroundMetresPerPixel` a side on the ground (site::SiteBackground).
+    const QImage *background = nullptr;
+    site::PlanPosition backgroundTopLeft;
+    double backgroundMetresPerPixel = 1.0;
 };
 
 // Where the plan of an extent is drawn in an area (the legend beside it) and back.

@@ -43,6 +43,8 @@ QJsonObject exampleSite()
       "points": [ { "name": "Neighbour's window", "x": 14, "y": 6, "height": 4.5,
                     "photo": "window.jpg" } ],
       "boundary": [[-8, -10], [20, -10], [20, 12], [-8, 12]],
+      "background": { "file": "plans/garden.png", "points": [[10, 20], [110, 20]],
+                      "distance": 5, "origin": [-2, 3], "opacity": 0.5 },
       "surveyor": { "name": "A. N. Other" }
     })";
     text.replace("DIPOLE", recordOf(sitetest::dipoleStation()).toBase64());
@@ -85,6 +87,12 @@ TEST_F(SiteFile, ReadSavedAndReadAgainKeepsTheSiteAndWhatItDoesNotKnow)
     ASSERT_EQ(s.points.size(), 1u);
     EXPECT_EQ(s.points[0].heightM, 4.5L);
     EXPECT_EQ(s.boundary.size(), 4u);
+    ASSERT_TRUE(s.background);
+    EXPECT_EQ(s.background->file, "plans/garden.png");
+    EXPECT_EQ(s.background->points[1].xM, 110.0L);
+    EXPECT_EQ(s.background->metresPerPixel(), 0.05L);
+    EXPECT_EQ(s.background->topLeft().xM, -2.5L);
+    EXPECT_EQ(s.background->topLeft().yM, 4.0L);
 
     const QString path = folder.filePath(QStringLiteral("home.zsite"));
     ASSERT_EQ(site::saveSiteFile(path, s).status, files::StationFileStatus::Ok);
@@ -106,6 +114,16 @@ TEST_F(SiteFile, ReadSavedAndReadAgainKeepsTheSiteAndWhatItDoesNotKnow)
     EXPECT_EQ(
         o.value(QStringLiteral("points")).toArray()[0].toObject().value(QStringLiteral("photo")),
         QStringLiteral("window.jpg"));
+    const QJsonObject background = o.value(QStringLiteral("background")).toObject();
+    EXPECT_EQ(background.value(QStringLiteral("opacity")), 0.5);
+    EXPECT_EQ(background.value(QStringLiteral("distance")), 5);
+    EXPECT_EQ(background.value(QStringLiteral("origin")), (QJsonArray { -2, 3 }));
+
+    site::Site none = s;
+    none.background.reset();
+    EXPECT_FALSE(QJsonDocument::fromJson(site::siteFileContent(none))
+                     .object()
+                     .contains(QStringLiteral("background")));
 }
 
 TEST_F(SiteFile, RefusalsNameTheMemberAndTheReason)
@@ -124,6 +142,14 @@ TEST_F(SiteFile, RefusalsNameTheMemberAndTheReason)
             a.insert(QLatin1String(key), v);
         antennas[i] = a;
         o.insert(QStringLiteral("antennas"), antennas);
+    };
+    const auto background = [](QJsonObject &o, const char *key, const QJsonValue &v) {
+        QJsonObject b = o.value(QStringLiteral("background")).toObject();
+        if (v.isUndefined())
+            b.remove(QLatin1String(key));
+        else
+            b.insert(QLatin1String(key), v);
+        o.insert(QStringLiteral("background"), b);
     };
     const Case cases[] = {
         { "wrong format name",
@@ -180,6 +206,21 @@ TEST_F(SiteFile, RefusalsNameTheMemberAndTheReason)
                     QJsonArray { QJsonArray { 0 }, QJsonArray { 1, 1 }, QJsonArray { 2, 0 } });
             },
             "boundary[0]: is not a corner [x, y]" },
+        { "background of one point",
+            [&](QJsonObject &o) {
+                background(o, "points", QJsonArray { QJsonArray { 4, 4 }, QJsonArray { 4, 4 } });
+            },
+            "background.points: are one point" },
+        { "background of no distance", [&](QJsonObject &o) { background(o, "distance", 0); },
+            "background.distance: is not above 0 m" },
+        { "background without a file",
+            [&](QJsonObject &o) { background(o, "file", QJsonValue::Undefined); },
+            "background.file: names no picture file" },
+        { "background point of one number",
+            [&](QJsonObject &o) {
+                background(o, "points", QJsonArray { QJsonArray { 4 }, QJsonArray { 5, 4 } });
+            },
+            "background.points[0]: is not a pair [x, y]" },
         { "no antennas",
             [](QJsonObject &o) { o.insert(QStringLiteral("antennas"), QJsonArray {}); },
             "antennas: the site has no antenna" },

@@ -2,6 +2,7 @@
 // calculation, saving and opening, undo and redo, the question before changes are lost, and
 // moving an antenna by mouse and keyboard.
 
+#include <array>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -9,7 +10,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -18,6 +23,7 @@
 #include "reportwindowfixture.h"
 #include "site/files/sitefile.h"
 #include "site/siteexposure.h"
+#include "ui/site/sitebackgrounddialog.h"
 #include "ui/site/sitewindow.h"
 
 namespace
@@ -405,4 +411,218 @@ TEST(SiteWindow, DoubleClickingAnAntennaOpensItsStationInTheMainWindow)
     window.undoStack().undo();
     EXPECT_EQ(window.site().antennas[2].stationFile, "yagi.zrd");
     EXPECT_FALSE(window.isModified());
+}
+
+// A corner of the boundary dragged moves that corner alone, undone as one step; double-clicking
+// an edge puts a corner in, double-clicking a corner takes it away, but never below three.
+TEST(SiteWindow, TheBoundaryIsEditedByItsCorners)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    ui::SitePlanView &plan = window.planView();
+    const std::vector<site::PlanPosition> before = window.site().boundary;
+    ASSERT_EQ(before.size(), 4u);
+    const int steps = window.undoStack().count();
+
+    const QPointF corner
+        = plan.pixelAt(static_cast<double>(before[2].xM), static_cast<double>(before[2].yM));
+    drag(&plan, corner, corner + QPointF(30, -20));
+    const std::vector<site::PlanPosition> &moved = window.site().boundary;
+    ASSERT_EQ(moved.size(), 4u);
+    EXPECT_NEAR(static_cast<double>(moved[2].xM - before[2].xM), 30 * plan.metresPerPixel(), 1e-6);
+    EXPECT_NEAR(static_cast<double>(moved[2].yM - before[2].yM), 20 * plan.metresPerPixel(), 1e-6);
+    for (const std::size_t other : { 0u, 1u, 3u })
+        EXPECT_EQ(moved[other].xM, before[other].xM);
+    EXPECT_EQ(window.undoStack().count(), steps + 1);
+    EXPECT_EQ(window.report().boundaryCorners.size(), 4u);
+    window.undoStack().undo();
+    EXPECT_EQ(window.site().boundary[2].xM, before[2].xM);
+    EXPECT_EQ(window.site().boundary[2].yM, before[2].yM);
+
+    const auto doubleClick = [&](const QPointF &at) {
+        mouse(&plan, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        mouse(&plan, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        mouse(&plan, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+        mouse(&plan, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    };
+    // The middle of the edge from corner 0 to corner 1.
+    const QPointF edge
+        = (plan.pixelAt(static_cast<double>(before[0].xM), static_cast<double>(before[0].yM))
+              + plan.pixelAt(static_cast<double>(before[1].xM), static_cast<double>(before[1].yM)))
+        / 2.0;
+    doubleClick(edge);
+    ASSERT_EQ(window.site().boundary.size(), 5u);
+    EXPECT_NEAR(static_cast<double>(window.site().boundary[1].xM),
+        static_cast<double>(before[0].xM + before[1].xM) / 2.0, 2 * plan.metresPerPixel());
+
+    for (std::size_t left = 5; left > 3; --left)
+        EXPECT_TRUE(window.removeCorner(0));
+    EXPECT_FALSE(window.removeCorner(0));
+    doubleClick(plan.pixelAt(static_cast<double>(window.site().boundary[0].xM),
+        static_cast<double>(window.site().boundary[0].yM)));
+    EXPECT_EQ(window.site().boundary.size(), 3u);
+}
+
+// A picture of one colour, in the format its name ends in.
+bool savePicture(const QString &path, QSize size, Qt::GlobalColor colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(path);
+}
+
+// A picture under the plan, placed by two of its pixels 100 apart that are 5 m apart on the
+// ground: it is drawn at 0.05 m a pixel from where its first point lies, saved relative to the
+// site file and read back; a file that is no picture is refused with its reason.
+TEST(SiteWindow, ABackgroundPictureIsDrawnToScaleAndKept)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    const QString picturePath = w.path(QStringLiteral("garden.png"));
+    ASSERT_TRUE(savePicture(picturePath, { 200, 100 }, Qt::blue));
+    QFile notPicture(w.path(QStringLiteral("notes.png")));
+    ASSERT_TRUE(notPicture.open(QIODevice::WriteOnly));
+    notPicture.write("not a picture");
+    notPicture.close();
+
+    const std::array<site::PlanPosition, 2> pixels { { { 10, 20 }, { 110, 20 } } };
+    w.dialogs.messages.clear();
+    EXPECT_FALSE(window.setBackground(w.path(QStringLiteral("notes.png")), pixels, 5.0L));
+    ASSERT_EQ(w.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(w.dialogs.messages[0].startsWith(QStringLiteral("notes.png is not a PNG or JPEG")))
+        << w.dialogs.messages[0].toStdString();
+    EXPECT_FALSE(window.site().background);
+    EXPECT_FALSE(window.setBackground(picturePath, { { { 4, 4 }, { 4, 4 } } }, 5.0L));
+
+    const int steps = window.undoStack().count();
+    ASSERT_TRUE(window.setBackground(picturePath, pixels, 5.0L, { -2.0L, 3.0L }));
+    EXPECT_EQ(window.undoStack().count(), steps + 1);
+    ui::SitePlanView &plan = window.planView();
+    plan.fitSite();
+    EXPECT_FALSE(plan.background().isNull());
+
+    // The picture spans x from -2.5 m to 7.5 m and y from -1 m to 4 m: a blue picture under the
+    // shading takes away its red and green, the white plan beside it does not.
+    const QImage shot = plan.grab().toImage();
+    const auto redAndGreen = [&](double xM, double yM) {
+        const QColor c = shot.pixelColor(plan.pixelAt(xM, yM).toPoint());
+        return c.red() + c.green();
+    };
+    for (const auto &[inside, outside] :
+        { std::pair { std::pair { 7.2, -0.5 }, std::pair { 7.8, -0.5 } },
+            std::pair { std::pair { -2.2, 3.7 }, std::pair { -2.8, 3.7 } },
+            std::pair { std::pair { 3.0, -0.7 }, std::pair { 3.0, -1.3 } },
+            std::pair { std::pair { 3.0, 3.7 }, std::pair { 3.0, 4.3 } } }) {
+        SCOPED_TRACE(testing::Message() << inside.first << ", " << inside.second);
+        EXPECT_GT(
+            redAndGreen(outside.first, outside.second) - redAndGreen(inside.first, inside.second),
+            100);
+    }
+
+    const QString sitePath = w.path(QStringLiteral("home.zsite"));
+    w.dialogs.paths.push_back(sitePath);
+    ASSERT_TRUE(window.save());
+    const site::SiteFileRead read = site::readSiteFile(sitePath);
+    ASSERT_TRUE(read.site) << read.error.toStdString();
+    ASSERT_TRUE(read.site->background);
+    EXPECT_EQ(read.site->background->file, "garden.png");
+    EXPECT_EQ(read.site->background->distanceM, 5.0L);
+    EXPECT_EQ(read.site->background->origin.yM, 3.0L);
+
+    // Opened again with the picture gone: said why, the picture kept in the site.
+    ASSERT_TRUE(QFile::remove(picturePath));
+    w.dialogs.messages.clear();
+    ASSERT_TRUE(window.openFile(sitePath));
+    ASSERT_EQ(w.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(w.dialogs.messages[0].startsWith(QStringLiteral("garden.png cannot be read")))
+        << w.dialogs.messages[0].toStdString();
+    EXPECT_TRUE(window.site().background);
+    EXPECT_TRUE(plan.background().isNull());
+}
+
+// The picture placed by hand: chosen, two clicks on it and their distance typed.
+TEST(SiteWindow, ABackgroundPictureIsPlacedByTwoClicksAndADistance)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    const QString picturePath = w.path(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(savePicture(picturePath, { 400, 200 }, Qt::darkGreen));
+    w.dialogs.paths.push_back(picturePath);
+    ASSERT_TRUE(window.chooseBackground());
+    ui::SiteBackgroundDialog *dialog = window.backgroundDialog();
+    ASSERT_TRUE(dialog);
+    dialog->resize(720, 620);
+    dialog->show();
+    QCoreApplication::processEvents();
+    QWidget &pane = dialog->picturePane();
+    // A click after two starts the points again: the last two of four count.
+    for (const site::PlanPosition at :
+        { site::PlanPosition { 300, 100 }, site::PlanPosition { 10, 10 },
+            site::PlanPosition { 50, 150 }, site::PlanPosition { 250, 150 } }) {
+        mouse(&pane, QEvent::MouseButtonPress, dialog->paneAt(at), Qt::LeftButton);
+        mouse(&pane, QEvent::MouseButtonRelease, dialog->paneAt(at), Qt::NoButton);
+    }
+    dialog->distance().setValue(8.0);
+    dialog->originY().setValue(-1.5);
+    ASSERT_TRUE(dialog->isComplete());
+    dialog->accept();
+
+    ASSERT_TRUE(window.site().background);
+    const site::SiteBackground &b = *window.site().background;
+    EXPECT_NEAR(static_cast<double>(b.points[0].xM), 50.0, 1.0);
+    EXPECT_NEAR(static_cast<double>(b.points[1].xM), 250.0, 1.0);
+    EXPECT_NEAR(static_cast<double>(b.metresPerPixel()), 0.04, 0.001);
+    EXPECT_EQ(b.origin.yM, -1.5L);
+    EXPECT_FALSE(window.planView().background().isNull());
+    window.undoStack().undo();
+    EXPECT_FALSE(window.site().background);
+}
+
+// A station file chosen from an antenna's row: its station taken, the file named relative to
+// the site file and kept on save; a file holding no station is refused with its reason.
+TEST(SiteWindow, AStationFileIsChosenFromTheAntennasRow)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    const QString sitePath = w.path(QStringLiteral("home.zsite"));
+    w.dialogs.paths.push_back(sitePath);
+    ASSERT_TRUE(window.save());
+    ASSERT_TRUE(QDir(w.path(QString())).mkpath(QStringLiteral("stations")));
+    const QString yagi = w.path(QStringLiteral("stations/yagi.zrd"));
+    ASSERT_TRUE(QFile::copy(
+        QFileInfo(QStringLiteral(ZONERAD_SITE_FIXTURE)).dir().filePath(QStringLiteral("yagi.zrd")),
+        yagi));
+    QFile bad(w.path(QStringLiteral("bad.zrd")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("short");
+    bad.close();
+
+    w.dialogs.messages.clear();
+    w.dialogs.paths.push_back(w.path(QStringLiteral("bad.zrd")));
+    EXPECT_FALSE(window.chooseStationFile(0));
+    ASSERT_EQ(w.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(w.dialogs.messages[0].startsWith(QStringLiteral("bad.zrd holds no station: ")))
+        << w.dialogs.messages[0].toStdString();
+    EXPECT_TRUE(window.site().antennas[0].stationFile.empty());
+
+    const long double before = window.site().antennas[0].station.FrequencyMHz;
+    QTableWidget &table = window.antennaTable();
+    w.dialogs.paths.push_back(yagi);
+    w.dialogs.messages.clear();
+    emit table.cellDoubleClicked(0, 1);
+    EXPECT_TRUE(w.dialogs.messages.empty())
+        << (w.dialogs.messages.empty() ? std::string() : w.dialogs.messages[0].toStdString());
+    const site::SiteAntenna &a = window.site().antennas[0];
+    EXPECT_EQ(a.stationFile, "stations/yagi.zrd");
+    EXPECT_EQ(a.station.FrequencyMHz, 144.0L);
+    EXPECT_EQ(table.item(0, 1)->text(), QStringLiteral("stations/yagi.zrd"));
+    ASSERT_TRUE(window.save());
+    const site::SiteFileRead read = site::readSiteFile(sitePath);
+    ASSERT_TRUE(read.site) << read.error.toStdString();
+    EXPECT_EQ(read.site->antennas[0].stationFile, "stations/yagi.zrd");
+    EXPECT_EQ(read.site->antennas[0].station.FrequencyMHz, 144.0L);
+
+    window.undoStack().undo();
+    EXPECT_TRUE(window.site().antennas[0].stationFile.empty());
+    EXPECT_EQ(window.site().antennas[0].station.FrequencyMHz, before);
 }

@@ -215,6 +215,45 @@ namespace
         return v.toArray();
     }
 
+    PlanPosition pairOf(const QJsonValue &v, const QString &member)
+    {
+        const QJsonArray pair = v.toArray();
+        if (!v.isArray() || pair.size() != 2)
+            refuse(member, QStringLiteral("is not a pair [x, y]"));
+        return { numberOf(pair[0], member + QStringLiteral("[0]"), Sign::Any),
+            numberOf(pair[1], member + QStringLiteral("[1]"), Sign::Any) };
+    }
+
+    SiteBackground backgroundOf(const QJsonValue &v)
+    {
+        const QString member = QStringLiteral("background");
+        if (!v.isObject())
+            refuse(member, described(v) + QStringLiteral(" is not an object"));
+        const QJsonObject o = v.toObject();
+        SiteBackground b;
+        const QJsonValue file = o.value(QLatin1String("file"));
+        if (!file.isString() || file.toString().isEmpty())
+            refuse(member + QStringLiteral(".file"), QStringLiteral("names no picture file"));
+        b.file = file.toString().toStdString();
+        const QJsonValue points = o.value(QLatin1String("points"));
+        if (!points.isArray() || points.toArray().size() != 2)
+            refuse(member + QStringLiteral(".points"),
+                QStringLiteral("is not two points [[x, y], [x, y]] of the picture"));
+        for (int i = 0; i < 2; ++i)
+            b.points[static_cast<std::size_t>(i)]
+                = pairOf(points.toArray()[i], member + QStringLiteral(".points[%1]").arg(i));
+        if (b.points[0].xM == b.points[1].xM && b.points[0].yM == b.points[1].yM)
+            refuse(member + QStringLiteral(".points"), QStringLiteral("are one point"));
+        b.distanceM
+            = requiredNumber(o, "distance", member + QStringLiteral(".distance"), Sign::Any);
+        if (b.distanceM <= 0.0L)
+            refuse(member + QStringLiteral(".distance"), QStringLiteral("is not above 0 m"));
+        if (const QJsonValue origin = o.value(QLatin1String("origin")); !origin.isUndefined())
+            b.origin = pairOf(origin, member + QStringLiteral(".origin"));
+        b.unknownMembers = unknownMembers(o, { "file", "points", "distance", "origin" });
+        return b;
+    }
+
     Site siteOf(const QByteArray &content, const QString &siteFolder)
     {
         QJsonParseError error;
@@ -287,9 +326,11 @@ namespace
             refuse(QStringLiteral("boundary"),
                 QStringLiteral("has %1 corners; a boundary has three or more")
                     .arg(site.boundary.size()));
+        if (const QJsonValue b = o.value(QLatin1String("background")); !b.isUndefined())
+            site.background = backgroundOf(b);
         site.unknownMembers = unknownMembers(o,
             { "format", "version", "name", "standard", "evaluationHeight", "patterns", "antennas",
-                "points", "boundary" });
+                "points", "boundary", "background" });
         return site;
     }
 
@@ -375,6 +416,19 @@ QByteArray siteFileContent(const Site &site)
     for (const PlanPosition &c : site.boundary)
         boundary.append(QJsonArray { real(c.xM), real(c.yM) });
     o.insert(QStringLiteral("boundary"), boundary);
+    if (site.background) {
+        const SiteBackground &b = *site.background;
+        QJsonObject bo = knownFrom(b.unknownMembers);
+        bo.insert(QStringLiteral("file"), text(b.file));
+        bo.insert(QStringLiteral("points"),
+            QJsonArray { QJsonArray { real(b.points[0].xM), real(b.points[0].yM) },
+                QJsonArray { real(b.points[1].xM), real(b.points[1].yM) } });
+        bo.insert(QStringLiteral("distance"), real(b.distanceM));
+        bo.insert(QStringLiteral("origin"), QJsonArray { real(b.origin.xM), real(b.origin.yM) });
+        o.insert(QStringLiteral("background"), bo);
+    } else {
+        o.remove(QStringLiteral("background"));
+    }
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 

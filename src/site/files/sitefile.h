@@ -9,14 +9,18 @@
 //                     "transmitter": "HF rig" },
 //                   { "name": "2 m Yagi", "stationFile": "yagi.zrd", …, "frontToBack": 20 } ],
 //     "points": [ { "name": "Neighbour's window", "x": 14, "y": 6, "height": 4.5 } ],
-//     "boundary": [[-8, -10], [20, -10], [20, 12], [-8, 12]] }
+//     "boundary": [[-8, -10], [20, -10], [20, 12], [-8, 12]],
+//     "background": { "file": "plan.png", "points": [[120, 80], [620, 80]], "distance": 25,
+//                     "origin": [-8, 12] } }
 //
 // Each antenna holds its station embedded (the station file's bytes in base64) or names a
 // station file, relative to the site file's folder. Members this program does not know are kept
 // and written back on save. A site whose version is newer than SiteFormatVersion is refused.
 // Optional members and their defaults: name (""), standard ("icnirp-2020"), evaluationHeight
 // (2), patterns (true), points (none); an antenna's name ("Antenna N"), azimuth (0), tilt (0),
-// frontToBack (20), transmitter (its own).
+// frontToBack (20), transmitter (its own); background (none), its origin ([0, 0]). The
+// background's points are pixels of the picture (x right, y down), "distance" metres apart on
+// the ground; the first lies at "origin" on the plan, north up.
 //
 // Every refusal names the member ("antennas[1].height") and the reason.
 

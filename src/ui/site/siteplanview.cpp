@@ -61,6 +61,12 @@ void SitePlanView::setCategory(std::size_t category)
     update();
 }
 
+void SitePlanView::setBackground(const QImage &picture)
+{
+    m_background = picture;
+    update();
+}
+
 QRectF SitePlanView::drawingArea() const
 {
     return QRectF(rect()).adjusted(4, 4, -4, -4);
@@ -167,20 +173,67 @@ std::optional<QPointF> SitePlanView::beamHandle(std::size_t antenna) const
         sitePlanUnit(drawingArea()));
 }
 
+namespace
+{
+    // Of `count` places (`at(i)` their pixel, none for a place not drawn), the one nearest the
+    // pixel within `reach` pixels.
+    template <typename At>
+    std::optional<std::size_t> nearestWithin(
+        const QPointF &pixel, double reach, std::size_t count, const At &at)
+    {
+        std::optional<std::size_t> nearest;
+        double best = reach * reach;
+        for (std::size_t i = 0; i < count; ++i)
+            if (const std::optional<QPointF> place = at(i)) {
+                const QPointF d = *place - pixel;
+                const double distance = QPointF::dotProduct(d, d);
+                if (distance <= best) {
+                    best = distance;
+                    nearest = i;
+                }
+            }
+        return nearest;
+    }
+} // namespace
+
 std::optional<std::size_t> SitePlanView::beamHandleAt(const QPointF &pixel) const
 {
-    const double reach = sitePlanUnit(drawingArea()) * 1.6;
+    return nearestWithin(pixel, sitePlanUnit(drawingArea()) * 1.6, m_report.antennas.size(),
+        [this](std::size_t i) { return beamHandle(i); });
+}
+
+std::optional<std::size_t> SitePlanView::cornerAt(const QPointF &pixel) const
+{
+    return nearestWithin(pixel, sitePlanUnit(drawingArea()) * 1.6, m_site.boundary.size(),
+        [this](std::size_t i) -> std::optional<QPointF> {
+            return pixelAt(static_cast<double>(m_site.boundary[i].xM),
+                static_cast<double>(m_site.boundary[i].yM));
+        });
+}
+
+std::optional<std::size_t> SitePlanView::edgeAt(const QPointF &pixel) const
+{
+    const double reach = sitePlanUnit(drawingArea()) * 1.2;
     std::optional<std::size_t> nearest;
     double best = reach * reach;
-    for (std::size_t i = 0; i < m_report.antennas.size(); ++i)
-        if (const std::optional<QPointF> tip = beamHandle(i)) {
-            const QPointF d = *tip - pixel;
-            const double distance = QPointF::dotProduct(d, d);
-            if (distance <= best) {
-                best = distance;
-                nearest = i;
-            }
+    const std::size_t n = m_site.boundary.size();
+    for (std::size_t i = 0; n >= 2 && i < n; ++i) {
+        const site::PlanPosition &a = m_site.boundary[i];
+        const site::PlanPosition &b = m_site.boundary[(i + 1) % n];
+        const QPointF pa = pixelAt(static_cast<double>(a.xM), static_cast<double>(a.yM));
+        const QPointF pb = pixelAt(static_cast<double>(b.xM), static_cast<double>(b.yM));
+        const QPointF along = pb - pa;
+        const double length = QPointF::dotProduct(along, along);
+        const double t = length > 0.0
+            ? std::clamp(QPointF::dotProduct(pixel - pa, along) / length, 0.0, 1.0)
+            : 0.0;
+        const QPointF d = pa + along * t - pixel;
+        const double distance = QPointF::dotProduct(d, d);
+        if (distance <= best) {
+            best = distance;
+            nearest = i;
         }
+    }
     return nearest;
 }
 
@@ -192,11 +245,24 @@ void SitePlanView::paintEvent(QPaintEvent *)
     options.grid = &m_grid;
     options.category = m_category;
     options.halfContour = true;
+    if (m_site.background && !m_background.isNull()) {
+        options.background = &m_background;
+        options.backgroundTopLeft = m_site.background->topLeft();
+        options.backgroundMetresPerPixel = static_cast<double>(m_site.background->metresPerPixel());
+    }
     if (m_selection.kind == SiteSelection::Kind::Antenna)
         options.selectedAntenna = m_selection.index;
     if (m_selection.kind == SiteSelection::Kind::Point)
         options.selectedPoint = m_selection.index;
     paintSitePlan(painter, drawingArea(), m_report, options);
+    // The boundary's corners as small squares, to be dragged.
+    const double half = sitePlanUnit(drawingArea()) * 0.6;
+    painter.setPen(QPen(palette().windowText(), 1));
+    painter.setBrush(palette().base());
+    for (const site::PlanPosition &c : m_site.boundary) {
+        const QPointF at = pixelAt(static_cast<double>(c.xM), static_cast<double>(c.yM));
+        painter.drawRect(QRectF(at.x() - half, at.y() - half, half * 2, half * 2));
+    }
     if (hasFocus()) {
         painter.setPen(QPen(palette().highlight(), 2));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
@@ -226,6 +292,16 @@ void SitePlanView::mousePressEvent(QMouseEvent *event)
     const SiteSelection hit
         = event->button() == Qt::LeftButton ? itemAt(event->position()) : SiteSelection {};
     if (hit.kind == SiteSelection::Kind::None) {
+        if (const std::optional<std::size_t> corner
+            = event->button() == Qt::LeftButton ? cornerAt(event->position()) : std::nullopt) {
+            m_drag = Drag::Corner;
+            ++m_dragCount;
+            m_corner = *corner;
+            const site::PlanPosition pointer = positionAt(event->position());
+            m_grabOffset = { m_site.boundary[*corner].xM - pointer.xM,
+                m_site.boundary[*corner].yM - pointer.yM };
+            return;
+        }
         m_drag = Drag::Plan;
         return;
     }
@@ -261,6 +337,10 @@ void SitePlanView::mouseMoveEvent(QMouseEvent *event)
         if (degrees < 0.0)
             degrees += 360.0;
         m_callbacks.turned(m_selection.index, static_cast<long double>(degrees), m_dragCount);
+    } else if (m_drag == Drag::Corner && m_callbacks.cornerMoved) {
+        const site::PlanPosition pointer = positionAt(event->position());
+        m_callbacks.cornerMoved(
+            m_corner, { pointer.xM + m_grabOffset.xM, pointer.yM + m_grabOffset.yM }, m_dragCount);
     } else if (m_drag == Drag::Item && m_callbacks.moved) {
         const site::PlanPosition pointer = positionAt(event->position());
         m_callbacks.moved(m_selection,
@@ -272,13 +352,24 @@ void SitePlanView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     m_drag = Drag::None;
     const SiteSelection hit = itemAt(event->position());
-    if (hit.kind == SiteSelection::Kind::Antenna && m_callbacks.opened)
+    if (hit.kind == SiteSelection::Kind::Antenna && m_callbacks.opened) {
         m_callbacks.opened(hit.index);
+        return;
+    }
+    if (hit.kind != SiteSelection::Kind::None)
+        return;
+    if (const std::optional<std::size_t> corner = cornerAt(event->position())) {
+        if (m_callbacks.cornerRemoved)
+            m_callbacks.cornerRemoved(*corner);
+    } else if (const std::optional<std::size_t> edge = edgeAt(event->position())) {
+        if (m_callbacks.cornerAdded)
+            m_callbacks.cornerAdded(*edge, positionAt(event->position()));
+    }
 }
 
 void SitePlanView::mouseReleaseEvent(QMouseEvent *)
 {
-    const bool item = m_drag == Drag::Item || m_drag == Drag::Turn;
+    const bool item = m_drag == Drag::Item || m_drag == Drag::Turn || m_drag == Drag::Corner;
     m_drag = Drag::None;
     if (item && m_callbacks.dragEnded)
         m_callbacks.dragEnded();

@@ -2,13 +2,15 @@
 
 // The site window's plan: the site's drawing (ui/siteplan.h) over the part of the plan in view,
 // its quotient worked out afresh over that part whenever the site or the view changes. The wheel
-// zooms about the pointer, dragging the empty plan pans it, dragging an antenna or a point moves
-// it; the arrow keys move the selection by 0.1 m (with Shift 1 m), or pan when nothing is
+// zooms about the pointer, dragging the empty plan pans it, dragging an antenna, a point or a
+// corner of the boundary moves it (double-clicking a corner removes it, an edge puts one in);
+// the arrow keys move the selection by 0.1 m (with Shift 1 m), or pan when nothing is
 // selected; + and - zoom.
 
 #include <functional>
 #include <optional>
 
+#include <QImage>
 #include <QWidget>
 
 #include "site/siteexposure.h"
@@ -40,6 +42,12 @@ public:
         std::function<void(std::size_t antenna, long double azimuthDeg, int drag)> turned;
         // An antenna double-clicked.
         std::function<void(std::size_t antenna)> opened;
+        // A corner of the boundary dragged to a plan position, `drag` as for a move.
+        std::function<void(std::size_t corner, site::PlanPosition, int drag)> cornerMoved;
+        // A corner of the boundary double-clicked (to remove it), or an edge of it (a corner
+        // put in after `corner`, at the position).
+        std::function<void(std::size_t corner)> cornerRemoved;
+        std::function<void(std::size_t after, site::PlanPosition)> cornerAdded;
     };
 
     explicit SitePlanView(Callbacks callbacks, QWidget *parent = nullptr);
@@ -50,6 +58,9 @@ public:
     void setSelection(const SiteSelection &selection);
     const SiteSelection &selection() const { return m_selection; }
     void setCategory(std::size_t category);
+    // The site's background picture as read (null: none drawn).
+    void setBackground(const QImage &picture);
+    const QImage &background() const { return m_background; }
 
     // The whole site in view.
     void fitSite();
@@ -67,6 +78,9 @@ public:
     // The antenna whose beam handle (its arrow's tip) is at a pixel.
     std::optional<std::size_t> beamHandleAt(const QPointF &pixel) const;
     std::optional<QPointF> beamHandle(std::size_t antenna) const;
+    // The corner of the boundary at a pixel, and the edge (by its first corner) passing near it.
+    std::optional<std::size_t> cornerAt(const QPointF &pixel) const;
+    std::optional<std::size_t> edgeAt(const QPointF &pixel) const;
     const site::PlanGrid &grid() const { return m_grid; }
 
 protected:
@@ -88,19 +102,21 @@ private:
     site::Site m_site;
     site::SiteReport m_report;
     site::PlanGrid m_grid;
+    QImage m_background;
     SiteSelection m_selection;
     std::size_t m_category = 0;
     site::PlanPosition m_centre;
     double m_metresPerPixel = 0.1;
     bool m_fitted = false;
     bool m_draft = false;
-    // A drag in progress: of the selection (moving it), of a beam's handle (turning it) or of
-    // the plan (panning).
-    enum class Drag { None, Item, Turn, Plan };
+    // A drag in progress: of the selection (moving it), of a beam's handle (turning it), of a
+    // corner of the boundary or of the plan (panning).
+    enum class Drag { None, Item, Turn, Corner, Plan };
     Drag m_drag = Drag::None;
     QPointF m_dragLast;
     site::PlanPosition m_grabOffset; // the item's position less the pointer's
     int m_dragCount = 0;
+    std::size_t m_corner = 0; // the corner dragged
 };
 
 } // namespace ui

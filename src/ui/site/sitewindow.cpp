@@ -13,6 +13,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
@@ -24,12 +25,14 @@
 #include <QVBoxLayout>
 
 #include "engine/controlid.h"
+#include "files/stationfile.h"
 #include "model/stationrecord.h"
 #include "report/standards.h"
 #include "report/stationfromfile.h"
 #include "site/files/sitefile.h"
 #include "ui/dialogs.h"
 #include "ui/reportoutput.h"
+#include "ui/site/sitebackgrounddialog.h"
 #include "ui/siteplan.h"
 #include "ui/tform1.h"
 
@@ -41,6 +44,7 @@ namespace
     constexpr int MergeNothing = -1;
     constexpr long double FirstAntennaHeightM = 10.0L;
     constexpr std::size_t DragGridCells = 100;
+    constexpr std::size_t MinimumBoundaryCorners = 3;
     // The boundary a new site starts with: a square this far out from its first antenna.
     constexpr long double NewBoundaryHalfSideM = 10.0L;
 
@@ -149,7 +153,11 @@ SiteWindow::SiteWindow(TForm1 &form)
                     QStringLiteral("Turn beam"),
                     [=](site::Site &s) { s.antennas[antenna].azimuthDeg = azimuthDeg; }, drag);
         },
-        [this](std::size_t antenna) { openInMainWindow(antenna); } });
+        [this](std::size_t antenna) { openInMainWindow(antenna); },
+        [this](
+            std::size_t corner, site::PlanPosition to, int drag) { moveCorner(corner, to, drag); },
+        [this](std::size_t corner) { removeCorner(corner); },
+        [this](std::size_t after, site::PlanPosition at) { addCorner(after, at); } });
     m_antennaTable
         = table({ QStringLiteral("Name"), QStringLiteral("Station"), QStringLiteral("x (m)"),
                     QStringLiteral("y (m)"), QStringLiteral("Height (m)"),
@@ -167,6 +175,10 @@ SiteWindow::SiteWindow(TForm1 &form)
         [this](int row, int column) { tableEdited(true, row, column); });
     connect(m_pointTable, &QTableWidget::cellChanged, this,
         [this](int row, int column) { tableEdited(false, row, column); });
+    connect(m_antennaTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (row >= 0 && column == AntennaStation)
+            chooseStationFile(static_cast<std::size_t>(row));
+    });
     connect(m_antennaTable, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (!m_filling && row >= 0)
             select({ SiteSelection::Kind::Antenna, static_cast<std::size_t>(row) });
@@ -311,6 +323,19 @@ void SiteWindow::buildMenus()
     add(editMenu, QStringLiteral("Take the main window's &station"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), [this] { takeMainWindowStation(); });
 
+    add(editMenu, QStringLiteral("Choose a station &file…"), QKeySequence(), [this] {
+        if (m_selection.kind == SiteSelection::Kind::Antenna)
+            chooseStationFile(m_selection.index);
+        else
+            statusBar()->showMessage(
+                QStringLiteral("Select the antenna to choose a station file for."), 5000);
+    });
+    editMenu->addSeparator();
+    add(editMenu, QStringLiteral("&Background picture…"), QKeySequence(),
+        [this] { chooseBackground(); });
+    add(editMenu, QStringLiteral("Remove the back&ground picture"), QKeySequence(),
+        [this] { removeBackground(); });
+
     QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
     add(view, QStringLiteral("&Whole site"), QKeySequence(Qt::CTRL | Qt::Key_0),
         [this] { m_plan->fitSite(); });
@@ -396,6 +421,109 @@ site::SiteAntenna SiteWindow::stationAntenna() const
     return a;
 }
 
+QString SiteWindow::siteFolder() const
+{
+    return m_filePath.isEmpty() ? QDir::currentPath() : QFileInfo(m_filePath).absolutePath();
+}
+
+bool SiteWindow::loadBackground(QString *error)
+{
+    const QString path = m_site.background
+        ? QDir(siteFolder()).absoluteFilePath(QString::fromStdString(m_site.background->file))
+        : QString();
+    if (path == m_backgroundPath)
+        return true;
+    m_backgroundPath = path;
+    QImage picture;
+    if (!path.isEmpty()) {
+        QImageReader reader(path);
+        picture = reader.read();
+        if (picture.isNull()) {
+            if (error)
+                *error = QStringLiteral("%1 cannot be read as a picture: %2")
+                             .arg(QFileInfo(path).fileName(), reader.errorString());
+            m_plan->setBackground({});
+            return false;
+        }
+    }
+    m_plan->setBackground(picture);
+    return true;
+}
+
+bool SiteWindow::setBackground(const QString &picturePath,
+    const std::array<site::PlanPosition, 2> &pixels, long double distanceM,
+    site::PlanPosition origin)
+{
+    QImageReader reader(picturePath);
+    const QByteArray format = reader.format();
+    if (format != "png" && format != "jpeg") {
+        warn(QStringLiteral("%1 is not a PNG or JPEG picture%2.")
+                 .arg(QFileInfo(picturePath).fileName(),
+                     reader.canRead() ? QString() : QStringLiteral(": ") + reader.errorString()));
+        return false;
+    }
+    if (reader.read().isNull()) {
+        warn(QStringLiteral("%1 cannot be read as a picture: %2")
+                 .arg(QFileInfo(picturePath).fileName(), reader.errorString()));
+        return false;
+    }
+    if (!(distanceM > 0.0L) || !std::isfinite(static_cast<double>(distanceM))
+        || (pixels[0].xM == pixels[1].xM && pixels[0].yM == pixels[1].yM)) {
+        warn(QStringLiteral("The picture is placed by two different points and their distance "
+                            "in metres, above 0."));
+        return false;
+    }
+    site::SiteBackground b;
+    b.file = QDir(siteFolder())
+                 .relativeFilePath(QFileInfo(picturePath).absoluteFilePath())
+                 .toStdString();
+    b.points = pixels;
+    b.distanceM = distanceM;
+    b.origin = origin;
+    if (m_site.background)
+        b.unknownMembers = m_site.background->unknownMembers;
+    edit(QStringLiteral("Background picture"), [&](site::Site &s) { s.background = b; });
+    return true;
+}
+
+bool SiteWindow::chooseBackground()
+{
+    FileDialogOptions options;
+    options.filter = QStringLiteral("Pictures (*.png *.jpg *.jpeg)");
+    options.directory = siteFolder();
+    const std::optional<QString> path = dialogs().openFile(this, options);
+    if (!path)
+        return false;
+    QImageReader reader(*path);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        warn(QStringLiteral("%1 cannot be read as a picture: %2")
+                 .arg(QFileInfo(*path).fileName(), reader.errorString()));
+        return false;
+    }
+    delete m_backgroundDialog;
+    m_backgroundDialog = new SiteBackgroundDialog(picture, this);
+    m_backgroundDialog->setAttribute(Qt::WA_DeleteOnClose);
+    SiteBackgroundDialog *dialog = m_backgroundDialog;
+    connect(dialog, &QDialog::accepted, this, [this, dialog, file = *path] {
+        if (!dialog->isComplete())
+            return;
+        setBackground(file, { *dialog->points()[0], *dialog->points()[1] },
+            static_cast<long double>(dialog->distance().value()),
+            { static_cast<long double>(dialog->originX().value()),
+                static_cast<long double>(dialog->originY().value()) });
+    });
+    dialog->open();
+    return true;
+}
+
+void SiteWindow::removeBackground()
+{
+    if (m_site.background)
+        edit(QStringLiteral("Remove background picture"),
+            [](site::Site &s) { s.background.reset(); });
+}
+
 void SiteWindow::startWith(site::Site site, const QString &path)
 {
     m_site = std::move(site);
@@ -403,6 +531,10 @@ void SiteWindow::startWith(site::Site site, const QString &path)
     m_selection = {};
     m_linkedAntenna.reset();
     m_undo.clear();
+    m_backgroundPath.clear();
+    QString error;
+    if (!loadBackground(&error))
+        warn(error + QStringLiteral(".\n\nThe site keeps it, but the plan is drawn without it."));
     refresh();
     m_plan->fitSite();
     updateTitle();
@@ -471,6 +603,11 @@ bool SiteWindow::save()
 {
     if (m_filePath.isEmpty())
         return saveAs();
+    // The picture named from the folder the site is saved in.
+    if (m_site.background && !m_backgroundPath.isEmpty())
+        m_site.background->file = QDir(QFileInfo(m_filePath).absolutePath())
+                                      .relativeFilePath(m_backgroundPath)
+                                      .toStdString();
     const files::StationFileSave saved = site::saveSiteFile(m_filePath, m_site);
     if (saved.status != files::StationFileStatus::Ok) {
         warn(QStringLiteral("The site was not saved to %1:\n%2\n\nAny earlier file of that name "
@@ -582,9 +719,7 @@ void SiteWindow::openInMainWindow(std::size_t antenna)
     // folder); one kept in the site, from the bytes kept.
     QString path;
     if (!a.stationFile.empty()) {
-        const QString folder
-            = m_filePath.isEmpty() ? QDir::currentPath() : QFileInfo(m_filePath).absolutePath();
-        path = QDir(folder).absoluteFilePath(QString::fromStdString(a.stationFile));
+        path = QDir(siteFolder()).absoluteFilePath(QString::fromStdString(a.stationFile));
     }
     const QByteArray embedded(reinterpret_cast<const char *>(a.stationRecord.data()),
         static_cast<qsizetype>(a.stationRecord.size()));
@@ -618,6 +753,48 @@ void SiteWindow::takeMainWindowStation()
         a.spareContent = station.spareContent;
         a.stationFile.clear();
     });
+}
+
+bool SiteWindow::chooseStationFile(std::size_t antenna)
+{
+    if (antenna >= m_site.antennas.size())
+        return false;
+    FileDialogOptions options;
+    options.filter = QStringLiteral("Station (*.zrd)");
+    options.defaultSuffix = QStringLiteral("zrd");
+    options.directory = siteFolder();
+    const std::optional<QString> path = dialogs().openFile(this, options);
+    return path && setStationFile(antenna, *path);
+}
+
+bool SiteWindow::setStationFile(std::size_t antenna, const QString &stationPath)
+{
+    if (antenna >= m_site.antennas.size())
+        return false;
+    const QString name = QFileInfo(stationPath).fileName();
+    const files::StationFileRead file = files::readStationFile(stationPath);
+    if (file.status != files::StationFileStatus::Ok) {
+        warn(QStringLiteral("%1 was not read: %2").arg(name, file.reason));
+        return false;
+    }
+    std::vector<std::uint8_t> bytes(file.bytes.begin(), file.bytes.end());
+    const report::StationFromFile read = report::stationFromFile(std::span(bytes));
+    if (!read.station) {
+        warn(QStringLiteral("%1 holds no station: %2.")
+                 .arg(name, QString::fromStdString(read.problem)));
+        return false;
+    }
+    const std::string relative = QDir(siteFolder())
+                                     .relativeFilePath(QFileInfo(stationPath).absoluteFilePath())
+                                     .toStdString();
+    edit(QStringLiteral("Station file"), [&](site::Site &s) {
+        site::SiteAntenna &a = s.antennas[antenna];
+        a.station = *read.station;
+        a.spareContent = read.spareContent;
+        a.stationRecord = bytes;
+        a.stationFile = relative;
+    });
+    return true;
 }
 
 void SiteWindow::endDrag()
@@ -654,6 +831,41 @@ void SiteWindow::moveSelection(const SiteSelection &which, site::PlanPosition to
                 s.points[which.index].yM = to.yM;
             },
             drag);
+}
+
+void SiteWindow::moveCorner(std::size_t corner, site::PlanPosition to, int drag)
+{
+    if (corner >= m_site.boundary.size() || !std::isfinite(static_cast<double>(to.xM))
+        || !std::isfinite(static_cast<double>(to.yM)))
+        return;
+    edit(
+        QStringLiteral("Move boundary corner"), [&](site::Site &s) { s.boundary[corner] = to; },
+        drag);
+}
+
+bool SiteWindow::removeCorner(std::size_t corner)
+{
+    if (corner >= m_site.boundary.size())
+        return false;
+    if (m_site.boundary.size() <= MinimumBoundaryCorners) {
+        statusBar()->showMessage(
+            QStringLiteral("The boundary keeps at least three corners."), 5000);
+        return false;
+    }
+    edit(QStringLiteral("Remove boundary corner"), [&](site::Site &s) {
+        s.boundary.erase(s.boundary.begin() + static_cast<std::ptrdiff_t>(corner));
+    });
+    return true;
+}
+
+void SiteWindow::addCorner(std::size_t after, site::PlanPosition at)
+{
+    if (after >= m_site.boundary.size() || !std::isfinite(static_cast<double>(at.xM))
+        || !std::isfinite(static_cast<double>(at.yM)))
+        return;
+    edit(QStringLiteral("Add boundary corner"), [&](site::Site &s) {
+        s.boundary.insert(s.boundary.begin() + static_cast<std::ptrdiff_t>(after) + 1, at);
+    });
 }
 
 void SiteWindow::select(const SiteSelection &selection)
@@ -698,6 +910,7 @@ void SiteWindow::refresh()
         m_selection = {};
     if (m_linkedAntenna && *m_linkedAntenna >= m_site.antennas.size())
         m_linkedAntenna.reset();
+    loadBackground();
     m_plan->setSite(m_site, m_report, m_dragging);
     m_plan->setSelection(m_selection);
     fillSideView();

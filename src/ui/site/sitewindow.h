@@ -7,14 +7,17 @@
 // window asks before changes would be lost. Reached from the main window's right-click menu and
 // Ctrl+L ("Site plan…").
 
+#include <array>
 #include <functional>
 #include <optional>
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QUndoStack>
 
 #include "site/site.h"
 #include "site/sitereport.h"
+#include "ui/site/sitebackgrounddialog.h"
 #include "ui/site/siteplanview.h"
 #include "ui/site/sitesectionview.h"
 
@@ -66,10 +69,31 @@ public:
     // The plan and the site report (as zonerad site makes them), dated now.
     enum class DrawingFormat { Pdf, Png };
     bool saveDrawing(DrawingFormat format);
+    // A picture (PNG or JPEG) under the plan: its pixels `pixels[0]` and `pixels[1]` are
+    // `distanceM` apart on the ground, the first at the plan position `origin`; kept in the site
+    // relative to the site file's folder. One step of undo; a picture that cannot be read is
+    // refused with its reason (false).
+    bool setBackground(const QString &picturePath, const std::array<site::PlanPosition, 2> &pixels,
+        long double distanceM, site::PlanPosition origin = {});
+    void removeBackground();
+    // Asks for a picture file and opens the dialog placing it (backgroundDialog()); its OK
+    // sets the background. False when cancelled or the picture cannot be read.
+    bool chooseBackground();
+    SiteBackgroundDialog *backgroundDialog() const { return m_backgroundDialog; }
+    // Asks for a station file for the antenna (double-clicking its row's station cell): its
+    // station, named relative to the site file's folder. One step of undo; a file that holds no
+    // station is refused with its reason (false).
+    bool chooseStationFile(std::size_t antenna);
+    bool setStationFile(std::size_t antenna, const QString &stationPath);
     // The main window's station as one more antenna, beside the first.
     void addStation();
     void addPoint(const site::SitePoint &point);
     void removeSelection();
+    // A corner of the boundary moved (one step of undo for a drag, `drag` as for edit), taken
+    // away (refused, false, when only three are left) or put in after another.
+    void moveCorner(std::size_t corner, site::PlanPosition to, int drag = -1);
+    bool removeCorner(std::size_t corner);
+    void addCorner(std::size_t after, site::PlanPosition at);
     // The antenna's station opened in the main window (as a station file's load; double-click
     // in the plan), remembered as the antenna the main window's station goes back to.
     void openInMainWindow(std::size_t antenna);
@@ -112,6 +136,10 @@ private:
     QWidget *buildControls();
     QWidget *buildViews();
     void fillSideView();
+    QString siteFolder() const;
+    // The site's background picture read again when it names another file; false, with the
+    // reason in `error`, when it cannot be read.
+    bool loadBackground(QString *error = nullptr);
 
     TForm1 &m_form;
     site::Site m_site;
@@ -123,6 +151,8 @@ private:
     bool m_filling = false;
     bool m_dragging = false;
     std::optional<std::size_t> m_linkedAntenna;
+    QString m_backgroundPath; // the picture the plan has, absolute
+    QPointer<SiteBackgroundDialog> m_backgroundDialog;
 
     SitePlanView *m_plan = nullptr;
     SiteSectionView *m_section = nullptr;
