@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/commandline.h"
+#include "app/commandoutput.h"
 #include "files/regularfile.h"
 #include "site/files/sitefile.h"
 #include "site/sitereport.h"
@@ -18,26 +19,6 @@
 namespace app
 {
 
-namespace
-{
-
-    int fail(int status, const QString &text)
-    {
-        std::fputs(
-            (QCoreApplication::applicationName() + QStringLiteral(": ") + text + QLatin1Char('\n'))
-                .toLocal8Bit()
-                .constData(),
-            stderr);
-        return status;
-    }
-
-    QString quoted(const QString &path)
-    {
-        return QLatin1Char('"') + path + QLatin1Char('"');
-    }
-
-} // namespace
-
 int runSiteCommand(const SiteCommand &command)
 {
     const bool output = !command.outputFile.isEmpty();
@@ -45,34 +26,34 @@ int runSiteCommand(const SiteCommand &command)
     const bool picture
         = command.format == SiteReportFormat::Pdf || command.format == SiteReportFormat::Png;
     if (picture && !output && isatty(fileno(stdout)))
-        return fail(UsageErrorExit,
+        return failWith(UsageErrorExit,
             QStringLiteral("a PDF or PNG is not written to a terminal; name a file with -o FILE."));
     // The report takes the place of the file it names; that must never be a file it reads.
     if (output && files::isSameFile(command.siteFile, command.outputFile))
-        return fail(UsageErrorExit,
+        return failWith(UsageErrorExit,
             QStringLiteral("-o %1 names the site file itself; the report would replace it. Name "
                            "another file.")
-                .arg(quoted(command.outputFile)));
+                .arg(quotedPath(command.outputFile)));
 
     const files::RegularFileRead file
         = files::readRegularFile(command.siteFile, site::MaxSiteFileBytes);
     if (file.status != files::RegularFileStatus::Ok)
-        return fail(UsageErrorExit,
-            QStringLiteral("cannot read %1: %2.").arg(quoted(command.siteFile), file.reason));
+        return failWith(UsageErrorExit,
+            QStringLiteral("cannot read %1: %2.").arg(quotedPath(command.siteFile), file.reason));
     const QDir siteFolder = QFileInfo(command.siteFile).absoluteDir();
     const site::SiteFileRead read = site::readSite(file.bytes, siteFolder.path());
     if (!read.site)
-        return fail(UsageErrorExit,
+        return failWith(UsageErrorExit,
             QStringLiteral("%1 is not a site file this program reads: %2.")
-                .arg(quoted(command.siteFile), read.error));
+                .arg(quotedPath(command.siteFile), read.error));
     for (const site::SiteAntenna &a : read.site->antennas)
         if (output && !a.stationFile.empty()
             && files::isSameFile(
                 siteFolder.filePath(QString::fromStdString(a.stationFile)), command.outputFile))
-            return fail(UsageErrorExit,
+            return failWith(UsageErrorExit,
                 QStringLiteral("-o %1 names the station file of %2; the report would replace "
                                "it. Name another file.")
-                    .arg(quoted(command.outputFile), QString::fromStdString(a.name)));
+                    .arg(quotedPath(command.outputFile), QString::fromStdString(a.name)));
 
     site::SiteReportRequest request;
     request.siteFile = QFileInfo(command.siteFile).fileName().toStdString();
@@ -100,20 +81,20 @@ int runSiteCommand(const SiteCommand &command)
         break;
     }
     if (content.isEmpty())
-        return fail(1, QStringLiteral("the report could not be laid out."));
+        return failWith(1, QStringLiteral("the report could not be laid out."));
 
     if (output) {
         const files::StationFileSave saved = ui::saveReportFile(command.outputFile, content);
         if (saved.status != files::StationFileStatus::Ok)
-            return fail(1,
+            return failWith(1,
                 QStringLiteral("the report was not saved to %1: %2. Any earlier file of that "
                                "name is unchanged.")
-                    .arg(quoted(command.outputFile), saved.reason));
+                    .arg(quotedPath(command.outputFile), saved.reason));
         return 0;
     }
     const auto size = static_cast<std::size_t>(content.size());
     if (std::fwrite(content.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0)
-        return fail(1, QStringLiteral("the report could not be written to standard output."));
+        return failWith(1, QStringLiteral("the report could not be written to standard output."));
     return 0;
 }
 

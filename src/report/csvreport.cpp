@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "report/escaping.h"
 #include "report/render.h"
 
 namespace report
@@ -8,26 +9,12 @@ namespace report
 namespace
 {
 
-    // A field is quoted when it holds a comma, a quote or a line break; quotes are doubled.
-    std::string field(const std::string &text)
-    {
-        if (text.find_first_of(",\"\r\n") == std::string::npos)
-            return text;
-        std::string quoted = "\"";
-        for (char c : text) {
-            if (c == '"')
-                quoted += '"';
-            quoted += c;
-        }
-        return quoted + '"';
-    }
-
     void appendLine(std::string &out, const std::vector<std::string> &fields)
     {
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (i > 0)
                 out += ',';
-            out += field(fields[i]);
+            out += csvField(fields[i]);
         }
         out += '\n';
     }

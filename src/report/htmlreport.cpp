@@ -2,6 +2,7 @@
 // report window, printing, PDF) lay out alike: tables with border, spacing and padding
 // attributes, right-aligned figures, row and column spans for the category groups.
 
+#include "report/escaping.h"
 #include "report/render.h"
 
 namespace report
@@ -10,35 +11,10 @@ namespace report
 namespace
 {
 
-    std::string escaped(const std::string &text)
-    {
-        std::string out;
-        out.reserve(text.size());
-        for (char c : text) {
-            switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-            }
-        }
-        return out;
-    }
-
     // Escaped, its line breaks kept.
     std::string escapedLines(const std::string &text)
     {
-        std::string out = escaped(text);
+        std::string out = htmlEscaped(text);
         for (std::size_t at = out.find('\n'); at != std::string::npos; at = out.find('\n', at))
             out.replace(at, 1, "<br>");
         return out;
@@ -58,7 +34,7 @@ namespace
     {
         out += "<table cellspacing=\"0\" cellpadding=\"2\" class=\"fields\">\n";
         for (const ReportField &f : list)
-            out += "<tr><th align=\"left\" style=\"white-space: nowrap\">" + escaped(f.label)
+            out += "<tr><th align=\"left\" style=\"white-space: nowrap\">" + htmlEscaped(f.label)
                 + "</th><td dir=\"auto\" style=\"padding-left: 12px\">" + escapedLines(f.value)
                 + "</td></tr>\n";
         out += "</table>\n";
@@ -69,10 +45,10 @@ namespace
     void tableHead(std::string &out, const ReportTable &t)
     {
         const auto heading = [](const ReportColumn &c) {
-            std::string text = escaped(c.title);
+            std::string text = htmlEscaped(c.title);
             if (!c.unit.empty()) {
                 text += "<br>(";
-                text += escaped(c.unit);
+                text += htmlEscaped(c.unit);
                 text += ")";
             }
             return text;
@@ -104,7 +80,7 @@ namespace
             std::size_t span = 0;
             for (; i + span < t.columns.size() && t.columns[i + span].group == c.group; ++span)
                 second += std::string(HeadingCell) + ">" + heading(t.columns[i + span]) + "</th>";
-            out += "<th colspan=\"" + std::to_string(span) + "\">" + escaped(c.group) + "</th>";
+            out += "<th colspan=\"" + std::to_string(span) + "\">" + htmlEscaped(c.group) + "</th>";
             i += span;
         }
         out += "</tr>\n<tr>" + second + "</tr>\n</thead>\n";
@@ -119,7 +95,7 @@ namespace
             for (std::size_t c = 2; c < t.columns.size() && c < row.cells.size(); ++c) {
                 if (t.columns[c].remark && !row.cells[c].text.empty())
                     items += "<li>"
-                        + escaped(row.cells[0].text + " MHz, " + row.cells[1].text + ": "
+                        + htmlEscaped(row.cells[0].text + " MHz, " + row.cells[1].text + ": "
                             + row.cells[c].text)
                         + "</li>\n";
             }
@@ -130,7 +106,7 @@ namespace
 
     void table(std::string &out, const ReportTable &t, const std::string &h2, bool browser)
     {
-        out += h2 + escaped(t.title) + "</h2>\n";
+        out += h2 + htmlEscaped(t.title) + "</h2>\n";
         out += browser ? TableStart : RichTextTableStart;
         tableHead(out, t);
         out += "<tbody>\n";
@@ -147,7 +123,7 @@ namespace
                 if (text.size() <= ShortText)
                     out += " style=\"white-space: nowrap\"";
                 out += '>';
-                out += escaped(text);
+                out += htmlEscaped(text);
                 out += "</td>";
             }
             out += "</tr>\n";
@@ -159,9 +135,9 @@ namespace
     void list(std::string &out, const std::string &h2, const std::string &title,
         const std::vector<std::string> &items)
     {
-        out += h2 + escaped(title) + "</h2>\n<ul>\n";
+        out += h2 + htmlEscaped(title) + "</h2>\n<ul>\n";
         for (const std::string &item : items)
-            out += "<li>" + escaped(item) + "</li>\n";
+            out += "<li>" + htmlEscaped(item) + "</li>\n";
         out += "</ul>\n";
     }
 
@@ -186,7 +162,7 @@ std::string renderHtml(const StationReport &report, HtmlStyle style)
     const bool browser = style == HtmlStyle::Browser;
     const bool paper = style == HtmlStyle::Paper;
     std::string out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
-    out += escaped(report.title);
+    out += htmlEscaped(report.title);
     out += "</title>\n";
     if (browser)
         out += "<style>\n"
@@ -199,7 +175,7 @@ std::string renderHtml(const StationReport &report, HtmlStyle style)
     out += browser ? "</head>\n<body>\n" : "</head>\n<body style=\"font-size: 9pt\">\n";
     const std::string h2 = browser ? "<h2>" : "<h2 style=\"font-size: 11pt\">";
     out += browser ? "<h1>" : "<h1 style=\"font-size: 14pt\">";
-    out += escaped(report.title) + "</h1>\n";
+    out += htmlEscaped(report.title) + "</h1>\n";
     std::vector<ReportField> head = report.identity;
     head.insert(head.end(), report.record.begin(), report.record.end());
     fields(out, head);
@@ -211,7 +187,7 @@ std::string renderHtml(const StationReport &report, HtmlStyle style)
     list(out, h2, "Standards", report.standards);
     out += h2 + "Disclaimer</h2>\n";
     for (const std::string &paragraph : report.disclaimer)
-        out += "<p>" + escaped(paragraph) + "</p>\n";
+        out += "<p>" + htmlEscaped(paragraph) + "</p>\n";
     if (paper)
         signature(out, report);
     out += "</body>\n</html>\n";

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "report/escaping.h"
 #include "report/standards.h"
 
 namespace site
@@ -54,53 +55,15 @@ namespace
         return f;
     }
 
-    std::string csvField(const std::string &s)
-    {
-        if (s.find_first_of(",\"\n") == std::string::npos)
-            return s;
-        std::string out(1, '"');
-        for (const char c : s) {
-            out.push_back(c);
-            if (c == '"')
-                out.push_back(c);
-        }
-        out.push_back('"');
-        return out;
-    }
-
     std::string csvRow(const std::vector<std::string> &fields)
     {
         std::string out;
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (i)
                 out.push_back(',');
-            out.append(csvField(fields[i]));
+            out.append(report::csvField(fields[i]));
         }
         out.append("\r\n");
-        return out;
-    }
-
-    std::string html(const std::string &s)
-    {
-        std::string out;
-        for (const char c : s) {
-            switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-            }
-        }
         return out;
     }
 
@@ -324,26 +287,26 @@ std::string siteReportHtml(const SiteReport &r)
     std::ostringstream out;
     out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Site "
            "report: "
-        << html(r.siteName) << "</title>\n</head>\n<body>\n<h1>Site report</h1>\n<dl>\n";
+        << report::htmlEscaped(r.siteName) << "</title>\n</head>\n<body>\n<h1>Site report</h1>\n<dl>\n";
     for (const auto &[label, value] : headOf(r))
-        out << "<dt>" << html(label) << "</dt><dd>" << html(value) << "</dd>\n";
+        out << "<dt>" << report::htmlEscaped(label) << "</dt><dd>" << report::htmlEscaped(value) << "</dd>\n";
     out << "</dl>\n";
     for (const Table &t : tablesOf(r)) {
-        out << "<h2>" << html(t.title) << "</h2>\n<table>\n<tr>";
+        out << "<h2>" << report::htmlEscaped(t.title) << "</h2>\n<table>\n<tr>";
         for (const std::string &h : t.heading)
-            out << "<th scope=\"col\">" << html(h) << "</th>";
+            out << "<th scope=\"col\">" << report::htmlEscaped(h) << "</th>";
         out << "</tr>\n";
         for (const auto &row : t.rows) {
             out << "<tr>";
             for (const std::string &cell : row)
-                out << "<td>" << html(cell) << "</td>";
+                out << "<td>" << report::htmlEscaped(cell) << "</td>";
             out << "</tr>\n";
         }
         out << "</table>\n";
     }
     out << "<h2>Notes</h2>\n<ul>\n";
     for (const std::string &n : r.notes)
-        out << "<li>" << html(n) << "</li>\n";
+        out << "<li>" << report::htmlEscaped(n) << "</li>\n";
     out << "</ul>\n</body>\n</html>\n";
     return out.str();
 }
