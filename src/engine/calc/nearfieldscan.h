@@ -17,8 +17,10 @@ namespace engine {
 // The scan moves by exactly this much of the far-field boundary per point.
 inline constexpr long double NearFieldStep = 0.0001L;
 
-// A scan position: x, accumulated in extended precision one step at a time
-// exactly as the scan moves, and the number of steps taken from the start.
+// A scan position: x, accumulated in extended precision one step at a time,
+// and the number of steps taken from the start. The grids below are laid out
+// with it, so that every scan, moving by step count, meets the positions a
+// scan accumulating x step by step would meet.
 struct ScanPosition {
     long double x;
     std::size_t step;
