@@ -52,6 +52,8 @@ shoot() { # RUNNER DIR
 
 rm -rf "$out"
 mkdir -p "$out/this" "$out/reference" "$out/differences"
+# The runner draws from a folder of its own: the pictures go to an absolute path.
+out="$(cd "$out" && pwd)"
 shoot "$runner" "$out/this"
 shoot "$reference_runner" "$out/reference"
 

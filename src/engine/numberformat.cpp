@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace engine {
@@ -18,6 +20,9 @@ constexpr int ExpansionDigits = 80;
 
 struct Digits {
     std::string integer; // no leading zeros; "" for a magnitude below 1
+    // At least the first 24 fraction digits: every rounding below needs at most
+    // 19, and a magnitude below 1 that is not 0 has a digit other than 0 among
+    // them.
     std::string fraction;
 };
 
@@ -25,13 +30,83 @@ struct Digits {
 // precision allows; larger values always go to scientific notation.
 constexpr long double ExpandLimit = 1e30L;
 
+__extension__ typedef unsigned __int128 Wide;
+
+// The fraction digits the exact expansion writes.
+constexpr int ExactFractionDigits = 24;
+// A binary fraction of up to this many bits, times 10, fits in 128 bits.
+constexpr int ExactFractionBits = 124;
+
+// The first ExactFractionDigits digits of the exact expansion, when the magnitude's binary
+// fraction has at most ExactFractionBits bits (magnitudes from 2^-61 up, and 0). They are
+// the digits the printed expansion starts with: for those to differ, the 60 digits after
+// them would all have to be 9, which puts the magnitude within 1e-80 of a number of 20
+// decimals, and a fraction of at most 124 bits is either one or at least 2^-124 from it.
+bool expandExactly(long double magnitude, Digits &d)
+{
+    static_assert(std::numeric_limits<long double>::digits == 64,
+                  "the significand of a long double is taken as 64 bits");
+    if (magnitude == 0.0L) {
+        d.integer.clear();
+        d.fraction.assign(ExactFractionDigits, '0');
+        return true;
+    }
+    int exponent = 0;
+    const long double significand = std::frexp(magnitude, &exponent); // in [0.5, 1)
+    const auto bits = static_cast<std::uint64_t>(std::ldexp(significand, 64));
+    // magnitude = bits / 2^fractionBits, exactly.
+    const int fractionBits = 64 - exponent;
+    if (fractionBits > ExactFractionBits)
+        return false;
+    Wide integer = 0;
+    Wide fraction = 0;
+    if (fractionBits <= 0) {
+        // Below ExpandLimit, so at most 100 bits.
+        integer = static_cast<Wide>(bits) << -fractionBits;
+    } else if (fractionBits >= 64) {
+        fraction = bits;
+    } else {
+        integer = bits >> fractionBits;
+        fraction = bits & ((std::uint64_t{1} << fractionBits) - 1);
+    }
+
+    char text[40];
+    char *end = text + sizeof text;
+    char *first = end;
+    if (integer <= std::numeric_limits<std::uint64_t>::max()) {
+        for (auto small = static_cast<std::uint64_t>(integer); small != 0; small /= 10)
+            *--first = static_cast<char>('0' + small % 10);
+    } else {
+        for (; integer != 0; integer /= 10)
+            *--first = static_cast<char>('0' + static_cast<int>(integer % 10));
+    }
+    d.integer.assign(first, end);
+
+    d.fraction.resize(ExactFractionDigits);
+    if (fractionBits <= 0) {
+        std::fill(d.fraction.begin(), d.fraction.end(), '0');
+        return true;
+    }
+    const Wide mask = (Wide{1} << fractionBits) - 1;
+    for (char &digit : d.fraction) {
+        fraction *= 10;
+        digit = static_cast<char>('0' + static_cast<int>(fraction >> fractionBits));
+        fraction &= mask;
+    }
+    return true;
+}
+
 Digits expand(long double magnitude)
 {
+    Digits d;
+    if (expandExactly(magnitude, d))
+        return d;
     char text[ExpansionDigits + 40];
     std::snprintf(text, sizeof text, "%.*Lf", ExpansionDigits, magnitude);
     const std::string_view view(text);
     const auto point = view.find('.');
-    Digits d{std::string(view.substr(0, point)), std::string(view.substr(point + 1))};
+    d.integer = std::string(view.substr(0, point));
+    d.fraction = std::string(view.substr(point + 1));
     d.integer.erase(0, std::min(d.integer.find_first_not_of('0'), d.integer.size()));
     return d;
 }

@@ -246,6 +246,13 @@ TEST(DishNearField, FastScanMatchesExtendedPrecisionScan)
     // Limits met exactly at a scanned point: the search stops there.
     for (int n : {0, 1, 100, 4321, 9000, 9500})
         limits.push_back(BoundaryDensity * nearFieldCorrection(calctest::backwardPosition(n)));
+    // Limits at the density of a peak or trough of C (x = 0.0961, 0.0515, 0.0364), exactly and
+    // a hair from it, inside and just outside the margin the double decisions keep: whole runs
+    // of points are passed at once where every one of them is clear of the limit, nowhere else.
+    for (int n : {9039, 9485, 9636})
+        for (long double hair : {-3e-9L, -5e-10L, 0.0L, 5e-10L, 3e-9L})
+            limits.push_back(BoundaryDensity * nearFieldCorrection(calctest::backwardPosition(n)) *
+                             (1.0L + hair));
 
     for (long double limit : limits) {
         SCOPED_TRACE(static_cast<double>(limit / BoundaryDensity));

@@ -4,7 +4,11 @@
 #include "engine/numberformat.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +50,12 @@ TEST(NumberFormat, FixedRoundsOnceToSignificantDigitsAndDecimals)
         {"no decimals", 55.000000000000001L, 5, 0, "55"},
         {"integer part beyond precision is scientific", 12345.0L, 4, 2, "1.235E+04"},
         {"rounding past precision is scientific", 9999.6L, 4, 0, "1E+04"},
+        {"a hair below a half rounds down", std::nextafter(0.125L, 0.0L), 6, 2, "0.12"},
+        {"a hair above a half rounds up", std::nextafter(0.125L, 1.0L), 6, 2, "0.13"},
+        {"18 decimals of a small value", 6e-19L, 4, 18, "0.000000000000000001"},
+        {"below 2^-61 at 18 decimals", 4e-19L, 4, 18, "0.000000000000000000"},
+        {"integer part beyond 64 bits", 1180591620717411303424.0L, 18, 0,
+         "1.1805916207174113E+21"},
         {"huge", 1.5e300L, 18, 2, "1.5E+300"},
         {"largest finite", std::numeric_limits<long double>::max(), 4, 2, "1.19E+4932"},
     };
@@ -53,6 +63,32 @@ TEST(NumberFormat, FixedRoundsOnceToSignificantDigitsAndDecimals)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(formatFixed(c.value, c.precision, c.decimals), c.expected);
     }
+}
+
+// Where the significant digits do not cut the decimals, the one rounding is the C library's
+// correctly rounded %.*Lf (half-way cases aside, which these values do not meet: their binary
+// fractions are longer than the decimals kept). Values of every magnitude from 2^-70 to 2^40,
+// with every bit of the significand drawn.
+TEST(NumberFormat, FixedAgreesWithTheCLibraryAtEveryMagnitude)
+{
+    std::mt19937_64 random(20260101);
+    int compared = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random() | (std::uint64_t{1} << 63);
+        const int exponent = static_cast<int>(random() % 111) - 70;
+        const long double value = std::ldexp(static_cast<long double>(bits), exponent - 64);
+        for (int decimals : {0, 1, 2, 4, 9, 18}) {
+            char expected[128];
+            std::snprintf(expected, sizeof expected, "%.*Lf", decimals, value);
+            // Integer digits and decimals together within the 18 significant digits.
+            if (value >= 1.0L && std::log10(value) + decimals >= 17.0L)
+                continue;
+            ASSERT_EQ(formatFixed(value, 18, decimals), std::string(expected))
+                << static_cast<double>(value) << " with " << decimals << " decimals";
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 60000);
 }
 
 TEST(NumberFormat, NonFiniteValuesAreNamed)

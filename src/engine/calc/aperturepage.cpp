@@ -12,6 +12,7 @@
 // and far-field figures, the points and zones as normalised distances, distances in m.
 
 #include <cmath>
+#include <cstddef>
 #include <optional>
 
 #include "engine/calc/nearfieldscan.h"
@@ -40,22 +41,28 @@ AperturePage scanAperturePage(const AperturePageInput &in)
     const NearFieldGrid &outwards = NearFieldGrid::outwards();
     const NearFieldProbe forward(outwards, pdff, in.limitWm2);
     page.abovePoints.reserve(outwards.size());
-    ScanPosition p{0.0L, 0};
-    while (p.x < 1.0L) {
-        p.moveOutwards();
-        const LimitSide side = forward.side(p);
+    // Every step but the first (the aperture itself) is evaluated; a run of points below the
+    // limit after the crossing is recorded changes nothing.
+    const std::size_t end = outwards.size();
+    std::size_t i = 1;
+    while (i < end) {
+        const LimitSide side = forward.side(i);
         if (side == LimitSide::Above) {
-            const double correction = p.step < outwards.size()
-                                          ? outwards.correction(p.step)
-                                          : static_cast<double>(nearFieldCorrection(p.x));
-            page.abovePoints.push_back({static_cast<double>(p.x), correction});
+            const std::size_t runEnd = forward.runEnd(i + 1, end, LimitSide::Above);
+            for (; i < runEnd; ++i)
+                page.abovePoints.push_back(
+                    {static_cast<double>(outwards.position(i)), outwards.correction(i)});
             page.crossingRecorded = false;
-        } else if (side == LimitSide::Below && !page.crossingRecorded) {
-            page.crossingCorrection = nearFieldCorrection(p.x);
-            page.crossingNorm = p.x;
-            page.crossingDistanceM = ffb * p.x;
+            continue;
+        }
+        if (side == LimitSide::Below && !page.crossingRecorded) {
+            const long double x = outwards.position(i);
+            page.crossingCorrection = nearFieldCorrection(x);
+            page.crossingNorm = x;
+            page.crossingDistanceM = ffb * x;
             page.crossingRecorded = true;
         }
+        i = side == LimitSide::Below ? forward.runEnd(i + 1, end, LimitSide::Below) : i + 1;
     }
 
     // Backward scan, boundary to aperture: up to six zones, zone 1 outermost.
@@ -64,12 +71,12 @@ AperturePage scanAperturePage(const AperturePageInput &in)
     page.zone1OuterCopy = in.previousZone1OuterCopy;
     page.nearFieldDensityWm2 = in.previousNearFieldDensityWm2;
     const NearFieldProbe backward(NearFieldGrid::inwards(), pdff, in.limitWm2);
-    p = {1.0L, 0};
+    std::size_t step = 0;
     std::optional<long double> last;
     for (std::size_t k = 0; k < page.zones.size(); ++k) {
         const bool outermost = k == 0;
         const auto entered = searchZone(
-            backward, p,
+            backward, step,
             {page.zones[k].innerNorm, page.zones[k].outerNorm, page.insideZone[k], outermost},
             last);
         if (outermost && entered) {
