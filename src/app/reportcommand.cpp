@@ -14,6 +14,7 @@
 #include "files/stationfile.h"
 #include "report/stationfromfile.h"
 #include "ui/reportoutput.h"
+#include "ui/translations.h"
 
 namespace app
 {
@@ -59,6 +60,7 @@ int runReportCommand(const ReportCommand &command)
         = { locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString() };
     if (const auto note = model::spareContentNote(read.spareContent))
         request.stationFileNotes.push_back(*note);
+    request.lookUp = ui::reportTextLookup();
     const QByteArray content = ui::reportFileContent(
         *read.station, request, command.format, command.paper.value_or(ui::localePaper()));
     if (content.isEmpty())

@@ -66,6 +66,8 @@ TEST(Translations, GermanPatternsKeepTheirValues)
         { "-0,5 to 12 Feet", "-0,5 bis 12 Fuß" },
         { "Safe Tower Height = 4,10 m", "Sichere Masthöhe = 4,10 m" },
         { "Current file is %2x", "Aktuelle Datei: %2x" },
+        { "Current file is my station 2", "Aktuelle Datei: my station 2" },
+        { "Current file is  two  blanks", "Aktuelle Datei:  two  blanks" },
         { "File \"my 2.zrd\" could not be read:\nNo such file or directory\n\nNothing was loaded.",
             "Datei \"my 2.zrd\" konnte nicht gelesen werden:\nDatei oder Verzeichnis nicht "
             "gefunden\n\nEs wurde nichts geladen." },
