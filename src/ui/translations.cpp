@@ -40,22 +40,42 @@ void installTranslations(const QStringList &folders)
         programTranslator = own;
 }
 
-QString commandLineText(const QString &text)
+namespace {
+
+// A text of the report: whole, or as a pattern, in the report's translation or the window's
+// (which has "Antenna", the modes' names); else the text without its full stop; else its
+// sentences, then the parts between semicolons, colons and commas, each on its own, so that a
+// text the report puts together from parts ("whole body, 6 min; local, 6 min") reads in the
+// user's language as far as its parts do.
+QString reportText(const QString &text)
 {
-    return shownText(text, "CommandLine");
+    for (const char *context : {"Report", "Window"}) {
+        const QString shown = shownText(text, context);
+        if (shown != text)
+            return shown;
+    }
+    if (text.size() > 1 && text.endsWith(QLatin1Char('.')))
+        return reportText(text.chopped(1)) + QLatin1Char('.');
+    for (const QString &separator : {QStringLiteral(". "), QStringLiteral("; "),
+                                     QStringLiteral(": "), QStringLiteral(", ")}) {
+        if (!text.contains(separator))
+            continue;
+        QStringList parts = text.split(separator);
+        for (QString &part : parts)
+            part = reportText(part);
+        return parts.join(separator);
+    }
+    return text;
 }
+
+} // namespace
 
 report::TextLookup reportTextLookup()
 {
     if (!programTranslator)
         return {};
     return [](const std::string &english) {
-        const QString text = QString::fromStdString(english);
-        QString shown = shownText(text, "Report");
-        // The texts the report shares with the window (the disclaimer, "Antenna").
-        if (shown == text)
-            shown = shownText(text);
-        return shown.toStdString();
+        return reportText(QString::fromStdString(english)).toStdString();
     };
 }
 

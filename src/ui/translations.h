@@ -23,10 +23,6 @@ namespace ui {
 // Installs the translators into the application, which keeps them.
 void installTranslations(const QStringList &folders);
 
-// A message or help text of the command line in the user's language (context "CommandLine"),
-// found as the window's texts are.
-QString commandLineText(const QString &text);
-
 // The report in the user's language (context "Report", then the window's texts); none while no
 // translation of the program's own is installed, so that the report stays English as built.
 report::TextLookup reportTextLookup();

@@ -69,9 +69,9 @@ QList<ControlState *> ControlState::allIn(const QWidget *root)
 namespace {
 
 // The translation of `text` with its quoted names and its numbers as %1, %2, … (a read-out, a
-// figure or a file name in a message), else with its end from a blank on as %1 (a name at the
-// end of a caption, blanks and all), the same names and numbers put back as written; or `text` itself when neither
-// pattern has a translation.
+// figure or a file name in a message), else, for the window, with its end from a blank on as %1
+// (a name at the end of a caption, blanks and all), the same names and numbers put back as
+// written; or `text` itself when neither pattern has a translation.
 QString translatedPattern(const char *context, const QString &text)
 {
     static const QRegularExpression variable(QStringLiteral("\"[^\"\\n]*\"|-?\\d+(?:[.,]\\d+)*"));
@@ -89,6 +89,9 @@ QString translatedPattern(const char *context, const QString &text)
     QString shown = values.isEmpty() || values.size() > 9
                         ? pattern
                         : QCoreApplication::translate(context, pattern.toUtf8().constData());
+    // Only the window's captions end in a name (a file's, a version's).
+    if (shown == pattern && qstrcmp(context, "Window") != 0)
+        return text;
     if (shown == pattern) {
         // The name may have blanks of its own ("Current file is my station"): the longest
         // caption before a blank that has a translation.
