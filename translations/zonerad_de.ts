@@ -1385,6 +1385,10 @@ behandelt werden.
         <source>It is the station file in use, which it would replace. Choose another name.</source>
         <translation>Es ist die verwendete Stationsdatei, die ersetzt würde. Wählen Sie einen anderen Namen.</translation>
     </message>
+    <message>
+        <source>Zonerad Help</source>
+        <translation>Zonerad-Hilfe</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
