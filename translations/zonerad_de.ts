@@ -2280,7 +2280,7 @@ Stationen und die Fensterposition werden stattdessen im aktuellen Ordner, %3, ge
     </message>
     <message>
         <source>Distances are on the antenna&apos;s main axis. Feet are exact (%1 ft = %2 m); the main window shows feet as metres × %3. The exclusion distance is where the average power density falls to the limit; %4 means there is nothing to keep clear.</source>
-        <translation>Abstände gelten in der Hauptstrahlrichtung der Antenne. Fuß sind exakt (%1 ft = %2 m); das Hauptfenster zeigt Fuß als Meter × %3. Der Sicherheitsabstand ist der Abstand, an dem die mittlere Leistungsdichte auf den Grenzwert fällt; %4 bedeutet, dass nichts freizuhalten ist.</translation>
+        <translation>Abstände gelten in der Hauptstrahlrichtung der Antenne. Fuß sind exakt (1 ft = 0,3048 m); das Hauptfenster zeigt Fuß als Meter × 3,28. Der Sicherheitsabstand ist der Abstand, an dem die mittlere Leistungsdichte auf den Grenzwert fällt; &quot;Keine Einschränkung&quot; bedeutet, dass nichts freizuhalten ist.</translation>
     </message>
     <message>
         <source>The far-field figures hold from λ/%1π (the reactive near field of an antenna small against the wavelength) and, for a Yagi array or a dish, from its far-field boundary outwards; the remarks beneath the tables (the Near field columns of the CSV) mark each figure closer than that.</source>
@@ -2541,6 +2541,234 @@ Stationen und die Fensterposition werden stattdessen im aktuellen Ordner, %3, ge
     <message>
         <source>ICNIRP guidelines %1, Health Physics %2(%3):%4–%5</source>
         <translation>ICNIRP-Richtlinien %1, Health Physics %2(%3):%4–%5</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Standortbericht</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Site file</source>
+        <translation>Standortdatei</translation>
+    </message>
+    <message>
+        <source>Evaluation height</source>
+        <translation>Bewertungshöhe</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Richtdiagramme</translation>
+    </message>
+    <message>
+        <source>Plan grid</source>
+        <translation>Planraster</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off: main beam toward every point</source>
+        <translation>aus: Hauptkeule zu jedem Punkt</translation>
+    </message>
+    <message>
+        <source>%1 × %2 cells, x %3 … %4 m, y %5 … %6 m; largest quotient %7 (general public), %8 (occupational)</source>
+        <translation>%1 × %2 Zellen, x %3 … %4 m, y %5 … %6 m; größter Quotient %7 (Allgemeinbevölkerung), %8 (beruflich)</translation>
+    </message>
+    <message>
+        <source>Every point and the boundary are within the general-public levels.</source>
+        <translation>Jeder Punkt und die Grenze liegen innerhalb der Werte für die Allgemeinbevölkerung.</translation>
+    </message>
+    <message>
+        <source>The general-public levels are exceeded at a point or on or outside the boundary.</source>
+        <translation>Die Werte für die Allgemeinbevölkerung werden an einem Punkt oder auf oder außerhalb der Grenze überschritten.</translation>
+    </message>
+    <message>
+        <source>Antennas</source>
+        <translation>Antennen</translation>
+    </message>
+    <message>
+        <source>Frequency (MHz)</source>
+        <translation>Frequenz (MHz)</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Richtdiagramm</translation>
+    </message>
+    <message>
+        <source>Gain (dBi)</source>
+        <translation>Gewinn (dBi)</translation>
+    </message>
+    <message>
+        <source>Peak EIRP (W)</source>
+        <translation>Spitzen-EIRP (W)</translation>
+    </message>
+    <message>
+        <source>Average EIRP (W)</source>
+        <translation>Mittlere EIRP (W)</translation>
+    </message>
+    <message>
+        <source>Height (m)</source>
+        <translation>Höhe (m)</translation>
+    </message>
+    <message>
+        <source>Azimuth (°)</source>
+        <translation>Azimut (°)</translation>
+    </message>
+    <message>
+        <source>Tilt (°)</source>
+        <translation>Neigung (°)</translation>
+    </message>
+    <message>
+        <source>Transmitter</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Far field from (m)</source>
+        <translation>Fernfeld ab (m)</translation>
+    </message>
+    <message>
+        <source>embedded</source>
+        <translation>eingebettet</translation>
+    </message>
+    <message>
+        <source>own</source>
+        <translation>eigener</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>nicht gezählt</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Quotient, general public</source>
+        <translation>Quotient, Allgemeinbevölkerung</translation>
+    </message>
+    <message>
+        <source>Quotient, occupational</source>
+        <translation>Quotient, beruflich</translation>
+    </message>
+    <message>
+        <source>Dominant antenna</source>
+        <translation>Vorherrschende Antenne</translation>
+    </message>
+    <message>
+        <source>Within the general-public levels</source>
+        <translation>Innerhalb der Werte für die Allgemeinbevölkerung</translation>
+    </message>
+    <message>
+        <source>On or outside the boundary</source>
+        <translation>Auf oder außerhalb der Grenze</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Largest quotient</source>
+        <translation>Größter Quotient</translation>
+    </message>
+    <message>
+        <source>averaged</source>
+        <translation>gemittelt</translation>
+    </message>
+    <message>
+        <source>half-wave dipole pattern</source>
+        <translation>Diagramm eines Halbwellendipols</translation>
+    </message>
+    <message>
+        <source>vertical, %1 λ</source>
+        <translation>vertikal, %1 λ</translation>
+    </message>
+    <message>
+        <source>beam, E %1° H %2°, F/B %3 dB</source>
+        <translation>Richtantenne, E %1° H %2°, V/R %3 dB</translation>
+    </message>
+    <message>
+        <source>dish, D/λ %1</source>
+        <translation>Spiegel, D/λ %1</translation>
+    </message>
+    <message>
+        <source>main beam</source>
+        <translation>Hauptkeule</translation>
+    </message>
+    <message>
+        <source>The EIRPs include each station&apos;s ground-reflection factor; the average EIRP is also after its mode&apos;s form factor and averaging share.</source>
+        <translation>Die EIRP-Werte enthalten den Bodenreflexionsfaktor jeder Station; die mittlere EIRP ist zudem nach dem Formfaktor ihrer Betriebsart und ihrem Mittelungsanteil.</translation>
+    </message>
+    <message>
+        <source>The boundary maximum is searched along the boundary every %1 m and over the plan grid&apos;s cells outside it.</source>
+        <translation>Das Maximum an der Grenze wird entlang der Grenze alle %1 m und über die Zellen des Planrasters außerhalb davon gesucht.</translation>
+    </message>
+    <message>
+        <source>A quotient is the density over the binding level of the check at each antenna&apos;s frequency, summed over the transmitters (of one transmitter&apos;s antennas the largest); at most %1 is within the levels.</source>
+        <translation>Ein Quotient ist die Dichte geteilt durch den maßgeblichen Wert der Prüfung bei der Frequenz jeder Antenne, summiert über die Sender (von den Antennen eines Senders der größte); höchstens %1 liegt innerhalb der Werte.</translation>
+    </message>
+    <message>
+        <source>its station could not be calculated (no positive frequency); it is left out of the sums.</source>
+        <translation>ihre Station konnte nicht berechnet werden (keine positive Frequenz); sie bleibt bei den Summen außen vor.</translation>
+    </message>
+    <message>
+        <source>%1 MHz lies outside the standard&apos;s tables; it is left out of the sums.</source>
+        <translation>%1 MHz liegt außerhalb der Tabellen der Norm; sie bleibt bei den Summen außen vor.</translation>
+    </message>
+    <message>
+        <source>Closer to an antenna than its far-field distance (the larger of λ/%1π and its far-field boundary), the main-beam figure is taken in every direction.</source>
+        <translation>Näher an einer Antenne als ihr Fernfeldabstand (der größere Wert von λ/%1π und ihrer Fernfeldgrenze) wird der Wert der Hauptkeule in jeder Richtung genommen.</translation>
+    </message>
+    <message>
+        <source>Patterns are off: every antenna&apos;s main beam is taken toward every point.</source>
+        <translation>Richtdiagramme sind aus: Die Hauptkeule jeder Antenne wird zu jedem Punkt hin genommen.</translation>
+    </message>
+    <message>
+        <source>Dipoles and G%1RVs: the half-wave pattern around a horizontal wire across the azimuth; the tilt is not applied.</source>
+        <translation>Dipole und G%1RVs: das Halbwellendiagramm um einen waagerechten Draht quer zum Azimut; die Neigung wird nicht angewandt.</translation>
+    </message>
+    <message>
+        <source>Verticals: omnidirectional, in elevation a monopole of its length over perfect ground; the azimuth and tilt are not applied.</source>
+        <translation>Vertikalstrahler: rundstrahlend, in der Elevation ein Monopol seiner Länge über idealem Boden; Azimut und Neigung werden nicht angewandt.</translation>
+    </message>
+    <message>
+        <source>Yagis and the tri-band beam: a Gaussian main lobe, %1 dB at the E-plane (horizontal) and H-plane (vertical) beam widths, never below the front-to-back floor.</source>
+        <translation>Yagis und der Dreibandbeam: eine gaußförmige Hauptkeule, %1 dB bei den Öffnungswinkeln der E-Ebene (waagerecht) und der H-Ebene (senkrecht), nie unter dem Vor-Rück-Boden.</translation>
+    </message>
+    <message>
+        <source>Dishes: the ITU-R F.%1 reference envelope from the gain and D/λ; inside the far-field boundary the on-axis near-field density in every direction.</source>
+        <translation>Spiegel: die Referenzhüllkurve nach ITU-R F.%1 aus dem Gewinn und D/λ; innerhalb der Fernfeldgrenze die Nahfelddichte der Hauptachse in jeder Richtung.</translation>
+    </message>
+    <message>
+        <source>Each averaged check takes the station&apos;s overall transmission factor (form factor × averaging share), as the main window does.</source>
+        <translation>Jede gemittelte Prüfung nimmt den gesamten Sendefaktor der Station (Formfaktor × Mittelungsanteil), wie das Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>Each averaged check takes the mode&apos;s form factor and the worst-case share of its own averaging period, from the station&apos;s minutes on and off where it has them.</source>
+        <translation>Jede gemittelte Prüfung nimmt den Formfaktor der Betriebsart und den ungünstigsten Anteil ihres eigenen Mittelungszeitraums, aus den Sende- und Pausenminuten der Station, wo sie diese hat.</translation>
+    </message>
+    <message>
+        <source>Each station&apos;s ground-reflection factor applies in every direction.</source>
+        <translation>Der Bodenreflexionsfaktor jeder Station gilt in jeder Richtung.</translation>
+    </message>
+    <message>
+        <source>Closer than %1 m to an antenna&apos;s centre, the density is taken at %2 m.</source>
+        <translation>Näher als %1 m an der Mitte einer Antenne wird die Dichte bei %2 m genommen.</translation>
+    </message>
+    <message>
+        <source>Above %1 MHz the brief-exposure (&lt; %2 min) check of ICNIRP %3 is not evaluated.</source>
+        <translation>Über %1 MHz wird die Prüfung der kurzen Exposition (&lt; %2 min) nach ICNIRP %3 nicht bewertet.</translation>
     </message>
     <message>
         <source>Varsk Zonerad station report, %1 - page %2 of %3</source>

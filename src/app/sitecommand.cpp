@@ -17,6 +17,7 @@
 #include "ui/controls/controlstate.h"
 #include "ui/reportoutput.h"
 #include "ui/siteplan.h"
+#include "ui/translations.h"
 
 namespace app
 {
@@ -64,6 +65,7 @@ int runSiteCommand(const SiteCommand &command)
     request.madeAt = ui::reportTimeStamp().toStdString();
     request.heightM = command.heightM;
     request.standard = command.standard;
+    request.lookUp = ui::reportTextLookup();
     const site::SiteReport report = site::buildSiteReport(*read.site, request);
     QByteArray content;
     switch (command.format) {

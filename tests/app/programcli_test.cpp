@@ -269,6 +269,12 @@ TEST(ProgramCommandLine, GermanUnderAGermanLocale)
     const ProgramRun text = runProgram({QStringLiteral("report"), station}, temp.path(), german);
     EXPECT_TRUE(text.out.startsWith(QStringLiteral("Stationsbericht\n===============\n\n")));
     EXPECT_TRUE(text.out.contains(QStringLiteral("\nStationsdatei  station-hf.zrd\n")));
+    const ProgramRun site = runProgram(
+        {QStringLiteral("site"), QStringLiteral(ZONERAD_SITE_FIXTURES "/home.zsite")},
+        temp.path(), german);
+    EXPECT_TRUE(site.out.startsWith(QStringLiteral("Standortbericht\n\nStandort: Home station\n")))
+        << site.out.left(200).toStdString();
+    EXPECT_TRUE(site.out.contains(QStringLiteral("\n    Station: eingebettet\n")));
 }
 
 TEST(ProgramCommandLine, ReportRefusesWhatItCannotUse)
