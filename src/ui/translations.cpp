@@ -7,6 +7,10 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
 #include "ui/controls/controlstate.h"
 
 namespace ui {
@@ -15,6 +19,14 @@ namespace {
 
 // The program's own translator, while the application that owns it lives.
 QPointer<QTranslator> programTranslator;
+
+// The report's texts as the translators in place give them; forgotten when translators are
+// installed, and when so many figures have come and gone that they would only take room.
+struct {
+    std::mutex lock;
+    std::unordered_map<std::string, std::string> shown;
+} reportTexts;
+constexpr std::size_t MaxRememberedReportTexts = 20000;
 
 // A translator owned by the application, when the file for the user's language is found.
 QTranslator *install(const QString &name, const QStringList &folders)
@@ -36,6 +48,10 @@ void installTranslations(const QStringList &folders)
 {
     // "qt" gathers Qt's modules' translations, the base module's dialogs among them.
     install(QStringLiteral("qt"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+    {
+        const std::lock_guard<std::mutex> hold(reportTexts.lock);
+        reportTexts.shown.clear();
+    }
     if (QTranslator *own = install(QStringLiteral("zonerad"), folders))
         programTranslator = own;
 }
@@ -75,7 +91,15 @@ report::TextLookup reportTextLookup()
     if (!programTranslator)
         return {};
     return [](const std::string &english) {
-        return reportText(QString::fromStdString(english)).toStdString();
+        // Every report asks for the same words again (its labels, its notes, a cell's "yes"):
+        // each is looked up once while the translators stay as they are.
+        const std::lock_guard<std::mutex> hold(reportTexts.lock);
+        if (reportTexts.shown.size() > MaxRememberedReportTexts)
+            reportTexts.shown.clear();
+        const auto [it, added] = reportTexts.shown.try_emplace(english);
+        if (added)
+            it->second = reportText(QString::fromStdString(english)).toStdString();
+        return it->second;
     };
 }
 
