@@ -1784,7 +1784,7 @@ Stationen und die Fensterposition werden stattdessen im aktuellen Ordner, %3, ge
     </message>
     <message>
         <source>Limits and exclusion distances on the main axis</source>
-        <translation>Grenzwerte und Sicherheitsabstände in der Hauptstrahlrichtung</translation>
+        <translation>Grenzwerte und Sicherheitsabstände auf der Hauptachse</translation>
     </message>
     <message>
         <source>Far-field boundary and near-field zones above the limit</source>
@@ -1792,11 +1792,11 @@ Stationen und die Fensterposition werden stattdessen im aktuellen Ordner, %3, ge
     </message>
     <message>
         <source>At %1 m (%2 ft) on the main axis</source>
-        <translation>In %1 m (%2 ft) in der Hauptstrahlrichtung</translation>
+        <translation>In %1 m (%2 ft) auf der Hauptachse</translation>
     </message>
     <message>
         <source>At %1 ft (%2 m) on the main axis</source>
-        <translation>In %1 ft (%2 m) in der Hauptstrahlrichtung</translation>
+        <translation>In %1 ft (%2 m) auf der Hauptachse</translation>
     </message>
     <message>
         <source>FCC exemption from evaluation at %1 m (%2 ft), %3 CFR %4(b)(%5)(i)(C)</source>
@@ -1808,7 +1808,7 @@ Stationen und die Fensterposition werden stattdessen im aktuellen Ordner, %3, ge
     </message>
     <message>
         <source>levels, averaging and distance on the main axis</source>
-        <translation>Werte, Mittelung und Abstand in der Hauptstrahlrichtung</translation>
+        <translation>Werte, Mittelung und Abstand auf der Hauptachse</translation>
     </message>
     <message>
         <source>Under each standard</source>
@@ -2484,31 +2484,31 @@ Stationen und die Fensterposition werden stattdessen im aktuellen Ordner, %3, ge
     </message>
     <message>
         <source>Checks of ICNIRP %1: levels, averaging and distance on the main axis</source>
-        <translation>Prüfungen nach ICNIRP %1: Werte, Mittelung und Abstand in der Hauptstrahlrichtung</translation>
+        <translation>Prüfungen nach ICNIRP %1: Werte, Mittelung und Abstand auf der Hauptachse</translation>
     </message>
     <message>
         <source>Checks of ARPANSA RPS S%1 (%2): levels, averaging and distance on the main axis</source>
-        <translation>Prüfungen nach ARPANSA RPS S%1 (%2): Werte, Mittelung und Abstand in der Hauptstrahlrichtung</translation>
+        <translation>Prüfungen nach ARPANSA RPS S%1 (%2): Werte, Mittelung und Abstand auf der Hauptachse</translation>
     </message>
     <message>
         <source>Checks of FCC %1 CFR %2: levels, averaging and distance on the main axis</source>
-        <translation>Prüfungen nach FCC %1 CFR %2: Werte, Mittelung und Abstand in der Hauptstrahlrichtung</translation>
+        <translation>Prüfungen nach FCC %1 CFR %2: Werte, Mittelung und Abstand auf der Hauptachse</translation>
     </message>
     <message>
         <source>Checks of ICNIRP %1 (EU %2/%3/EC): levels, averaging and distance on the main axis</source>
-        <translation>Prüfungen nach ICNIRP %1 (EU %2/%3/EG): Werte, Mittelung und Abstand in der Hauptstrahlrichtung</translation>
+        <translation>Prüfungen nach ICNIRP %1 (EU %2/%3/EG): Werte, Mittelung und Abstand auf der Hauptachse</translation>
     </message>
     <message>
         <source>Checks of Safety Code %1 (%2): levels, averaging and distance on the main axis</source>
-        <translation>Prüfungen nach Safety Code %1 (%2): Werte, Mittelung und Abstand in der Hauptstrahlrichtung</translation>
+        <translation>Prüfungen nach Safety Code %1 (%2): Werte, Mittelung und Abstand auf der Hauptachse</translation>
     </message>
     <message>
         <source>Checks of user-stepped limit: levels, averaging and distance on the main axis</source>
-        <translation>Prüfungen nach vom Benutzer gestuftem Grenzwert: Werte, Mittelung und Abstand in der Hauptstrahlrichtung</translation>
+        <translation>Prüfungen nach vom Benutzer gestuftem Grenzwert: Werte, Mittelung und Abstand auf der Hauptachse</translation>
     </message>
     <message>
         <source>Checks of ARPANSA RPS %1 (%2), superseded: levels, averaging and distance on the main axis</source>
-        <translation>Prüfungen nach ARPANSA RPS %1 (%2), ersetzt: Werte, Mittelung und Abstand in der Hauptstrahlrichtung</translation>
+        <translation>Prüfungen nach ARPANSA RPS %1 (%2), ersetzt: Werte, Mittelung und Abstand auf der Hauptachse</translation>
     </message>
     <message>
         <source>the station is set to ARPANSA RPS %1 (%2)</source>

@@ -168,6 +168,10 @@ TEST(Translations, GermanReport)
         for (std::size_t i = 0; i < en.notes.size(); ++i)
             expectTranslated(en.notes[i], de.notes[i]);
         const QString text = QString::fromStdString(report::renderText(de));
+        // German is longer than English: the lines still fit.
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            EXPECT_LE(static_cast<std::size_t>(line.size()), report::TextLineWidth)
+                << line.toStdString();
         const QRegularExpressionMatch left = englishWord.match(text);
         EXPECT_FALSE(left.hasMatch())
             << left.captured().toStdString() << " in: "
