@@ -1,5 +1,6 @@
 #include "report/textlookup.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace report
@@ -53,10 +54,13 @@ void translateReport(StationReport &report, const TextLookup &lookUp)
             translate(lookUp, column.group);
             translate(lookUp, column.title);
         }
-        // Cells with a figure behind them hold a number; the others a word or a sentence.
+        // A cell holds a word or a sentence, or a figure; a figure may have words too ("20.56 to
+        // 31.19").
         for (ReportRow &row : table.rows) {
             for (ReportCell &cell : row.cells) {
-                if (!cell.value)
+                if (!cell.value || std::any_of(cell.text.begin(), cell.text.end(), [](char c) {
+                        return std::isalpha(static_cast<unsigned char>(c)) != 0;
+                    }))
                     translate(lookUp, cell.text);
             }
         }

@@ -153,7 +153,7 @@ TEST(Translations, GermanReport)
     };
     // An English word left standing in the German report.
     static const QRegularExpression englishWord(
-        QStringLiteral("\\b(the|of|and|at|is|are|with|yes|no|edge|closer|limit)\\b"));
+        QStringLiteral("\\b(the|of|and|at|to|is|are|with|yes|no|edge|closer|limit)\\b"));
     for (std::size_t r = 0; r < german.size(); ++r) {
         const report::StationReport &en = english[r];
         const report::StationReport &de = german[r];
