@@ -1389,6 +1389,18 @@ behandelt werden.
         <source>Zonerad Help</source>
         <translation>Zonerad-Hilfe</translation>
     </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; was not found. It was looked for here, in this order:&lt;/p&gt;&lt;ul&gt;</source>
+        <translation>&lt;h2&gt;Die Hilfe ist nicht verfügbar&lt;/h2&gt;&lt;p&gt;Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden. Sie wurde hier gesucht, in dieser Reihenfolge:&lt;/p&gt;&lt;ul&gt;</translation>
+    </message>
+    <message>
+        <source> (there, but not shown: %1)</source>
+        <translation> (vorhanden, aber nicht gezeigt: %1)</translation>
+    </message>
+    <message>
+        <source>&lt;/ul&gt;&lt;p&gt;Copy %1 into one of these folders, or start the program from the folder that holds it.&lt;/p&gt;</source>
+        <translation>&lt;/ul&gt;&lt;p&gt;Kopieren Sie %1 in einen dieser Ordner, oder starten Sie das Programm aus dem Ordner, der sie enthält.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

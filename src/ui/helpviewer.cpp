@@ -49,19 +49,21 @@ protected:
 // why not.
 QString missingHelpText(const QStringList &candidates, const QMap<QString, QString> &unusable)
 {
-    QString text = QStringLiteral("<h2>Help is not available</h2>"
-                                  "<p>The help file <b>%1</b> was not found. "
-                                  "It was looked for here, in this order:</p><ul>")
+    QString text = QCoreApplication::translate("Window",
+                                               "<h2>Help is not available</h2>"
+                                               "<p>The help file <b>%1</b> was not found. "
+                                               "It was looked for here, in this order:</p><ul>")
                        .arg(QString::fromLatin1(HelpFileName));
     for (const QString &path : candidates) {
         QString item = QDir::toNativeSeparators(path).toHtmlEscaped();
         if (unusable.contains(path))
-            item += QStringLiteral(" (there, but not shown: %1)")
-                        .arg(unusable.value(path).toHtmlEscaped());
+            item += QCoreApplication::translate("Window", " (there, but not shown: %1)")
+                        .arg(shownText(unusable.value(path)).toHtmlEscaped());
         text += QStringLiteral("<li>%1</li>").arg(item);
     }
-    text += QStringLiteral("</ul><p>Copy %1 into one of these folders, or start the program "
-                           "from the folder that holds it.</p>")
+    text += QCoreApplication::translate("Window",
+                                        "</ul><p>Copy %1 into one of these folders, or start the "
+                                        "program from the folder that holds it.</p>")
                 .arg(QString::fromLatin1(HelpFileName));
     return text;
 }

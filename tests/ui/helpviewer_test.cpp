@@ -2,6 +2,7 @@
 // is missing, and that the shipped file's own links all lead somewhere.
 
 #include "ui/helpviewer.h"
+#include "ui/translations.h"
 
 #include <sys/stat.h>
 
@@ -136,6 +137,26 @@ TEST(HelpFile, HasAContentsAnchorAndEveryLinkWithinItLeadsSomewhere)
         ++links;
     }
     EXPECT_GT(links, 0);
+}
+
+TEST(HelpViewer, MissingFileSaidInGerman)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ui::installTranslations({QStringLiteral(ZONERAD_TRANSLATIONS)});
+    QTemporaryDir working;
+    const QString pipe = working.filePath(QStringLiteral("ZONERAD_de.html"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    ui::HelpViewer viewer;
+    EXPECT_TRUE(viewer.showContents({pipe}).isEmpty());
+    EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Zonerad-Hilfe"));
+    const QString shown = viewer.browser()->toPlainText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Die Hilfe ist nicht verfügbar\nDie Hilfedatei "
+                                                "ZONERAD.html wurde nicht gefunden.")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(pipe) + QStringLiteral(
+                                   " (vorhanden, aber nicht gezeigt: Keine reguläre Datei)")))
+        << shown.toStdString();
+    QLocale::setDefault(QLocale::system());
 }
 
 // The German help is a document of its own with the English one's structure: the same anchors,
