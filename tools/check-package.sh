@@ -45,7 +45,7 @@ echo "no errors"
 echo "== contents"
 root="$work/root"
 dpkg -x "$deb" "$root"
-for path in usr/bin/zonerad usr/share/zonerad/ZONERAD.html \
+for path in usr/bin/zonerad usr/share/zonerad/ZONERAD.html usr/share/zonerad/ZONERAD_de.html \
     "usr/share/applications/$app_id.desktop" usr/share/icons/hicolor/scalable/apps/zonerad.svg \
     "usr/share/metainfo/$app_id.metainfo.xml" usr/share/man/man1/zonerad.1.gz \
     usr/share/mime/packages/zonerad.xml usr/share/zonerad/translations/zonerad_de.qm \

@@ -1385,5 +1385,1406 @@ behandelt werden.
         <source>It is the station file in use, which it would replace. Choose another name.</source>
         <translation>Es ist die verwendete Stationsdatei, die ersetzt würde. Wählen Sie einen anderen Namen.</translation>
     </message>
+    <message>
+        <source>Zonerad Help</source>
+        <translation>Zonerad-Hilfe</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; was not found. It was looked for here, in this order:&lt;/p&gt;&lt;ul&gt;</source>
+        <translation>&lt;h2&gt;Die Hilfe ist nicht verfügbar&lt;/h2&gt;&lt;p&gt;Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; wurde nicht gefunden. Sie wurde hier gesucht, in dieser Reihenfolge:&lt;/p&gt;&lt;ul&gt;</translation>
+    </message>
+    <message>
+        <source> (there, but not shown: %1)</source>
+        <translation> (vorhanden, aber nicht gezeigt: %1)</translation>
+    </message>
+    <message>
+        <source>&lt;/ul&gt;&lt;p&gt;Copy %1 into one of these folders, or start the program from the folder that holds it.&lt;/p&gt;</source>
+        <translation>&lt;/ul&gt;&lt;p&gt;Kopieren Sie %1 in einen dieser Ordner, oder starten Sie das Programm aus dem Ordner, der sie enthält.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Writes the station report of STATION.zrd: every band of its range, both exposure
+categories, the exposure at the distance named and, under FCC, the exemption test.
+Text goes to standard output unless -o names a file; no window is opened.</source>
+        <translation>Schreibt den Stationsbericht von STATION.zrd: jedes Band seines Bereichs, beide
+Expositionskategorien, die Exposition im genannten Abstand und nach FCC die Befreiungsprüfung.
+Text geht auf die Standardausgabe, wenn -o keine Datei nennt; es wird kein Fenster geöffnet.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>The distance from the antenna, in m or ft (3m, 10ft). Default: 3m.</source>
+        <translation>Der Abstand von der Antenne, in m oder ft (3m, 10ft). Vorgabe: 3m.</translation>
+    </message>
+    <message>
+        <source>text (default), csv, html or pdf.</source>
+        <translation>text (Vorgabe), csv, html oder pdf.</translation>
+    </message>
+    <message>
+        <source>Write the report to FILE.</source>
+        <translation>Den Bericht in FILE schreiben.</translation>
+    </message>
+    <message>
+        <source>The paper of a PDF: a4 or letter. Default: the locale&apos;s (letter in the US and Canada, a4 elsewhere).</source>
+        <translation>Das Papier eines PDF: a4 oder letter. Vorgabe: das des Gebietsschemas (letter in den USA und Kanada, sonst a4).</translation>
+    </message>
+    <message>
+        <source>Evaluate the station under another standard, without changing the file: %1. Default: the standard the station is set to.</source>
+        <translation>Die Station nach einer anderen Norm bewerten, ohne die Datei zu ändern: %1. Vorgabe: die Norm, auf die die Station eingestellt ist.</translation>
+    </message>
+    <message>
+        <source>Write the report of the station data file.</source>
+        <translation>Den Bericht der Stationsdatei schreiben.</translation>
+    </message>
+    <message>
+        <source>usage: %1 %2</source>
+        <translation>Aufruf: %1 %2</translation>
+    </message>
+    <message>
+        <source>--distance: &apos;%1&apos; is no positive distance in m or ft (3m, 10ft).</source>
+        <translation>--distance: &apos;%1&apos; ist kein positiver Abstand in m oder ft (3m, 10ft).</translation>
+    </message>
+    <message>
+        <source>--format: &apos;%1&apos; is not text, csv, html or pdf.</source>
+        <translation>--format: &apos;%1&apos; ist nicht text, csv, html oder pdf.</translation>
+    </message>
+    <message>
+        <source>--paper: &apos;%1&apos; is not a4 or letter.</source>
+        <translation>--paper: &apos;%1&apos; ist nicht a4 oder letter.</translation>
+    </message>
+    <message>
+        <source>--standard: &apos;%1&apos; is not one of %2.</source>
+        <translation>--standard: &apos;%1&apos; ist keine von %2.</translation>
+    </message>
+    <message>
+        <source>-o needs the name of a file.</source>
+        <translation>-o braucht den Namen einer Datei.</translation>
+    </message>
+    <message>
+        <source>Varsk Zonerad: radio-frequency exposure around an amateur station.
+
+The program keeps the default station file (Default.zrd) and the window placement
+(VIZE.ini) in its working folder, looks for its help file there first and opens its
+file dialogs there. Without options the working folder is the current folder.
+
+zonerad STATION.zrd opens the station file in the window.
+
+zonerad report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE]
+[--paper a4|letter] [--standard NAME] [--callsign TEXT] [--licensee TEXT] [--site TEXT]
+[--antenna TEXT] [--assessor TEXT] [--notes TEXT] writes the station report of a station
+file without a window (zonerad report --help).
+
+zonerad site FILE.zsite [--height 2m] [--standard NAME] [--format text|csv|html|pdf|png]
+[-o FILE] writes the site report of a site file of several antennas without a window
+(zonerad site --help).</source>
+        <translation>Varsk Zonerad: Hochfrequenzexposition rund um eine Amateurfunkstation.
+
+Das Programm hält die Standard-Stationsdatei (Default.zrd) und die Fensterposition
+(VIZE.ini) in seinem Arbeitsordner, sucht seine Hilfedatei zuerst dort und öffnet seine
+Dateidialoge dort. Ohne Optionen ist der Arbeitsordner der aktuelle Ordner.
+
+zonerad STATION.zrd öffnet die Stationsdatei im Fenster.
+
+zonerad report STATION.zrd [--distance 3m|10ft] [--format text|csv|html|pdf] [-o FILE]
+[--paper a4|letter] [--standard NAME] [--callsign TEXT] [--licensee TEXT] [--site TEXT]
+[--antenna TEXT] [--assessor TEXT] [--notes TEXT] schreibt den Stationsbericht einer
+Stationsdatei ohne Fenster (zonerad report --help).
+
+zonerad site FILE.zsite [--height 2m] [--standard NAME] [--format text|csv|html|pdf|png]
+[-o FILE] schreibt den Standortbericht einer Standortdatei mehrerer Antennen ohne Fenster
+(zonerad site --help).</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Use DIR as the working folder.</source>
+        <translation>DIR als Arbeitsordner verwenden.</translation>
+    </message>
+    <message>
+        <source>Use the per-user data folder as the working folder: zonerad in $XDG_DATA_HOME (~/.local/share/zonerad), created on first use with a default station. The file dialogs then open in the folder last used, at first the documents folder. The desktop menu entry starts the program this way.</source>
+        <translation>Den benutzereigenen Datenordner als Arbeitsordner verwenden: zonerad in $XDG_DATA_HOME (~/.local/share/zonerad), beim ersten Gebrauch mit einer Standardstation angelegt. Die Dateidialoge öffnen dann im zuletzt benutzten Ordner, zuerst im Dokumentenordner. Der Eintrag im Desktop-Menü startet das Programm so.</translation>
+    </message>
+    <message>
+        <source>A station file (.zrd) to open in the window, or a site file (.zsite) to open in the site window.</source>
+        <translation>Eine Stationsdatei (.zrd), die im Fenster geöffnet wird, oder eine Standortdatei (.zsite), die im Standortfenster geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>An empty argument names no file.</source>
+        <translation>Ein leeres Argument nennt keine Datei.</translation>
+    </message>
+    <message>
+        <source>--directory and --user-data name two working folders; give one of them.</source>
+        <translation>--directory und --user-data nennen zwei Arbeitsordner; geben Sie einen davon an.</translation>
+    </message>
+    <message>
+        <source>--directory needs the name of a folder.</source>
+        <translation>--directory braucht den Namen eines Ordners.</translation>
+    </message>
+    <message>
+        <source>Writes the site report of FILE.zsite: its antennas with their stations, the exposure
+quotient at each of its points, the largest quotient on or outside its boundary and
+the notes the figures rest on. Text goes to standard output unless -o names a file;
+no window is opened. Exit status 0 when written, 1 when it could not be written, 2
+for a site file that cannot be read or a wrong option.</source>
+        <translation>Schreibt den Standortbericht von FILE.zsite: seine Antennen mit ihren Stationen, den
+Expositionsquotienten an jedem seiner Punkte, den größten Quotienten auf oder außerhalb
+seiner Grenze und die Anmerkungen, auf denen die Werte beruhen. Text geht auf die
+Standardausgabe, wenn -o keine Datei nennt; es wird kein Fenster geöffnet. Rückgabewert 0,
+wenn geschrieben, 1, wenn nicht geschrieben werden konnte, 2 bei einer Standortdatei, die
+nicht gelesen werden kann, oder einer falschen Option.</translation>
+    </message>
+    <message>
+        <source>The evaluation height above ground, in m or ft (2m, 6ft). Default: the site&apos;s.</source>
+        <translation>Die Bewertungshöhe über dem Boden, in m oder ft (2m, 6ft). Vorgabe: die des Standorts.</translation>
+    </message>
+    <message>
+        <source>The exposure standard: %1. Default: the site&apos;s.</source>
+        <translation>Die Expositionsnorm: %1. Vorgabe: die des Standorts.</translation>
+    </message>
+    <message>
+        <source>text (default), csv, html, pdf (the plan picture, then the report, on the locale&apos;s paper) or png (the plan picture).</source>
+        <translation>text (Vorgabe), csv, html, pdf (das Planbild, dann der Bericht, auf dem Papier des Gebietsschemas) oder png (das Planbild).</translation>
+    </message>
+    <message>
+        <source>Write the report of the site file.</source>
+        <translation>Den Bericht der Standortdatei schreiben.</translation>
+    </message>
+    <message>
+        <source>--height: &apos;%1&apos; is no positive height in m or ft (2m, 6ft).</source>
+        <translation>--height: &apos;%1&apos; ist keine positive Höhe in m oder ft (2m, 6ft).</translation>
+    </message>
+    <message>
+        <source>--format: &apos;%1&apos; is not text, csv, html, pdf or png.</source>
+        <translation>--format: &apos;%1&apos; ist nicht text, csv, html, pdf oder png.</translation>
+    </message>
+    <message>
+        <source>a PDF is not written to a terminal; name a file with -o FILE.</source>
+        <translation>ein PDF wird nicht auf ein Terminal geschrieben; nennen Sie eine Datei mit -o FILE.</translation>
+    </message>
+    <message>
+        <source>-o %1 names the station file itself; the report would replace it. Name another file.</source>
+        <translation>-o %1 nennt die Stationsdatei selbst; der Bericht würde sie ersetzen. Nennen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a station file: %2.</source>
+        <translation>%1 ist keine Stationsdatei: %2.</translation>
+    </message>
+    <message>
+        <source>the report could not be laid out.</source>
+        <translation>der Bericht konnte nicht gesetzt werden.</translation>
+    </message>
+    <message>
+        <source>the report was not saved to %1: %2. Any earlier file of that name is unchanged.</source>
+        <translation>der Bericht wurde nicht unter %1 gespeichert: %2. Eine frühere Datei dieses Namens bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>the report could not be written to standard output.</source>
+        <translation>der Bericht konnte nicht auf die Standardausgabe geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>a PDF or PNG is not written to a terminal; name a file with -o FILE.</source>
+        <translation>ein PDF oder PNG wird nicht auf ein Terminal geschrieben; nennen Sie eine Datei mit -o FILE.</translation>
+    </message>
+    <message>
+        <source>-o %1 names the site file itself; the report would replace it. Name another file.</source>
+        <translation>-o %1 nennt die Standortdatei selbst; der Bericht würde sie ersetzen. Nennen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is not a site file this program reads: %2.</source>
+        <translation>%1 ist keine Standortdatei, die dieses Programm liest: %2.</translation>
+    </message>
+    <message>
+        <source>-o %1 names the station file of %2; the report would replace it. Name another file.</source>
+        <translation>-o %1 nennt die Stationsdatei von %2; der Bericht würde sie ersetzen. Nennen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>er existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>er ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>it cannot be entered</source>
+        <translation>er kann nicht betreten werden</translation>
+    </message>
+    <message>
+        <source>%1: cannot use %2 as the working folder: %3.</source>
+        <translation>%1: %2 kann nicht als Arbeitsordner verwendet werden: %3.</translation>
+    </message>
+    <message>
+        <source>no data location is known for this user</source>
+        <translation>für diesen Benutzer ist kein Datenort bekannt</translation>
+    </message>
+    <message>
+        <source>The folder for your stations, %1, cannot be used: %2.
+
+Stations and the window placement are kept in the current folder, %3, instead.</source>
+        <translation>Der Ordner für Ihre Stationen, %1, kann nicht verwendet werden: %2.
+
+Stationen und die Fensterposition werden stattdessen im aktuellen Ordner, %3, gehalten.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s callsign.</source>
+        <translation>Das Rufzeichen der Station.</translation>
+    </message>
+    <message>
+        <source>The licensee&apos;s name.</source>
+        <translation>Der Name des Lizenzinhabers.</translation>
+    </message>
+    <message>
+        <source>The site: an address or a Maidenhead locator.</source>
+        <translation>Der Standort: eine Adresse oder ein Maidenhead-Locator.</translation>
+    </message>
+    <message>
+        <source>The antenna: make, model, where it is mounted.</source>
+        <translation>Die Antenne: Hersteller, Modell, wo sie montiert ist.</translation>
+    </message>
+    <message>
+        <source>Who assessed the station.</source>
+        <translation>Wer die Station bewertet hat.</translation>
+    </message>
+    <message>
+        <source>Free notes.</source>
+        <translation>Freie Anmerkungen.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Station report</source>
+        <translation>Stationsbericht</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Anmerkungen</translation>
+    </message>
+    <message>
+        <source>Standards</source>
+        <translation>Normen</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Haftungsausschluss</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Assessed by:</source>
+        <translation>Bewertet von:</translation>
+    </message>
+    <message>
+        <source>Signature:</source>
+        <translation>Unterschrift:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Station file</source>
+        <translation>Stationsdatei</translation>
+    </message>
+    <message>
+        <source>unsaved</source>
+        <translation>nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>Rufzeichen</translation>
+    </message>
+    <message>
+        <source>Licensee</source>
+        <translation>Lizenzinhaber</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Antenna (make, model, mounting)</source>
+        <translation>Antenne (Hersteller, Modell, Montage)</translation>
+    </message>
+    <message>
+        <source>Assessed by</source>
+        <translation>Bewertet von</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Frequency in use</source>
+        <translation>Benutzte Frequenz</translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation>Antenne</translation>
+    </message>
+    <message>
+        <source>Rated power</source>
+        <translation>Nennleistung</translation>
+    </message>
+    <message>
+        <source>Feed and other losses</source>
+        <translation>Speise- und andere Verluste</translation>
+    </message>
+    <message>
+        <source>Transmission mode</source>
+        <translation>Sendeart</translation>
+    </message>
+    <message>
+        <source>Averaging</source>
+        <translation>Mittelung</translation>
+    </message>
+    <message>
+        <source>Overall transmission factor</source>
+        <translation>Gesamter Sendefaktor</translation>
+    </message>
+    <message>
+        <source>Average power at the feed</source>
+        <translation>Mittlere Leistung am Speisepunkt</translation>
+    </message>
+    <message>
+        <source>Ground reflection factor</source>
+        <translation>Bodenreflexionsfaktor</translation>
+    </message>
+    <message>
+        <source>Checks and averaging</source>
+        <translation>Prüfungen und Mittelung</translation>
+    </message>
+    <message>
+        <source>Antenna height</source>
+        <translation>Antennenhöhe</translation>
+    </message>
+    <message>
+        <source>Distance named</source>
+        <translation>Genannter Abstand</translation>
+    </message>
+    <message>
+        <source>Limits and exclusion distances on the main axis</source>
+        <translation>Grenzwerte und Sicherheitsabstände auf der Hauptachse</translation>
+    </message>
+    <message>
+        <source>Far-field boundary and near-field zones above the limit</source>
+        <translation>Fernfeldgrenze und Nahfeldzonen über dem Grenzwert</translation>
+    </message>
+    <message>
+        <source>At %1 m (%2 ft) on the main axis</source>
+        <translation>In %1 m (%2 ft) auf der Hauptachse</translation>
+    </message>
+    <message>
+        <source>At %1 ft (%2 m) on the main axis</source>
+        <translation>In %1 ft (%2 m) auf der Hauptachse</translation>
+    </message>
+    <message>
+        <source>FCC exemption from evaluation at %1 m (%2 ft), %3 CFR %4(b)(%5)(i)(C)</source>
+        <translation>FCC-Befreiung von der Bewertung in %1 m (%2 ft), %3 CFR %4(b)(%5)(i)(C)</translation>
+    </message>
+    <message>
+        <source>FCC exemption from evaluation at %1 ft (%2 m), %3 CFR %4(b)(%5)(i)(C)</source>
+        <translation>FCC-Befreiung von der Bewertung in %1 ft (%2 m), %3 CFR %4(b)(%5)(i)(C)</translation>
+    </message>
+    <message>
+        <source>levels, averaging and distance on the main axis</source>
+        <translation>Werte, Mittelung und Abstand auf der Hauptachse</translation>
+    </message>
+    <message>
+        <source>Under each standard</source>
+        <translation>Nach jeder Norm</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Gewinn</translation>
+    </message>
+    <message>
+        <source>Average EIRP</source>
+        <translation>Mittlere EIRP</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Grenzwert</translation>
+    </message>
+    <message>
+        <source>Exclusion</source>
+        <translation>Sicherheitsabstand</translation>
+    </message>
+    <message>
+        <source>Near field</source>
+        <translation>Nahfeld</translation>
+    </message>
+    <message>
+        <source>General public</source>
+        <translation>Allgemeinbevölkerung</translation>
+    </message>
+    <message>
+        <source>general public</source>
+        <translation>Allgemeinbevölkerung</translation>
+    </message>
+    <message>
+        <source>Occupational</source>
+        <translation>Beruflich</translation>
+    </message>
+    <message>
+        <source>occupational</source>
+        <translation>beruflich</translation>
+    </message>
+    <message>
+        <source>Occupational (EU recommendation: general public only)</source>
+        <translation>Beruflich (EU-Empfehlung: nur Allgemeinbevölkerung)</translation>
+    </message>
+    <message>
+        <source>occupational (EU recommendation: general public only)</source>
+        <translation>beruflich (EU-Empfehlung: nur Allgemeinbevölkerung)</translation>
+    </message>
+    <message>
+        <source>Far-field boundary</source>
+        <translation>Fernfeldgrenze</translation>
+    </message>
+    <message>
+        <source>Density there</source>
+        <translation>Dichte dort</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message>
+        <source>Power density at %1 m</source>
+        <translation>Leistungsdichte in %1 m</translation>
+    </message>
+    <message>
+        <source>Power density at %1 ft</source>
+        <translation>Leistungsdichte in %1 ft</translation>
+    </message>
+    <message>
+        <source>E field at %1 m</source>
+        <translation>E-Feld in %1 m</translation>
+    </message>
+    <message>
+        <source>E field at %1 ft</source>
+        <translation>E-Feld in %1 ft</translation>
+    </message>
+    <message>
+        <source>H field at %1 m</source>
+        <translation>H-Feld in %1 m</translation>
+    </message>
+    <message>
+        <source>H field at %1 ft</source>
+        <translation>H-Feld in %1 ft</translation>
+    </message>
+    <message>
+        <source>Compliant at %1 m</source>
+        <translation>Eingehalten in %1 m</translation>
+    </message>
+    <message>
+        <source>Compliant at %1 ft</source>
+        <translation>Eingehalten in %1 ft</translation>
+    </message>
+    <message>
+        <source>Near field at %1 m</source>
+        <translation>Nahfeld in %1 m</translation>
+    </message>
+    <message>
+        <source>Near field at %1 ft</source>
+        <translation>Nahfeld in %1 ft</translation>
+    </message>
+    <message>
+        <source>Threshold ERP at %1 m</source>
+        <translation>Schwellen-ERP in %1 m</translation>
+    </message>
+    <message>
+        <source>Threshold ERP at %1 ft</source>
+        <translation>Schwellen-ERP in %1 ft</translation>
+    </message>
+    <message>
+        <source>Station ERP or power</source>
+        <translation>ERP oder Leistung der Station</translation>
+    </message>
+    <message>
+        <source>Exempt at %1 m</source>
+        <translation>Befreit in %1 m</translation>
+    </message>
+    <message>
+        <source>Exempt at %1 ft</source>
+        <translation>Befreit in %1 ft</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>S binding</source>
+        <translation>S maßgeblich</translation>
+    </message>
+    <message>
+        <source>Binds</source>
+        <translation>Maßgeblich</translation>
+    </message>
+    <message>
+        <source>Field region</source>
+        <translation>Feldbereich</translation>
+    </message>
+    <message>
+        <source>This report</source>
+        <translation>Dieser Bericht</translation>
+    </message>
+    <message>
+        <source>Binding check</source>
+        <translation>Maßgebliche Prüfung</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>No restriction</source>
+        <translation>Keine Einschränkung</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>not evaluated</source>
+        <translation>nicht bewertet</translation>
+    </message>
+    <message>
+        <source>in use (band button)</source>
+        <translation>in Gebrauch (Bandtaste)</translation>
+    </message>
+    <message>
+        <source>in use (typed)</source>
+        <translation>in Gebrauch (eingegeben)</translation>
+    </message>
+    <message>
+        <source>%1–%2 MHz, lower edge</source>
+        <translation>%1–%2 MHz, untere Bandgrenze</translation>
+    </message>
+    <message>
+        <source>%1–%2 MHz, upper edge</source>
+        <translation>%1–%2 MHz, obere Bandgrenze</translation>
+    </message>
+    <message>
+        <source>closer than λ/%1π: outside the formula&apos;s range</source>
+        <translation>näher als λ/%1π: außerhalb des Bereichs der Formel</translation>
+    </message>
+    <message>
+        <source>no threshold at this frequency</source>
+        <translation>keine Schwelle bei dieser Frequenz</translation>
+    </message>
+    <message>
+        <source>above the limit from the aperture to %1 m</source>
+        <translation>über dem Grenzwert von der Apertur bis %1 m</translation>
+    </message>
+    <message>
+        <source>above the limit from the aperture to %1 ft</source>
+        <translation>über dem Grenzwert von der Apertur bis %1 ft</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>time-averaged</source>
+        <translation>zeitgemittelt</translation>
+    </message>
+    <message>
+        <source>whole body</source>
+        <translation>Ganzkörper</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>lokal</translation>
+    </message>
+    <message>
+        <source>peak</source>
+        <translation>Spitze</translation>
+    </message>
+    <message>
+        <source>brief exposure</source>
+        <translation>kurze Exposition</translation>
+    </message>
+    <message>
+        <source>limit set by hand</source>
+        <translation>von Hand gesetzter Grenzwert</translation>
+    </message>
+    <message>
+        <source>instantaneous, %1 µs RMS</source>
+        <translation>momentan, %1 µs RMS</translation>
+    </message>
+    <message>
+        <source>none: PEP</source>
+        <translation>keine: PEP</translation>
+    </message>
+    <message>
+        <source>not evaluated: the formula of the energy density of a brief exposure could not be confirmed against the published text, so the report gives no figure for it.</source>
+        <translation>nicht bewertet: Die Formel der Energiedichte einer kurzen Exposition konnte nicht am veröffentlichten Text bestätigt werden, daher nennt der Bericht keinen Wert dafür.</translation>
+    </message>
+    <message>
+        <source>(not evaluated)</source>
+        <translation>(nicht bewertet)</translation>
+    </message>
+    <message>
+        <source>%1 MHz (typed)</source>
+        <translation>%1 MHz (eingegeben)</translation>
+    </message>
+    <message>
+        <source>form factor %1 %</source>
+        <translation>Formfaktor %1 %</translation>
+    </message>
+    <message>
+        <source>%1 % of a six-minute period</source>
+        <translation>%1 % eines Zeitraums von sechs Minuten</translation>
+    </message>
+    <message>
+        <source>none: instantaneous %1 µs RMS</source>
+        <translation>keine: momentan %1 µs RMS</translation>
+    </message>
+    <message>
+        <source>not included</source>
+        <translation>nicht berücksichtigt</translation>
+    </message>
+    <message>
+        <source>× %1, applied to the power densities (and so to the exclusion distances), not to the power or the EIRP</source>
+        <translation>× %1, angewandt auf die Leistungsdichten (und damit auf die Sicherheitsabstände), nicht auf die Leistung oder die EIRP</translation>
+    </message>
+    <message>
+        <source>accessible</source>
+        <translation>zugänglich</translation>
+    </message>
+    <message>
+        <source>inaccessible</source>
+        <translation>unzugänglich</translation>
+    </message>
+    <message>
+        <source>Half-wave dipole</source>
+        <translation>Halbwellendipol</translation>
+    </message>
+    <message>
+        <source>Low-gain antenna</source>
+        <translation>Antenne mit geringem Gewinn</translation>
+    </message>
+    <message>
+        <source>Low-gain antenna of a gain set by hand</source>
+        <translation>Antenne mit geringem Gewinn, Gewinn von Hand gesetzt</translation>
+    </message>
+    <message>
+        <source>Parabolic reflector, diameter %1 m (%2 ft), efficiency %3 %</source>
+        <translation>Parabolreflektor, Durchmesser %1 m (%2 ft), Wirkungsgrad %3 %</translation>
+    </message>
+    <message>
+        <source>Yagi-Uda array of %1 × %2 dBi</source>
+        <translation>Yagi-Uda-Gruppe aus %1 × %2 dBi</translation>
+    </message>
+    <message>
+        <source>Yagi-Uda array of %1 × %2 dBd</source>
+        <translation>Yagi-Uda-Gruppe aus %1 × %2 dBd</translation>
+    </message>
+    <message>
+        <source>array gain %1 dBi (%2 dBd)</source>
+        <translation>Gruppengewinn %1 dBi (%2 dBd)</translation>
+    </message>
+    <message>
+        <source>general public: uncontrolled environments; occupational: controlled environments</source>
+        <translation>Allgemeinbevölkerung: unkontrollierte Umgebungen; beruflich: kontrollierte Umgebungen</translation>
+    </message>
+    <message>
+        <source>general population/uncontrolled exposure; occupational/controlled exposure</source>
+        <translation>Allgemeinbevölkerung/unkontrollierte Exposition; beruflich/kontrollierte Exposition</translation>
+    </message>
+    <message>
+        <source>one limit, set by hand, for both</source>
+        <translation>ein von Hand gesetzter Grenzwert für beide</translation>
+    </message>
+    <message>
+        <source>general public; occupational</source>
+        <translation>Allgemeinbevölkerung; beruflich</translation>
+    </message>
+    <message>
+        <source>chosen for this report</source>
+        <translation>für diesen Bericht gewählt</translation>
+    </message>
+    <message>
+        <source>instantaneous %1 µs RMS levels</source>
+        <translation>momentane %1-µs-RMS-Werte</translation>
+    </message>
+    <message>
+        <source>user-stepped limit</source>
+        <translation>vom Benutzer gestufter Grenzwert</translation>
+    </message>
+    <message>
+        <source>superseded</source>
+        <translation>ersetzt</translation>
+    </message>
+    <message>
+        <source>replaced by ARPANSA RPS S%1 (%2)</source>
+        <translation>abgelöst durch ARPANSA RPS S%1 (%2)</translation>
+    </message>
+    <message>
+        <source>ICNIRP %1 as in EU recommendation %2/%3/EC</source>
+        <translation>ICNIRP %1 wie in EU-Empfehlung %2/%3/EG</translation>
+    </message>
+    <message>
+        <source>ICNIRP guidelines %1</source>
+        <translation>ICNIRP-Richtlinien %1</translation>
+    </message>
+    <message>
+        <source>the ICNIRP %1 reference levels</source>
+        <translation>die Referenzwerte von ICNIRP %1</translation>
+    </message>
+    <message>
+        <source>FCC %1 CFR %2(b)(%3)(i)(C), exemption by distance, in force since %4 May %5</source>
+        <translation>FCC %1 CFR %2(b)(%3)(i)(C), Befreiung nach Abstand, in Kraft seit %4. Mai %5</translation>
+    </message>
+    <message>
+        <source>Exclusion distances of both categories</source>
+        <translation>Sicherheitsabstände beider Kategorien</translation>
+    </message>
+    <message>
+        <source>General public exclusion distance</source>
+        <translation>Sicherheitsabstand Allgemeinbevölkerung</translation>
+    </message>
+    <message>
+        <source>Occupational exclusion distance</source>
+        <translation>Sicherheitsabstand beruflich</translation>
+    </message>
+    <message>
+        <source>in the reactive near field, closer than λ/%1π = %2 m</source>
+        <translation>im reaktiven Nahfeld, näher als λ/%1π = %2 m</translation>
+    </message>
+    <message>
+        <source>the far-field figures are only an estimate here; E and H must be assessed separately, by measurement or a near-field model</source>
+        <translation>die Fernfeldwerte sind hier nur eine Schätzung; E und H sind gesondert zu bewerten, durch Messung oder ein Nahfeldmodell</translation>
+    </message>
+    <message>
+        <source>inside the Yagi array&apos;s far-field boundary, closer than %1 m, where the report has no near-field model for it</source>
+        <translation>innerhalb der Fernfeldgrenze der Yagi-Gruppe, näher als %1 m, wofür der Bericht kein Nahfeldmodell hat</translation>
+    </message>
+    <message>
+        <source>inside the dish&apos;s far-field boundary, closer than %1 m</source>
+        <translation>innerhalb der Fernfeldgrenze des Spiegels, näher als %1 m</translation>
+    </message>
+    <message>
+        <source>the density follows the near-field model of a circular aperture, but E and H are plane-wave estimates; they must be assessed separately, by measurement or a near-field model</source>
+        <translation>die Dichte folgt dem Nahfeldmodell einer kreisförmigen Apertur, E und H sind aber Schätzungen für eine ebene Welle; sie sind gesondert zu bewerten, durch Messung oder ein Nahfeldmodell</translation>
+    </message>
+    <message>
+        <source>where this distance comes from the far-field formula, not from the near-field model</source>
+        <translation>wo dieser Abstand aus der Fernfeldformel stammt, nicht aus dem Nahfeldmodell</translation>
+    </message>
+    <message>
+        <source>it is only an estimate here</source>
+        <translation>er ist hier nur eine Schätzung</translation>
+    </message>
+    <message>
+        <source>both categories inside the far-field boundary (%1 m)</source>
+        <translation>beide Kategorien innerhalb der Fernfeldgrenze (%1 m)</translation>
+    </message>
+    <message>
+        <source>general public inside the far-field boundary (%1 m)</source>
+        <translation>Allgemeinbevölkerung innerhalb der Fernfeldgrenze (%1 m)</translation>
+    </message>
+    <message>
+        <source>occupational inside the far-field boundary (%1 m)</source>
+        <translation>beruflich innerhalb der Fernfeldgrenze (%1 m)</translation>
+    </message>
+    <message>
+        <source>Occupational inside the far-field boundary (%1 m)</source>
+        <translation>Beruflich innerhalb der Fernfeldgrenze (%1 m)</translation>
+    </message>
+    <message>
+        <source>both categories within the reactive near field (closer than %1 m)</source>
+        <translation>beide Kategorien im reaktiven Nahfeld (näher als %1 m)</translation>
+    </message>
+    <message>
+        <source>general public within the reactive near field (closer than %1 m)</source>
+        <translation>Allgemeinbevölkerung im reaktiven Nahfeld (näher als %1 m)</translation>
+    </message>
+    <message>
+        <source>occupational within the reactive near field (closer than %1 m)</source>
+        <translation>beruflich im reaktiven Nahfeld (näher als %1 m)</translation>
+    </message>
+    <message>
+        <source>Occupational within the reactive near field (closer than %1 m)</source>
+        <translation>Beruflich im reaktiven Nahfeld (näher als %1 m)</translation>
+    </message>
+    <message>
+        <source>the far-field figure is only an estimate here</source>
+        <translation>der Fernfeldwert ist hier nur eine Schätzung</translation>
+    </message>
+    <message>
+        <source>E and H from the far-field relation are an estimate only</source>
+        <translation>E und H aus der Fernfeldbeziehung sind nur eine Schätzung</translation>
+    </message>
+    <message>
+        <source>the S-based figure may not be used here</source>
+        <translation>der auf S beruhende Wert darf hier nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>E and H must be assessed</source>
+        <translation>E und H sind zu bewerten</translation>
+    </message>
+    <message>
+        <source>the reference levels do not apply here</source>
+        <translation>die Referenzwerte gelten hier nicht</translation>
+    </message>
+    <message>
+        <source>the basic restrictions must be assessed</source>
+        <translation>die Basisgrenzwerte sind zu bewerten</translation>
+    </message>
+    <message>
+        <source>The first row is the frequency in use, with the main window&apos;s figures. A dish&apos;s gain follows from its size at each frequency, so a row follows for every band of the range, worked out at the edge of the band&apos;s amateur allocation (the widest of the three ITU regions) where the exclusion distance is largest; the Band column says which edge, the Frequency column which frequency.</source>
+        <translation>Die erste Zeile ist die benutzte Frequenz mit den Werten des Hauptfensters. Der Gewinn eines Spiegels folgt bei jeder Frequenz aus seiner Größe, daher folgt eine Zeile für jedes Band des Bereichs, berechnet an der Grenze der Amateurfunkzuweisung des Bandes (der breitesten der drei ITU-Regionen), an der der Sicherheitsabstand am größten ist; die Spalte Band nennt die Grenze, die Spalte Frequenz die Frequenz.</translation>
+    </message>
+    <message>
+        <source>The first row is the frequency in use, with the main window&apos;s figures. The dipole and the verticals are made for each band, so a row follows for every band of the range, worked out at the edge of the band&apos;s amateur allocation (the widest of the three ITU regions) where the exclusion distance is largest; the Band column says which edge, the Frequency column which frequency.</source>
+        <translation>Die erste Zeile ist die benutzte Frequenz mit den Werten des Hauptfensters. Der Dipol und die Vertikalstrahler werden für jedes Band gebaut, daher folgt eine Zeile für jedes Band des Bereichs, berechnet an der Grenze der Amateurfunkzuweisung des Bandes (der breitesten der drei ITU-Regionen), an der der Sicherheitsabstand am größten ist; die Spalte Band nennt die Grenze, die Spalte Frequenz die Frequenz.</translation>
+    </message>
+    <message>
+        <source>The first row is the frequency in use, with the main window&apos;s figures. The antenna is made for given bands: a row follows for each of them, worked out at the edge of the band&apos;s amateur allocation (the widest of the three ITU regions) where the exclusion distance is largest; dashes mark the bands it is not made for.</source>
+        <translation>Die erste Zeile ist die benutzte Frequenz mit den Werten des Hauptfensters. Die Antenne ist für bestimmte Bänder gebaut: Für jedes davon folgt eine Zeile, berechnet an der Grenze der Amateurfunkzuweisung des Bandes (der breitesten der drei ITU-Regionen), an der der Sicherheitsabstand am größten ist; Striche kennzeichnen die Bänder, für die sie nicht gebaut ist.</translation>
+    </message>
+    <message>
+        <source>The antenna&apos;s gain is given for the frequency in use only, so the report has no rows for the other bands.</source>
+        <translation>Der Gewinn der Antenne ist nur für die benutzte Frequenz angegeben, daher hat der Bericht keine Zeilen für die anderen Bänder.</translation>
+    </message>
+    <message>
+        <source>Distances are on the antenna&apos;s main axis. Feet are exact (%1 ft = %2 m); the main window shows feet as metres × %3. The exclusion distance is where the average power density falls to the limit; %4 means there is nothing to keep clear.</source>
+        <translation>Abstände gelten in der Hauptstrahlrichtung der Antenne. Fuß sind exakt (1 ft = 0,3048 m); das Hauptfenster zeigt Fuß als Meter × 3,28. Der Sicherheitsabstand ist der Abstand, an dem die mittlere Leistungsdichte auf den Grenzwert fällt; &quot;Keine Einschränkung&quot; bedeutet, dass nichts freizuhalten ist.</translation>
+    </message>
+    <message>
+        <source>The far-field figures hold from λ/%1π (the reactive near field of an antenna small against the wavelength) and, for a Yagi array or a dish, from its far-field boundary outwards; the remarks beneath the tables (the Near field columns of the CSV) mark each figure closer than that.</source>
+        <translation>Die Fernfeldwerte gelten ab λ/%1π (dem reaktiven Nahfeld einer gegenüber der Wellenlänge kleinen Antenne) und für eine Yagi-Gruppe oder einen Spiegel ab dessen Fernfeldgrenze nach außen; die Anmerkungen unter den Tabellen (die Nahfeld-Spalten der CSV-Datei) kennzeichnen jeden näher liegenden Wert.</translation>
+    </message>
+    <message>
+        <source>Occupational (controlled) limits apply to RF workers in controlled situations; they are normally not applicable to the amateur service.</source>
+        <translation>Berufliche (kontrollierte) Grenzwerte gelten für HF-Beschäftigte in kontrollierten Situationen; für den Amateurfunkdienst gelten sie normalerweise nicht.</translation>
+    </message>
+    <message>
+        <source>EU recommendation %1/%2/EC covers the general public only: the occupational columns show the limits the main window applies, ICNIRP&apos;s occupational reference levels of %3.</source>
+        <translation>Die EU-Empfehlung %1/%2/EG gilt nur für die Allgemeinbevölkerung: Die beruflichen Spalten zeigen die Grenzwerte, die das Hauptfenster anwendet, die beruflichen Referenzwerte der ICNIRP von %3.</translation>
+    </message>
+    <message>
+        <source>The power at the feed and the EIRP are as transmitted; the ground reflection factor raises the power densities, the exclusion distances and the fields at the distance named.</source>
+        <translation>Die Leistung am Speisepunkt und die EIRP sind wie gesendet; der Bodenreflexionsfaktor erhöht die Leistungsdichten, die Sicherheitsabstände und die Felder im genannten Abstand.</translation>
+    </message>
+    <message>
+        <source>Inside its far-field boundary a dish&apos;s density follows the near-field model of a circular aperture; its zones are the stretches of the axis where that density is above the limit, nearest first.</source>
+        <translation>Innerhalb seiner Fernfeldgrenze folgt die Dichte eines Spiegels dem Nahfeldmodell einer kreisförmigen Apertur; seine Zonen sind die Abschnitte der Achse, in denen diese Dichte über dem Grenzwert liegt, die nächsten zuerst.</translation>
+    </message>
+    <message>
+        <source>The limit is the one set by hand; it applies to both categories.</source>
+        <translation>Der Grenzwert ist der von Hand gesetzte; er gilt für beide Kategorien.</translation>
+    </message>
+    <message>
+        <source>Under ICNIRP %1 each check compares its own power with its own levels: the averaged ones the share of their averaging period, the peak check the peak envelope power as it is (no form factor, no averaging). The exclusion distance is the largest over the checks; the Limit columns show the S-equivalent of the check that binds, and the checks table every check with its distance.</source>
+        <translation>Nach ICNIRP %1 vergleicht jede Prüfung ihre eigene Leistung mit ihren eigenen Werten: die gemittelten den Anteil ihres Mittelungszeitraums, die Spitzenprüfung die Spitzenhüllkurvenleistung, wie sie ist (kein Formfaktor, keine Mittelung). Der Sicherheitsabstand ist der größte über die Prüfungen; die Spalten Grenzwert zeigen das S-Äquivalent der maßgeblichen Prüfung, die Tabelle der Prüfungen jede Prüfung mit ihrem Abstand.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s instantaneous (%1 µs RMS) setting belongs to ARPANSA RPS %2 (%3); under ICNIRP %4 the report applies the averaged and peak checks.</source>
+        <translation>Die Einstellung der Station auf momentane Werte (%1 µs RMS) gehört zu ARPANSA RPS %2 (%3); nach ICNIRP %4 wendet der Bericht die gemittelten und die Spitzenprüfungen an.</translation>
+    </message>
+    <message>
+        <source>Under ARPANSA RPS S%1 (%2) each check compares its own power with its own levels: the averaged ones the share of their averaging period, the peak check the peak envelope power as it is (no form factor, no averaging). The exclusion distance is the largest over the checks; the Limit columns show the S-equivalent of the check that binds, and the checks table every check with its distance.</source>
+        <translation>Nach ARPANSA RPS S%1 (%2) vergleicht jede Prüfung ihre eigene Leistung mit ihren eigenen Werten: die gemittelten den Anteil ihres Mittelungszeitraums, die Spitzenprüfung die Spitzenhüllkurvenleistung, wie sie ist (kein Formfaktor, keine Mittelung). Der Sicherheitsabstand ist der größte über die Prüfungen; die Spalten Grenzwert zeigen das S-Äquivalent der maßgeblichen Prüfung, die Tabelle der Prüfungen jede Prüfung mit ihrem Abstand.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s instantaneous (%1 µs RMS) setting belongs to ARPANSA RPS %2 (%3); under ARPANSA RPS S%4 (%5) the report applies the averaged and peak checks.</source>
+        <translation>Die Einstellung der Station auf momentane Werte (%1 µs RMS) gehört zu ARPANSA RPS %2 (%3); nach ARPANSA RPS S%4 (%5) wendet der Bericht die gemittelten und die Spitzenprüfungen an.</translation>
+    </message>
+    <message>
+        <source>Under Safety Code %1 (%2) each check compares its own power with its own levels: the averaged ones the share of their averaging period, the peak check the peak envelope power as it is (no form factor, no averaging). The exclusion distance is the largest over the checks; the Limit columns show the S-equivalent of the check that binds, and the checks table every check with its distance.</source>
+        <translation>Nach Safety Code %1 (%2) vergleicht jede Prüfung ihre eigene Leistung mit ihren eigenen Werten: die gemittelten den Anteil ihres Mittelungszeitraums, die Spitzenprüfung die Spitzenhüllkurvenleistung, wie sie ist (kein Formfaktor, keine Mittelung). Der Sicherheitsabstand ist der größte über die Prüfungen; die Spalten Grenzwert zeigen das S-Äquivalent der maßgeblichen Prüfung, die Tabelle der Prüfungen jede Prüfung mit ihrem Abstand.</translation>
+    </message>
+    <message>
+        <source>The station&apos;s instantaneous (%1 µs RMS) setting belongs to ARPANSA RPS %2 (%3); under Safety Code %4 (%5) the report applies the averaged and peak checks.</source>
+        <translation>Die Einstellung der Station auf momentane Werte (%1 µs RMS) gehört zu ARPANSA RPS %2 (%3); nach Safety Code %4 (%5) wendet der Bericht die gemittelten und die Spitzenprüfungen an.</translation>
+    </message>
+    <message>
+        <source>At %1 MHz and below the standard gives E and H only: both must be met, the S binding column is the lower of E²/%2 and %3·H². The peak check for nerve stimulation applies from %4 kHz to %5 MHz.</source>
+        <translation>Bei %1 MHz und darunter nennt die Norm nur E und H: Beide müssen eingehalten werden, die Spalte S maßgeblich ist der kleinere Wert von E²/%2 und %3·H². Die Spitzenprüfung für die Nervenstimulation gilt von %4 kHz bis %5 MHz.</translation>
+    </message>
+    <message>
+        <source>The table Under each standard gives the exclusion distances at the frequency in use under every standard the program knows, the station otherwise as it is.</source>
+        <translation>Die Tabelle Nach jeder Norm nennt die Sicherheitsabstände bei der benutzten Frequenz nach jeder Norm, die das Programm kennt, die Station sonst unverändert.</translation>
+    </message>
+    <message>
+        <source>The limits are ARPANSA&apos;s instantaneous %1 µs RMS reference levels, compared with the power as transmitted (no averaging).</source>
+        <translation>Die Grenzwerte sind die momentanen %1-µs-RMS-Referenzwerte der ARPANSA, verglichen mit der Leistung wie gesendet (keine Mittelung).</translation>
+    </message>
+    <message>
+        <source>Since %1 May %2 an amateur station is exempt from routine RF exposure evaluation when, at the distance named, its ERP (or its time-averaged power at the feed, whichever is greater) is at most the threshold of %3 CFR %4(b)(%5)(i)(C). The ERP here leaves out ground reflection, which the thresholds already allow for.</source>
+        <translation>Seit dem %1. Mai %2 ist eine Amateurfunkstation von der routinemäßigen Bewertung der HF-Exposition befreit, wenn ihre ERP (oder ihre zeitgemittelte Leistung am Speisepunkt, je nachdem, welche größer ist) im genannten Abstand höchstens die Schwelle von %3 CFR %4(b)(%5)(i)(C) beträgt. Die ERP lässt hier die Bodenreflexion aus, die die Schwellen bereits berücksichtigen.</translation>
+    </message>
+    <message>
+        <source>The main window&apos;s FCC note (%1) follows the former amateur-service power table, which that rule replaced; the report leaves it out.</source>
+        <translation>Der FCC-Hinweis des Hauptfensters (&quot;FCC-Bewertung ist erforderlich&quot;) folgt der früheren Leistungstabelle des Amateurfunkdienstes, die diese Regel ersetzt hat; der Bericht lässt ihn aus.</translation>
+    </message>
+    <message>
+        <source>The accuracy of this software is in accordance with the calculation methods of the selected standard.</source>
+        <translation>Die Genauigkeit dieser Software entspricht den Berechnungsverfahren der gewählten Norm.</translation>
+    </message>
+    <message>
+        <source>External influences can cause significant variations that software cannot predict.</source>
+        <translation>Äußere Einflüsse können erhebliche Abweichungen verursachen, die Software nicht vorhersagen kann.</translation>
+    </message>
+    <message>
+        <source>The calculated exclusion zone is only a guide and must not be relied upon as safe for human exposure.</source>
+        <translation>Die berechnete Sicherheitszone ist nur ein Anhaltspunkt und darf nicht als sicher für die Exposition von Menschen angesehen werden.</translation>
+    </message>
+    <message>
+        <source>The exclusion zone should be measured in the prescribed manner and the measured readings treated as absolute for all safety matters.</source>
+        <translation>Die Sicherheitszone sollte auf die vorgeschriebene Weise gemessen und die Messwerte in allen Sicherheitsfragen als maßgeblich behandelt werden.</translation>
+    </message>
+    <message>
+        <source>The safety exclusion zone is the limit for the general public (uncontrolled environment).</source>
+        <translation>Die Sicherheitszone ist der Grenzwert für die Allgemeinbevölkerung (unkontrollierte Umgebung).</translation>
+    </message>
+    <message>
+        <source>%1 min (occupational %2 min)</source>
+        <translation>%1 min (beruflich %2 min)</translation>
+    </message>
+    <message>
+        <source>PEP (not evaluated)</source>
+        <translation>PEP (nicht bewertet)</translation>
+    </message>
+    <message>
+        <source>inside the dish&apos;s far-field boundary</source>
+        <translation>innerhalb der Fernfeldgrenze des Spiegels</translation>
+    </message>
+    <message>
+        <source>closer than %1 m</source>
+        <translation>näher als %1 m</translation>
+    </message>
+    <message>
+        <source>where this distance comes from the far-field formula</source>
+        <translation>wo dieser Abstand aus der Fernfeldformel stammt</translation>
+    </message>
+    <message>
+        <source>not from the near-field model</source>
+        <translation>nicht aus dem Nahfeldmodell</translation>
+    </message>
+    <message>
+        <source>the density follows the near-field model of a circular aperture</source>
+        <translation>die Dichte folgt dem Nahfeldmodell einer kreisförmigen Apertur</translation>
+    </message>
+    <message>
+        <source>but E and H are plane-wave estimates</source>
+        <translation>E und H sind aber Schätzungen für eine ebene Welle</translation>
+    </message>
+    <message>
+        <source>they must be assessed separately</source>
+        <translation>sie sind gesondert zu bewerten</translation>
+    </message>
+    <message>
+        <source>by measurement or a near-field model</source>
+        <translation>durch Messung oder ein Nahfeldmodell</translation>
+    </message>
+    <message>
+        <source>the far-field figures are only an estimate here</source>
+        <translation>die Fernfeldwerte sind hier nur eine Schätzung</translation>
+    </message>
+    <message>
+        <source>E and H must be assessed separately</source>
+        <translation>E und H sind gesondert zu bewerten</translation>
+    </message>
+    <message>
+        <source>instantaneous</source>
+        <translation>momentan</translation>
+    </message>
+    <message>
+        <source>Parabolic reflector</source>
+        <translation>Parabolreflektor</translation>
+    </message>
+    <message>
+        <source>diameter %1 m (%2 ft)</source>
+        <translation>Durchmesser %1 m (%2 ft)</translation>
+    </message>
+    <message>
+        <source>efficiency %1 %</source>
+        <translation>Wirkungsgrad %1 %</translation>
+    </message>
+    <message>
+        <source>CW, form factor %1 %</source>
+        <translation>CW, Formfaktor %1 %</translation>
+    </message>
+    <message>
+        <source>Conversational, %1 % of a six-minute period</source>
+        <translation>Wechselbetrieb, %1 % eines Zeitraums von sechs Minuten</translation>
+    </message>
+    <message>
+        <source>EME %1 minutes, %2 % of a six-minute period</source>
+        <translation>EME %1 Minuten, %2 % eines Zeitraums von sechs Minuten</translation>
+    </message>
+    <message>
+        <source>EME %1½ minutes, %2 % of a six-minute period</source>
+        <translation>EME %1½ Minuten, %2 % eines Zeitraums von sechs Minuten</translation>
+    </message>
+    <message>
+        <source>FSK, RTTY or AM, form factor %1 %</source>
+        <translation>FSK, RTTY oder AM, Formfaktor %1 %</translation>
+    </message>
+    <message>
+        <source>JT%1, form factor %2 %</source>
+        <translation>JT%1, Formfaktor %2 %</translation>
+    </message>
+    <message>
+        <source>SSB (non proc), form factor %1 %</source>
+        <translation>SSB (ohne Kompr.), Formfaktor %1 %</translation>
+    </message>
+    <message>
+        <source>SSB (processed), form factor %1 %</source>
+        <translation>SSB (mit Kompr.), Formfaktor %1 %</translation>
+    </message>
+    <message>
+        <source>Variable, %1 % of a six-minute period</source>
+        <translation>Variabel, %1 % eines Zeitraums von sechs Minuten</translation>
+    </message>
+    <message>
+        <source>Voice FM .. DVB-T, form factor %1 %</source>
+        <translation>Sprache FM .. DVB-T, Formfaktor %1 %</translation>
+    </message>
+    <message>
+        <source>—, %1 % of a six-minute period</source>
+        <translation>—, %1 % eines Zeitraums von sechs Minuten</translation>
+    </message>
+    <message>
+        <source>—, form factor %1 %</source>
+        <translation>—, Formfaktor %1 %</translation>
+    </message>
+    <message>
+        <source>Checks of ICNIRP %1: levels, averaging and distance on the main axis</source>
+        <translation>Prüfungen nach ICNIRP %1: Werte, Mittelung und Abstand auf der Hauptachse</translation>
+    </message>
+    <message>
+        <source>Checks of ARPANSA RPS S%1 (%2): levels, averaging and distance on the main axis</source>
+        <translation>Prüfungen nach ARPANSA RPS S%1 (%2): Werte, Mittelung und Abstand auf der Hauptachse</translation>
+    </message>
+    <message>
+        <source>Checks of FCC %1 CFR %2: levels, averaging and distance on the main axis</source>
+        <translation>Prüfungen nach FCC %1 CFR %2: Werte, Mittelung und Abstand auf der Hauptachse</translation>
+    </message>
+    <message>
+        <source>Checks of ICNIRP %1 (EU %2/%3/EC): levels, averaging and distance on the main axis</source>
+        <translation>Prüfungen nach ICNIRP %1 (EU %2/%3/EG): Werte, Mittelung und Abstand auf der Hauptachse</translation>
+    </message>
+    <message>
+        <source>Checks of Safety Code %1 (%2): levels, averaging and distance on the main axis</source>
+        <translation>Prüfungen nach Safety Code %1 (%2): Werte, Mittelung und Abstand auf der Hauptachse</translation>
+    </message>
+    <message>
+        <source>Checks of user-stepped limit: levels, averaging and distance on the main axis</source>
+        <translation>Prüfungen nach vom Benutzer gestuftem Grenzwert: Werte, Mittelung und Abstand auf der Hauptachse</translation>
+    </message>
+    <message>
+        <source>Checks of ARPANSA RPS %1 (%2), superseded: levels, averaging and distance on the main axis</source>
+        <translation>Prüfungen nach ARPANSA RPS %1 (%2), ersetzt: Werte, Mittelung und Abstand auf der Hauptachse</translation>
+    </message>
+    <message>
+        <source>the station is set to ARPANSA RPS %1 (%2)</source>
+        <translation>die Station ist eingestellt auf ARPANSA RPS %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the station is set to ICNIRP %1 as in EU recommendation %2/%3/EC</source>
+        <translation>die Station ist eingestellt auf ICNIRP %1 wie in EU-Empfehlung %2/%3/EG</translation>
+    </message>
+    <message>
+        <source>the station is set to FCC %1 CFR %2 (%3)</source>
+        <translation>die Station ist eingestellt auf FCC %1 CFR %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the station is set to user-stepped limit</source>
+        <translation>die Station ist eingestellt auf vom Benutzer gestuften Grenzwert</translation>
+    </message>
+    <message>
+        <source>the station is set to ICNIRP guidelines %1</source>
+        <translation>die Station ist eingestellt auf die ICNIRP-Richtlinien %1</translation>
+    </message>
+    <message>
+        <source>the station is set to ARPANSA RPS S%1 (%2)</source>
+        <translation>die Station ist eingestellt auf ARPANSA RPS S%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the station is set to Health Canada Safety Code %1 (%2)</source>
+        <translation>die Station ist eingestellt auf Health Canada Safety Code %1 (%2)</translation>
+    </message>
+    <message>
+        <source>ICNIRP guidelines %1, Health Physics %2(%3):%4–%5</source>
+        <translation>ICNIRP-Richtlinien %1, Health Physics %2(%3):%4–%5</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Standortbericht</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Site file</source>
+        <translation>Standortdatei</translation>
+    </message>
+    <message>
+        <source>Evaluation height</source>
+        <translation>Bewertungshöhe</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Richtdiagramme</translation>
+    </message>
+    <message>
+        <source>Plan grid</source>
+        <translation>Planraster</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off: main beam toward every point</source>
+        <translation>aus: Hauptkeule zu jedem Punkt</translation>
+    </message>
+    <message>
+        <source>%1 × %2 cells, x %3 … %4 m, y %5 … %6 m; largest quotient %7 (general public), %8 (occupational)</source>
+        <translation>%1 × %2 Zellen, x %3 … %4 m, y %5 … %6 m; größter Quotient %7 (Allgemeinbevölkerung), %8 (beruflich)</translation>
+    </message>
+    <message>
+        <source>Every point and the boundary are within the general-public levels.</source>
+        <translation>Jeder Punkt und die Grenze liegen innerhalb der Werte für die Allgemeinbevölkerung.</translation>
+    </message>
+    <message>
+        <source>The general-public levels are exceeded at a point or on or outside the boundary.</source>
+        <translation>Die Werte für die Allgemeinbevölkerung werden an einem Punkt oder auf oder außerhalb der Grenze überschritten.</translation>
+    </message>
+    <message>
+        <source>Antennas</source>
+        <translation>Antennen</translation>
+    </message>
+    <message>
+        <source>Frequency (MHz)</source>
+        <translation>Frequenz (MHz)</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Richtdiagramm</translation>
+    </message>
+    <message>
+        <source>Gain (dBi)</source>
+        <translation>Gewinn (dBi)</translation>
+    </message>
+    <message>
+        <source>Peak EIRP (W)</source>
+        <translation>Spitzen-EIRP (W)</translation>
+    </message>
+    <message>
+        <source>Average EIRP (W)</source>
+        <translation>Mittlere EIRP (W)</translation>
+    </message>
+    <message>
+        <source>Height (m)</source>
+        <translation>Höhe (m)</translation>
+    </message>
+    <message>
+        <source>Azimuth (°)</source>
+        <translation>Azimut (°)</translation>
+    </message>
+    <message>
+        <source>Tilt (°)</source>
+        <translation>Neigung (°)</translation>
+    </message>
+    <message>
+        <source>Transmitter</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Far field from (m)</source>
+        <translation>Fernfeld ab (m)</translation>
+    </message>
+    <message>
+        <source>embedded</source>
+        <translation>eingebettet</translation>
+    </message>
+    <message>
+        <source>own</source>
+        <translation>eigener</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>nicht gezählt</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Quotient, general public</source>
+        <translation>Quotient, Allgemeinbevölkerung</translation>
+    </message>
+    <message>
+        <source>Quotient, occupational</source>
+        <translation>Quotient, beruflich</translation>
+    </message>
+    <message>
+        <source>Dominant antenna</source>
+        <translation>Vorherrschende Antenne</translation>
+    </message>
+    <message>
+        <source>Within the general-public levels</source>
+        <translation>Innerhalb der Werte für die Allgemeinbevölkerung</translation>
+    </message>
+    <message>
+        <source>On or outside the boundary</source>
+        <translation>Auf oder außerhalb der Grenze</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Largest quotient</source>
+        <translation>Größter Quotient</translation>
+    </message>
+    <message>
+        <source>averaged</source>
+        <translation>gemittelt</translation>
+    </message>
+    <message>
+        <source>half-wave dipole pattern</source>
+        <translation>Diagramm eines Halbwellendipols</translation>
+    </message>
+    <message>
+        <source>vertical, %1 λ</source>
+        <translation>vertikal, %1 λ</translation>
+    </message>
+    <message>
+        <source>beam, E %1° H %2°, F/B %3 dB</source>
+        <translation>Richtantenne, E %1° H %2°, V/R %3 dB</translation>
+    </message>
+    <message>
+        <source>dish, D/λ %1</source>
+        <translation>Spiegel, D/λ %1</translation>
+    </message>
+    <message>
+        <source>main beam</source>
+        <translation>Hauptkeule</translation>
+    </message>
+    <message>
+        <source>The EIRPs include each station&apos;s ground-reflection factor; the average EIRP is also after its mode&apos;s form factor and averaging share.</source>
+        <translation>Die EIRP-Werte enthalten den Bodenreflexionsfaktor jeder Station; die mittlere EIRP ist zudem nach dem Formfaktor ihrer Betriebsart und ihrem Mittelungsanteil.</translation>
+    </message>
+    <message>
+        <source>The boundary maximum is searched along the boundary every %1 m and over the plan grid&apos;s cells outside it.</source>
+        <translation>Das Maximum an der Grenze wird entlang der Grenze alle %1 m und über die Zellen des Planrasters außerhalb davon gesucht.</translation>
+    </message>
+    <message>
+        <source>A quotient is the density over the binding level of the check at each antenna&apos;s frequency, summed over the transmitters (of one transmitter&apos;s antennas the largest); at most %1 is within the levels.</source>
+        <translation>Ein Quotient ist die Dichte geteilt durch den maßgeblichen Wert der Prüfung bei der Frequenz jeder Antenne, summiert über die Sender (von den Antennen eines Senders der größte); höchstens %1 liegt innerhalb der Werte.</translation>
+    </message>
+    <message>
+        <source>its station could not be calculated (no positive frequency); it is left out of the sums.</source>
+        <translation>ihre Station konnte nicht berechnet werden (keine positive Frequenz); sie bleibt bei den Summen außen vor.</translation>
+    </message>
+    <message>
+        <source>%1 MHz lies outside the standard&apos;s tables; it is left out of the sums.</source>
+        <translation>%1 MHz liegt außerhalb der Tabellen der Norm; sie bleibt bei den Summen außen vor.</translation>
+    </message>
+    <message>
+        <source>Closer to an antenna than its far-field distance (the larger of λ/%1π and its far-field boundary), the main-beam figure is taken in every direction.</source>
+        <translation>Näher an einer Antenne als ihr Fernfeldabstand (der größere Wert von λ/%1π und ihrer Fernfeldgrenze) wird der Wert der Hauptkeule in jeder Richtung genommen.</translation>
+    </message>
+    <message>
+        <source>Patterns are off: every antenna&apos;s main beam is taken toward every point.</source>
+        <translation>Richtdiagramme sind aus: Die Hauptkeule jeder Antenne wird zu jedem Punkt hin genommen.</translation>
+    </message>
+    <message>
+        <source>Dipoles and G%1RVs: the half-wave pattern around a horizontal wire across the azimuth; the tilt is not applied.</source>
+        <translation>Dipole und G%1RVs: das Halbwellendiagramm um einen waagerechten Draht quer zum Azimut; die Neigung wird nicht angewandt.</translation>
+    </message>
+    <message>
+        <source>Verticals: omnidirectional, in elevation a monopole of its length over perfect ground; the azimuth and tilt are not applied.</source>
+        <translation>Vertikalstrahler: rundstrahlend, in der Elevation ein Monopol seiner Länge über idealem Boden; Azimut und Neigung werden nicht angewandt.</translation>
+    </message>
+    <message>
+        <source>Yagis and the tri-band beam: a Gaussian main lobe, %1 dB at the E-plane (horizontal) and H-plane (vertical) beam widths, never below the front-to-back floor.</source>
+        <translation>Yagis und der Dreibandbeam: eine gaußförmige Hauptkeule, %1 dB bei den Öffnungswinkeln der E-Ebene (waagerecht) und der H-Ebene (senkrecht), nie unter dem Vor-Rück-Boden.</translation>
+    </message>
+    <message>
+        <source>Dishes: the ITU-R F.%1 reference envelope from the gain and D/λ; inside the far-field boundary the on-axis near-field density in every direction.</source>
+        <translation>Spiegel: die Referenzhüllkurve nach ITU-R F.%1 aus dem Gewinn und D/λ; innerhalb der Fernfeldgrenze die Nahfelddichte der Hauptachse in jeder Richtung.</translation>
+    </message>
+    <message>
+        <source>Each averaged check takes the station&apos;s overall transmission factor (form factor × averaging share), as the main window does.</source>
+        <translation>Jede gemittelte Prüfung nimmt den gesamten Sendefaktor der Station (Formfaktor × Mittelungsanteil), wie das Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>Each averaged check takes the mode&apos;s form factor and the worst-case share of its own averaging period, from the station&apos;s minutes on and off where it has them.</source>
+        <translation>Jede gemittelte Prüfung nimmt den Formfaktor der Betriebsart und den ungünstigsten Anteil ihres eigenen Mittelungszeitraums, aus den Sende- und Pausenminuten der Station, wo sie diese hat.</translation>
+    </message>
+    <message>
+        <source>Each station&apos;s ground-reflection factor applies in every direction.</source>
+        <translation>Der Bodenreflexionsfaktor jeder Station gilt in jeder Richtung.</translation>
+    </message>
+    <message>
+        <source>Closer than %1 m to an antenna&apos;s centre, the density is taken at %2 m.</source>
+        <translation>Näher als %1 m an der Mitte einer Antenne wird die Dichte bei %2 m genommen.</translation>
+    </message>
+    <message>
+        <source>Above %1 MHz the brief-exposure (&lt; %2 min) check of ICNIRP %3 is not evaluated.</source>
+        <translation>Über %1 MHz wird die Prüfung der kurzen Exposition (&lt; %2 min) nach ICNIRP %3 nicht bewertet.</translation>
+    </message>
+    <message>
+        <source>Varsk Zonerad station report, %1 - page %2 of %3</source>
+        <translation>Varsk Zonerad Stationsbericht, %1 - Seite %2 von %3</translation>
+    </message>
 </context>
 </TS>

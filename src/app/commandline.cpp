@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "app/commandtext.h"
+
 #include "report/distancetext.h"
 #include "report/standards.h"
 
@@ -55,25 +57,25 @@ constexpr IdentityOption IdentityOptions[] = {
 CommandLine readReportCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(commandText(
         "Writes the station report of STATION.zrd: every band of its range, both exposure\n"
         "categories, the exposure at the distance named and, under FCC, the exemption test.\n"
         "Text goes to standard output unless -o names a file; no window is opened."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help."));
+                                  commandText("Displays this help."));
     const QCommandLineOption distance(
         QStringLiteral("distance"),
-        QStringLiteral("The distance from the antenna, in m or ft (3m, 10ft). Default: 3m."),
+        commandText("The distance from the antenna, in m or ft (3m, 10ft). Default: 3m."),
         QStringLiteral("DISTANCE"), QStringLiteral("3m"));
     const QCommandLineOption format(QStringLiteral("format"),
-                                    QStringLiteral("text (default), csv, html or pdf."),
+                                    commandText("text (default), csv, html or pdf."),
                                     QStringLiteral("FORMAT"), QStringLiteral("text"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Write the report to FILE."),
+                                    commandText("Write the report to FILE."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption paper(
         QStringLiteral("paper"),
-        QStringLiteral("The paper of a PDF: a4 or letter. Default: the locale's (letter in the "
+        commandText("The paper of a PDF: a4 or letter. Default: the locale's (letter in the "
                        "US and Canada, a4 elsewhere)."),
         QStringLiteral("PAPER"));
     parser.addOption(help);
@@ -83,7 +85,7 @@ CommandLine readReportCommand(const QStringList &arguments)
     parser.addOption(paper);
     const QCommandLineOption standard(
         QStringLiteral("standard"),
-        QStringLiteral("Evaluate the station under another standard, without changing the file: "
+        commandText("Evaluate the station under another standard, without changing the file: "
                        "%1. Default: the standard the station is set to.")
             .arg(QString::fromStdString(report::standardNameList())),
         QStringLiteral("NAME"));
@@ -91,11 +93,11 @@ CommandLine readReportCommand(const QStringList &arguments)
     std::vector<QCommandLineOption> identityOptions;
     for (const IdentityOption &o : IdentityOptions) {
         identityOptions.emplace_back(QString::fromLatin1(o.name),
-                                     QString::fromLatin1(o.description), QStringLiteral("TEXT"));
+                                     commandText(o.description), QStringLiteral("TEXT"));
         parser.addOption(identityOptions.back());
     }
     parser.addPositionalArgument(QStringLiteral("report"),
-                                 QStringLiteral("Write the report of the station data file."),
+                                 commandText("Write the report of the station data file."),
                                  QStringLiteral("report STATION.zrd"));
 
     if (!parser.parse(arguments))
@@ -109,7 +111,7 @@ CommandLine readReportCommand(const QStringList &arguments)
     // The sub-command's own name, then the station file.
     const QStringList stations = parser.positionalArguments().mid(1);
     if (stations.size() != 1)
-        return usageError(QStringLiteral("usage: %1 %2")
+        return usageError(commandText("usage: %1 %2")
                               .arg(QCoreApplication::applicationName(),
                                    QString::fromLatin1(ReportUsage)));
 
@@ -119,7 +121,7 @@ CommandLine readReportCommand(const QStringList &arguments)
     const std::optional<report::ReportDistance> named =
         report::parseDistance(distanceText.toStdString());
     if (!named)
-        return usageError(QStringLiteral("--distance: '%1' is no positive distance in m or ft "
+        return usageError(commandText("--distance: '%1' is no positive distance in m or ft "
                                          "(3m, 10ft).")
                               .arg(distanceText));
     command.distance = *named;
@@ -128,20 +130,20 @@ CommandLine readReportCommand(const QStringList &arguments)
         report::parseReportFormat(formatName.toStdString());
     if (!chosen)
         return usageError(
-            QStringLiteral("--format: '%1' is not text, csv, html or pdf.").arg(formatName));
+            commandText("--format: '%1' is not text, csv, html or pdf.").arg(formatName));
     command.format = *chosen;
     if (parser.isSet(paper)) {
         const QString paperName = parser.value(paper);
         command.paper = report::parsePaperSize(paperName.toStdString());
         if (!command.paper)
             return usageError(
-                QStringLiteral("--paper: '%1' is not a4 or letter.").arg(paperName));
+                commandText("--paper: '%1' is not a4 or letter.").arg(paperName));
     }
     if (parser.isSet(standard)) {
         const QString name = parser.value(standard);
         command.standard = report::parseStandardName(name.toStdString());
         if (!command.standard)
-            return usageError(QStringLiteral("--standard: '%1' is not one of %2.")
+            return usageError(commandText("--standard: '%1' is not one of %2.")
                                   .arg(name, QString::fromStdString(report::standardNameList())));
     }
     for (std::size_t i = 0; i < identityOptions.size(); ++i)
@@ -149,7 +151,7 @@ CommandLine readReportCommand(const QStringList &arguments)
     if (parser.isSet(output)) {
         command.outputFile = parser.value(output);
         if (command.outputFile.isEmpty())
-            return usageError(QStringLiteral("-o needs the name of a file."));
+            return usageError(commandText("-o needs the name of a file."));
     }
     CommandLine result;
     result.report = command;
@@ -166,7 +168,7 @@ CommandLine readCommandLine(const QStringList &arguments)
         return readSiteCommand(arguments);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(commandText(
         "Varsk Zonerad: radio-frequency exposure around an amateur station.\n\n"
         "The program keeps the default station file (Default.zrd) and the window placement\n"
         "(VIZE.ini) in its working folder, looks for its help file there first and opens its\n"
@@ -185,15 +187,15 @@ CommandLine readCommandLine(const QStringList &arguments)
     // QCommandLineParser::process() can print, and that ends the program with its own status.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help"),
                                    QStringLiteral("?")},
-                                  QStringLiteral("Displays help on commandline options."));
+                                  commandText("Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption directory(
         {QStringLiteral("C"), QStringLiteral("directory")},
-        QStringLiteral("Use DIR as the working folder."), QStringLiteral("DIR"));
+        commandText("Use DIR as the working folder."), QStringLiteral("DIR"));
     const QCommandLineOption userData(
         QStringLiteral("user-data"),
-        QStringLiteral("Use the per-user data folder as the working folder: zonerad in "
+        commandText("Use the per-user data folder as the working folder: zonerad in "
                        "$XDG_DATA_HOME (~/.local/share/zonerad), created on first use with a "
                        "default station. The file dialogs then open in the folder last used, "
                        "at first the documents folder. The desktop menu entry starts the "
@@ -211,7 +213,7 @@ CommandLine readCommandLine(const QStringList &arguments)
         parser.addOption(option);
     }
     parser.addPositionalArgument(QStringLiteral("FILE"),
-        QStringLiteral("A station file (.zrd) to open in the window, or a site file (.zsite) "
+        commandText("A station file (.zrd) to open in the window, or a site file (.zsite) "
                        "to open in the site window."),
         QStringLiteral("[FILE...]"));
 
@@ -232,14 +234,14 @@ CommandLine readCommandLine(const QStringList &arguments)
     }
     result.files = parser.positionalArguments();
     if (result.files.contains(QString()))
-        return usageError(QStringLiteral("An empty argument names no file."));
+        return usageError(commandText("An empty argument names no file."));
     if (parser.isSet(directory) && parser.isSet(userData))
-        return usageError(QStringLiteral("--directory and --user-data name two working folders; "
+        return usageError(commandText("--directory and --user-data name two working folders; "
                                          "give one of them."));
     if (parser.isSet(directory)) {
         result.directory = parser.value(directory);
         if (result.directory.isEmpty())
-            return usageError(QStringLiteral("--directory needs the name of a folder."));
+            return usageError(commandText("--directory needs the name of a folder."));
     }
     result.userDataFolder = parser.isSet(userData);
     return result;

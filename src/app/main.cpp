@@ -40,6 +40,8 @@ int main(int argc, char *argv[])
         QCoreApplication reader(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("zonerad"));
         QCoreApplication::setApplicationVersion(QStringLiteral(ZONERAD_VERSION));
+        // The command line's messages and a report in the user's language.
+        ui::installTranslations(ui::programTranslationFolders());
         commandLine = app::readCommandLine(QCoreApplication::arguments());
         // Named from the folder the program was started in, before another is entered.
         for (QString &file : commandLine.files)
@@ -71,6 +73,7 @@ int main(int argc, char *argv[])
         QGuiApplication fonts(argc, argv);
         QGuiApplication::setApplicationName(QStringLiteral("zonerad"));
         QGuiApplication::setApplicationVersion(QStringLiteral(ZONERAD_VERSION));
+        ui::installTranslations(ui::programTranslationFolders());
         return commandLine.site ? app::runSiteCommand(*commandLine.site)
                                 : app::runReportCommand(*commandLine.report);
     }

@@ -10,10 +10,13 @@
 #include <unistd.h>
 
 #include "app/commandoutput.h"
+#include "app/commandtext.h"
 #include "files/regularfile.h"
 #include "files/stationfile.h"
 #include "report/stationfromfile.h"
+#include "ui/controls/controlstate.h"
 #include "ui/reportoutput.h"
+#include "ui/translations.h"
 
 namespace app
 {
@@ -24,26 +27,27 @@ int runReportCommand(const ReportCommand &command)
     if (command.format == report::ReportFormat::Pdf && command.outputFile.isEmpty()
         && isatty(fileno(stdout)))
         return failWith(UsageErrorExit,
-            QStringLiteral("a PDF is not written to a terminal; name a "
+            commandText("a PDF is not written to a terminal; name a "
                            "file with -o FILE."));
 
     // The report takes the place of the file it names; that must never be the station it reads.
     if (!command.outputFile.isEmpty() && files::isSameFile(command.stationFile, command.outputFile))
         return failWith(UsageErrorExit,
-            QStringLiteral("-o %1 names the station file itself; the report would replace it. "
+            commandText("-o %1 names the station file itself; the report would replace it. "
                            "Name another file.")
                 .arg(quotedPath(command.outputFile)));
 
     const files::StationFileRead file = files::readStationFile(command.stationFile);
     if (file.status != files::StationFileStatus::Ok)
         return failWith(UsageErrorExit,
-            QStringLiteral("cannot read %1: %2.").arg(quotedPath(command.stationFile), file.reason));
+            commandText("cannot read %1: %2.")
+                .arg(quotedPath(command.stationFile), ui::shownText(file.reason)));
     const report::StationFromFile read = report::stationFromFile(
         std::span(reinterpret_cast<const std::uint8_t *>(file.bytes.constData()),
             static_cast<std::size_t>(file.bytes.size())));
     if (!read.station)
         return failWith(UsageErrorExit,
-            QStringLiteral("%1 is not a station file: %2.")
+            commandText("%1 is not a station file: %2.")
                 .arg(quotedPath(command.stationFile), QString::fromStdString(read.problem)));
 
     report::ReportRequest request;
@@ -59,23 +63,24 @@ int runReportCommand(const ReportCommand &command)
         = { locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString() };
     if (const auto note = model::spareContentNote(read.spareContent))
         request.stationFileNotes.push_back(*note);
+    request.lookUp = ui::reportTextLookup();
     const QByteArray content = ui::reportFileContent(
         *read.station, request, command.format, command.paper.value_or(ui::localePaper()));
     if (content.isEmpty())
-        return failWith(1, QStringLiteral("the report could not be laid out."));
+        return failWith(1, commandText("the report could not be laid out."));
 
     if (!command.outputFile.isEmpty()) {
         const files::StationFileSave saved = ui::saveReportFile(command.outputFile, content);
         if (saved.status != files::StationFileStatus::Ok)
             return failWith(1,
-                QStringLiteral("the report was not saved to %1: %2. Any earlier file of that "
+                commandText("the report was not saved to %1: %2. Any earlier file of that "
                                "name is unchanged.")
-                    .arg(quotedPath(command.outputFile), saved.reason));
+                    .arg(quotedPath(command.outputFile), ui::shownText(saved.reason)));
         return 0;
     }
     const auto size = static_cast<std::size_t>(content.size());
     if (std::fwrite(content.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0)
-        return failWith(1, QStringLiteral("the report could not be written to standard output."));
+        return failWith(1, commandText("the report could not be written to standard output."));
     return 0;
 }
 

@@ -10,11 +10,14 @@
 
 #include "app/commandline.h"
 #include "app/commandoutput.h"
+#include "app/commandtext.h"
 #include "files/regularfile.h"
 #include "site/files/sitefile.h"
 #include "site/sitereport.h"
+#include "ui/controls/controlstate.h"
 #include "ui/reportoutput.h"
 #include "ui/siteplan.h"
+#include "ui/translations.h"
 
 namespace app
 {
@@ -27,11 +30,11 @@ int runSiteCommand(const SiteCommand &command)
         = command.format == SiteReportFormat::Pdf || command.format == SiteReportFormat::Png;
     if (picture && !output && isatty(fileno(stdout)))
         return failWith(UsageErrorExit,
-            QStringLiteral("a PDF or PNG is not written to a terminal; name a file with -o FILE."));
+            commandText("a PDF or PNG is not written to a terminal; name a file with -o FILE."));
     // The report takes the place of the file it names; that must never be a file it reads.
     if (output && files::isSameFile(command.siteFile, command.outputFile))
         return failWith(UsageErrorExit,
-            QStringLiteral("-o %1 names the site file itself; the report would replace it. Name "
+            commandText("-o %1 names the site file itself; the report would replace it. Name "
                            "another file.")
                 .arg(quotedPath(command.outputFile)));
 
@@ -39,19 +42,20 @@ int runSiteCommand(const SiteCommand &command)
         = files::readRegularFile(command.siteFile, site::MaxSiteFileBytes);
     if (file.status != files::RegularFileStatus::Ok)
         return failWith(UsageErrorExit,
-            QStringLiteral("cannot read %1: %2.").arg(quotedPath(command.siteFile), file.reason));
+            commandText("cannot read %1: %2.")
+                .arg(quotedPath(command.siteFile), ui::shownText(file.reason)));
     const QDir siteFolder = QFileInfo(command.siteFile).absoluteDir();
     const site::SiteFileRead read = site::readSite(file.bytes, siteFolder.path());
     if (!read.site)
         return failWith(UsageErrorExit,
-            QStringLiteral("%1 is not a site file this program reads: %2.")
+            commandText("%1 is not a site file this program reads: %2.")
                 .arg(quotedPath(command.siteFile), read.error));
     for (const site::SiteAntenna &a : read.site->antennas)
         if (output && !a.stationFile.empty()
             && files::isSameFile(
                 siteFolder.filePath(QString::fromStdString(a.stationFile)), command.outputFile))
             return failWith(UsageErrorExit,
-                QStringLiteral("-o %1 names the station file of %2; the report would replace "
+                commandText("-o %1 names the station file of %2; the report would replace "
                                "it. Name another file.")
                     .arg(quotedPath(command.outputFile), QString::fromStdString(a.name)));
 
@@ -61,6 +65,7 @@ int runSiteCommand(const SiteCommand &command)
     request.madeAt = ui::reportTimeStamp().toStdString();
     request.heightM = command.heightM;
     request.standard = command.standard;
+    request.lookUp = ui::reportTextLookup();
     const site::SiteReport report = site::buildSiteReport(*read.site, request);
     QByteArray content;
     switch (command.format) {
@@ -81,20 +86,20 @@ int runSiteCommand(const SiteCommand &command)
         break;
     }
     if (content.isEmpty())
-        return failWith(1, QStringLiteral("the report could not be laid out."));
+        return failWith(1, commandText("the report could not be laid out."));
 
     if (output) {
         const files::StationFileSave saved = ui::saveReportFile(command.outputFile, content);
         if (saved.status != files::StationFileStatus::Ok)
             return failWith(1,
-                QStringLiteral("the report was not saved to %1: %2. Any earlier file of that "
+                commandText("the report was not saved to %1: %2. Any earlier file of that "
                                "name is unchanged.")
-                    .arg(quotedPath(command.outputFile), saved.reason));
+                    .arg(quotedPath(command.outputFile), ui::shownText(saved.reason)));
         return 0;
     }
     const auto size = static_cast<std::size_t>(content.size());
     if (std::fwrite(content.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0)
-        return failWith(1, QStringLiteral("the report could not be written to standard output."));
+        return failWith(1, commandText("the report could not be written to standard output."));
     return 0;
 }
 

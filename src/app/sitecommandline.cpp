@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "app/commandline.h"
+#include "app/commandtext.h"
 #include "report/distancetext.h"
 #include "report/standards.h"
 
@@ -36,31 +37,31 @@ namespace
 CommandLine readSiteCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(commandText(
         "Writes the site report of FILE.zsite: its antennas with their stations, the exposure\n"
         "quotient at each of its points, the largest quotient on or outside its boundary and\n"
         "the notes the figures rest on. Text goes to standard output unless -o names a file;\n"
         "no window is opened. Exit status 0 when written, 1 when it could not be written, 2\n"
         "for a site file that cannot be read or a wrong option."));
     const QCommandLineOption help(
-        { QStringLiteral("h"), QStringLiteral("help") }, QStringLiteral("Displays this help."));
+        { QStringLiteral("h"), QStringLiteral("help") }, commandText("Displays this help."));
     const QCommandLineOption height(QStringLiteral("height"),
-        QStringLiteral("The evaluation height above ground, in m or ft (2m, 6ft). Default: the "
+        commandText("The evaluation height above ground, in m or ft (2m, 6ft). Default: the "
                        "site's."),
         QStringLiteral("HEIGHT"));
     const QCommandLineOption standard(QStringLiteral("standard"),
-        QStringLiteral("The exposure standard: %1. Default: the site's.").arg(standardNames()),
+        commandText("The exposure standard: %1. Default: the site's.").arg(standardNames()),
         QStringLiteral("NAME"));
     const QCommandLineOption format(QStringLiteral("format"),
-        QStringLiteral("text (default), csv, html, pdf (the plan picture, then the report, on "
+        commandText("text (default), csv, html, pdf (the plan picture, then the report, on "
                        "the locale's paper) or png (the plan picture)."),
         QStringLiteral("FORMAT"), QStringLiteral("text"));
     const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
-        QStringLiteral("Write the report to FILE."), QStringLiteral("FILE"));
+        commandText("Write the report to FILE."), QStringLiteral("FILE"));
     for (const QCommandLineOption &o : { help, height, standard, format, output })
         parser.addOption(o);
     parser.addPositionalArgument(QStringLiteral("site"),
-        QStringLiteral("Write the report of the site file."), QStringLiteral("site FILE.zsite"));
+        commandText("Write the report of the site file."), QStringLiteral("site FILE.zsite"));
 
     if (!parser.parse(arguments))
         return siteUsageError(parser.errorText());
@@ -73,7 +74,7 @@ CommandLine readSiteCommand(const QStringList &arguments)
     const QStringList files = parser.positionalArguments().mid(1);
     if (files.size() != 1)
         return siteUsageError(
-            QStringLiteral("usage: %1 %2")
+            commandText("usage: %1 %2")
                 .arg(QCoreApplication::applicationName(), QString::fromLatin1(SiteUsage)));
     SiteCommand command;
     command.siteFile = files.first();
@@ -82,7 +83,7 @@ CommandLine readSiteCommand(const QStringList &arguments)
         const auto named = report::parseDistance(text.toStdString());
         if (!named)
             return siteUsageError(
-                QStringLiteral("--height: '%1' is no positive height in m or ft (2m, 6ft).")
+                commandText("--height: '%1' is no positive height in m or ft (2m, 6ft).")
                     .arg(text));
         command.heightM = named->metres();
     }
@@ -91,7 +92,7 @@ CommandLine readSiteCommand(const QStringList &arguments)
         command.standard = report::parseStandardName(name.toStdString());
         if (!command.standard)
             return siteUsageError(
-                QStringLiteral("--standard: '%1' is not one of %2.").arg(name, standardNames()));
+                commandText("--standard: '%1' is not one of %2.").arg(name, standardNames()));
     }
     const QString formatName = parser.value(format);
     if (formatName == QLatin1String("text"))
@@ -106,11 +107,11 @@ CommandLine readSiteCommand(const QStringList &arguments)
         command.format = SiteReportFormat::Png;
     else
         return siteUsageError(
-            QStringLiteral("--format: '%1' is not text, csv, html, pdf or png.").arg(formatName));
+            commandText("--format: '%1' is not text, csv, html, pdf or png.").arg(formatName));
     if (parser.isSet(output)) {
         command.outputFile = parser.value(output);
         if (command.outputFile.isEmpty())
-            return siteUsageError(QStringLiteral("-o needs the name of a file."));
+            return siteUsageError(commandText("-o needs the name of a file."));
     }
     CommandLine result;
     result.site = command;

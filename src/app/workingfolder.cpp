@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/commandtext.h"
+
 namespace app {
 
 namespace {
@@ -25,17 +27,18 @@ std::optional<QString> enterDirectory(const QString &directory)
     const QFileInfo info(directory);
     QString reason;
     if (!info.exists())
-        reason = QStringLiteral("it does not exist");
+        reason = commandText("it does not exist");
     else if (!info.isDir())
-        reason = QStringLiteral("it is not a folder");
+        reason = commandText("it is not a folder");
     else if (!info.isReadable() || !info.isExecutable())
-        reason = QStringLiteral("permission denied");
+        reason = commandText("permission denied");
     else if (!QDir::setCurrent(directory))
-        reason = QStringLiteral("it cannot be entered");
+        reason = commandText("it cannot be entered");
     if (reason.isEmpty())
         return std::nullopt;
-    return QCoreApplication::applicationName() + QStringLiteral(": cannot use ") + quoted(directory)
-           + QStringLiteral(" as the working folder: ") + reason + QStringLiteral(".\n");
+    return commandText("%1: cannot use %2 as the working folder: %3.")
+               .arg(QCoreApplication::applicationName(), quoted(directory), reason)
+           + QLatin1Char('\n');
 }
 
 QString userDataFolderPath()
@@ -49,20 +52,20 @@ std::optional<QString> enterUserDataFolder()
     const QString folder = userDataFolderPath();
     QString reason;
     if (folder.isEmpty()) {
-        reason = QStringLiteral("no data location is known for this user");
+        reason = commandText("no data location is known for this user");
     } else {
         std::error_code error;
         std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
         if (error)
             reason = QString::fromLocal8Bit(error.message());
         else if (!QFileInfo(folder).isDir())
-            reason = QStringLiteral("it is not a folder");
+            reason = commandText("it is not a folder");
         else if (!QDir::setCurrent(folder))
-            reason = QStringLiteral("it cannot be entered");
+            reason = commandText("it cannot be entered");
     }
     if (reason.isEmpty())
         return std::nullopt;
-    return QStringLiteral("The folder for your stations, %1, cannot be used: %2.\n\n"
+    return commandText("The folder for your stations, %1, cannot be used: %2.\n\n"
                           "Stations and the window placement are kept in the current folder, "
                           "%3, instead.")
         .arg(quoted(QDir::toNativeSeparators(folder)), reason,

@@ -22,7 +22,7 @@ namespace
     // The categories the columns are grouped in, in the order the tables give them.
     std::vector<std::string> categories(const StationReport &report)
     {
-        std::vector<std::string> out { "Categories" };
+        std::vector<std::string> out { translated(report.lookUp, "Categories") };
         for (const ReportTable &table : report.tables) {
             for (const ReportColumn &column : table.columns) {
                 if (!column.group.empty()
@@ -42,9 +42,9 @@ namespace
                 appendLine(out, { f.label, f.value });
         }
         if (!report.standards.empty())
-            appendLine(out, { "Standard", report.standards.front() });
+            appendLine(out, { translated(report.lookUp, "Standard"), report.standards.front() });
         appendLine(out, categories(report));
-        appendLine(out, { "Distance", report.distance });
+        appendLine(out, { translated(report.lookUp, "Distance"), report.distance });
         out += '\n';
     }
 

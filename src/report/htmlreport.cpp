@@ -149,10 +149,13 @@ namespace
             if (f.key == "assessor")
                 assessor = escapedLines(f.value);
         }
-        out += "<p style=\"margin-top: 24px\">Assessed by: " + assessor
-            + "</p>\n<p style=\"margin-top: 18px\">Signature: "
-              "________________________________&nbsp;&nbsp;&nbsp;&nbsp;"
-              "Date: ____________________</p>\n";
+        const auto said = [&](const char *english) {
+            return htmlEscaped(translated(report.lookUp, english));
+        };
+        out += "<p style=\"margin-top: 24px\">" + said("Assessed by:") + " " + assessor
+            + "</p>\n<p style=\"margin-top: 18px\">" + said("Signature:")
+            + " ________________________________&nbsp;&nbsp;&nbsp;&nbsp;" + said("Date:")
+            + " ____________________</p>\n";
     }
 
 } // namespace
@@ -179,13 +182,13 @@ std::string renderHtml(const StationReport &report, HtmlStyle style)
     std::vector<ReportField> head = report.identity;
     head.insert(head.end(), report.record.begin(), report.record.end());
     fields(out, head);
-    out += h2 + "Station</h2>\n";
+    out += h2 + htmlEscaped(translated(report.lookUp, "Station")) + "</h2>\n";
     fields(out, report.inputs);
     for (const ReportTable &t : report.tables)
         table(out, t, h2, browser);
-    list(out, h2, "Notes", report.notes);
-    list(out, h2, "Standards", report.standards);
-    out += h2 + "Disclaimer</h2>\n";
+    list(out, h2, translated(report.lookUp, "Notes"), report.notes);
+    list(out, h2, translated(report.lookUp, "Standards"), report.standards);
+    out += h2 + htmlEscaped(translated(report.lookUp, "Disclaimer")) + "</h2>\n";
     for (const std::string &paragraph : report.disclaimer)
         out += "<p>" + htmlEscaped(paragraph) + "</p>\n";
     if (paper)

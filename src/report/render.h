@@ -9,6 +9,7 @@
 
 #include "engine/numberformat.h"
 #include "report/reportmodel.h"
+#include "report/textlookup.h"
 
 namespace report
 {

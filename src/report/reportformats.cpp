@@ -9,8 +9,11 @@ std::string columnHeading(const ReportColumn &column, bool withGroup)
 {
     std::string heading = column.title;
     if (withGroup && !column.group.empty()) {
-        std::string group = column.group;
-        group[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(group[0])));
+        std::string group = column.groupAfterTitle;
+        if (group.empty()) {
+            group = column.group;
+            group[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(group[0])));
+        }
         heading += ", " + group;
     }
     if (!column.unit.empty())

@@ -5,6 +5,7 @@
 // disclaimer. Every figure is already written out as the report shows it; the renderers
 // (render.h) only lay the document out as text, CSV or HTML.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct ReportColumn {
     std::string unit; // empty for text and yes/no columns
     // A remark on the row's figures, in sentences: the text form sets it out beneath the table.
     bool remark = false;
+    // The group as a heading that must stand alone names it after the title ("Limit, general
+    // public"); empty: the group with a small first letter.
+    std::string groupAfterTitle = {};
 };
 
 struct ReportCell {
@@ -63,6 +67,8 @@ struct StationReport {
     std::vector<std::string> notes;
     std::vector<std::string> standards; // the edition of each standard the report names
     std::vector<std::string> disclaimer; // paragraphs
+    // The reader's language for the words the renderers add ("Notes"); empty: English.
+    std::function<std::string(const std::string &)> lookUp = {};
 };
 
 } // namespace report

@@ -300,7 +300,8 @@ StationReport buildStationReport(
                                            : "Varsk Zonerad " + request.programVersion },
         { "madeAt", "Made", request.madeAt },
         { "stationFile", "Station file",
-            request.stationFile.empty() ? std::string("unsaved") : request.stationFile },
+            request.stationFile.empty() ? translated(request.lookUp, "unsaved")
+                                        : request.stationFile },
     };
     report.inputs = inputFields(station, bands, request, cells);
     const std::string named = distanceText(request.distance, cells);
@@ -324,6 +325,7 @@ StationReport buildStationReport(
         report.standards.push_back("FCC 47 CFR 1.1307(b)(3)(i)(C), exemption by distance, in "
                                    "force since 3 May 2021");
     report.disclaimer = disclaimerParagraphs();
+    translateReport(report, request.lookUp);
     return report;
 }
 

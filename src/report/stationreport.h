@@ -16,6 +16,7 @@
 #include "model/stationsettings.h"
 #include "report/identity.h"
 #include "report/reportmodel.h"
+#include "report/textlookup.h"
 
 namespace report
 {
@@ -42,6 +43,8 @@ struct ReportRequest {
     // The standard to follow in place of the one the station is set to (the station itself is
     // not changed); none: the station's own.
     std::optional<core::StandardId> standard;
+    // The reader's language (textlookup.h); none: English.
+    TextLookup lookUp = {};
 };
 
 StationReport buildStationReport(

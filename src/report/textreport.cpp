@@ -288,19 +288,19 @@ std::string renderText(const StationReport &report)
     std::vector<ReportField> head = report.identity;
     head.insert(head.end(), report.record.begin(), report.record.end());
     fields(out, head);
-    heading(out, "Station", '-');
+    heading(out, translated(report.lookUp, "Station"), '-');
     fields(out, report.inputs);
     for (const ReportTable &t : report.tables)
         tableWithRemarks(out, t);
-    heading(out, "Notes", '-');
+    heading(out, translated(report.lookUp, "Notes"), '-');
     for (const std::string &note : report.notes)
         wrapped(out, note, "- ", "  ");
     out += '\n';
-    heading(out, "Standards", '-');
+    heading(out, translated(report.lookUp, "Standards"), '-');
     for (const std::string &standard : report.standards)
         wrapped(out, standard, "- ", "  ");
     out += '\n';
-    heading(out, "Disclaimer", '-');
+    heading(out, translated(report.lookUp, "Disclaimer"), '-');
     for (std::size_t i = 0; i < report.disclaimer.size(); ++i) {
         if (i > 0)
             out += '\n';

@@ -80,46 +80,65 @@ namespace
         std::vector<std::vector<std::string>> rows;
     };
 
-    std::string quotientCell(const CategoryFigure &f, core::StandardId standard)
+    // The words of the report in the reader's language; names, figures and units as they are.
+    std::string said(const SiteReport &r, const std::string &english)
     {
-        return quotientText(f.quotient) + " (" + kindText(f.binding, standard) + ")";
+        return report::translated(r.lookUp, english);
+    }
+
+    std::vector<std::string> saidAll(const SiteReport &r, std::vector<std::string> english)
+    {
+        for (std::string &text : english)
+            text = said(r, text);
+        return english;
+    }
+
+    std::string quotientCell(
+        const SiteReport &r, const CategoryFigure &f, core::StandardId standard)
+    {
+        return quotientText(f.quotient) + " (" + said(r, kindText(f.binding, standard)) + ")";
     }
 
     std::vector<Table> tablesOf(const SiteReport &r)
     {
         const core::StandardId standard
             = report::parseStandardName(r.standardName).value_or(core::StandardId::Icnirp2020);
-        Table antennas { "Antennas",
-            { "Antenna", "Station", "Frequency (MHz)", "Pattern", "Gain (dBi)", "Peak EIRP (W)",
-                "Average EIRP (W)", "x (m)", "y (m)", "Height (m)", "Azimuth (°)", "Tilt (°)",
-                "Transmitter", "Far field from (m)" },
+        Table antennas { said(r, "Antennas"),
+            saidAll(r,
+                { "Antenna", "Station", "Frequency (MHz)", "Pattern", "Gain (dBi)",
+                    "Peak EIRP (W)", "Average EIRP (W)", "x (m)", "y (m)", "Height (m)",
+                    "Azimuth (°)", "Tilt (°)", "Transmitter", "Far field from (m)" }),
             {} };
         for (const AntennaRow &a : r.antennas)
-            antennas.rows.push_back({ a.name, a.station, significant(a.frequencyMHz), a.antenna,
-                fixed(a.gainDbi, 2), significant(a.peakEirpW), significant(a.averageEirpW),
-                fixed(a.xM, 2), fixed(a.yM, 2), fixed(a.heightM, 2), fixed(a.azimuthDeg, 1),
-                fixed(a.tiltDeg, 1), a.transmitter,
-                a.counted ? fixed(a.farFieldDistanceM, 2) : std::string("not counted") });
-        Table points { "Points",
-            { "Point", "x (m)", "y (m)", "Height (m)", "Quotient, general public",
-                "Quotient, occupational", "Dominant antenna", "Within the general-public levels" },
+            antennas.rows.push_back({ a.name, a.stationEmbedded ? said(r, a.station) : a.station,
+                significant(a.frequencyMHz), said(r, a.antenna), fixed(a.gainDbi, 2),
+                significant(a.peakEirpW), significant(a.averageEirpW), fixed(a.xM, 2),
+                fixed(a.yM, 2), fixed(a.heightM, 2), fixed(a.azimuthDeg, 1), fixed(a.tiltDeg, 1),
+                a.ownTransmitter ? said(r, a.transmitter) : a.transmitter,
+                a.counted ? fixed(a.farFieldDistanceM, 2) : said(r, "not counted") });
+        Table points { said(r, "Points"),
+            saidAll(r,
+                { "Point", "x (m)", "y (m)", "Height (m)", "Quotient, general public",
+                    "Quotient, occupational", "Dominant antenna",
+                    "Within the general-public levels" }),
             {} };
         for (const PointRow &p : r.points)
             points.rows.push_back({ p.name, fixed(p.xM, 2), fixed(p.yM, 2), fixed(p.heightM, 2),
-                quotientCell(p.category[0], standard), quotientCell(p.category[1], standard),
-                p.category[0].dominant, p.category[0].quotient <= 1.0L ? "yes" : "no" });
-        Table boundary { "On or outside the boundary",
-            { "Category", "Largest quotient", "x (m)", "y (m)", "Dominant antenna" }, {} };
+                quotientCell(r, p.category[0], standard), quotientCell(r, p.category[1], standard),
+                p.category[0].dominant, said(r, p.category[0].quotient <= 1.0L ? "yes" : "no") });
+        Table boundary { said(r, "On or outside the boundary"),
+            saidAll(r, { "Category", "Largest quotient", "x (m)", "y (m)", "Dominant antenna" }),
+            {} };
         for (std::size_t c = 0; c < CategoryCount; ++c)
-            boundary.rows.push_back({ categoryName(c), quotientCell(r.boundary[c].figure, standard),
-                fixed(r.boundary[c].xM, 2), fixed(r.boundary[c].yM, 2),
-                r.boundary[c].figure.dominant });
+            boundary.rows.push_back({ said(r, categoryName(c)),
+                quotientCell(r, r.boundary[c].figure, standard), fixed(r.boundary[c].xM, 2),
+                fixed(r.boundary[c].yM, 2), r.boundary[c].figure.dominant });
         return { antennas, points, boundary };
     }
 
     std::vector<std::pair<std::string, std::string>> headOf(const SiteReport &r)
     {
-        return {
+        std::vector<std::pair<std::string, std::string>> head = {
             { "Site", r.siteName },
             { "Site file", r.siteFile },
             { "Standard", r.standardTitle + " (" + r.standardName + ")" },
@@ -138,6 +157,13 @@ namespace
                               "the boundary." },
             { "Made", r.madeAt + ", Zonerad " + r.programVersion },
         };
+        // The site's name, its file's and the standard's are names; the rest is said.
+        for (std::size_t i = 0; i < head.size(); ++i) {
+            head[i].first = said(r, head[i].first);
+            if (i >= 3 && i + 1 < head.size())
+                head[i].second = said(r, head[i].second);
+        }
+        return head;
     }
 
 } // namespace
@@ -186,14 +212,17 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
     r.patterns = site.patterns;
     r.programVersion = request.programVersion;
     r.madeAt = request.madeAt;
+    r.lookUp = request.lookUp;
     for (std::size_t i = 0; i < site.antennas.size(); ++i) {
         const SiteAntenna &a = site.antennas[i];
         const AntennaModel &m = calc.antennas()[i];
         AntennaRow row;
         row.name = a.name;
         row.station = a.stationFile.empty() ? "embedded" : a.stationFile;
+        row.stationEmbedded = a.stationFile.empty();
         row.antenna = antennaText(m);
         row.transmitter = a.transmitter.empty() ? "own" : a.transmitter;
+        row.ownTransmitter = a.transmitter.empty();
         row.pattern = m.pattern;
         row.counted = m.status == AntennaStatus::Counted;
         row.frequencyMHz = m.frequencyMHz;
@@ -249,7 +278,7 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
 std::string siteReportText(const SiteReport &r)
 {
     std::ostringstream out;
-    out << "Site report\n\n";
+    out << said(r, "Site report") << "\n\n";
     for (const auto &[label, value] : headOf(r))
         out << label << ": " << value << "\n";
     for (const Table &t : tablesOf(r)) {
@@ -260,15 +289,15 @@ std::string siteReportText(const SiteReport &r)
                 out << "    " << t.heading[i] << ": " << row[i] << "\n";
         }
     }
-    out << "\nNotes\n";
+    out << "\n" << said(r, "Notes") << "\n";
     for (const std::string &n : r.notes)
-        out << "  - " << n << "\n";
+        out << "  - " << said(r, n) << "\n";
     return out.str();
 }
 
 std::string siteReportCsv(const SiteReport &r)
 {
-    std::string out = csvRow({ "Site report" });
+    std::string out = csvRow({ said(r, "Site report") });
     for (const auto &[label, value] : headOf(r))
         out += csvRow({ label, value });
     for (const Table &t : tablesOf(r)) {
@@ -276,18 +305,21 @@ std::string siteReportCsv(const SiteReport &r)
         for (const auto &row : t.rows)
             out += csvRow(row);
     }
-    out += "\r\n" + csvRow({ "Notes" });
+    out += "\r\n" + csvRow({ said(r, "Notes") });
     for (const std::string &n : r.notes)
-        out += csvRow({ n });
+        out += csvRow({ said(r, n) });
     return out;
 }
 
 std::string siteReportHtml(const SiteReport &r)
 {
     std::ostringstream out;
-    out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Site "
-           "report: "
-        << report::htmlEscaped(r.siteName) << "</title>\n</head>\n<body>\n<h1>Site report</h1>\n<dl>\n";
+    const std::string title = report::htmlEscaped(said(r, "Site report"));
+    // The language the words are in, as the lookup gives the English tag.
+    out << "<!DOCTYPE html>\n<html lang=\"" << report::htmlEscaped(said(r, "en"))
+        << "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" << title << ": "
+        << report::htmlEscaped(r.siteName) << "</title>\n</head>\n<body>\n<h1>" << title
+        << "</h1>\n<dl>\n";
     for (const auto &[label, value] : headOf(r))
         out << "<dt>" << report::htmlEscaped(label) << "</dt><dd>" << report::htmlEscaped(value) << "</dd>\n";
     out << "</dl>\n";
@@ -304,9 +336,9 @@ std::string siteReportHtml(const SiteReport &r)
         }
         out << "</table>\n";
     }
-    out << "<h2>Notes</h2>\n<ul>\n";
+    out << "<h2>" << report::htmlEscaped(said(r, "Notes")) << "</h2>\n<ul>\n";
     for (const std::string &n : r.notes)
-        out << "<li>" << report::htmlEscaped(n) << "</li>\n";
+        out << "<li>" << report::htmlEscaped(said(r, n)) << "</li>\n";
     out << "</ul>\n</body>\n</html>\n";
     return out.str();
 }

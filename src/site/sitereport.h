@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "report/textlookup.h"
 #include "site/siteexposure.h"
 
 namespace site
@@ -25,6 +26,8 @@ struct SiteReportRequest {
     // The plan grid the boundary maximum is searched over (cells a side).
     std::size_t gridCells = 400;
     unsigned threads = 2;
+    // The reader's language for the report's words (report/textlookup.h); none: English.
+    report::TextLookup lookUp = {};
 };
 
 struct AntennaRow {
@@ -32,6 +35,8 @@ struct AntennaRow {
     std::string station; // the station file named, or "embedded"
     std::string antenna; // what the pattern takes it for: "half-wave dipole", "Yagi, E 24.2°…"
     std::string transmitter; // "own" when it has none
+    bool stationEmbedded = false;
+    bool ownTransmitter = false;
     PatternModel pattern = PatternModel::MainBeam;
     bool counted = true;
     long double frequencyMHz = 0.0L;
@@ -78,6 +83,8 @@ struct SiteReport {
     std::vector<std::string> notes;
     // Every point and the boundary within the general-public levels (quotient at most 1).
     bool compliant = true;
+    // The reader's language, in which the renderers write every word; empty: English.
+    report::TextLookup lookUp = {};
 };
 
 SiteReport buildSiteReport(Site site, const SiteReportRequest &request);

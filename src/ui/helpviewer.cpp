@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QMap>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "files/regularfile.h"
+#include "ui/controls/controlstate.h"
 
 namespace ui {
 
@@ -46,37 +49,61 @@ protected:
 // why not.
 QString missingHelpText(const QStringList &candidates, const QMap<QString, QString> &unusable)
 {
-    QString text = QStringLiteral("<h2>Help is not available</h2>"
-                                  "<p>The help file <b>%1</b> was not found. "
-                                  "It was looked for here, in this order:</p><ul>")
+    QString text = QCoreApplication::translate("Window",
+                                               "<h2>Help is not available</h2>"
+                                               "<p>The help file <b>%1</b> was not found. "
+                                               "It was looked for here, in this order:</p><ul>")
                        .arg(QString::fromLatin1(HelpFileName));
     for (const QString &path : candidates) {
         QString item = QDir::toNativeSeparators(path).toHtmlEscaped();
         if (unusable.contains(path))
-            item += QStringLiteral(" (there, but not shown: %1)")
-                        .arg(unusable.value(path).toHtmlEscaped());
+            item += QCoreApplication::translate("Window", " (there, but not shown: %1)")
+                        .arg(shownText(unusable.value(path)).toHtmlEscaped());
         text += QStringLiteral("<li>%1</li>").arg(item);
     }
-    text += QStringLiteral("</ul><p>Copy %1 into one of these folders, or start the program "
-                           "from the folder that holds it.</p>")
+    text += QCoreApplication::translate("Window",
+                                        "</ul><p>Copy %1 into one of these folders, or start the "
+                                        "program from the folder that holds it.</p>")
                 .arg(QString::fromLatin1(HelpFileName));
     return text;
 }
 
 } // namespace
 
+QStringList helpFileNames(const QLocale &locale)
+{
+    const QString english = QString::fromLatin1(HelpFileName);
+    QStringList names;
+    for (const QString &language : locale.uiLanguages()) {
+        const QLocale spoken(language);
+        if (spoken.language() == QLocale::English || spoken.language() == QLocale::C)
+            break;
+        // "ZONERAD_de_DE.html", then "ZONERAD_de.html" (the script of "de-Latn-DE" left out).
+        const QString territorial = spoken.name();
+        for (const QString &name : {territorial, territorial.section(QLatin1Char('_'), 0, 0)}) {
+            const QString file = QFileInfo(english).completeBaseName() + QLatin1Char('_') + name
+                                 + QStringLiteral(".html");
+            if (!names.contains(file))
+                names << file;
+        }
+    }
+    names << english;
+    return names;
+}
+
 QStringList helpFileCandidates(const QString &workingDirectory)
 {
-    const QString name = QString::fromLatin1(HelpFileName);
     const QString programFolder = QCoreApplication::applicationDirPath();
+    const QStringList names = helpFileNames(QLocale());
     QStringList candidates;
-    for (const QString &path :
-         {QDir(workingDirectory).filePath(name),
-          QDir(programFolder).filePath(QStringLiteral("../share/zonerad/") + name),
-          QDir(programFolder).filePath(name)}) {
-        const QString clean = QDir::cleanPath(path);
-        if (!candidates.contains(clean))
-            candidates << clean;
+    for (const QString &folder :
+         {workingDirectory, QDir(programFolder).filePath(QStringLiteral("../share/zonerad")),
+          programFolder}) {
+        for (const QString &name : names) {
+            const QString clean = QDir::cleanPath(QDir(folder).filePath(name));
+            if (!candidates.contains(clean))
+                candidates << clean;
+        }
     }
     return candidates;
 }
@@ -85,7 +112,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     : QWidget(parent, Qt::Window), m_browser(new HelpBrowser(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Zonerad Help"));
+    setWindowTitle(shownText(QStringLiteral("Zonerad Help")));
     // The help file links only within itself; nothing is fetched from outside.
     m_browser->setOpenExternalLinks(false);
     auto *layout = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFont>
 #include <QLocale>
@@ -135,7 +136,8 @@ int paintReportPages(QPainter &painter, QPagedPaintDevice &device,
         paintFoot(painter,
             QRect(area.left(), area.top() + static_cast<int>(page.height()), area.width(),
                 footHeight),
-            QStringLiteral("Varsk Zonerad station report, %1 - page %2 of %3")
+            QCoreApplication::translate(
+                "Report", "Varsk Zonerad station report, %1 - page %2 of %3")
                 .arg(madeAt)
                 .arg(i + 1)
                 .arg(pages));

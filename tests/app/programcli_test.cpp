@@ -8,6 +8,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <span>
+
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -211,6 +213,68 @@ TEST(ProgramCommandLine, ReportIdentityAndPaperAsGiven)
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(contentOf(pdf).contains(c.mediaBox));
     }
+}
+
+// A command line and the program's answer to it.
+struct Answer {
+    const char *name;
+    QStringList arguments;
+    int exitCode;
+    QString out; // standard output contains this
+    QString err; // standard error is exactly this
+};
+
+void expectAnswers(std::span<const Answer> answers, const QString &folder = QString(),
+                   const QList<std::pair<QString, QString>> &variables = {})
+{
+    for (const Answer &c : answers) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = runProgram(c.arguments, folder, variables);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(c.out)) << run.out.left(600).toStdString();
+        if (c.exitCode != 0) {
+            EXPECT_TRUE(run.out.isEmpty());
+        }
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// Under a German locale the program's messages, its help and the report are German; the
+// system's reason too. Qt's own texts (an unknown option) come from Qt's translations.
+TEST(ProgramCommandLine, GermanUnderAGermanLocale)
+{
+    QTemporaryDir temp;
+    const QString station = QStringLiteral(ZONERAD_STATION_FIXTURES "/station-hf.zrd");
+    const QString missing = temp.filePath(QStringLiteral("fehlt.zrd"));
+    const QList<std::pair<QString, QString>> german = {
+        {QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8")},
+        {QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")},
+        {QStringLiteral("LANGUAGE"), QStringLiteral("de")}};
+    const Answer cases[] = {
+        {"help", {QStringLiteral("--help")}, 0,
+         QStringLiteral("  -C, --directory <DIR>  DIR als Arbeitsordner verwenden.\n"), {}},
+        {"unknown option", {QStringLiteral("--bogus")}, 2, {},
+         QStringLiteral("zonerad: Unbekannte Option 'bogus'.\n")},
+        {"missing file", {QStringLiteral("report"), missing}, 2, {},
+         QStringLiteral("zonerad: \"%1\" kann nicht gelesen werden: Datei oder Verzeichnis "
+                        "nicht gefunden.\n")
+             .arg(missing)},
+        {"unknown format",
+         {QStringLiteral("report"), station, QStringLiteral("--format"), QStringLiteral("doc")}, 2,
+         {}, QStringLiteral("zonerad: --format: 'doc' ist nicht text, csv, html oder pdf.\n")},
+        {"report", {QStringLiteral("report"), station}, 0,
+         QStringLiteral("\n  28,000  28,000–29,700 MHz, untere Bandgrenze  "), {}},
+    };
+    expectAnswers(cases, temp.path(), german);
+    const ProgramRun text = runProgram({QStringLiteral("report"), station}, temp.path(), german);
+    EXPECT_TRUE(text.out.startsWith(QStringLiteral("Stationsbericht\n===============\n\n")));
+    EXPECT_TRUE(text.out.contains(QStringLiteral("\nStationsdatei  station-hf.zrd\n")));
+    const ProgramRun site = runProgram(
+        {QStringLiteral("site"), QStringLiteral(ZONERAD_SITE_FIXTURES "/home.zsite")},
+        temp.path(), german);
+    EXPECT_TRUE(site.out.startsWith(QStringLiteral("Standortbericht\n\nStandort: Home station\n")))
+        << site.out.left(200).toStdString();
+    EXPECT_TRUE(site.out.contains(QStringLiteral("\n    Station: eingebettet\n")));
 }
 
 TEST(ProgramCommandLine, ReportRefusesWhatItCannotUse)

@@ -2,6 +2,7 @@
 // is missing, and that the shipped file's own links all lead somewhere.
 
 #include "ui/helpviewer.h"
+#include "ui/translations.h"
 
 #include <sys/stat.h>
 
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -135,6 +137,78 @@ TEST(HelpFile, HasAContentsAnchorAndEveryLinkWithinItLeadsSomewhere)
         ++links;
     }
     EXPECT_GT(links, 0);
+}
+
+TEST(HelpViewer, MissingFileSaidInGerman)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ui::installTranslations({QStringLiteral(ZONERAD_TRANSLATIONS)});
+    QTemporaryDir working;
+    const QString pipe = working.filePath(QStringLiteral("ZONERAD_de.html"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
+    ui::HelpViewer viewer;
+    EXPECT_TRUE(viewer.showContents({pipe}).isEmpty());
+    EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Zonerad-Hilfe"));
+    const QString shown = viewer.browser()->toPlainText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Die Hilfe ist nicht verfügbar\nDie Hilfedatei "
+                                                "ZONERAD.html wurde nicht gefunden.")))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(pipe) + QStringLiteral(
+                                   " (vorhanden, aber nicht gezeigt: Keine reguläre Datei)")))
+        << shown.toStdString();
+    QLocale::setDefault(QLocale::system());
+}
+
+// The German help is a document of its own with the English one's structure: the same anchors,
+// the same links.
+TEST(HelpFile, GermanDocumentHasTheEnglishOnesAnchorsAndLinks)
+{
+    const auto targets = [](const char *path, const QRegularExpression &pattern) {
+        QFile file(QString::fromUtf8(path));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+        const QString html = QString::fromUtf8(file.readAll());
+        QStringList found;
+        for (auto it = pattern.globalMatch(html); it.hasNext();)
+            found << it.next().captured(1);
+        return found;
+    };
+    static const QRegularExpression anchor(QStringLiteral(R"re((?:name|id)="([^"]+)")re"));
+    static const QRegularExpression link(QStringLiteral(R"re(href="([^"]*)")re"));
+    for (const QRegularExpression *pattern : {&anchor, &link}) {
+        const QStringList english = targets(ZONERAD_HELP_FILE, *pattern);
+        EXPECT_FALSE(english.isEmpty());
+        EXPECT_EQ(targets(ZONERAD_GERMAN_HELP_FILE, *pattern), english);
+    }
+}
+
+// The document in the user's language is looked for first, in each folder; English looks for
+// the English one only.
+TEST(HelpFileCandidates, TheUsersLanguageFirstInEachFolder)
+{
+    const struct {
+        QLocale locale;
+        QStringList names;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany),
+         {QStringLiteral("ZONERAD_de_DE.html"), QStringLiteral("ZONERAD_de.html"),
+          QStringLiteral("ZONERAD.html")}},
+        {QLocale(QLocale::German, QLocale::Austria),
+         {QStringLiteral("ZONERAD_de_AT.html"), QStringLiteral("ZONERAD_de.html"),
+          QStringLiteral("ZONERAD.html")}},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), {QStringLiteral("ZONERAD.html")}},
+        {QLocale::c(), {QStringLiteral("ZONERAD.html")}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ui::helpFileNames(c.locale), c.names) << c.locale.name().toStdString();
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QStringList candidates = ui::helpFileCandidates(QStringLiteral("/some/where"));
+    QLocale::setDefault(QLocale::system());
+    ASSERT_EQ(candidates.size(), 9);
+    EXPECT_EQ(candidates.mid(0, 3),
+              QStringList({QStringLiteral("/some/where/ZONERAD_de_DE.html"),
+                           QStringLiteral("/some/where/ZONERAD_de.html"),
+                           QStringLiteral("/some/where/ZONERAD.html")}));
 }
 
 } // namespace

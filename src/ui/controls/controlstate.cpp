@@ -69,10 +69,10 @@ QList<ControlState *> ControlState::allIn(const QWidget *root)
 namespace {
 
 // The translation of `text` with its quoted names and its numbers as %1, %2, … (a read-out, a
-// figure or a file name in a message), else with its last word as %1 (a name at the end of a
-// caption), the same names and numbers put back as written; or `text` itself when neither
-// pattern has a translation.
-QString translatedPattern(const QString &text)
+// figure or a file name in a message), else, for the window, with its end from a blank on as %1
+// (a name at the end of a caption, blanks and all), the same names and numbers put back as
+// written; or `text` itself when neither pattern has a translation.
+QString translatedPattern(const char *context, const QString &text)
 {
     static const QRegularExpression variable(QStringLiteral("\"[^\"\\n]*\"|-?\\d+(?:[.,]\\d+)*"));
     QStringList values;
@@ -88,16 +88,26 @@ QString translatedPattern(const QString &text)
     pattern += QStringView(text).mid(from);
     QString shown = values.isEmpty() || values.size() > 9
                         ? pattern
-                        : QCoreApplication::translate("Window", pattern.toUtf8().constData());
+                        : QCoreApplication::translate(context, pattern.toUtf8().constData());
+    // Only the window's captions end in a name (a file's, a version's).
+    if (shown == pattern && qstrcmp(context, "Window") != 0)
+        return text;
     if (shown == pattern) {
-        const qsizetype space = text.lastIndexOf(QLatin1Char(' '));
-        if (space < 0 || space + 1 == text.size() || text.contains(QLatin1Char('\n')))
+        // The name may have blanks of its own ("Current file is my station"): the longest
+        // caption before a blank that has a translation.
+        if (text.contains(QLatin1Char('\n')) || text.endsWith(QLatin1Char(' ')))
             return text;
+        qsizetype space = text.lastIndexOf(QLatin1Char(' '));
+        for (;;) {
+            if (space < 0)
+                return text;
+            pattern = text.left(space + 1) + QStringLiteral("%1");
+            shown = QCoreApplication::translate(context, pattern.toUtf8().constData());
+            if (shown != pattern)
+                break;
+            space = space > 0 ? text.lastIndexOf(QLatin1Char(' '), space - 1) : -1;
+        }
         values = {text.mid(space + 1)};
-        pattern = text.left(space + 1) + QStringLiteral("%1");
-        shown = QCoreApplication::translate("Window", pattern.toUtf8().constData());
-        if (shown == pattern)
-            return text;
     }
     // One pass, so that a value holding "%2" stays as it is.
     QString result;
@@ -117,20 +127,20 @@ QString translatedPattern(const QString &text)
 
 } // namespace
 
-QString shownText(const QString &text)
+QString shownText(const QString &text, const char *context)
 {
     if (text.isEmpty())
         return text;
-    const QString whole = QCoreApplication::translate("Window", text.toUtf8().constData());
+    const QString whole = QCoreApplication::translate(context, text.toUtf8().constData());
     if (whole != text)
         return whole;
-    const QString pattern = translatedPattern(text);
+    const QString pattern = translatedPattern(context, text);
     if (pattern != text || !text.contains(QLatin1Char('\n')))
         return pattern;
     // A message of several lines, each translated on its own (a system's reason among them).
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString &line : lines)
-        line = shownText(line);
+        line = shownText(line, context);
     return lines.join(QLatin1Char('\n'));
 }
 

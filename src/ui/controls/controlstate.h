@@ -36,8 +36,9 @@ struct ShownText {
 
 // A text of the window as the user reads it: in the user's language where the window's
 // translation (context "Window") has it, else the text itself. The program works with the
-// text; only what is drawn and read out is translated.
-QString shownText(const QString &text);
+// text; only what is drawn and read out is translated. The report looks its texts up the same
+// way in a context of its own ("Report").
+QString shownText(const QString &text, const char *context = "Window");
 
 class ControlState {
 public:

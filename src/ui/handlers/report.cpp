@@ -14,6 +14,7 @@
 #include "ui/reportoutput.h"
 #include "ui/reportwindow.h"
 #include "ui/tform1.h"
+#include "ui/translations.h"
 
 namespace ui
 {
@@ -63,6 +64,7 @@ report::ReportRequest TForm1::reportRequest(report::ReportDistance distance) con
     request.identity = m_reportWindow ? m_reportWindow->identity() : loadReportIdentity();
     if (const auto note = model::spareContentNote(m_spareContent))
         request.stationFileNotes.push_back(*note);
+    request.lookUp = reportTextLookup();
     return request;
 }
 

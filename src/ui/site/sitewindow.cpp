@@ -35,6 +35,7 @@
 #include "ui/site/sitebackgrounddialog.h"
 #include "ui/siteplan.h"
 #include "ui/tform1.h"
+#include "ui/translations.h"
 
 namespace ui
 {
@@ -896,6 +897,7 @@ void SiteWindow::refresh()
     request.siteFile = QFileInfo(m_filePath).fileName().toStdString();
     request.programVersion = QCoreApplication::applicationVersion().toStdString();
     request.madeAt = reportTimeStamp().toStdString();
+    request.lookUp = reportTextLookup();
     // While a drag goes on the report's own grid, searched for the boundary maximum only (the
     // plan shades the view's grid), is coarser; the drag's end makes it whole again.
     if (m_dragging)
