@@ -269,10 +269,12 @@ namespace
         const QJsonValue format = o.value(QLatin1String("format"));
         if (format.isUndefined())
             refuse(QStringLiteral("format"),
-                QStringLiteral("is missing; a site file says \"%1\"").arg(SiteFormatName));
+                QStringLiteral("is missing; a site file says \"%1\"")
+                    .arg(QLatin1String(SiteFormatName)));
         if (format.toString() != QLatin1String(SiteFormatName))
             refuse(QStringLiteral("format"),
-                QStringLiteral("%1 is not \"%2\"").arg(described(format), SiteFormatName));
+                QStringLiteral("%1 is not \"%2\"")
+                    .arg(described(format), QLatin1String(SiteFormatName)));
         const QJsonValue version = o.value(QLatin1String("version"));
         if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble())
             || version.toDouble() < 1.0)
