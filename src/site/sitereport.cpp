@@ -59,7 +59,7 @@ namespace
     {
         std::string out;
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (i)
+            if (i > 0)
                 out.push_back(',');
             out.append(report::csvField(fields[i]));
         }
