@@ -8,6 +8,8 @@
 #   FOLDER     relative to the top (default: the folders kept clean, below)
 set -euo pipefail
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$source_dir/tools/dependencies.sh"
+install_missing_packages "${zonerad_check_packages[@]}"
 build_dir="$source_dir/build"
 jobs="$(nproc)"
 while getopts "p:j:" option; do

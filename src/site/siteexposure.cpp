@@ -681,8 +681,10 @@ BoundaryMaximum SiteCalculation::boundaryMaximum(
             = std::clamp<std::size_t>(static_cast<std::size_t>(length / 0.25), 64, 20000);
         for (std::size_t s = 0; s < samples; ++s) {
             const double t = static_cast<double>(s) / static_cast<double>(samples);
-            const double x = static_cast<double>(a.xM + (b.xM - a.xM) * t);
-            const double y = static_cast<double>(a.yM + (b.yM - a.yM) * t);
+            const double x
+                = static_cast<double>(a.xM + (b.xM - a.xM) * static_cast<long double>(t));
+            const double y
+                = static_cast<double>(a.yM + (b.yM - a.yM) * static_cast<long double>(t));
             e.at(x, y, static_cast<double>(heightM), q, scratch);
             consider(std::max({ q[c][0], q[c][1], q[c][2] }), x, y);
         }
@@ -695,14 +697,16 @@ BoundaryMaximum SiteCalculation::boundaryMaximum(
             const double x = r.x0M + (static_cast<double>(column) + 0.5) * dx;
             const double y = r.y0M + (static_cast<double>(row) + 0.5) * dy;
             const double value = grid.quotient[c][row * r.columns + column];
-            if (value > best && !insideBoundary(m_boundary, x, y))
+            if (value > best
+                && !insideBoundary(
+                    m_boundary, static_cast<long double>(x), static_cast<long double>(y)))
                 consider(value, x, y);
         }
     BoundaryMaximum out;
     if (best < 0.0)
         return out;
-    out.xM = bestX;
-    out.yM = bestY;
+    out.xM = static_cast<long double>(bestX);
+    out.yM = static_cast<long double>(bestY);
     const CategoryExposure there = exposureAt({ out.xM, out.yM, heightM }).category[c];
     out.quotient = there.quotients.largest();
     out.dominantAntenna = there.dominantAntenna;

@@ -66,7 +66,7 @@ namespace
         if (sign == Sign::NotNegative && value < 0.0)
             refuse(member,
                 number(value) + QStringLiteral(" is negative; it is a height above ground"));
-        return value;
+        return static_cast<long double>(value);
     }
 
     long double optionalNumber(const QJsonObject &o, const char *key, const QString &member,
