@@ -8,13 +8,14 @@
 #  - QT_NO_CONTEXTLESS_CONNECT: a connect to a lambda names the object it lives with. Qt knows
 #    it from 6.7 on; Debian 12's Qt 6.4 ignores it, so it only guards later builds.
 #
-# Targets whose source folder lies under one of ZONERAD_LAX_FOLDERS keep the project's base
-# settings only; emptying the list makes the settings apply everywhere.
-
-set(ZONERAD_LAX_FOLDERS
-    src/ui src/engine tools/scenario bench tests/ui tests/ui_controls tests/random
-    tests/engine tests/calculation
-    CACHE STRING "Source folders (relative to the top) whose targets skip the strict settings")
+# Targets whose source folder lies under one of ZONERAD_LAX_FOLDERS (relative to the top) keep
+# the project's base settings only; an empty list makes the settings apply everywhere. A build
+# may name its own list: -DZONERAD_LAX_FOLDERS= (none) or -DZONERAD_LAX_FOLDERS="src/ui;bench".
+if(NOT DEFINED ZONERAD_LAX_FOLDERS)
+    set(ZONERAD_LAX_FOLDERS
+        src/ui src/engine tools/scenario bench tests/ui tests/ui_controls tests/random
+        tests/engine tests/calculation)
+endif()
 
 set(zonerad_strict_definitions
     QT_NO_CAST_FROM_ASCII
