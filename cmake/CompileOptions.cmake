@@ -1,6 +1,8 @@
 # The stricter compile settings, kept in one place and applied per target by folder:
 #  - standard C++ without GNU extensions (-std=c++20, not -std=gnu++20);
-#  - -Wdouble-promotion: a float silently widened to double is a precision slip in numeric code;
+#  - -Wdouble-promotion: a float silently widened to double is a precision slip in numeric code
+#    (clang also counts double widened to long double: the site's double grids meet the
+#    calculation's long double there, and say so with a cast);
 #  - QT_NO_CAST_FROM_ASCII: every const char * that becomes a QString says which encoding it is
 #    in (QStringLiteral, QLatin1String, QString::fromUtf8);
 #  - QT_DISABLE_DEPRECATED_UP_TO (and QT_DISABLE_DEPRECATED_BEFORE, the name Qt 6.4 reads; 6.5
