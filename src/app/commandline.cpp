@@ -79,7 +79,7 @@ struct ReportOptions {
             .arg(QString::fromStdString(report::standardNameList())),
         QStringLiteral("NAME")
     };
-    // One an entry of IdentityOptions.
+    // One for each entry of IdentityOptions.
     std::vector<QCommandLineOption> identity = identityOptions();
 
     static std::vector<QCommandLineOption> identityOptions()
