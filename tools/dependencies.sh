@@ -19,6 +19,9 @@ zonerad_test_packages=(
     dpkg-dev file lintian
 )
 
+# Only for the format and static checks (tools/format-check.sh, tools/tidy-check.sh).
+zonerad_check_packages=(clang-format-14 clang-tidy-14)
+
 # How run.sh configures the build: the program and its help file, nothing else.
 zonerad_program_cmake_options=(-DBUILD_TESTING=OFF -DZONERAD_BUILD_BENCHMARKS=OFF)
 

@@ -53,6 +53,103 @@ constexpr IdentityOption IdentityOptions[] = {
     {"notes", "Free notes.", &report::StationIdentity::notes},
 };
 
+// The report command's options, in the order its help lists them.
+struct ReportOptions {
+    QCommandLineOption help { { QStringLiteral("h"), QStringLiteral("help") },
+                              commandText("Displays this help.") };
+    QCommandLineOption distance {
+        QStringLiteral("distance"),
+        commandText("The distance from the antenna, in m or ft (3m, 10ft). Default: 3m."),
+        QStringLiteral("DISTANCE"), QStringLiteral("3m")
+    };
+    QCommandLineOption format { QStringLiteral("format"),
+                                commandText("text (default), csv, html or pdf."),
+                                QStringLiteral("FORMAT"), QStringLiteral("text") };
+    QCommandLineOption output { { QStringLiteral("o"), QStringLiteral("output") },
+                                commandText("Write the report to FILE."),
+                                QStringLiteral("FILE") };
+    QCommandLineOption paper {
+        QStringLiteral("paper"),
+        commandText("The paper of a PDF: a4 or letter. Default: the locale's (letter in the "
+                       "US and Canada, a4 elsewhere)."),
+        QStringLiteral("PAPER")
+    };
+    QCommandLineOption standard {
+        QStringLiteral("standard"),
+        commandText("Evaluate the station under another standard, without changing the file: "
+                       "%1. Default: the standard the station is set to.")
+            .arg(QString::fromStdString(report::standardNameList())),
+        QStringLiteral("NAME")
+    };
+    // One for each entry of IdentityOptions.
+    std::vector<QCommandLineOption> identity = identityOptions();
+
+    static std::vector<QCommandLineOption> identityOptions()
+    {
+        std::vector<QCommandLineOption> options;
+        for (const IdentityOption &o : IdentityOptions)
+            options.emplace_back(QString::fromLatin1(o.name), commandText(o.description),
+                                 QStringLiteral("TEXT"));
+        return options;
+    }
+
+    void addTo(QCommandLineParser &parser) const
+    {
+        for (const QCommandLineOption *o : {&help, &distance, &format, &output, &paper, &standard})
+            parser.addOption(*o);
+        for (const QCommandLineOption &o : identity)
+            parser.addOption(o);
+    }
+};
+
+// The report of `station` as the parsed options ask for it; a usage error for a wrong value.
+CommandLine reportCommandOf(const QCommandLineParser &parser, const ReportOptions &options,
+                            const QString &station)
+{
+    ReportCommand command;
+    command.stationFile = station;
+    const QString distanceText = parser.value(options.distance);
+    const std::optional<report::ReportDistance> named =
+        report::parseDistance(distanceText.toStdString());
+    if (!named)
+        return usageError(commandText("--distance: '%1' is no positive distance in m or ft "
+                                         "(3m, 10ft).")
+                              .arg(distanceText));
+    command.distance = *named;
+    const QString formatName = parser.value(options.format);
+    const std::optional<report::ReportFormat> chosen =
+        report::parseReportFormat(formatName.toStdString());
+    if (!chosen)
+        return usageError(
+            commandText("--format: '%1' is not text, csv, html or pdf.").arg(formatName));
+    command.format = *chosen;
+    if (parser.isSet(options.paper)) {
+        const QString paperName = parser.value(options.paper);
+        command.paper = report::parsePaperSize(paperName.toStdString());
+        if (!command.paper)
+            return usageError(
+                commandText("--paper: '%1' is not a4 or letter.").arg(paperName));
+    }
+    if (parser.isSet(options.standard)) {
+        const QString name = parser.value(options.standard);
+        command.standard = report::parseStandardName(name.toStdString());
+        if (!command.standard)
+            return usageError(commandText("--standard: '%1' is not one of %2.")
+                                  .arg(name, QString::fromStdString(report::standardNameList())));
+    }
+    for (std::size_t i = 0; i < options.identity.size(); ++i)
+        command.identity.*IdentityOptions[i].text =
+            parser.value(options.identity[i]).toStdString();
+    if (parser.isSet(options.output)) {
+        command.outputFile = parser.value(options.output);
+        if (command.outputFile.isEmpty())
+            return usageError(commandText("-o needs the name of a file."));
+    }
+    CommandLine result;
+    result.report = command;
+    return result;
+}
+
 // `zonerad report …`, the program's name first.
 CommandLine readReportCommand(const QStringList &arguments)
 {
@@ -61,48 +158,15 @@ CommandLine readReportCommand(const QStringList &arguments)
         "Writes the station report of STATION.zrd: every band of its range, both exposure\n"
         "categories, the exposure at the distance named and, under FCC, the exemption test.\n"
         "Text goes to standard output unless -o names a file; no window is opened."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  commandText("Displays this help."));
-    const QCommandLineOption distance(
-        QStringLiteral("distance"),
-        commandText("The distance from the antenna, in m or ft (3m, 10ft). Default: 3m."),
-        QStringLiteral("DISTANCE"), QStringLiteral("3m"));
-    const QCommandLineOption format(QStringLiteral("format"),
-                                    commandText("text (default), csv, html or pdf."),
-                                    QStringLiteral("FORMAT"), QStringLiteral("text"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    commandText("Write the report to FILE."),
-                                    QStringLiteral("FILE"));
-    const QCommandLineOption paper(
-        QStringLiteral("paper"),
-        commandText("The paper of a PDF: a4 or letter. Default: the locale's (letter in the "
-                       "US and Canada, a4 elsewhere)."),
-        QStringLiteral("PAPER"));
-    parser.addOption(help);
-    parser.addOption(distance);
-    parser.addOption(format);
-    parser.addOption(output);
-    parser.addOption(paper);
-    const QCommandLineOption standard(
-        QStringLiteral("standard"),
-        commandText("Evaluate the station under another standard, without changing the file: "
-                       "%1. Default: the standard the station is set to.")
-            .arg(QString::fromStdString(report::standardNameList())),
-        QStringLiteral("NAME"));
-    parser.addOption(standard);
-    std::vector<QCommandLineOption> identityOptions;
-    for (const IdentityOption &o : IdentityOptions) {
-        identityOptions.emplace_back(QString::fromLatin1(o.name),
-                                     commandText(o.description), QStringLiteral("TEXT"));
-        parser.addOption(identityOptions.back());
-    }
+    const ReportOptions options;
+    options.addTo(parser);
     parser.addPositionalArgument(QStringLiteral("report"),
                                  commandText("Write the report of the station data file."),
                                  QStringLiteral("report STATION.zrd"));
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    if (parser.isSet(help)) {
+    if (parser.isSet(options.help)) {
         CommandLine result;
         result.exitCode = 0;
         result.message = parser.helpText();
@@ -114,48 +178,22 @@ CommandLine readReportCommand(const QStringList &arguments)
         return usageError(commandText("usage: %1 %2")
                               .arg(QCoreApplication::applicationName(),
                                    QString::fromLatin1(ReportUsage)));
+    return reportCommandOf(parser, options, stations.first());
+}
 
-    ReportCommand command;
-    command.stationFile = stations.first();
-    const QString distanceText = parser.value(distance);
-    const std::optional<report::ReportDistance> named =
-        report::parseDistance(distanceText.toStdString());
-    if (!named)
-        return usageError(commandText("--distance: '%1' is no positive distance in m or ft "
-                                         "(3m, 10ft).")
-                              .arg(distanceText));
-    command.distance = *named;
-    const QString formatName = parser.value(format);
-    const std::optional<report::ReportFormat> chosen =
-        report::parseReportFormat(formatName.toStdString());
-    if (!chosen)
-        return usageError(
-            commandText("--format: '%1' is not text, csv, html or pdf.").arg(formatName));
-    command.format = *chosen;
-    if (parser.isSet(paper)) {
-        const QString paperName = parser.value(paper);
-        command.paper = report::parsePaperSize(paperName.toStdString());
-        if (!command.paper)
-            return usageError(
-                commandText("--paper: '%1' is not a4 or letter.").arg(paperName));
+// Qt's own options (QtOptionsWithValue, QtFlags), left out of the help.
+void addQtOptions(QCommandLineParser &parser)
+{
+    for (const char *name : QtOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
-    if (parser.isSet(standard)) {
-        const QString name = parser.value(standard);
-        command.standard = report::parseStandardName(name.toStdString());
-        if (!command.standard)
-            return usageError(commandText("--standard: '%1' is not one of %2.")
-                                  .arg(name, QString::fromStdString(report::standardNameList())));
+    for (const char *name : QtFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
-    for (std::size_t i = 0; i < identityOptions.size(); ++i)
-        command.identity.*IdentityOptions[i].text = parser.value(identityOptions[i]).toStdString();
-    if (parser.isSet(output)) {
-        command.outputFile = parser.value(output);
-        if (command.outputFile.isEmpty())
-            return usageError(commandText("-o needs the name of a file."));
-    }
-    CommandLine result;
-    result.report = command;
-    return result;
 }
 
 } // namespace
@@ -202,16 +240,7 @@ CommandLine readCommandLine(const QStringList &arguments)
                        "program this way."));
     parser.addOption(directory);
     parser.addOption(userData);
-    for (const char *name : QtOptionsWithValue) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    for (const char *name : QtFlags) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
+    addQtOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"),
         commandText("A station file (.zrd) to open in the window, or a site file (.zsite) "
                        "to open in the site window."),

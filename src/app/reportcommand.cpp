@@ -25,7 +25,7 @@ int runReportCommand(const ReportCommand &command)
 {
     // A PDF is no text for a terminal.
     if (command.format == report::ReportFormat::Pdf && command.outputFile.isEmpty()
-        && isatty(fileno(stdout)))
+        && isatty(fileno(stdout)) != 0)
         return failWith(UsageErrorExit,
             commandText("a PDF is not written to a terminal; name a "
                            "file with -o FILE."));

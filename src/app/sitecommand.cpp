@@ -28,7 +28,7 @@ int runSiteCommand(const SiteCommand &command)
     // A picture is no text for a terminal.
     const bool picture
         = command.format == SiteReportFormat::Pdf || command.format == SiteReportFormat::Png;
-    if (picture && !output && isatty(fileno(stdout)))
+    if (picture && !output && isatty(fileno(stdout)) != 0)
         return failWith(UsageErrorExit,
             commandText("a PDF or PNG is not written to a terminal; name a file with -o FILE."));
     // The report takes the place of the file it names; that must never be a file it reads.

@@ -4,6 +4,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <optional>
+#include <utility>
+
 #include "app/commandline.h"
 #include "app/commandtext.h"
 #include "report/distancetext.h"
@@ -30,6 +33,22 @@ namespace
     QString standardNames()
     {
         return QString::fromStdString(report::standardNameList());
+    }
+
+    std::optional<SiteReportFormat> siteReportFormat(const QString &name)
+    {
+        constexpr std::pair<const char *, SiteReportFormat> formats[] = {
+            { "text", SiteReportFormat::Text },
+            { "csv", SiteReportFormat::Csv },
+            { "html", SiteReportFormat::Html },
+            { "pdf", SiteReportFormat::Pdf },
+            { "png", SiteReportFormat::Png },
+        };
+        for (const auto &[formatName, format] : formats) {
+            if (name == QLatin1String(formatName))
+                return format;
+        }
+        return std::nullopt;
     }
 
 } // namespace
@@ -95,19 +114,11 @@ CommandLine readSiteCommand(const QStringList &arguments)
                 commandText("--standard: '%1' is not one of %2.").arg(name, standardNames()));
     }
     const QString formatName = parser.value(format);
-    if (formatName == QLatin1String("text"))
-        command.format = SiteReportFormat::Text;
-    else if (formatName == QLatin1String("csv"))
-        command.format = SiteReportFormat::Csv;
-    else if (formatName == QLatin1String("html"))
-        command.format = SiteReportFormat::Html;
-    else if (formatName == QLatin1String("pdf"))
-        command.format = SiteReportFormat::Pdf;
-    else if (formatName == QLatin1String("png"))
-        command.format = SiteReportFormat::Png;
-    else
+    const std::optional<SiteReportFormat> chosen = siteReportFormat(formatName);
+    if (!chosen)
         return siteUsageError(
             commandText("--format: '%1' is not text, csv, html, pdf or png.").arg(formatName));
+    command.format = *chosen;
     if (parser.isSet(output)) {
         command.outputFile = parser.value(output);
         if (command.outputFile.isEmpty())

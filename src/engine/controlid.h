@@ -310,9 +310,4 @@ constexpr std::string_view controlName(Control c)
     return ControlNames[static_cast<std::size_t>(c)];
 }
 
-constexpr ControlKind controlKind(Control c)
-{
-    return ControlKinds[static_cast<std::size_t>(c)];
-}
-
 } // namespace engine

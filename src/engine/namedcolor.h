@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -76,15 +75,6 @@ constexpr std::string_view colorName(NamedColor c)
 constexpr std::uint32_t colorRgb(NamedColor c)
 {
     return NamedColors[static_cast<std::size_t>(c)].rgb;
-}
-
-constexpr std::optional<NamedColor> colorByName(std::string_view name)
-{
-    for (std::size_t i = 0; i < NamedColorCount; ++i) {
-        if (NamedColors[i].name == name)
-            return static_cast<NamedColor>(i);
-    }
-    return std::nullopt;
 }
 
 } // namespace engine

@@ -18,7 +18,7 @@ inline constexpr char DefaultStationFileName[] = "Default.zrd";
 
 // A station file is one 336-byte record, or a few; anything this large is no station file, and
 // refusing it keeps a wrongly chosen file (or a device that never ends) out of memory.
-inline constexpr qint64 MaxStationFileBytes = 16 * 1024 * 1024;
+inline constexpr qint64 MaxStationFileBytes = qint64 { 16 } * 1024 * 1024;
 
 enum class StationFileStatus {
     // Read or saved in full.

@@ -23,10 +23,10 @@ inline constexpr char ProgramFileName[] = "zonerad";
 
 // The block sits in the program's read-only data, a few megabytes into the
 // file at most even in a debug build; nothing beyond this is searched.
-inline constexpr qint64 MaxVersionSearchBytes = 64 * 1024 * 1024;
+inline constexpr qint64 MaxVersionSearchBytes = qint64 { 64 } * 1024 * 1024;
 // The file is searched in pieces of this size, so that memory stays small
 // whatever its length.
-inline constexpr qint64 VersionSearchPieceBytes = 256 * 1024;
+inline constexpr qint64 VersionSearchPieceBytes = qint64 { 256 } * 1024;
 
 // The file whose version and date the window shows: ProgramFileName in the
 // working folder when it is a regular file there (a copy the user keeps next

@@ -17,7 +17,7 @@ int readKey(const QSettings &ini, const char *key, int fallback)
 
 // Four keys in a section take a few dozen bytes; far more than that is no
 // placement file of ours.
-constexpr qint64 MaxPlacementFileBytes = 64 * 1024;
+constexpr qint64 MaxPlacementFileBytes = qint64 { 64 } * 1024;
 
 } // namespace
 

@@ -41,7 +41,7 @@ std::uint64_t nanSignificand(long double value)
     const std::uint64_t bits =
         payload > 0.0L ? static_cast<std::uint64_t>(payload) & kPayloadMask : 0;
     // A signalling NaN needs a nonzero payload, or it would read back as an infinity.
-    if (issignaling(value) && bits != 0)
+    if (issignaling(value) != 0 && bits != 0)
         return kIntegerBit | bits;
     return kIntegerBit | kQuietBit | bits;
 #else

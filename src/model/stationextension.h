@@ -79,9 +79,9 @@ StationExtension stationExtension(const StationSettings &settings);
 StationExtension settledStationExtension(
     StationExtension extension, const StationSettings &settings);
 
-// Copies the settled block's settings into `settings`, all but the edition of the standard,
-// which the load settles together with the standard flags (loadedStandardEdition).
-void applyStationExtension(StationSettings &settings, const StationExtension &extension);
+// Copies the settled block's settings into `s`, all but the edition of the standard, which the
+// load settles together with the standard flags (loadedStandardEdition).
+void applyStationExtension(StationSettings &s, const StationExtension &block);
 
 // The edition of the standard a load settles the standard choice with, before the choices are
 // settled: the block's, or for a record without one the four standards as they have always

@@ -33,7 +33,9 @@ void settleLoadedChoices(StationSettings &s)
             chosen = standard;
     }
     for (bool *standard : standards)
-        *standard = standard == chosen;
+        *standard = false;
+    if (chosen != nullptr)
+        *chosen = true;
     // An edition is kept only with the standard it belongs to.
     const auto edition = static_cast<StandardEdition>(s.StandardEdition);
     const bool fits = (chosen == nullptr && safetyCode6)

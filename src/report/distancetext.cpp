@@ -13,9 +13,9 @@ namespace
 
     std::string_view trimmed(std::string_view text)
     {
-        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())) != 0)
             text.remove_prefix(1);
-        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0)
             text.remove_suffix(1);
         return text;
     }
@@ -42,7 +42,7 @@ std::optional<ReportDistance> parseDistance(std::string_view text)
         const char c = text[numberEnd];
         if (c == '.' || c == ',')
             ++separators;
-        else if (!std::isdigit(static_cast<unsigned char>(c)))
+        else if (std::isdigit(static_cast<unsigned char>(c)) == 0)
             break;
         ++numberEnd;
     }

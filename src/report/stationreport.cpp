@@ -313,6 +313,7 @@ StationReport buildStationReport(
         cells);
     if (!bands.bands.empty() && bands.bands.front().inUse) {
         std::vector<StandardFigures> under;
+        under.reserve(StandardNames.size());
         for (const StandardName &s : StandardNames)
             under.push_back({ s.id, inUseUnder(bands, followed, s.id, distanceM) });
         report.tables.push_back(byStandardTable(bands, under, cells));

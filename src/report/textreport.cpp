@@ -130,6 +130,7 @@ namespace
         const ReportTable &t, const ColumnLayout &layout, const std::vector<std::size_t> &block)
     {
         std::vector<std::size_t> widths;
+        widths.reserve(block.size());
         for (std::size_t c : block)
             widths.push_back(layout.widths[c]);
         for (std::size_t first = 0; first < block.size();) {

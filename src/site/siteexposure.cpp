@@ -242,6 +242,20 @@ namespace
         return s;
     }
 
+    // Where antenna a adds more to a kind than any before it (`best`, one a kind), it becomes
+    // that kind's dominant antenna.
+    template <class T>
+    void noteDominant(const std::array<T, QuotientKindCount> &q, std::size_t a, T *best,
+        std::array<std::size_t, QuotientKindCount> &dominant)
+    {
+        for (std::size_t k = 0; k < QuotientKindCount; ++k) {
+            if (q[k] > best[k]) {
+                best[k] = q[k];
+                dominant[k] = a;
+            }
+        }
+    }
+
     template <class T> struct Evaluator {
         std::vector<Source<T>> sources;
         std::size_t groups = 0;
@@ -266,11 +280,9 @@ namespace
                     for (std::size_t k = 0; k < QuotientKindCount; ++k) {
                         T &slot = groupMax[s.group * width + c * QuotientKindCount + k];
                         slot = std::max(slot, q[k]);
-                        if (dominant && q[k] > best[c * QuotientKindCount + k]) {
-                            best[c * QuotientKindCount + k] = q[k];
-                            (*dominant)[c][k] = a;
-                        }
                     }
+                    if (dominant)
+                        noteDominant(q, a, &best[c * QuotientKindCount], (*dominant)[c]);
                 }
             }
             for (std::size_t c = 0; c < CategoryCount; ++c)
@@ -294,14 +306,15 @@ namespace
         return e;
     }
 
-    // The largest quotient over the kinds at every cell, row by row, the rows shared out among
-    // the threads; `positionOf(column, row)` gives the cell's centre (x, y, height).
-    template <class PositionOf>
-    void fillGrid(const Evaluator<double> &e, std::size_t columns, std::size_t rows,
-        unsigned threadCount, PositionOf positionOf,
-        std::array<std::vector<double>, CategoryCount> &quotient,
-        std::array<double, CategoryCount> &maximum)
+    // The largest quotient over the kinds at every cell of the grid (its request's columns and
+    // rows), row by row, the rows shared out among the request's threads; `positionOf(column,
+    // row)` gives the cell's centre (x, y, height).
+    template <class Grid, class PositionOf>
+    void fillGrid(const Evaluator<double> &e, Grid &grid, PositionOf positionOf)
     {
+        const std::size_t columns = grid.request.columns;
+        const std::size_t rows = grid.request.rows;
+        auto &quotient = grid.quotient;
         const std::size_t cells = columns * rows;
         for (auto &q : quotient)
             q.assign(cells, 0.0);
@@ -319,7 +332,7 @@ namespace
                             = std::max({ q[c][0], q[c][1], q[c][2] });
                 }
         };
-        const std::size_t threads = std::clamp<std::size_t>(threadCount, 1, rows);
+        const std::size_t threads = std::clamp<std::size_t>(grid.request.threads, 1, rows);
         if (threads == 1)
             work(0, rows);
         else {
@@ -330,7 +343,7 @@ namespace
                 w.join();
         }
         for (std::size_t c = 0; c < CategoryCount; ++c)
-            maximum[c] = *std::max_element(quotient[c].begin(), quotient[c].end());
+            grid.maximum[c] = *std::max_element(quotient[c].begin(), quotient[c].end());
     }
 
     // The power a check compares over the peak envelope power. The window keeps the product of
@@ -380,37 +393,11 @@ namespace
         return text;
     }
 
-    // The antenna as the calculation takes it: the station run as the window runs it.
-    AntennaModel antennaModel(
-        const SiteAntenna &a, core::StandardId standard, bool &briefNotEvaluated)
+    // The pattern of the antenna's family. The family whose figures a run gives is the last
+    // branch that ran: parabolic, low-gain, Yagi.
+    void setPattern(
+        AntennaModel &m, const engine::StationInput &in, const engine::StationFigures &f)
     {
-        AntennaModel m;
-        m.name = a.name;
-        m.xM = a.xM;
-        m.yM = a.yM;
-        m.zM = a.heightM;
-        m.azimuthDeg = a.azimuthDeg;
-        m.tiltDeg = a.tiltDeg;
-        m.frontToBackDb = a.frontToBackDb;
-        const engine::StationInput in = report::reportInput(a.station);
-        const engine::StationResult r
-            = engine::calculateStation(in, engine::stationFigures(a.station));
-        if (r.status != engine::StationStatus::Calculated || !std::isfinite(in.frequencyMHz)) {
-            m.status = AntennaStatus::NotCalculated;
-            return m;
-        }
-        const engine::StationFigures &f = r.figures;
-        m.frequencyMHz = in.frequencyMHz;
-        m.wavelengthM = f.wavelengthM;
-        m.gainDbi = f.antennaGainDbi;
-        m.gainLinear = f.antennaGainLinear;
-        m.powerAtFeedW = f.power.powerAtFeedW;
-        m.overallTransmissionFactor = in.overallTransmissionFactor;
-        m.farFieldBoundaryM = f.farFieldBoundaryM;
-        m.farFieldDistanceM
-            = std::max(f.wavelengthM / (2.0L * Pi<long double>), f.farFieldBoundaryM);
-        // The family whose figures a run gives is the last branch that ran: parabolic, low-gain,
-        // Yagi.
         if (in.family.yagi) {
             m.pattern = PatternModel::GaussianLobe;
             m.eBeamwidthDeg = f.yagi.eBeamwidthDeg;
@@ -445,6 +432,38 @@ namespace
             m.boundaryDensityWm2 = f.farFieldDensityWm2;
             m.diameterOverWavelength = in.dishDiameterCm / 100.0L / f.wavelengthM;
         }
+    }
+
+    // The antenna as the calculation takes it: the station run as the window runs it.
+    AntennaModel antennaModel(
+        const SiteAntenna &a, core::StandardId standard, bool &briefNotEvaluated)
+    {
+        AntennaModel m;
+        m.name = a.name;
+        m.xM = a.xM;
+        m.yM = a.yM;
+        m.zM = a.heightM;
+        m.azimuthDeg = a.azimuthDeg;
+        m.tiltDeg = a.tiltDeg;
+        m.frontToBackDb = a.frontToBackDb;
+        const engine::StationInput in = report::reportInput(a.station);
+        const engine::StationResult r
+            = engine::calculateStation(in, engine::stationFigures(a.station));
+        if (r.status != engine::StationStatus::Calculated || !std::isfinite(in.frequencyMHz)) {
+            m.status = AntennaStatus::NotCalculated;
+            return m;
+        }
+        const engine::StationFigures &f = r.figures;
+        m.frequencyMHz = in.frequencyMHz;
+        m.wavelengthM = f.wavelengthM;
+        m.gainDbi = f.antennaGainDbi;
+        m.gainLinear = f.antennaGainLinear;
+        m.powerAtFeedW = f.power.powerAtFeedW;
+        m.overallTransmissionFactor = in.overallTransmissionFactor;
+        m.farFieldBoundaryM = f.farFieldBoundaryM;
+        m.farFieldDistanceM
+            = std::max(f.wavelengthM / (2.0L * Pi<long double>), f.farFieldBoundaryM);
+        setPattern(m, in, f);
 
         bool any = false;
         for (const core::Category c :
@@ -613,14 +632,11 @@ PlanGrid SiteCalculation::planGrid(const PlanGridRequest &request) const
     grid.request = request;
     const double dx = (request.x1M - request.x0M) / static_cast<double>(request.columns);
     const double dy = (request.y1M - request.y0M) / static_cast<double>(request.rows);
-    fillGrid(
-        evaluator<double>(m_antennas, m_groupCount, true), request.columns, request.rows,
-        request.threads,
+    fillGrid(evaluator<double>(m_antennas, m_groupCount, true), grid,
         [&](std::size_t column, std::size_t row) {
             return std::array<double, 3> { request.x0M + (static_cast<double>(column) + 0.5) * dx,
                 request.y0M + (static_cast<double>(row) + 0.5) * dy, request.heightM };
-        },
-        grid.quotient, grid.maximum);
+        });
     return grid;
 }
 
@@ -630,16 +646,13 @@ SectionGrid SiteCalculation::sectionGrid(const SectionRequest &request) const
     grid.request = request;
     const double along = 1.0 / static_cast<double>(request.columns);
     const double dz = (request.topM - request.bottomM) / static_cast<double>(request.rows);
-    fillGrid(
-        evaluator<double>(m_antennas, m_groupCount, true), request.columns, request.rows,
-        request.threads,
+    fillGrid(evaluator<double>(m_antennas, m_groupCount, true), grid,
         [&](std::size_t column, std::size_t row) {
             const double t = (static_cast<double>(column) + 0.5) * along;
             return std::array<double, 3> { request.xFromM + (request.xToM - request.xFromM) * t,
                 request.yFromM + (request.yToM - request.yFromM) * t,
                 request.bottomM + (static_cast<double>(row) + 0.5) * dz };
-        },
-        grid.quotient, grid.maximum);
+        });
     return grid;
 }
 
@@ -668,8 +681,10 @@ BoundaryMaximum SiteCalculation::boundaryMaximum(
             = std::clamp<std::size_t>(static_cast<std::size_t>(length / 0.25), 64, 20000);
         for (std::size_t s = 0; s < samples; ++s) {
             const double t = static_cast<double>(s) / static_cast<double>(samples);
-            const double x = static_cast<double>(a.xM + (b.xM - a.xM) * t);
-            const double y = static_cast<double>(a.yM + (b.yM - a.yM) * t);
+            const double x
+                = static_cast<double>(a.xM + (b.xM - a.xM) * static_cast<long double>(t));
+            const double y
+                = static_cast<double>(a.yM + (b.yM - a.yM) * static_cast<long double>(t));
             e.at(x, y, static_cast<double>(heightM), q, scratch);
             consider(std::max({ q[c][0], q[c][1], q[c][2] }), x, y);
         }
@@ -682,14 +697,16 @@ BoundaryMaximum SiteCalculation::boundaryMaximum(
             const double x = r.x0M + (static_cast<double>(column) + 0.5) * dx;
             const double y = r.y0M + (static_cast<double>(row) + 0.5) * dy;
             const double value = grid.quotient[c][row * r.columns + column];
-            if (value > best && !insideBoundary(m_boundary, x, y))
+            if (value > best
+                && !insideBoundary(
+                    m_boundary, static_cast<long double>(x), static_cast<long double>(y)))
                 consider(value, x, y);
         }
     BoundaryMaximum out;
     if (best < 0.0)
         return out;
-    out.xM = bestX;
-    out.yM = bestY;
+    out.xM = static_cast<long double>(bestX);
+    out.yM = static_cast<long double>(bestY);
     const CategoryExposure there = exposureAt({ out.xM, out.yM, heightM }).category[c];
     out.quotient = there.quotients.largest();
     out.dominantAntenna = there.dominantAntenna;

@@ -20,6 +20,12 @@ namespace
         return text;
     }
 
+    // The plan grid is worked out in double; its figures are written as the others are.
+    std::string fixed(double v, int decimals)
+    {
+        return fixed(static_cast<long double>(v), decimals);
+    }
+
     std::string significant(long double v)
     {
         char text[64];
@@ -59,7 +65,7 @@ namespace
     {
         std::string out;
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (i)
+            if (i > 0)
                 out.push_back(',');
             out.append(report::csvField(fields[i]));
         }
@@ -149,8 +155,10 @@ namespace
                     + " cells, x " + fixed(r.plan.request.x0M, 1) + " … "
                     + fixed(r.plan.request.x1M, 1) + " m, y " + fixed(r.plan.request.y0M, 1) + " … "
                     + fixed(r.plan.request.y1M, 1) + " m; largest quotient "
-                    + quotientText(r.plan.maximum[0]) + " (general public), "
-                    + quotientText(r.plan.maximum[1]) + " (occupational)" },
+                    + quotientText(static_cast<long double>(r.plan.maximum[0]))
+                    + " (general public), "
+                    + quotientText(static_cast<long double>(r.plan.maximum[1]))
+                    + " (occupational)" },
             { "Result",
                 r.compliant ? "Every point and the boundary are within the general-public levels."
                             : "The general-public levels are exceeded at a point or on or outside "

@@ -203,7 +203,7 @@ TEST(ProgramCommandLine, ReportIdentityAndPaperAsGiven)
         {{}, QStringLiteral("en_GB.UTF-8"), "/MediaBox [0 0 842.000000 595.000000]"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.locale.toStdString() + " " + c.options.join(' ').toStdString());
+        SCOPED_TRACE(c.locale.toStdString() + " " + c.options.join(u' ').toStdString());
         QFile::remove(pdf);
         const ProgramRun run = runProgram(
             QStringList{QStringLiteral("report"), station, QStringLiteral("--format"),

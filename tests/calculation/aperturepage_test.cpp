@@ -19,8 +19,6 @@ using engine::AperturePage;
 using engine::AperturePageInput;
 using engine::nearFieldCorrection;
 
-constexpr long double BoundaryDensity = 0.285145566630L;
-
 AperturePageInput station(long double limit)
 {
     AperturePageInput in;

@@ -19,7 +19,9 @@ using files::RegularFileStatus;
 
 void make(const QTemporaryDir &dir)
 {
-    const auto at = [&dir](const char *name) { return QFile::encodeName(dir.filePath(name)); };
+    const auto at = [&dir](const char *name) {
+        return QFile::encodeName(dir.filePath(QString::fromUtf8(name)));
+    };
     QFile file(dir.filePath(QStringLiteral("ten")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write("0123456789"), 10);

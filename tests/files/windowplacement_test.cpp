@@ -23,7 +23,7 @@ void writeText(const QString &path, const char *text)
 TEST(WindowPlacement, MissingOrMalformedValuesReadAsDefaults)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(files::PlacementFileName);
+    const QString path = dir.filePath(QString::fromLatin1(files::PlacementFileName));
     files::WindowPlacement p = files::readWindowPlacement(path);
     EXPECT_EQ(p.left, 10);
     EXPECT_EQ(p.top, 10);
@@ -41,7 +41,7 @@ TEST(WindowPlacement, MissingOrMalformedValuesReadAsDefaults)
 TEST(WindowPlacement, WriteKeepsOtherSectionsAndReadsBack)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(files::PlacementFileName);
+    const QString path = dir.filePath(QString::fromLatin1(files::PlacementFileName));
     writeText(path, "[Other]\nKey=1\n[Position]\nLeft=1\n");
     ASSERT_TRUE(files::writeWindowPlacement(path, {30, 40, 825, 610}));
     const files::WindowPlacement p = files::readWindowPlacement(path);

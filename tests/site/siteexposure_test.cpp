@@ -253,12 +253,13 @@ TEST(SiteExposure, PlanGridIsTheReportedQuotientAtEachCellInAnyNumberOfThreads)
     EXPECT_EQ(one.quotient, three.quotient);
     const double dx = (request.x1M - request.x0M) / 40, dy = (request.y1M - request.y0M) / 30;
     for (const auto &[column, row] : { std::pair { 0, 0 }, { 17, 11 }, { 39, 29 }, { 21, 14 } }) {
-        const Position at
-            = { request.x0M + (column + 0.5) * dx, request.y0M + (row + 0.5) * dy, 2.0L };
+        const Position at = { static_cast<long double>(request.x0M + (column + 0.5) * dx),
+            static_cast<long double>(request.y0M + (row + 0.5) * dy), 2.0L };
         const long double reported
             = calc.exposureAt(at).of(core::Category::Occupational).quotients.largest();
-        EXPECT_TRUE(
-            near(one.quotient[1][static_cast<std::size_t>(row * 40 + column)], reported, 1e-9L));
+        EXPECT_TRUE(near(
+            static_cast<long double>(one.quotient[1][static_cast<std::size_t>(row * 40 + column)]),
+            reported, 1e-9L));
     }
 }
 
@@ -271,7 +272,7 @@ TEST(SiteExposure, VerticalSectionIsTheReportedQuotientAtEachCell)
     // Column 30 of 50 lies 0.61 of the way along the line, row 9 of 20 at 11.875 m.
     const long double t = 30.5L / 50.0L;
     const Position at = { -10 + 30 * t, -10 + 30 * t, 25 * 9.5L / 20 };
-    EXPECT_TRUE(near(section.quotient[0][9 * 50 + 30],
+    EXPECT_TRUE(near(static_cast<long double>(section.quotient[0][9 * 50 + 30]),
         calc.exposureAt(at).of(core::Category::GeneralPublic).quotients.largest(), 1e-9L));
     EXPECT_EQ(section.maximum[0],
         *std::max_element(section.quotient[0].begin(), section.quotient[0].end()));

@@ -227,7 +227,8 @@ TEST_F(SiteFile, RefusalsNameTheMemberAndTheReason)
         { "point below ground",
             [](QJsonObject &o) {
                 o.insert(QStringLiteral("points"),
-                    QJsonArray { QJsonObject { { "x", 1 }, { "y", 1 }, { "height", -0.5 } } });
+                    QJsonArray { QJsonObject { { QLatin1String("x"), 1 }, { QLatin1String("y"), 1 },
+                        { QLatin1String("height"), -0.5 } } });
             },
             "points[0].height: -0.5 is negative; it is a height above ground" },
     };

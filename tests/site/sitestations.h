@@ -88,7 +88,7 @@ inline site::Site fourAntennaSite()
         antennaAt(yagiStation(), 3, -2, 12, 45, "VHF rig"),
         antennaAt(smallDishStation(), -4, 6, 5, 200) });
     s.boundary = { { -8, -10 }, { 20, -10 }, { 20, 12 }, { -8, 12 } };
-    s.points = { { "Neighbour's window", 14, 6, 4.5, {} } };
+    s.points = { { "Neighbour's window", 14, 6, 4.5L, {} } };
     return s;
 }
 

@@ -15,8 +15,10 @@ public:
     IsolatedSettings()
     {
         for (QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat }) {
-            QSettings::setPath(format, QSettings::UserScope, m_folder.filePath("user"));
-            QSettings::setPath(format, QSettings::SystemScope, m_folder.filePath("system"));
+            QSettings::setPath(
+                format, QSettings::UserScope, m_folder.filePath(QStringLiteral("user")));
+            QSettings::setPath(
+                format, QSettings::SystemScope, m_folder.filePath(QStringLiteral("system")));
         }
     }
     QString folder() const { return m_folder.path(); }

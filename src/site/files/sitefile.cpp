@@ -66,7 +66,7 @@ namespace
         if (sign == Sign::NotNegative && value < 0.0)
             refuse(member,
                 number(value) + QStringLiteral(" is negative; it is a height above ground"));
-        return value;
+        return static_cast<long double>(value);
     }
 
     long double optionalNumber(const QJsonObject &o, const char *key, const QString &member,
@@ -269,10 +269,12 @@ namespace
         const QJsonValue format = o.value(QLatin1String("format"));
         if (format.isUndefined())
             refuse(QStringLiteral("format"),
-                QStringLiteral("is missing; a site file says \"%1\"").arg(SiteFormatName));
+                QStringLiteral("is missing; a site file says \"%1\"")
+                    .arg(QLatin1String(SiteFormatName)));
         if (format.toString() != QLatin1String(SiteFormatName))
             refuse(QStringLiteral("format"),
-                QStringLiteral("%1 is not \"%2\"").arg(described(format), SiteFormatName));
+                QStringLiteral("%1 is not \"%2\"")
+                    .arg(described(format), QLatin1String(SiteFormatName)));
         const QJsonValue version = o.value(QLatin1String("version"));
         if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble())
             || version.toDouble() < 1.0)

@@ -37,7 +37,7 @@ namespace site
 
 inline constexpr char SiteFormatName[] = "zonerad-site";
 // A site of a few hundred antennas and points is a few hundred kilobytes.
-inline constexpr qint64 MaxSiteFileBytes = 16 * 1024 * 1024;
+inline constexpr qint64 MaxSiteFileBytes = qint64 { 16 } * 1024 * 1024;
 
 struct SiteFileRead {
     std::optional<Site> site;
