@@ -22,10 +22,10 @@ protected:
     {
         panel.setGeometry(10, 10, 200, 100);
         panel.show();
-        panel.onClick = [this] { events.push_back("click"); };
-        panel.onDoubleClick = [this] { events.push_back("double click"); };
-        panel.onEnter = [this] { events.push_back("enter"); };
-        panel.onExit = [this] { events.push_back("exit"); };
+        QObject::connect(&panel, &ui::Panel::clicked, &panel, [this] { events.push_back("click"); });
+        QObject::connect(&panel, &ui::Panel::doubleClicked, &panel, [this] { events.push_back("double click"); });
+        QObject::connect(&panel, &ui::Panel::focusEntered, &panel, [this] { events.push_back("enter"); });
+        QObject::connect(&panel, &ui::Panel::focusLeft, &panel, [this] { events.push_back("exit"); });
     }
 
     uitest::ShownWindow window;

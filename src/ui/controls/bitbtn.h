@@ -13,8 +13,8 @@ class BitBtn : public Button {
 public:
     explicit BitBtn(const QString &name, QWidget *parent = nullptr);
 
-    // The picture is the button's icon, drawn at iconSize().
-    bool glyphOnTop() const { return m_glyphOnTop; }
+    // The picture is the button's icon, drawn at iconSize(), beside the caption
+    // or above it.
     void setGlyphOnTop(bool onTop);
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wrap);
