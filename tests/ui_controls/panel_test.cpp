@@ -84,3 +84,22 @@ TEST_F(PanelTest, FocusFrameShowsFromTheFirstKeyAndSpaceClicks)
     EXPECT_TRUE(ui::showsFocusFrame(panel));
     EXPECT_EQ(events, (std::vector<QString>{"enter", "click"}));
 }
+
+// What a panel takes follows what listens to it: a read-out that opens on a double click takes
+// Space as that double click; a panel nothing listens to takes no clicks at all.
+TEST(Panel, ListenersDecideWhatItTakes)
+{
+    uitest::ShownWindow window;
+    ui::Panel readout("Panel9", &window);
+    readout.setGeometry(10, 10, 100, 30);
+    readout.show();
+    EXPECT_FALSE(readout.takesClicks());
+
+    int doubleClicks = 0;
+    QObject::connect(&readout, &ui::Panel::doubleClicked, &readout, [&] { ++doubleClicks; });
+    EXPECT_TRUE(readout.takesClicks());
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(&readout, &space);
+    EXPECT_TRUE(space.isAccepted());
+    EXPECT_EQ(doubleClicks, 1);
+}

@@ -209,6 +209,27 @@ void drawRadioGroup(const RadioGroup &group, const QStyleOptionGroupBox &option,
     painter.restore();
 }
 
+// Qt's own group box: the etched frame from the middle of the title's line, the title
+// breaking it where the base style places the title.
+void drawGroupBox(const QStyleOptionGroupBox &box, QPainter &painter, const QStyle &style,
+                  const QWidget *widget)
+{
+    QRect title = style.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel,
+                                       widget);
+    // The classic title stands 8 pixels in, so that the frame shows on both sides of it.
+    title.moveLeft(std::max(title.left(), box.rect.left() + 8));
+    QRect frame = box.rect.adjusted(0, 0, -1, -1);
+    if (!box.text.isEmpty())
+        frame.setTop(title.center().y());
+    drawGroupFrame(painter, frame, 1);
+    if (box.text.isEmpty())
+        return;
+    painter.fillRect(title.adjusted(-2, 0, 2, 0), box.palette.color(QPalette::Window));
+    style.drawItemText(&painter, title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                       box.palette, box.state & QStyle::State_Enabled, box.text,
+                       QPalette::WindowText);
+}
+
 void drawRadioItem(const RadioItem &item, const QStyleOptionButton &option, QPainter &painter)
 {
     QStyleOptionButton indicator = option;
@@ -387,7 +408,7 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
         drawCheckIndicator(*painter, *option);
         return;
     case PE_FrameGroupBox:
-        drawGroupFrame(*painter, option->rect, 1);
+        drawGroupFrame(*painter, option->rect.adjusted(0, 0, -1, -1), 1);
         return;
     case PE_FrameTabBarBase:
         if (const auto *base = qstyleoption_cast<const QStyleOptionTabBarBase *>(option);
@@ -468,9 +489,13 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
 {
     switch (control) {
     case CC_GroupBox:
-        if (const auto *group = dynamic_cast<const RadioGroup *>(widget)) {
-            if (const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
+        if (const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option)) {
+            if (const auto *group = dynamic_cast<const RadioGroup *>(widget)) {
                 drawRadioGroup(*group, *box, *painter);
+                return;
+            }
+            if (!(box->subControls & SC_GroupBoxCheckBox)) {
+                drawGroupBox(*box, *painter, *this, widget);
                 return;
             }
         }
