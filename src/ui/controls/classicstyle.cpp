@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QStyleFactory>
-#include <QToolButton>
 #include <QtMath>
 #include <qdrawutil.h>
 
@@ -346,8 +345,6 @@ void drawColorButton(const TColorButton &button, const QStyleOptionButton &optio
 
 // The tabs of a strip hanging from a line along its top: each leans in by `slant` at the
 // bottom like a card in a file; the selected one reaches lower and merges with the strip.
-constexpr int TabSlant = 3;
-
 void drawHangingTab(const QStyleOptionTab &tab, QPainter &painter, int slant)
 {
     const QRect r = tab.rect;
@@ -391,9 +388,13 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
     }
     switch (element) {
     case PE_FrameFocusRect:
-        // As the base style does, a frame only once the user works the window by keyboard.
+        // Only once the user works the window by keyboard: for the window's controls from
+        // the first key pressed in it, for Qt's own widgets once the focus moved by keyboard.
         if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option);
-            focus && (focus->state & State_KeyboardFocusChange)) {
+            focus
+            && (dynamic_cast<const ControlState *>(widget)
+                    ? showsFocusFrame(*widget)
+                    : bool(focus->state & State_KeyboardFocusChange))) {
             const QColor background = focus->backgroundColor.isValid()
                                           ? focus->backgroundColor
                                           : focus->palette.color(QPalette::Window);
@@ -461,7 +462,7 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
     case CE_TabBarTabShape:
         if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
             tab && tab->shape == QTabBar::TriangularSouth) {
-            drawHangingTab(*tab, *painter, scaledPixels(widget, TabSlant, 0));
+            drawHangingTab(*tab, *painter, scaledPixels(widget, ClassicStyle::TabSlant, 0));
             return;
         }
         break;
@@ -469,7 +470,7 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
         if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
             tab && tab->shape == QTabBar::TriangularSouth) {
             // Clear of the slanted edges, condensed as it needs.
-            const int slant = scaledPixels(widget, TabSlant, 0);
+            const int slant = scaledPixels(widget, ClassicStyle::TabSlant, 0);
             painter->save();
             painter->setPen(tab->palette.color(QPalette::WindowText));
             drawFittingText(*painter, tab->rect.adjusted(slant, 0, -slant, 0),

@@ -27,6 +27,9 @@ public:
     static constexpr PrimitiveElement PE_FocusFrame = PrimitiveElement(PE_CustomBase + 1);
     // A panel (PanelOption): its face, its outer and inner bevels and its caption.
     static constexpr ControlElement CE_Panel = ControlElement(CE_CustomBase + 1);
+    // How far the hanging tabs (QTabBar::TriangularSouth) lean in at the bottom, at the
+    // design size; their text stands clear of the slant.
+    static constexpr int TabSlant = 3;
 
     ClassicStyle();
 

@@ -18,8 +18,7 @@ namespace {
 
 constexpr int StripIndent = 4;
 constexpr int TabPadding = 7;
-// The tabs lean in by this much at the bottom, like cards in a file.
-constexpr int TabSlant = 3;
+constexpr int TabSlant = ClassicStyle::TabSlant;
 constexpr int UnselectedInset = 2;
 constexpr int TextFlags = Qt::AlignCenter | Qt::TextSingleLine;
 
