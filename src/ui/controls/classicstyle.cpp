@@ -9,6 +9,7 @@
 #include <QtMath>
 #include <qdrawutil.h>
 
+#include "ui/controls/bitbtn.h"
 #include "ui/controls/controlcolor.h"
 #include "ui/controls/controlstate.h"
 #include "ui/controls/keyboardfocus.h"
@@ -343,6 +344,22 @@ void drawColorButton(const TColorButton &button, const QStyleOptionButton &optio
     }
 }
 
+// The picture button's picture and caption, which the base style's label can neither wrap
+// nor put one above the other.
+void drawPictureButtonLabel(const BitBtn &button, const QStyleOption &option, QPainter &painter)
+{
+    const bool enabled = option.state & QStyle::State_Enabled;
+    const BitBtn::Placement placement = button.placement();
+    if (!placement.glyph.isEmpty())
+        button.icon().paint(&painter, placement.glyph, Qt::AlignCenter,
+                            enabled ? QIcon::Normal : QIcon::Disabled);
+    painter.save();
+    painter.setPen(option.palette.color(enabled ? QPalette::Active : QPalette::Disabled,
+                                        QPalette::ButtonText));
+    drawFittingText(painter, placement.text, button.textFlags(), button.text());
+    painter.restore();
+}
+
 // The tabs of a strip hanging from a line along its top: each leans in by `slant` at the
 // bottom like a card in a file; the selected one reaches lower and merges with the strip.
 void drawHangingTab(const QStyleOptionTab &tab, QPainter &painter, int slant)
@@ -449,6 +466,12 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
                 drawRadioItem(*item, *button, *painter);
                 return;
             }
+        }
+        break;
+    case CE_PushButtonLabel:
+        if (const auto *button = dynamic_cast<const BitBtn *>(widget)) {
+            drawPictureButtonLabel(*button, *option, *painter);
+            return;
         }
         break;
     case CE_PushButton:
