@@ -1,7 +1,5 @@
 #include "ui/controls/spinbutton.h"
 
-#include <algorithm>
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
