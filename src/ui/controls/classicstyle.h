@@ -2,9 +2,10 @@
 
 // The classic desktop look, set once for the whole application so that the window's own
 // controls and Qt's widgets (buttons, bars, message boxes, the report window) are drawn by one
-// style whatever the platform offers. It draws over Qt's Fusion style: Fusion's push buttons,
-// edit boxes, lists and bars, the classic raised and lowered bevels, round radio and square
-// check indicators, etched group frames, dotted focus frames, spin arrows and hanging tabs.
+// style whatever the platform offers. It works over Qt's Fusion style, whose push buttons, edit
+// boxes, lists, scroll bars and sliders the window was designed with, and draws the rest in the
+// classic way: raised and lowered bevels, round radio and square check indicators, etched group
+// frames, dotted focus frames, spin arrows and hanging tabs.
 //
 // The window's controls scale their edges with the window (ControlState::scale()); the style
 // reads that scale from the widget it draws, so that one look serves every window size.
@@ -39,8 +40,8 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget = nullptr) const override;
-    // The classic desktop's colours; a window that keeps them whatever the platform's
-    // palette sets this one on itself.
+    // The light palette the window was designed in; a window that keeps its colours whatever
+    // the platform's palette sets this one on itself.
     QPalette standardPalette() const override;
     // A window holding the classic controls keeps the classic palette (keepClassicPalette).
     void polish(QWidget *widget) override;
