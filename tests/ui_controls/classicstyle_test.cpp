@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "testsupport.h"
 #include "ui/controls/classicstyle.h"
@@ -109,6 +112,42 @@ TEST(ClassicStyle, QtsOwnGroupBoxIsEtched)
     }
     ASSERT_GE(line, 0) << "no shadow line along the bottom";
     EXPECT_EQ(picture.pixelColor(x, line + 1), named(NamedColor::clBtnHighlight));
+}
+
+// Raised in the classic way: the highlight along the top left of a spin box's arrows and of a
+// page's tabs, the frame colour down the right of the selected tab.
+TEST(ClassicStyle, QtsOwnSpinArrowsAndTabsAreRaised)
+{
+    uitest::ShownWindow window;
+    QDoubleSpinBox spin(&window);
+    spin.setGeometry(10, 10, 120, 26);
+    spin.show();
+    QStyleOptionSpinBox box;
+    box.initFrom(&spin);
+    box.subControls = QStyle::SC_All;
+    box.buttonSymbols = spin.buttonSymbols();
+    box.frame = spin.hasFrame();
+    const QRect up =
+        spin.style()->subControlRect(QStyle::CC_SpinBox, &box, QStyle::SC_SpinBoxUp, &spin);
+    const QImage arrows = spin.grab().toImage();
+    EXPECT_EQ(arrows.pixelColor(up.topLeft()), named(NamedColor::clBtnHighlight));
+    EXPECT_EQ(arrows.pixelColor(up.bottomRight()), named(NamedColor::clWindowFrame));
+
+    QTabWidget pages(&window);
+    pages.addTab(new QWidget, QStringLiteral("Antennas"));
+    pages.addTab(new QWidget, QStringLiteral("Plan"));
+    pages.setGeometry(10, 50, 200, 120);
+    pages.show();
+    QTabBar *bar = pages.findChild<QTabBar *>();
+    ASSERT_NE(bar, nullptr);
+    const QRect second = bar->tabRect(1);
+    const QImage tabs = bar->grab().toImage();
+    // The unselected tab stands two pixels lower than the bar.
+    EXPECT_EQ(tabs.pixelColor(second.center().x(), second.top() + 2),
+              named(NamedColor::clBtnHighlight));
+    const QRect first = bar->tabRect(0);
+    EXPECT_EQ(tabs.pixelColor(std::min(first.right() + 2, tabs.width() - 1), first.center().y()),
+              named(NamedColor::clWindowFrame));
 }
 
 // Qt's own widgets ask for a focus frame whenever they have the focus; it shows only once

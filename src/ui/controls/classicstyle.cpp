@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QPainter>
 #include <QPolygon>
@@ -251,41 +252,106 @@ void drawRadioItem(const RadioItem &item, const QStyleOptionButton &option, QPai
     painter.restore();
 }
 
-// One arrow of a spin button: a raised two-pixel frame (sunken while held) around a small
-// solid triangle, both in proportion to the window's scale. While the pair shows the keyboard
-// focus its faces show the classic selection colour, navy with a white arrow.
-void drawSpinArrow(const SpinButton &owner, const QStyleOptionToolButton &option,
-                   QPainter &painter)
+// One arrow button: a raised two-pixel frame (sunken while held) around a small solid
+// triangle, both in proportion to `scale`. A focused pair shows the classic selection colour,
+// navy with a white arrow.
+struct ArrowButton {
+    QRect rect;
+    bool up = true;
+    bool down = false;
+    bool enabled = true;
+    bool focused = false;
+    double scale = 1.0;
+};
+
+void drawArrowButton(QPainter &painter, const ArrowButton &button, const QPalette &palette)
 {
-    const bool focused = showsFocusFrame(owner);
-    const bool down = option.state & QStyle::State_Sunken;
-    const QBrush fill(named(focused ? NamedColor::clNavy : NamedColor::clBtnFace));
-    drawButtonFrame(painter, option.rect, option.palette, down, &fill);
+    const QBrush fill(named(button.focused ? NamedColor::clNavy : NamedColor::clBtnFace));
+    drawButtonFrame(painter, button.rect, palette, button.down, &fill);
 
     // The classic arrow is 5 pixels wide and 3 high at the design size.
-    const int shift = down ? 1 : 0;
-    const int width = option.rect.width();
-    const int height = option.rect.height();
-    int wide = std::max(3, qRound(5 * owner.scale())) | 1;
+    const int shift = button.down ? 1 : 0;
+    const int width = button.rect.width();
+    const int height = button.rect.height();
+    int wide = std::max(3, qRound(5 * button.scale)) | 1;
     wide = std::min(wide, std::max(1, (width - 4) | 1));
     const int high = std::min((wide + 1) / 2, std::max(1, height - 4));
-    const QPointF centre = QRectF(option.rect).center() + QPointF(shift, shift);
+    const QPointF centre = QRectF(button.rect).center() + QPointF(shift, shift);
     const double top = centre.y() - high / 2.0;
     QPolygonF triangle;
-    if (option.arrowType == Qt::UpArrow)
+    if (button.up)
         triangle << QPointF(centre.x(), top) << QPointF(centre.x() + wide / 2.0, top + high)
                  << QPointF(centre.x() - wide / 2.0, top + high);
     else
         triangle << QPointF(centre.x() - wide / 2.0, top) << QPointF(centre.x() + wide / 2.0, top)
                  << QPointF(centre.x(), top + high);
-    const NamedColor arrow = !(option.state & QStyle::State_Enabled) ? NamedColor::clGrayText
-                             : focused                              ? NamedColor::clWhite
-                                                                    : NamedColor::clBtnText;
+    const NamedColor arrow = !button.enabled   ? NamedColor::clGrayText
+                             : button.focused ? NamedColor::clWhite
+                                              : NamedColor::clBtnText;
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(named(arrow));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawPolygon(triangle);
+    painter.restore();
+}
+
+// An arrow of the window's spin buttons, which shows the pair's keyboard focus.
+void drawSpinArrow(const SpinButton &owner, const QStyleOptionToolButton &option,
+                   QPainter &painter)
+{
+    drawArrowButton(painter,
+                    {option.rect, option.arrowType == Qt::UpArrow,
+                     bool(option.state & QStyle::State_Sunken),
+                     bool(option.state & QStyle::State_Enabled), showsFocusFrame(owner),
+                     owner.scale()},
+                    option.palette);
+}
+
+// Qt's own spin boxes: the base style's edit box with the classic arrows beside it.
+void drawSpinBox(const QStyleOptionSpinBox &box, QPainter &painter, const QStyle &base,
+                 const QStyle &style, const QWidget *widget)
+{
+    QStyleOptionSpinBox edit = box;
+    edit.subControls &= ~(QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown);
+    base.drawComplexControl(QStyle::CC_SpinBox, &edit, &painter, widget);
+    if (box.buttonSymbols == QAbstractSpinBox::NoButtons)
+        return;
+    const auto arrow = [&](QStyle::SubControl part, bool up, QAbstractSpinBox::StepEnabledFlag step) {
+        if (!(box.subControls & part))
+            return;
+        const bool held = (box.activeSubControls & part) && (box.state & QStyle::State_Sunken);
+        drawArrowButton(painter,
+                        {style.subControlRect(QStyle::CC_SpinBox, &box, part, widget), up, held,
+                         (box.state & QStyle::State_Enabled) && (box.stepEnabled & step), false,
+                         1.0},
+                        box.palette);
+    };
+    arrow(QStyle::SC_SpinBoxUp, true, QAbstractSpinBox::StepUpEnabled);
+    arrow(QStyle::SC_SpinBoxDown, false, QAbstractSpinBox::StepDownEnabled);
+}
+
+// Qt's own tabs on top of their pages: raised, with the highlight on the left and top and the
+// shadow on the right; the selected tab stands two pixels taller and joins its page.
+void drawNorthTab(const QStyleOptionTab &tab, QPainter &painter)
+{
+    const bool selected = tab.state & QStyle::State_Selected;
+    QRect r = tab.rect;
+    if (!selected)
+        r.setTop(r.top() + 2);
+    else
+        r.adjust(-2, 0, 2, 1);
+    painter.save();
+    painter.fillRect(r.adjusted(1, 1, -1, 0), tab.palette.color(QPalette::Button));
+    painter.setPen(named(NamedColor::clBtnHighlight));
+    painter.drawLine(r.left(), r.bottom(), r.left(), r.top() + 2);
+    painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.top() + 1);
+    painter.drawLine(r.left() + 2, r.top(), r.right() - 2, r.top());
+    painter.setPen(named(NamedColor::clWindowFrame));
+    painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.top() + 1);
+    painter.drawLine(r.right(), r.top() + 2, r.right(), r.bottom());
+    painter.setPen(named(NamedColor::clBtnShadow));
+    painter.drawLine(r.right() - 1, r.top() + 2, r.right() - 1, r.bottom());
     painter.restore();
 }
 
@@ -425,6 +491,10 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
     case PE_IndicatorCheckBox:
         drawCheckIndicator(*painter, *option);
         return;
+    case PE_FrameTabWidget:
+        // The page under the tabs: the classic raised two-pixel frame.
+        drawButtonFrame(*painter, option->rect, option->palette, false, nullptr);
+        return;
     case PE_FrameGroupBox:
         drawGroupFrame(*painter, option->rect.adjusted(0, 0, -1, -1), 1);
         return;
@@ -483,10 +553,15 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
         }
         break;
     case CE_TabBarTabShape:
-        if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
-            tab && tab->shape == QTabBar::TriangularSouth) {
-            drawHangingTab(*tab, *painter, scaledPixels(widget, ClassicStyle::TabSlant, 0));
-            return;
+        if (const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option)) {
+            if (tab->shape == QTabBar::TriangularSouth) {
+                drawHangingTab(*tab, *painter, scaledPixels(widget, ClassicStyle::TabSlant, 0));
+                return;
+            }
+            if (tab->shape == QTabBar::RoundedNorth) {
+                drawNorthTab(*tab, *painter);
+                return;
+            }
         }
         break;
     case CE_TabBarTabLabel:
@@ -540,6 +615,12 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
                     drawFocusFrame(*painter, option->rect.adjusted(1, 1, -1, -1), widget);
                 return;
             }
+        }
+        break;
+    case CC_SpinBox:
+        if (const auto *box = qstyleoption_cast<const QStyleOptionSpinBox *>(option)) {
+            drawSpinBox(*box, *painter, *baseStyle(), *this, widget);
+            return;
         }
         break;
     case CC_Slider:
