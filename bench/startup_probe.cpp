@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 
 #include "silentdialogs.h"
+#include "ui/controls/classicstyle.h"
 #include "ui/tform1.h"
 
 int main(int argc, char **argv)
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
     QApplication application(argc, argv);
+    ui::installClassicStyle(application);
     uitest::SilentDialogs dialogs;
     ui::TForm1 form;
     form.setDialogs(&dialogs);

@@ -9,12 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include "isolatedsettings.h"
+#include "ui/controls/classicstyle.h"
 
 int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    ui::installClassicStyle(application);
     const uitest::IsolatedSettings settings;
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());

@@ -19,6 +19,7 @@
 #include "app/reportcommand.h"
 #include "app/sitecommand.h"
 #include "app/workingfolder.h"
+#include "ui/controls/classicstyle.h"
 #include "ui/dialogfolder.h"
 #include "ui/tform1.h"
 #include "ui/translations.h"
@@ -79,6 +80,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication application(argc, argv);
+    ui::installClassicStyle(application);
     // The application title. Not set as the display name too: Qt appends a display name to
     // every window title, and the caption is "Varsk Zonerad Ver " and the version, exactly.
     QApplication::setApplicationName(QStringLiteral("Varsk Zonerad"));

@@ -202,7 +202,7 @@ void setFocusPolicies(QWidget *form)
                 });
             if (panel->takesClicks() && !container)
                 widget->setFocusPolicy(Qt::TabFocus);
-        } else if (const auto *memo = dynamic_cast<const Memo *>(control); memo && memo->onClick) {
+        } else if (const auto *memo = dynamic_cast<const Memo *>(control); memo && memo->takesClicks()) {
             widget->setFocusPolicy(Qt::TabFocus);
         } else if (auto *chart = dynamic_cast<Chart *>(control)) {
             chart->setFocusPolicy(Qt::NoFocus);

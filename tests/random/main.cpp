@@ -31,6 +31,7 @@
 #include "invariants.h"
 #include "scenariorunner.h"
 #include "sessionfolder.h"
+#include "ui/controls/classicstyle.h"
 #include "ui/tform1.h"
 
 namespace {
@@ -221,6 +222,7 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    ui::installClassicStyle(application);
     const uitest::IsolatedSettings settings;
     options.fixtures = QDir(options.fixtures).absolutePath();
 

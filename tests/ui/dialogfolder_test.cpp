@@ -30,13 +30,13 @@ struct Window {
     void saveData(const QString &path)
     {
         dialogs.queueFile(path);
-        form.controls().as<ui::BitBtn>(Control::SaveDataButton).onClick();
+        form.controls().as<ui::BitBtn>(Control::SaveDataButton).click();
     }
     void getData(std::optional<QString> path)
     {
         if (path)
             dialogs.queueFile(*path);
-        form.controls().as<ui::BitBtn>(Control::GetDataButton).onClick();
+        form.controls().as<ui::BitBtn>(Control::GetDataButton).click();
     }
     uitest::SilentDialogs dialogs;
     ui::TForm1 form;

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "isolatedsettings.h"
+#include "ui/controls/classicstyle.h"
 
 int main(int argc, char **argv)
 {
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ui::installClassicStyle(app);
     const uitest::IsolatedSettings settings;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -15,15 +15,15 @@ protected:
     EditTest() : edit("Edit10", &window)
     {
         edit.show();
-        edit.onKeyPress = [this](QChar &key) {
+        edit.setKeyFilter([this](QChar &key) {
             pressed.push_back(key);
             if (key == QLatin1Char(','))
                 key = QLatin1Char('.');
             else if (!key.isDigit() && key != QLatin1Char('.') && key != u'\b'
                      && key != u'\r')
                 key = QChar();
-        };
-        edit.onKeyRelease = [this](int key) { released.push_back(key); };
+        });
+        QObject::connect(&edit, &ui::Edit::keyReleased, &edit, [this](int key) { released.push_back(key); });
     }
 
     uitest::ShownWindow window;

@@ -22,10 +22,10 @@ protected:
     {
         panel.setGeometry(10, 10, 200, 100);
         panel.show();
-        panel.onClick = [this] { events.push_back("click"); };
-        panel.onDoubleClick = [this] { events.push_back("double click"); };
-        panel.onEnter = [this] { events.push_back("enter"); };
-        panel.onExit = [this] { events.push_back("exit"); };
+        QObject::connect(&panel, &ui::Panel::clicked, &panel, [this] { events.push_back("click"); });
+        QObject::connect(&panel, &ui::Panel::doubleClicked, &panel, [this] { events.push_back("double click"); });
+        QObject::connect(&panel, &ui::Panel::focusEntered, &panel, [this] { events.push_back("enter"); });
+        QObject::connect(&panel, &ui::Panel::focusLeft, &panel, [this] { events.push_back("exit"); });
     }
 
     uitest::ShownWindow window;
@@ -83,4 +83,23 @@ TEST_F(PanelTest, FocusFrameShowsFromTheFirstKeyAndSpaceClicks)
     QApplication::sendEvent(&panel, &press);
     EXPECT_TRUE(ui::showsFocusFrame(panel));
     EXPECT_EQ(events, (std::vector<QString>{"enter", "click"}));
+}
+
+// What a panel takes follows what listens to it: a read-out that opens on a double click takes
+// Space as that double click; a panel nothing listens to takes no clicks at all.
+TEST(Panel, ListenersDecideWhatItTakes)
+{
+    uitest::ShownWindow window;
+    ui::Panel readout("Panel9", &window);
+    readout.setGeometry(10, 10, 100, 30);
+    readout.show();
+    EXPECT_FALSE(readout.takesClicks());
+
+    int doubleClicks = 0;
+    QObject::connect(&readout, &ui::Panel::doubleClicked, &readout, [&] { ++doubleClicks; });
+    EXPECT_TRUE(readout.takesClicks());
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QApplication::sendEvent(&readout, &space);
+    EXPECT_TRUE(space.isAccepted());
+    EXPECT_EQ(doubleClicks, 1);
 }

@@ -54,18 +54,18 @@ TEST(RadioGroup, EnterBeforeClickAndExitOnLeaving)
     units.show();
 
     std::vector<QString> events;
-    hints.onEnter = [&] {
+    QObject::connect(&hints, &ui::RadioGroup::focusEntered, &hints, [&] {
         events.push_back("hints enter");
-    };
-    hints.onClick = [&] {
+    });
+    QObject::connect(&hints, &ui::RadioGroup::itemSelected, &hints, [&] {
         events.push_back("hints click");
-    };
-    hints.onExit = [&] {
+    });
+    QObject::connect(&hints, &ui::RadioGroup::focusLeft, &hints, [&] {
         events.push_back("hints exit");
-    };
-    units.onEnter = [&] {
+    });
+    QObject::connect(&units, &ui::RadioGroup::focusEntered, &units, [&] {
         events.push_back("units enter");
-    };
+    });
 
     EXPECT_TRUE(hints.userSelectItem(1));
     EXPECT_TRUE(hints.userSelectItem(2)) << "moving within the group is no enter";
@@ -104,9 +104,9 @@ TEST(RadioGroup, ArrowKeysMoveAndSelect)
     group.setGeometry(10, 10, 105, 89);
     group.show();
     int clicks = 0;
-    group.onClick = [&] {
+    QObject::connect(&group, &ui::RadioGroup::itemSelected, &group, [&] {
         ++clicks;
-    };
+    });
     group.setItemIndex(1);
     EXPECT_EQ(group.itemButton(1)->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(group.itemButton(0)->focusPolicy(), Qt::ClickFocus);

@@ -34,7 +34,7 @@ void makeRadioGroup(Selector &s)
 {
     auto *group = new ui::RadioGroup("RadioGroup8");
     group->setItems(Items);
-    group->onClick = [&s, group] { s.seen.push_back(group->itemIndex()); };
+    QObject::connect(group, &ui::RadioGroup::itemSelected, group, [&s, group] { s.seen.push_back(group->itemIndex()); });
     s.widget.reset(group);
     s.control = group;
 }
@@ -43,7 +43,7 @@ void makeListBox(Selector &s)
 {
     auto *list = new ui::ListBox("ListBox1");
     list->setItems(Items);
-    list->onClick = [&s, list] { s.seen.push_back(list->itemIndex()); };
+    QObject::connect(list, &ui::ListBox::itemChosen, list, [&s, list] { s.seen.push_back(list->itemIndex()); });
     s.widget.reset(list);
     s.control = list;
 }
@@ -52,7 +52,7 @@ void makeTabSet(Selector &s)
 {
     auto *tabs = new ui::TabSet("TabSet2");
     tabs->setTabs(Items);
-    tabs->onClick = [&s, tabs] { s.seen.push_back(tabs->tabIndex()); };
+    QObject::connect(tabs, &ui::TabSet::tabSelected, tabs, [&s, tabs] { s.seen.push_back(tabs->tabIndex()); });
     s.widget.reset(tabs);
     s.control = tabs;
 }
@@ -119,12 +119,12 @@ TEST(Selection, HandlersCascade)
     outer.setItems(Items);
     inner.setItems(Items);
     std::vector<QString> runs;
-    outer.onClick = [&] {
+    QObject::connect(&outer, &ui::RadioGroup::itemSelected, &outer, [&] {
         runs.push_back("outer in");
         inner.setItemIndex(outer.itemIndex());
         runs.push_back("outer out");
-    };
-    inner.onClick = [&] { runs.push_back("inner"); };
+    });
+    QObject::connect(&inner, &ui::RadioGroup::itemSelected, &inner, [&] { runs.push_back("inner"); });
     outer.setItemIndex(1);
     EXPECT_EQ(runs, (std::vector<QString>{"outer in", "inner", "outer out"}));
 }
@@ -135,7 +135,7 @@ TEST(Selection, TrackBarClampsToItsRangeAndRunsOnChange)
     bar.setRange(-150, 0);
     bar.setPosition(-75);
     std::vector<int> seen;
-    bar.onChange = [&] { seen.push_back(bar.position()); };
+    QObject::connect(&bar, &ui::TrackBar::valueChanged, &bar, [&] { seen.push_back(bar.position()); });
 
     struct Step {
         const char *name;

@@ -52,14 +52,14 @@ TEST_F(UserAction, ClicksRunTheClickHandler)
         {"panel",
          [&] {
              auto *c = add<ui::Panel>("Multiplier", {10, 10, 75, 18});
-             c->onClick = count;
+             QObject::connect(c, &ui::Panel::clicked, c, count);
              return c;
          },
          [](QWidget *w) { return static_cast<ui::Panel *>(w)->userClick(); }},
         {"button",
          [&] {
              auto *c = add<ui::Button>("Button2", {10, 40, 75, 25});
-             c->onClick = count;
+             QObject::connect(c, &ui::Button::clicked, c, count);
              return c;
          },
          [](QWidget *w) { return static_cast<ui::Button *>(w)->userClick(); }},
@@ -67,21 +67,21 @@ TEST_F(UserAction, ClicksRunTheClickHandler)
          [&] {
              auto *c = add<ui::BitBtn>("BitBtn1", {10, 70, 75, 25});
              c->setCaption("&Close");
-             c->onClick = count;
+             QObject::connect(c, &ui::BitBtn::clicked, c, count);
              return c;
          },
          [](QWidget *w) { return static_cast<ui::BitBtn *>(w)->userClick(); }},
         {"speed button",
          [&] {
              auto *c = add<ui::SpeedButton>("SpeedButton1", {10, 100, 145, 45});
-             c->onClick = count;
+             QObject::connect(c, &ui::SpeedButton::clicked, c, count);
              return c;
          },
          [](QWidget *w) { return static_cast<ui::SpeedButton *>(w)->userClick(); }},
         {"colour button",
          [&] {
              auto *c = add<ui::TColorButton>("MetricButton", {10, 150, 75, 45});
-             c->onClick = count;
+             QObject::connect(c, &ui::TColorButton::clicked, c, count);
              return c;
          },
          [](QWidget *w) { return static_cast<ui::TColorButton *>(w)->userClick(); }},
@@ -107,7 +107,7 @@ TEST_F(UserAction, RadioClickOnTheSelectedItemRunsNothing)
     auto *group = add<ui::RadioGroup>("RadioGroup4", {10, 10, 200, 110});
     group->setItems({"0", "1000", "2000", "3000"});
     group->setColumns(2);
-    group->onClick = [this] { ++runs; };
+    QObject::connect(group, &ui::RadioGroup::itemSelected, group, [this] { ++runs; });
 
     EXPECT_TRUE(group->userSelectItem(2));
     EXPECT_EQ(group->itemIndex(), 2);
@@ -129,7 +129,7 @@ TEST_F(UserAction, ListAndTabClicks)
     for (int i = 0; i < 47; ++i)
         lines.append(QStringLiteral("Model %1").arg(i));
     list->setItems(lines);
-    list->onClick = [this] { ++runs; };
+    QObject::connect(list, &ui::ListBox::itemChosen, list, [this] { ++runs; });
     EXPECT_TRUE(list->userSelectItem(40)) << "an item scrolled out of view is scrolled to";
     EXPECT_EQ(list->itemIndex(), 40);
     EXPECT_TRUE(list->userSelectItem(40));
@@ -138,7 +138,7 @@ TEST_F(UserAction, ListAndTabClicks)
     runs = 0;
     auto *tabs = add<ui::TabSet>("TabSet2", {300, 10, 273, 21});
     tabs->setTabs({"VHF and SHF Range", "HF Range", "Circular Aperture"});
-    tabs->onClick = [this] { ++runs; };
+    QObject::connect(tabs, &ui::TabSet::tabSelected, tabs, [this] { ++runs; });
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(tabs->tabRect(i).right() < tabs->width()) << "tab " << i << " fits";
     EXPECT_TRUE(tabs->userClickTab(2));
@@ -153,8 +153,8 @@ TEST_F(UserAction, SpinButtonAndTrackBar)
     auto *spin = add<ui::SpinButton>("SpinButton3", {10, 10, 15, 30});
     int up = 0;
     int down = 0;
-    spin->onUpClick = [&] { ++up; };
-    spin->onDownClick = [&] { ++down; };
+    QObject::connect(spin, &ui::SpinButton::upClicked, spin, [&] { ++up; });
+    QObject::connect(spin, &ui::SpinButton::downClicked, spin, [&] { ++down; });
     EXPECT_TRUE(spin->userClickUp());
     EXPECT_TRUE(spin->userClickUp());
     EXPECT_TRUE(spin->userClickDown());
@@ -164,7 +164,7 @@ TEST_F(UserAction, SpinButtonAndTrackBar)
     auto *bar = add<ui::TrackBar>("HFTowerHeight", {40, 10, 35, 100});
     bar->setRange(-150, 0);
     bar->setPosition(-75);
-    bar->onChange = [this] { ++runs; };
+    QObject::connect(bar, &ui::TrackBar::valueChanged, bar, [this] { ++runs; });
     EXPECT_TRUE(bar->userMoveTo(-30));
     EXPECT_EQ(bar->position(), -30);
     EXPECT_TRUE(bar->userMoveTo(40));

@@ -14,6 +14,7 @@
 #include "isolatedsettings.h"
 #include "scenariorunner.h"
 #include "scriptreader.h"
+#include "ui/controls/classicstyle.h"
 #include "ui/translations.h"
 
 int main(int argc, char *argv[])
@@ -54,6 +55,7 @@ int main(int argc, char *argv[])
         }
     }
     QApplication application(argc, argv);
+    ui::installClassicStyle(application);
     QApplication::setApplicationDisplayName(QStringLiteral("Varsk Zonerad"));
     // The user's language as the program shows it (a script sets it with #locale).
     ui::installTranslations({QStringLiteral(ZONERAD_TRANSLATIONS)});

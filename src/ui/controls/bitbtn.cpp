@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include <QPainter>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 
 #include "ui/controls/textfit.h"
 
@@ -41,9 +39,10 @@ int BitBtn::textFlags() const
            | (m_wordWrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine));
 }
 
-BitBtn::Placement BitBtn::place(const QStyleOptionButton &option) const
+BitBtn::Placement BitBtn::placement() const
 {
-
+    QStyleOptionButton option;
+    initStyleOption(&option);
     QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     if (isDown()) {
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
@@ -81,37 +80,7 @@ BitBtn::Placement BitBtn::place(const QStyleOptionButton &option) const
 
 QList<ShownText> BitBtn::shownTexts() const
 {
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    return {{text(), place(option).text, font(), textFlags(), true}};
-}
-
-// The style draws the frame; the picture and the caption are laid out here,
-// because the style's own label can neither wrap nor put the picture on top.
-void BitBtn::paintEvent(QPaintEvent * /*event*/)
-{
-    QPainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    option.icon = QIcon();
-    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
-
-    const Placement placement = place(option);
-    if (!placement.glyph.isEmpty())
-        icon().paint(&painter, placement.glyph, Qt::AlignCenter,
-                     isEnabled() ? QIcon::Normal : QIcon::Disabled);
-
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    drawFittingText(painter, placement.text, textFlags(), text());
-
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    return {{text(), placement().text, font(), textFlags(), true}};
 }
 
 void BitBtn::applyColors()

@@ -18,10 +18,6 @@ Button::Button(const QString &name, QWidget *parent, engine::ControlKind kind)
 {
     setObjectName(name);
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick)
-            onClick();
-    });
     applyColors();
 }
 

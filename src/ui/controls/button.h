@@ -3,8 +3,6 @@
 // The platform's plain push button. With the focus, Space clicks it as the
 // platform's button does, and so do Return and Enter.
 
-#include <functional>
-
 #include <QPushButton>
 
 #include "ui/controls/controlstate.h"
@@ -19,8 +17,6 @@ public:
     void setCaption(const QString &caption) override;
     // The caption translated, which the control shows as its text.
     QString shownCaption() const override;
-
-    std::function<void()> onClick;
 
     bool userClick();
 

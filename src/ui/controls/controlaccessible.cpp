@@ -79,7 +79,7 @@ public:
                 names << pressAction();
             break;
         case ControlKind::Memo:
-            if (dynamic_cast<const Memo &>(m_control).onClick)
+            if (dynamic_cast<const Memo &>(m_control).takesClicks())
                 names << pressAction();
             break;
         case ControlKind::SpinButton:

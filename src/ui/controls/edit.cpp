@@ -86,12 +86,12 @@ bool Edit::userPressKey(int key)
 void Edit::keyPressEvent(QKeyEvent *event)
 {
     const QChar typed = typedCharacter(*event);
-    if (typed.isNull() || !onKeyPress) {
+    if (typed.isNull() || !m_keyFilter) {
         QLineEdit::keyPressEvent(event);
         return;
     }
     QChar key = typed;
-    onKeyPress(key);
+    m_keyFilter(key);
     if (key.isNull()) {
         event->accept();
         return;
@@ -109,8 +109,7 @@ void Edit::keyPressEvent(QKeyEvent *event)
 void Edit::keyReleaseEvent(QKeyEvent *event)
 {
     QLineEdit::keyReleaseEvent(event);
-    if (onKeyRelease)
-        onKeyRelease(event->key());
+    emit keyReleased(event->key());
 }
 
 void Edit::applyColors()

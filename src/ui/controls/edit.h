@@ -12,6 +12,7 @@
 namespace ui {
 
 class Edit : public QLineEdit, public ControlState {
+    Q_OBJECT
 public:
     explicit Edit(const QString &name, QWidget *parent = nullptr);
 
@@ -22,9 +23,8 @@ public:
     // Sees each typed character before the box does: Return arrives as '\r',
     // Backspace as '\b', Escape as '\x1b'. Setting it to a null QChar discards
     // the key; setting another character types that one instead.
-    std::function<void(QChar &key)> onKeyPress;
-    // After any key is let go, with its Qt::Key code.
-    std::function<void(int key)> onKeyRelease;
+    using KeyFilter = std::function<void(QChar &key)>;
+    void setKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
 
     // Types `text` key by key ('\r' presses Return, '\b' Backspace).
     bool userType(const QString &text);
@@ -32,10 +32,17 @@ public:
 
     QList<ShownText> shownTexts() const override;
 
+signals:
+    // After any key is let go, with its Qt::Key code.
+    void keyReleased(int key);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void applyColors() override;
+
+private:
+    KeyFilter m_keyFilter;
 };
 
 } // namespace ui

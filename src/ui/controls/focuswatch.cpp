@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QWidget>
 
+#include "ui/controls/controlstate.h"
+
 namespace ui {
 
 namespace {
@@ -49,7 +51,11 @@ void watchFocus(QWidget *owner, std::function<void()> entered, std::function<voi
     };
     QObject::connect(
         qApp, &QApplication::focusChanged, owner,
-        [inside, entered = std::move(entered), left = std::move(left)](QWidget *old, QWidget *now) {
+        [owner, inside, entered = std::move(entered), left = std::move(left)](QWidget *old,
+                                                                             QWidget *now) {
+            // Past the control's own destructor only the QWidget is left.
+            if (!ControlState::of(owner))
+                return;
             const bool wasInside = inside(old);
             const bool isInside = inside(now);
             if (wasInside && !isInside && left)

@@ -13,7 +13,8 @@ namespace ui {
 
 // Runs `entered` when the focus moves from outside `owner` to `owner` or one of
 // its descendants, and `left` when it moves from there to anywhere else. The
-// watch ends with `owner`.
+// watch ends as the control `owner` goes: the focus leaving it while Qt tears
+// down what is left of the widget runs nothing.
 void watchFocus(QWidget *owner, std::function<void()> entered, std::function<void()> left);
 
 // Why the focus last moved: Tab, Shift+Tab, an Alt letter, a click, code...

@@ -1,12 +1,8 @@
 #include "ui/controls/keyboardfocus.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPen>
 
 namespace ui {
 
@@ -69,22 +65,6 @@ bool clickOnEnterKey(QAbstractButton &button, QKeyEvent &event)
     event.accept();
     button.click();
     return true;
-}
-
-void drawFocusFrame(QPainter &painter, const QRect &rect, const QColor &background, double scale)
-{
-    const int width = std::max(1, qRound(scale));
-    const QRect frame = rect.adjusted(width, width, -width, -width);
-    if (frame.width() < 2 || frame.height() < 2)
-        return;
-    painter.save();
-    const QColor ink = background.lightness() < 110 ? Qt::white : Qt::black;
-    QPen pen(ink, width, Qt::DotLine);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(frame).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
-    painter.restore();
 }
 
 } // namespace ui

@@ -1,14 +1,11 @@
 #pragma once
 
 // What the controls share for keyboard users: the keys that act as a click,
-// and the dotted frame that marks the control with the keyboard focus.
-
-#include <QColor>
+// and when the control with the keyboard focus shows its dotted frame (the
+// classic style draws it).
 
 class QAbstractButton;
 class QKeyEvent;
-class QPainter;
-class QRect;
 class QWidget;
 
 namespace ui {
@@ -26,10 +23,5 @@ bool clickOnEnterKey(QAbstractButton &button, QKeyEvent &event);
 // shows no focus frames to a user who only clicks (nor where the program
 // itself puts the focus at start), from the first key on it shows them.
 bool showsFocusFrame(const QWidget &widget);
-
-// Draws the focus frame just inside `rect`, dotted in black or white,
-// whichever stands out on `background`; `scale` widens it with the window.
-void drawFocusFrame(QPainter &painter, const QRect &rect, const QColor &background,
-                    double scale = 1.0);
 
 } // namespace ui

@@ -15,7 +15,7 @@ ListBox::ListBox(const QString &name, QWidget *parent)
     setColor(engine::NamedColor::clWindow);
     connect(this, &QListWidget::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
-            click();
+            emit itemChosen();
     });
     applyColors();
 }
@@ -42,7 +42,7 @@ void ListBox::setItemIndex(int index)
         return;
     setCurrentRow(index);
     if (index >= 0)
-        click();
+        emit itemChosen();
 }
 
 bool ListBox::userSelectItem(int index)
@@ -82,7 +82,7 @@ void ListBox::keyPressEvent(QKeyEvent *event)
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before && currentRow() >= 0)
-        click();
+        emit itemChosen();
 }
 
 void ListBox::applyColors()
@@ -92,12 +92,6 @@ void ListBox::applyColors()
     pal.setColor(QPalette::Text, fontColor().toQColor());
     setPalette(pal);
     update();
-}
-
-void ListBox::click()
-{
-    if (onClick)
-        onClick();
 }
 
 } // namespace ui

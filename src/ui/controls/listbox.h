@@ -2,8 +2,6 @@
 
 // A list of text lines of which at most one is selected (−1: none).
 
-#include <functional>
-
 #include <QListWidget>
 
 #include "ui/controls/controlstate.h"
@@ -11,6 +9,7 @@
 namespace ui {
 
 class ListBox : public QListWidget, public ControlState {
+    Q_OBJECT
 public:
     explicit ListBox(const QString &name, QWidget *parent = nullptr);
 
@@ -18,13 +17,9 @@ public:
     QStringList items() const override;
 
     int itemIndex() const override { return currentRow(); }
-    // Runs onClick when the selection changes to an item; selecting the item
-    // already selected, or −1 (or any index that is no item: none), runs nothing.
+    // Reports itemChosen() when the selection changes to an item; selecting the
+    // item already selected, or −1 (or any index that is no item: none), reports nothing.
     void setItemIndex(int index) override;
-
-    // Runs for every mouse click on an item, the selected one included, and
-    // for every change of the selection by the keyboard.
-    std::function<void()> onClick;
 
     // Scrolls item `index` into view and clicks it with the mouse.
     bool userSelectItem(int index);
@@ -32,12 +27,14 @@ public:
     // The lines wholly in view, each in the room the style gives its text.
     QList<ShownText> shownTexts() const override;
 
+signals:
+    // Every mouse click on an item, the selected one included, and every
+    // change of the selection by the keyboard or from code.
+    void itemChosen();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void applyColors() override;
-
-private:
-    void click();
 };
 
 } // namespace ui

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include <QKeyEvent>
-
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/controls/classicstyle.h"
 #include "ui/controls/keyboardfocus.h"
 #include "ui/controls/textfit.h"
-
 #include "ui/controls/userinput.h"
 
 namespace ui
@@ -23,7 +23,7 @@ namespace
 } // namespace
 
 Memo::Memo(const QString &name, QWidget *parent)
-    : QWidget(parent)
+    : QFrame(parent)
     , ControlState(this, engine::ControlKind::Memo)
 {
     setObjectName(name);
@@ -62,6 +62,11 @@ void Memo::setBevelOuter(Bevel bevel)
 bool Memo::userClick()
 {
     return sendMouseClick(this, rect().center());
+}
+
+bool Memo::takesClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Memo::clicked));
 }
 
 QList<ShownText> Memo::placeLines() const
@@ -104,25 +109,29 @@ QList<ShownText> Memo::shownTexts() const
 void Memo::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), color().toQColor());
-    const int edge = scaled(1);
-    const QRect inner = drawBevel(painter, rect(), m_bevelOuter, edge);
-    drawBevel(painter, inner, Bevel::Lowered, edge);
+    PanelOption ground;
+    ground.initFrom(this);
+    ground.face = color().toQColor();
+    ground.outer = m_bevelOuter;
+    ground.inner = Bevel::Lowered;
+    ground.edge = scaled(1);
+    style()->drawControl(ClassicStyle::CE_Panel, &ground, &painter, this);
     painter.setPen(fontColor().toQColor());
     for (const ShownText &line : placeLines())
         drawFittingText(painter, line.box, line.flags, line.text);
     if (showsFocusFrame(*this))
-        drawFocusFrame(painter, inner, color().toQColor(), scale());
+        drawFocusFrame(painter, *this, insideBevel(rect(), m_bevelOuter, ground.edge), ground.face,
+                       scale());
 }
 
 void Memo::keyPressEvent(QKeyEvent *event)
 {
-    if (!isActivationKey(*event) || !onClick) {
-        QWidget::keyPressEvent(event);
+    if (!isActivationKey(*event) || !takesClicks()) {
+        QFrame::keyPressEvent(event);
         return;
     }
     event->accept();
-    onClick();
+    emit clicked();
 }
 
 void Memo::mousePressEvent(QMouseEvent *event)
@@ -136,8 +145,8 @@ void Memo::mouseReleaseEvent(QMouseEvent *event)
     const bool click = m_pressed && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
-    if (click && onClick)
-        onClick();
+    if (click)
+        emit clicked();
 }
 
 void Memo::applyColors()

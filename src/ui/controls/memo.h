@@ -1,20 +1,19 @@
 #pragma once
 
 // A block of text lines shown on a coloured ground, each line wrapped at the
-// memo's width, left-aligned or centred. A memo that acts on a click takes
-// Space or Enter as one when it has the focus.
+// memo's width, left-aligned or centred, inside the classic style's bevels. A
+// memo that acts on a click takes Space or Enter as one when it has the focus.
 
-#include <functional>
-
+#include <QFrame>
 #include <QStringList>
-#include <QWidget>
 
 #include "ui/controls/bevel.h"
 #include "ui/controls/controlstate.h"
 
 namespace ui {
 
-class Memo : public QWidget, public ControlState {
+class Memo : public QFrame, public ControlState {
+    Q_OBJECT
 public:
     explicit Memo(const QString &name, QWidget *parent = nullptr);
 
@@ -30,11 +29,14 @@ public:
     Bevel bevelOuter() const { return m_bevelOuter; }
     void setBevelOuter(Bevel bevel);
 
-    std::function<void()> onClick;
-
     bool userClick();
+    // Whether the memo acts on a click: something listens to clicked().
+    bool takesClicks() const;
 
     QList<ShownText> shownTexts() const override;
+
+signals:
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

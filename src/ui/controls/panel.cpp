@@ -1,10 +1,11 @@
 #include "ui/controls/panel.h"
 
 #include <QKeyEvent>
-
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/controls/classicstyle.h"
 #include "ui/controls/focuswatch.h"
 #include "ui/controls/keyboardfocus.h"
 #include "ui/controls/stacking.h"
@@ -14,20 +15,24 @@
 namespace ui {
 
 Panel::Panel(const QString &name, QWidget *parent)
-    : QWidget(parent), ControlState(this, engine::ControlKind::Panel)
+    : QAbstractButton(parent), ControlState(this, engine::ControlKind::Panel)
 {
     setObjectName(name);
+    // A panel is no Tab stop until the window makes it one.
+    setFocusPolicy(Qt::NoFocus);
+    // The ground of what it holds, not a button face: the texts laid on it take
+    // their colours from the window roles, as on any other container.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     watchFocus(
-        this,
-        [this] {
-            if (onEnter)
-                onEnter();
-        },
-        [this] {
-            if (onExit)
-                onExit();
-        });
+        this, [this] { emit focusEntered(); }, [this] { emit focusLeft(); });
     applyColors();
+}
+
+bool Panel::takesClicks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&QAbstractButton::clicked))
+           || isSignalConnected(QMetaMethod::fromSignal(&Panel::doubleClicked));
 }
 
 void Panel::setBevelOuter(Bevel bevel)
@@ -108,55 +113,60 @@ QList<ShownText> Panel::shownTexts() const
 void Panel::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), color().toQColor());
-    const int edge = scaled(1);
-    QRect inner = drawBevel(painter, rect(), m_bevelOuter, edge);
-    inner = drawBevel(painter, inner, m_bevelInner, edge);
-
-    const QString text = shownCaption();
-    if (!text.isEmpty()) {
-        painter.setPen(fontColor().toQColor());
-        drawFittingText(painter, captionRect(), captionFlags(), text);
+    PanelOption option;
+    option.initFrom(this);
+    option.face = color().toQColor();
+    option.outer = m_bevelOuter;
+    option.inner = m_bevelInner;
+    option.edge = scaled(1);
+    option.text = shownCaption();
+    if (!option.text.isEmpty()) {
+        option.textRect = captionRect();
+        option.textFlags = captionFlags();
+        option.textColor = fontColor().toQColor();
     }
-    if (showsFocusFrame(*this))
-        drawFocusFrame(painter, inner, color().toQColor(), scale());
+    style()->drawControl(ClassicStyle::CE_Panel, &option, &painter, this);
+    if (showsFocusFrame(*this)) {
+        const QRect inner = insideBevel(insideBevel(rect(), m_bevelOuter, option.edge),
+                                        m_bevelInner, option.edge);
+        drawFocusFrame(painter, *this, inner, option.face, scale());
+    }
 }
 
+// Space, Return and Enter act at once, as a click, or as the double click on a
+// panel that takes only that.
 void Panel::keyPressEvent(QKeyEvent *event)
 {
     if (!isActivationKey(*event)) {
-        QWidget::keyPressEvent(event);
+        QAbstractButton::keyPressEvent(event);
         return;
     }
     event->accept();
-    if (onClick)
-        onClick();
-    else if (onDoubleClick)
-        onDoubleClick();
+    if (isSignalConnected(QMetaMethod::fromSignal(&QAbstractButton::clicked)))
+        click();
+    else
+        emit doubleClicked();
 }
 
+// Every press and release belongs to the panel, not to the control beneath it.
 void Panel::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    QAbstractButton::mousePressEvent(event);
     event->accept();
 }
 
 void Panel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
-    m_pressed = false;
+    QAbstractButton::mouseReleaseEvent(event);
     event->accept();
-    if (click && onClick)
-        onClick();
 }
 
+// The second press of a double click is no second click.
 void Panel::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    m_pressed = false;
     event->accept();
-    if (event->button() == Qt::LeftButton && onDoubleClick)
-        onDoubleClick();
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
 }
 
 void Panel::applyColors()

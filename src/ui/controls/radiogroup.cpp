@@ -5,7 +5,6 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QRegularExpression>
 
 #include "ui/controls/focuswatch.h"
@@ -26,23 +25,6 @@ constexpr int ItemRightMargin = 2;
 constexpr int RowMargin = 2;
 
 constexpr int TitleIndent = 8;
-constexpr int TitleFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
-
-// The title as drawn in `room`: trailing blanks show nothing but would count as
-// text that must fit; a wide gap of blanks inside it (the averaging title
-// keeps the category apart that way) is the first thing to give way.
-QString drawnTitle(const QString &title, const QFont &font, const QRect &room)
-{
-    qsizetype end = title.size();
-    while (end > 0 && title.at(end - 1).isSpace())
-        --end;
-    QString text = title.left(end);
-    if (!textFits(font, text, room.size(), TitleFlags)) {
-        static const QRegularExpression gap(QStringLiteral("   +"));
-        text.replace(gap, QStringLiteral("  "));
-    }
-    return text;
-}
 
 } // namespace
 
@@ -53,15 +35,7 @@ RadioGroup::RadioGroup(const QString &name, QWidget *parent)
     setObjectName(name);
     connect(m_buttons, &QButtonGroup::idClicked, this, [this](int id) { selectFromUser(id); });
     watchFocus(
-        this,
-        [this] {
-            if (onEnter)
-                onEnter();
-        },
-        [this] {
-            if (onExit)
-                onExit();
-        });
+        this, [this] { emit focusEntered(); }, [this] { emit focusLeft(); });
     setAutoFillBackground(true);
     applyColors();
 }
@@ -128,8 +102,8 @@ void RadioGroup::setItemIndex(int index)
         return;
     m_itemIndex = index;
     checkOnly(index);
-    if (index >= 0 && onClick)
-        onClick();
+    if (index >= 0)
+        emit itemSelected();
 }
 
 bool RadioGroup::userSelectItem(int index)
@@ -172,10 +146,24 @@ QRect RadioGroup::titleRect() const
             fontMetrics().height() + 1};
 }
 
+QString RadioGroup::drawnTitle() const
+{
+    const QString shown = title();
+    qsizetype end = shown.size();
+    while (end > 0 && shown.at(end - 1).isSpace())
+        --end;
+    QString text = shown.left(end);
+    if (!textFits(font(), text, titleRect().size(), TitleFlags)) {
+        static const QRegularExpression gap(QStringLiteral("   +"));
+        text.replace(gap, QStringLiteral("  "));
+    }
+    return text;
+}
+
 QList<ShownText> RadioGroup::shownTexts() const
 {
     QList<ShownText> texts;
-    const QString heading = drawnTitle(title(), font(), titleRect());
+    const QString heading = drawnTitle();
     if (!heading.isEmpty())
         texts.append({heading, titleRect(), font(), TitleFlags, true});
     for (const RadioItem *button : m_items) {
@@ -254,40 +242,6 @@ void RadioGroup::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-// Drawn here rather than by the style, which tints the inside of a group box:
-// the whole group shows exactly its colour, inside an etched frame.
-void RadioGroup::paintEvent(QPaintEvent * /*event*/)
-{
-    QPainter painter(this);
-    const QColor back = color().toQColor();
-    painter.fillRect(rect(), back);
-
-    const QFontMetrics metrics(font());
-    const int line = scaled(1);
-    const QRect frame = rect().adjusted(0, metrics.height() / 2, -line, -line);
-    painter.setPen(QPen(toQColor(engine::NamedColor::clBtnShadow), line));
-    painter.setBrush(Qt::NoBrush);
-    const auto outline = [&painter, line](const QRect &r) {
-        const double half = line / 2.0;
-        painter.drawRect(QRectF(r).adjusted(half, half, -half, -half));
-    };
-    outline(frame);
-    painter.setPen(QPen(toQColor(engine::NamedColor::clBtnHighlight), line));
-    outline(frame.translated(line, line));
-
-    const QRect room = titleRect();
-
-    const QString text = drawnTitle(title(), font(), room);
-    if (text.isEmpty())
-        return;
-    const QFont titleFont = fittingFont(font(), text, room.size(), TitleFlags);
-    painter.setFont(titleFont);
-    const QRect used = painter.boundingRect(room, TitleFlags, text).intersected(room);
-    painter.fillRect(used.adjusted(-1, 0, 1, 0), back);
-    painter.setPen(isEnabled() ? fontColor().toQColor() : toQColor(engine::NamedColor::clGrayText));
-    painter.drawText(room, TitleFlags, text);
-}
-
 void RadioGroup::resizeEvent(QResizeEvent *event)
 {
     QGroupBox::resizeEvent(event);
@@ -363,8 +317,7 @@ void RadioGroup::selectFromUser(int index)
         return;
     m_itemIndex = index;
     updateTabStop();
-    if (onClick)
-        onClick();
+    emit itemSelected();
 }
 
 void RadioGroup::checkOnly(int index)

@@ -12,8 +12,6 @@
 // none is selected); the arrow keys move to the item above, below or in the
 // next column and select it, Space or Enter selects the item with the focus.
 
-#include <functional>
-
 #include <QGroupBox>
 #include <QList>
 
@@ -27,6 +25,7 @@ namespace ui {
 class RadioItem;
 
 class RadioGroup : public QGroupBox, public ControlState {
+    Q_OBJECT
 public:
     explicit RadioGroup(const QString &name, QWidget *parent = nullptr);
 
@@ -44,18 +43,12 @@ public:
     void setColumns(int columns);
     // Whether an arrow key selects the item it moves to (the default) or only
     // moves the focus, for a group whose selection closes it.
-    bool arrowsSelect() const { return m_arrowsSelect; }
     void setArrowsSelect(bool select) { m_arrowsSelect = select; }
 
     int itemIndex() const override { return m_itemIndex; }
-    // Runs onClick when the selection changes to an item; selecting the item
-    // already selected, or −1 (or any index that is no item: none), runs nothing.
+    // Reports itemSelected() when the selection changes to an item; selecting the
+    // item already selected, or −1 (or any index that is no item: none), reports nothing.
     void setItemIndex(int index) override;
-
-    std::function<void()> onClick;
-    // The focus moved into the group (to one of its items), or out of it.
-    std::function<void()> onEnter;
-    std::function<void()> onExit;
 
     // Clicks item `index` with the mouse: the focus moves into the group, then
     // the item is selected. False when the item cannot be reached.
@@ -66,15 +59,26 @@ public:
 
     void setScale(double scale) override;
     bool arrangesOwnChildren() const override { return true; }
-    // Where the title is drawn.
+    // Where the title is drawn, and the title as drawn there: trailing blanks
+    // show nothing but would count as text that must fit; a wide gap of blanks
+    // inside it (the averaging title keeps the category apart that way) is the
+    // first thing to give way.
     QRect titleRect() const;
+    QString drawnTitle() const;
+    static constexpr int TitleFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     QList<ShownText> shownTexts() const override;
+
+signals:
+    // The selection changed to an item, by the user or from code.
+    void itemSelected();
+    // The focus moved into the group (to one of its items), or out of it.
+    void focusEntered();
+    void focusLeft();
 
 protected:
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void applyColors() override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// One item of a radio group, drawn in the classic desktop look: a sunken round
+// One item of a radio group, drawn by the classic style: a sunken round
 // indicator 13 pixels across at the design size, a gap of 4, then the text,
 // each in proportion to the window's scale. The text is condensed rather than
 // cut when its room is short; the dotted focus frame surrounds it.
@@ -31,7 +31,6 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     int indicatorSize() const;

@@ -1,7 +1,6 @@
 #include "ui/controls/speedbutton.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QStyleOptionToolButton>
 
 #include "ui/controls/keyboardfocus.h"
@@ -17,10 +16,6 @@ SpeedButton::SpeedButton(const QString &name, QWidget *parent)
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // A flat button takes no focus when clicked.
     setFocusPolicy(Qt::TabFocus);
-    connect(this, &QToolButton::clicked, this, [this] {
-        if (onClick)
-            onClick();
-    });
     applyColors();
 }
 
@@ -54,15 +49,6 @@ QList<ShownText> SpeedButton::shownTexts() const
         area.setLeft(area.left() + iconSize().width() + 4);
     const int alignment = icon().isNull() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
     return {{text(), area, font(), alignment | Qt::TextShowMnemonic | Qt::TextSingleLine}};
-}
-
-void SpeedButton::paintEvent(QPaintEvent *event)
-{
-    QToolButton::paintEvent(event);
-    if (!showsFocusFrame(*this))
-        return;
-    QPainter painter(this);
-    drawFocusFrame(painter, rect().adjusted(1, 1, -1, -1), color().toQColor(), scale());
 }
 
 void SpeedButton::keyPressEvent(QKeyEvent *event)

@@ -2,9 +2,8 @@
 
 // A flat button that shows its frame only while the mouse is over it, with an
 // optional picture beside its caption. It takes the keyboard focus by Tab only,
-// and Space, Return or Enter click it then.
-
-#include <functional>
+// and Space, Return or Enter click it then; the classic style draws its dotted
+// focus frame.
 
 #include <QToolButton>
 
@@ -21,15 +20,11 @@ public:
     // The caption translated, which the control shows as its text.
     QString shownCaption() const override { return QToolButton::text(); }
 
-    std::function<void()> onClick;
-
     bool userClick();
 
     QList<ShownText> shownTexts() const override;
 
 protected:
-    // The style's flat button, and the dotted focus frame while it has the focus.
-    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void applyColors() override;
 

@@ -1,12 +1,11 @@
 #pragma once
 
 // A pair of small arrow buttons stacked one above the other, stepping some
-// value up or down. Holding a button down repeats its click.
+// value up or down. Holding a button down repeats its click. The arrows are
+// Qt's tool buttons, drawn by the classic style.
 //
 // Keyboard: the pair is one Tab stop (a click leaves the focus where it was);
 // Up and Down click the upper and lower button, repeating while held.
-
-#include <functional>
 
 #include <QWidget>
 
@@ -17,19 +16,19 @@ class QToolButton;
 namespace ui {
 
 class SpinButton : public QWidget, public ControlState {
+    Q_OBJECT
 public:
     explicit SpinButton(const QString &name, QWidget *parent = nullptr);
-
-    std::function<void()> onUpClick;
-    std::function<void()> onDownClick;
 
     bool userClickUp();
     bool userClickDown();
 
-    QToolButton *upButton() const { return m_up; }
-    QToolButton *downButton() const { return m_down; }
-
     void setScale(double scale) override;
+
+signals:
+    // A click of the upper or the lower arrow, or of the Up or Down key.
+    void upClicked();
+    void downClicked();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

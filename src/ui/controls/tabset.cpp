@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include <QKeyEvent>
-
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPolygon>
+#include <QStyleOptionTab>
+#include <QTabBar>
 
+#include "ui/controls/classicstyle.h"
 #include "ui/controls/keyboardfocus.h"
-#include "ui/controls/textfit.h"
-
 #include "ui/controls/userinput.h"
 
 namespace ui {
@@ -19,8 +18,7 @@ namespace {
 
 constexpr int StripIndent = 4;
 constexpr int TabPadding = 7;
-// The tabs lean in by this much at the bottom, like cards in a file.
-constexpr int TabSlant = 3;
+constexpr int TabSlant = ClassicStyle::TabSlant;
 constexpr int UnselectedInset = 2;
 constexpr int TextFlags = Qt::AlignCenter | Qt::TextSingleLine;
 
@@ -60,8 +58,8 @@ void TabSet::setTabIndex(int index)
     if (index >= 0)
         m_marked = index;
     update();
-    if (index >= 0 && onClick)
-        onClick();
+    if (index >= 0)
+        emit tabSelected();
 }
 
 bool TabSet::userClickTab(int index)
@@ -130,38 +128,36 @@ void TabSet::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     const QColor back = color().toQColor();
-    const QColor shadow = toQColor(engine::NamedColor::clBtnShadow);
-    const QColor unselected = toQColor(engine::NamedColor::clWindow);
     painter.fillRect(rect(), back);
 
+    QStyleOptionTab tab;
+    tab.initFrom(this);
+    tab.shape = QTabBar::TriangularSouth;
+    tab.palette.setColor(QPalette::Window, back);
+    tab.palette.setColor(QPalette::Base, toQColor(engine::NamedColor::clWindow));
+    tab.palette.setColor(QPalette::WindowText, fontColor().toQColor());
+    const QStyle::State plain = tab.state & ~QStyle::State_HasFocus;
     const QList<QRect> rects = tabRects();
-    const int slant = scaled(TabSlant, 0);
     for (int i = 0; i < int(rects.size()); ++i) {
         const bool selected = i == m_tabIndex;
         // The selected tab reaches lower and merges with the strip's ground.
-        const QRect tab =
-            selected ? rects[i] : rects[i].adjusted(0, 0, 0, -scaled(UnselectedInset, 0));
-        QPolygon outline;
-        outline << tab.topLeft() << QPoint(tab.left() + slant, tab.bottom())
-                << QPoint(tab.right() - slant, tab.bottom()) << tab.topRight();
-        painter.setPen(shadow);
-        painter.setBrush(selected ? back : unselected);
-        painter.drawPolygon(outline);
-        painter.setPen(fontColor().toQColor());
-        const QRect text = textRect(tab);
-        drawFittingText(painter, text, TextFlags, shownText(m_tabs[i]));
+        tab.rect = selected ? rects[i] : rects[i].adjusted(0, 0, 0, -scaled(UnselectedInset, 0));
+        tab.state = selected ? plain | QStyle::State_Selected : plain;
+        tab.text = shownText(m_tabs[i]);
+        style()->drawControl(QStyle::CE_TabBarTabShape, &tab, &painter, this);
+        style()->drawControl(QStyle::CE_TabBarTabLabel, &tab, &painter, this);
         if (showsFocusFrame(*this) && i == m_marked)
-            drawFocusFrame(painter, text.adjusted(-1, 1, 1, -1), selected ? back : unselected);
+            drawFocusFrame(painter, *this, textRect(tab.rect).adjusted(-1, 1, 1, -1),
+                           tab.palette.color(selected ? QPalette::Window : QPalette::Base), 1.0);
     }
     // The line the tabs hang from, open under the selected tab.
-    painter.setPen(shadow);
-    if (m_tabIndex >= 0) {
-        const QRect &tab = rects[m_tabIndex];
-        painter.drawLine(0, 0, tab.left(), 0);
-        painter.drawLine(tab.right(), 0, width() - 1, 0);
-    } else {
-        painter.drawLine(0, 0, width() - 1, 0);
-    }
+    QStyleOptionTabBarBase line;
+    line.initFrom(this);
+    line.shape = QTabBar::TriangularSouth;
+    line.rect = QRect(0, 0, width(), 1);
+    if (m_tabIndex >= 0)
+        line.selectedTabRect = rects[m_tabIndex];
+    style()->drawPrimitive(QStyle::PE_FrameTabBarBase, &line, &painter, this);
 }
 
 void TabSet::mousePressEvent(QMouseEvent *event)

@@ -8,8 +8,10 @@
 // the mark; on a strip that keeps its selection they select the marked tab as
 // well, while on one that keeps none (its tabs are commands) only Space or
 // Enter presses the marked tab.
-
-#include <functional>
+//
+// Not a QTabBar: a tab bar always holds a current tab once it has tabs, and
+// scrolls or elides tabs that do not fit where this strip squeezes them. The
+// classic style draws its tabs as it draws a tab bar's hanging ones.
 
 #include <QList>
 #include <QStringList>
@@ -20,6 +22,7 @@
 namespace ui {
 
 class TabSet : public QWidget, public ControlState {
+    Q_OBJECT
 public:
     explicit TabSet(const QString &name, QWidget *parent = nullptr);
 
@@ -30,13 +33,11 @@ public:
     QStringList shownItems() const override;
 
     int tabIndex() const { return m_tabIndex; }
-    // Runs onClick when the selection changes to a tab; selecting the tab
-    // already selected, or −1 (or any index that is no tab: none), runs nothing.
+    // Reports tabSelected() when the selection changes to a tab; selecting the tab
+    // already selected, or −1 (or any index that is no tab: none), reports nothing.
     void setTabIndex(int index);
     int itemIndex() const override { return m_tabIndex; }
     void setItemIndex(int index) override { setTabIndex(index); }
-
-    std::function<void()> onClick;
 
     // Presses tab `index` with the mouse.
     bool userClickTab(int index);
@@ -46,6 +47,10 @@ public:
     int markedTab() const { return m_marked; }
 
     QList<ShownText> shownTexts() const override;
+
+signals:
+    // The selection changed to a tab, by the user or from code.
+    void tabSelected();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -2,13 +2,9 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QStyleOptionButton>
 
-#include "ui/controls/bevel.h"
 #include "ui/controls/keyboardfocus.h"
-#include "ui/controls/textfit.h"
-
 #include "ui/controls/userinput.h"
 
 namespace ui
@@ -20,10 +16,6 @@ TColorButton::TColorButton(const QString &name, QWidget *parent)
 {
     setObjectName(name);
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick)
-            onClick();
-    });
 }
 
 QString TColorButton::caption() const
@@ -90,7 +82,7 @@ void TColorButton::keyPressEvent(QKeyEvent *event)
 QRect TColorButton::faceRect() const
 {
     QRect face = rect();
-    if (m_defaultStyle || hasFocus())
+    if (isDefault() || hasFocus())
         face.adjust(1, 1, -1, -1);
     if (isDown())
         return face.adjusted(1, 1, -1, -1).translated(1, 1);
@@ -99,8 +91,7 @@ QRect TColorButton::faceRect() const
 
 QList<ShownText> TColorButton::shownTexts() const
 {
-    return { { text(), faceRect(), font(),
-        Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, true } };
+    return { { text(), faceRect(), font(), TextFlags, true } };
 }
 
 void TColorButton::enterEvent(QEnterEvent *event)
@@ -118,84 +109,11 @@ void TColorButton::leaveEvent(QEvent *event)
     update();
 }
 
-void TColorButton::focusInEvent(QFocusEvent *event)
+void TColorButton::initStyleOption(QStyleOptionButton *option) const
 {
-    QPushButton::focusInEvent(event);
-    updateDefaultStyle();
-}
-
-void TColorButton::focusOutEvent(QFocusEvent *event)
-{
-    QPushButton::focusOutEvent(event);
-    updateDefaultStyle();
-}
-
-void TColorButton::changeEvent(QEvent *event)
-{
-    QPushButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange)
-        update();
-}
-
-void TColorButton::updateDefaultStyle()
-{
-    const bool defaultStyle = isDefault() || hasFocus();
-    if (defaultStyle == m_defaultStyle)
-        return;
-    m_defaultStyle = defaultStyle;
-    update();
-}
-
-void TColorButton::paintEvent(QPaintEvent * /*event*/)
-{
-    QPainter painter(this);
-    const bool selected = isDown();
-    const bool focused = hasFocus();
-    const QRect item = rect();
-    QRect face = item;
-
-    if (m_defaultStyle || focused) {
-        painter.setPen(toQColor(engine::NamedColor::clWindowFrame));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(face.adjusted(0, 0, -1, -1));
-        face.adjust(1, 1, -1, -1);
-    }
-
-    if (selected) {
-        painter.setPen(toQColor(engine::NamedColor::clBtnShadow));
-        painter.setBrush(toQColor(engine::NamedColor::clBtnFace));
-        painter.drawRect(face.adjusted(0, 0, -1, -1));
-        face.adjust(1, 1, -1, -1);
-        face.translate(1, 1);
-    } else {
-        // The classic two-pixel raised push-button frame.
-        drawButtonFrame(painter, face, palette(), false, nullptr);
-        face.adjust(2, 2, -2, -2);
-    }
-
-    painter.fillRect(face, m_backColor.toQColor());
-
-    const int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
-    painter.setFont(fittingFont(font(), text(), face.size(), flags));
-    if (isEnabled()) {
-        painter.setPen(m_foreColor.toQColor());
-        painter.drawText(face, flags, text());
-    } else {
-        // Greyed text: an etched highlight under the shadow-coloured caption.
-        painter.setPen(toQColor(engine::NamedColor::clBtnHighlight));
-        painter.drawText(face.translated(1, 1), flags, text());
-        painter.setPen(toQColor(engine::NamedColor::clBtnShadow));
-        painter.drawText(face, flags, text());
-    }
-
-    if (m_defaultStyle && focused) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        const int inset = scaled(4);
-        option.rect = item.adjusted(inset, inset, -inset, -inset);
-        option.backgroundColor = m_backColor.toQColor();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    QPushButton::initStyleOption(option);
+    option->palette.setColor(QPalette::Button, m_backColor.toQColor());
+    option->palette.setColor(QPalette::ButtonText, m_foreColor.toQColor());
 }
 
 } // namespace ui

@@ -1,11 +1,9 @@
 #pragma once
 
 // A push button whose face colour, caption colour and mouse-over colour can be
-// chosen. It draws itself: a frame, the face filled with BackColor, and the
-// caption on one line, centred (a long caption is condensed, never wrapped).
-// With the focus, Space, Return and Enter click it.
-
-#include <functional>
+// chosen. The classic style draws it: a frame, the face filled with BackColor,
+// and the caption on one line, centred (a long caption is condensed, never
+// wrapped). With the focus, Space, Return and Enter click it.
 
 #include <QPushButton>
 
@@ -36,27 +34,23 @@ public:
     ControlColor fontColor() const override { return m_foreColor; }
     void setFontColor(ControlColor color) override { setForeColor(color); }
 
-    std::function<void()> onClick;
-
     bool userClick();
     bool userHoverEnter();
     bool userHoverLeave();
 
     QList<ShownText> shownTexts() const override;
+    static constexpr int TextFlags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    // The face and caption colours as the style's button and button text.
+    void initStyleOption(QStyleOptionButton *option) const override;
 
 private:
     // The caption as the program set it; the control's text is its translation.
     QString m_caption;
-    void updateDefaultStyle();
     // The face inside the frames, where the caption is drawn.
     QRect faceRect() const;
 
@@ -66,8 +60,6 @@ private:
     // BackColor as it was when the mouse came in; the mouse leaving restores
     // it even when BackColor was changed meanwhile.
     ControlColor m_savedBackColor{engine::NamedColor::clBtnFace};
-    // True while the button is the default button or has the focus.
-    bool m_defaultStyle = false;
 };
 
 } // namespace ui

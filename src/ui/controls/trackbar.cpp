@@ -1,8 +1,5 @@
 #include "ui/controls/trackbar.h"
 
-#include <QPainter>
-
-#include "ui/controls/keyboardfocus.h"
 #include "ui/controls/userinput.h"
 
 namespace ui {
@@ -15,10 +12,6 @@ TrackBar::TrackBar(const QString &name, QWidget *parent)
     setInvertedAppearance(true);
     setInvertedControls(true);
     setTickPosition(QSlider::TicksBothSides);
-    connect(this, &QSlider::valueChanged, this, [this] {
-        if (onChange)
-            onChange();
-    });
     applyColors();
 }
 
@@ -41,15 +34,6 @@ bool TrackBar::userMoveTo(int position)
     setSliderPosition(position);
     setSliderDown(false);
     return true;
-}
-
-void TrackBar::paintEvent(QPaintEvent *event)
-{
-    QSlider::paintEvent(event);
-    if (!showsFocusFrame(*this))
-        return;
-    QPainter painter(this);
-    drawFocusFrame(painter, rect(), color().toQColor(), scale());
 }
 
 void TrackBar::applyColors()

@@ -174,24 +174,24 @@ void TForm1::Edit10KeyUp(int key)
 void TForm1::wireBandHandlers()
 {
     auto &vhfBands = m_controls.as<RadioGroup>(Control::VhfShfBands);
-    vhfBands.onClick = [this] { ApplyVhfShfBand(); };
+    QObject::connect(&vhfBands, &RadioGroup::itemSelected, this, [this] { ApplyVhfShfBand(); });
     // The focus also moves while the window is torn down: nothing to apply then.
-    vhfBands.onEnter = [this] {
+    QObject::connect(&vhfBands, &RadioGroup::focusEntered, this, [this] {
         if (!m_finished)
             ApplyVhfShfBand();
-    };
+    });
     auto &hfBands = m_controls.as<RadioGroup>(Control::HfBands);
-    hfBands.onClick = [this] { ApplyHfBand(); };
-    hfBands.onEnter = [this] {
+    QObject::connect(&hfBands, &RadioGroup::itemSelected, this, [this] { ApplyHfBand(); });
+    QObject::connect(&hfBands, &RadioGroup::focusEntered, this, [this] {
         if (!m_finished)
             ApplyHfBand();
-    };
+    });
 
-    m_controls.as<Panel>(Control::FrequencyEntryButton).onClick = [this] { Panel148Click(); };
+    QObject::connect(&m_controls.as<Panel>(Control::FrequencyEntryButton), &Panel::clicked, this, [this] { Panel148Click(); });
     auto &entry = m_controls.as<Edit>(Control::FrequencyEntry);
     entry.setMaxLength(MostTypedCharacters);
-    entry.onKeyPress = [this](QChar &key) { Edit10KeyPress(key); };
-    entry.onKeyRelease = [this](int key) { Edit10KeyUp(key); };
+    entry.setKeyFilter([this](QChar &key) { Edit10KeyPress(key); });
+    QObject::connect(&entry, &Edit::keyReleased, this, [this](int key) { Edit10KeyUp(key); });
 }
 
 } // namespace ui

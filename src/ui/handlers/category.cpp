@@ -138,8 +138,8 @@ void TForm1::showInstantaneousOffForThePublic()
 void TForm1::wireCategoryHandlers()
 {
     auto &c = m_controls;
-    c.as<Panel>(Control::CategoryToggle).onClick = [this] { EMRLimitClick(); };
-    c.as<Panel>(Control::InstantaneousToggle).onClick = [this] { InstentaneousSelectClick(); };
+    QObject::connect(&c.as<Panel>(Control::CategoryToggle), &Panel::clicked, this, [this] { EMRLimitClick(); });
+    QObject::connect(&c.as<Panel>(Control::InstantaneousToggle), &Panel::clicked, this, [this] { InstentaneousSelectClick(); });
 }
 
 } // namespace ui

@@ -650,22 +650,22 @@ void TForm1::RadioGroup111Exit()
 void TForm1::wireDataHandlers()
 {
     auto &c = m_controls;
-    c.as<BitBtn>(Control::DataButton).onClick = [this] { BitBtn3Click(); };
-    c.as<BitBtn>(Control::SaveDataButton).onClick = [this] { Save_DataClick(); };
-    c.as<BitBtn>(Control::GetDataButton).onClick = [this] { Get_FileClick(); };
-    c.as<BitBtn>(Control::CancelButton).onClick = [this] { BitBtn9Click(); };
-    c.as<BitBtn>(Control::DefaultFileButton).onClick = [this] { DefaultDataClick(); };
+    QObject::connect(&c.as<BitBtn>(Control::DataButton), &BitBtn::clicked, this, [this] { BitBtn3Click(); });
+    QObject::connect(&c.as<BitBtn>(Control::SaveDataButton), &BitBtn::clicked, this, [this] { Save_DataClick(); });
+    QObject::connect(&c.as<BitBtn>(Control::GetDataButton), &BitBtn::clicked, this, [this] { Get_FileClick(); });
+    QObject::connect(&c.as<BitBtn>(Control::CancelButton), &BitBtn::clicked, this, [this] { BitBtn9Click(); });
+    QObject::connect(&c.as<BitBtn>(Control::DefaultFileButton), &BitBtn::clicked, this, [this] { DefaultDataClick(); });
     // The focus also leaves a group when the window is closed or torn down; a prompt then would
     // ask about a window that is going, or reach parts of it already gone.
     const std::weak_ptr<const bool> live = m_savePromptsLive;
-    c.as<RadioGroup>(Control::HintChoices).onExit = [this, live] {
+    QObject::connect(&c.as<RadioGroup>(Control::HintChoices), &RadioGroup::focusLeft, this, [this, live] {
         if (!live.expired() && !m_finished)
             RadioGroup10Exit();
-    };
-    c.as<RadioGroup>(Control::DensityUnitChoices).onExit = [this, live] {
+    });
+    QObject::connect(&c.as<RadioGroup>(Control::DensityUnitChoices), &RadioGroup::focusLeft, this, [this, live] {
         if (!live.expired() && !m_finished)
             RadioGroup111Exit();
-    };
+    });
 }
 
 } // namespace ui

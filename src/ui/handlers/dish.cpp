@@ -75,12 +75,12 @@ void TForm1::wireDishHandlers()
     // The diameter stepper of the circular-aperture page is the same input.
     for (Control diameter : {Control::DishDiameterStepper, Control::PageDishDiameterStepper}) {
         auto &spin = m_controls.as<SpinButton>(diameter);
-        spin.onUpClick = [this] { SpinButton1UpClick(); };
-        spin.onDownClick = [this] { SpinButton1DownClick(); };
+        QObject::connect(&spin, &SpinButton::upClicked, this, [this] { SpinButton1UpClick(); });
+        QObject::connect(&spin, &SpinButton::downClicked, this, [this] { SpinButton1DownClick(); });
     }
     auto &efficiency = m_controls.as<SpinButton>(Control::DishEfficiencyStepper);
-    efficiency.onUpClick = [this] { SpinButton2UpClick(); };
-    efficiency.onDownClick = [this] { SpinButton2DownClick(); };
+    QObject::connect(&efficiency, &SpinButton::upClicked, this, [this] { SpinButton2UpClick(); });
+    QObject::connect(&efficiency, &SpinButton::downClicked, this, [this] { SpinButton2DownClick(); });
 }
 
 } // namespace ui

@@ -108,9 +108,9 @@ void TForm1::Panel85Click()
 void TForm1::wireAntennaHandlers()
 {
     auto &c = m_controls;
-    c.as<Panel>(Control::DishSelector).onClick = [this] { Panel45Click(); };
-    c.as<Panel>(Control::YagiSelector).onClick = [this] { Panel46Click(); };
-    c.as<Panel>(Control::LowGainSelector).onClick = [this] { Panel85Click(); };
+    QObject::connect(&c.as<Panel>(Control::DishSelector), &Panel::clicked, this, [this] { Panel45Click(); });
+    QObject::connect(&c.as<Panel>(Control::YagiSelector), &Panel::clicked, this, [this] { Panel46Click(); });
+    QObject::connect(&c.as<Panel>(Control::LowGainSelector), &Panel::clicked, this, [this] { Panel85Click(); });
     wireDishHandlers();
     wireYagiHandlers();
     wireLowGainHandlers();

@@ -238,16 +238,16 @@ void TForm1::VaryGainDownClick()
 void TForm1::wireLowGainHandlers()
 {
     auto &c = m_controls;
-    c.as<Panel>(Control::DipoleSelector).onClick = [this] { DipoleSelectClick(); };
-    c.as<Panel>(Control::VerticalSelector).onClick = [this] { VerticalPanelSelectClick(); };
-    c.as<Panel>(Control::TriBandSelector).onClick = [this] { TriBandSelectClick(); };
-    c.as<Panel>(Control::G5rvSelector).onClick = [this] { G5RVselectClick(); };
-    c.as<Panel>(Control::VariableGainSelector).onClick = [this] { VariableSelectClick(); };
+    QObject::connect(&c.as<Panel>(Control::DipoleSelector), &Panel::clicked, this, [this] { DipoleSelectClick(); });
+    QObject::connect(&c.as<Panel>(Control::VerticalSelector), &Panel::clicked, this, [this] { VerticalPanelSelectClick(); });
+    QObject::connect(&c.as<Panel>(Control::TriBandSelector), &Panel::clicked, this, [this] { TriBandSelectClick(); });
+    QObject::connect(&c.as<Panel>(Control::G5rvSelector), &Panel::clicked, this, [this] { G5RVselectClick(); });
+    QObject::connect(&c.as<Panel>(Control::VariableGainSelector), &Panel::clicked, this, [this] { VariableSelectClick(); });
 
-    const auto wire = [&c](Control name, auto up, auto down) {
+    const auto wire = [this, &c](Control name, auto up, auto down) {
         auto &spin = c.as<SpinButton>(name);
-        spin.onUpClick = up;
-        spin.onDownClick = down;
+        QObject::connect(&spin, &SpinButton::upClicked, this, up);
+        QObject::connect(&spin, &SpinButton::downClicked, this, down);
     };
     wire(
         Control::VerticalStepper, [this] { VerticalSUpClick(); }, [this] { VerticalSDownClick(); });

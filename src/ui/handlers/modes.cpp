@@ -119,15 +119,15 @@ void TForm1::SpinButton6DownClick()
 void TForm1::wireModeHandlers()
 {
     auto &c = m_controls;
-    c.as<RadioGroup>(Control::ModeChoices).onClick = [this] { RadioGroup2Click(); };
-    c.as<RadioGroup>(Control::AveragingChoices).onClick = [this] { RadioGroup3Click(); };
+    QObject::connect(&c.as<RadioGroup>(Control::ModeChoices), &RadioGroup::itemSelected, this, [this] { RadioGroup2Click(); });
+    QObject::connect(&c.as<RadioGroup>(Control::AveragingChoices), &RadioGroup::itemSelected, this, [this] { RadioGroup3Click(); });
     auto &percent = c.as<SpinButton>(Control::AveragePeriodStepper);
-    percent.onUpClick = [this] { SpinButton6UpClick(); };
-    percent.onDownClick = [this] { SpinButton6DownClick(); };
-    c.as<Edit>(Control::TransmitPatternEntry).onKeyRelease = [this](int key) {
+    QObject::connect(&percent, &SpinButton::upClicked, this, [this] { SpinButton6UpClick(); });
+    QObject::connect(&percent, &SpinButton::downClicked, this, [this] { SpinButton6DownClick(); });
+    QObject::connect(&c.as<Edit>(Control::TransmitPatternEntry), &Edit::keyReleased, this, [this](int key) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             TxPatternEntered();
-    };
+    });
 }
 
 } // namespace ui

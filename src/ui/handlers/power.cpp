@@ -210,26 +210,26 @@ void TForm1::MultiplierClick()
 void TForm1::wirePowerHandlers()
 {
     auto &c = m_controls;
-    c.as<RadioGroup>(Control::PowerThousands).onClick = [this] { RadioGroup4Click(); };
-    c.as<RadioGroup>(Control::PowerHundreds).onClick = [this] { RadioGroup5Click(); };
-    c.as<RadioGroup>(Control::PowerTens).onClick = [this] { RadioGroup6Click(); };
-    c.as<RadioGroup>(Control::PowerUnits).onClick = [this] { RadioGroup7Click(); };
+    QObject::connect(&c.as<RadioGroup>(Control::PowerThousands), &RadioGroup::itemSelected, this, [this] { RadioGroup4Click(); });
+    QObject::connect(&c.as<RadioGroup>(Control::PowerHundreds), &RadioGroup::itemSelected, this, [this] { RadioGroup5Click(); });
+    QObject::connect(&c.as<RadioGroup>(Control::PowerTens), &RadioGroup::itemSelected, this, [this] { RadioGroup6Click(); });
+    QObject::connect(&c.as<RadioGroup>(Control::PowerUnits), &RadioGroup::itemSelected, this, [this] { RadioGroup7Click(); });
 
     auto &power = c.as<SpinButton>(Control::PagePowerStepper);
-    power.onUpClick = [this] { TransmitterPowerUpClick(); };
-    power.onDownClick = [this] { TransmitterPowerDownClick(); };
+    QObject::connect(&power, &SpinButton::upClicked, this, [this] { TransmitterPowerUpClick(); });
+    QObject::connect(&power, &SpinButton::downClicked, this, [this] { TransmitterPowerDownClick(); });
     // The loss stepper of the circular-aperture page is the same input.
     for (Control loss : {Control::TransmissionLossStepper, Control::PageLossStepper}) {
         auto &spin = c.as<SpinButton>(loss);
-        spin.onUpClick = [this] { SpinButton3UpClick(); };
-        spin.onDownClick = [this] { SpinButton3DownClick(); };
+        QObject::connect(&spin, &SpinButton::upClicked, this, [this] { SpinButton3UpClick(); });
+        QObject::connect(&spin, &SpinButton::downClicked, this, [this] { SpinButton3DownClick(); });
     }
     auto &height = c.as<SpinButton>(Control::AntennaHeightStepper);
-    height.onUpClick = [this] { SpinButton5UpClick(); };
-    height.onDownClick = [this] { SpinButton5DownClick(); };
+    QObject::connect(&height, &SpinButton::upClicked, this, [this] { SpinButton5UpClick(); });
+    QObject::connect(&height, &SpinButton::downClicked, this, [this] { SpinButton5DownClick(); });
 
-    c.as<Panel>(Control::AccessibilityToggle).onClick = [this] { Panel28Click(); };
-    c.as<Panel>(Control::MultiplierToggle).onClick = [this] { MultiplierClick(); };
+    QObject::connect(&c.as<Panel>(Control::AccessibilityToggle), &Panel::clicked, this, [this] { Panel28Click(); });
+    QObject::connect(&c.as<Panel>(Control::MultiplierToggle), &Panel::clicked, this, [this] { MultiplierClick(); });
 }
 
 } // namespace ui

@@ -128,7 +128,7 @@ void TForm1::ShowHfRange()
 
 void TForm1::wireRangeHandlers()
 {
-    m_controls.as<TabSet>(Control::RangeTabs).onClick = [this] { TabSet2Click(); };
+    QObject::connect(&m_controls.as<TabSet>(Control::RangeTabs), &TabSet::tabSelected, this, [this] { TabSet2Click(); });
 }
 
 } // namespace ui

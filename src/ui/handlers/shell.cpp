@@ -296,26 +296,26 @@ void TForm1::Panel1Enter()
 void TForm1::wireShellHandlers()
 {
     auto &c = m_controls;
-    c.as<TabSet>(Control::ShellTabs).onClick = [this] { TabSet1Click(); };
-    c.as<SpeedButton>(Control::DisclaimerButton).onClick = [this] { SpeedButton1Click(); };
-    c.as<Memo>(Control::ExposureWarningMemo).onClick = [this] { Memo1Click(); };
-    c.as<Memo>(Control::DisclaimerMemo).onClick = [this] { Memo2Click(); };
-    c.as<Panel>(Control::StandardInformationButton).onClick = [this] { Panel84Click(); };
-    c.as<Panel>(Control::PowerDefinitionsButton).onClick = [this] { Panel26Click(); };
-    c.as<Panel>(Control::HintsButton).onClick = [this] { Panel22Click(); };
-    c.as<RadioGroup>(Control::HintChoices).onClick = [this] { RadioGroup10Click(); };
-    c.as<Panel>(Control::HintsCloseButton).onClick = [this] { Panel48Click(); };
-    c.as<BitBtn>(Control::PrintButton).onClick = [this] { BitBtn2Click(); };
-    c.as<Panel>(Control::MainPanel).onClick = [this] { Panel1Click(); };
-    c.as<Panel>(Control::DishPanel).onClick = [this] { Panel2Click(); };
-    c.as<Panel>(Control::PowerPanel).onClick = [this] { Panel15Click(); };
-    c.as<Panel>(Control::PowerReadoutsPanel).onClick = [this] { Panel19Click(); };
-    c.as<Panel>(Control::YagiPanel).onClick = [this] { Panel37Click(); };
+    QObject::connect(&c.as<TabSet>(Control::ShellTabs), &TabSet::tabSelected, this, [this] { TabSet1Click(); });
+    QObject::connect(&c.as<SpeedButton>(Control::DisclaimerButton), &SpeedButton::clicked, this, [this] { SpeedButton1Click(); });
+    QObject::connect(&c.as<Memo>(Control::ExposureWarningMemo), &Memo::clicked, this, [this] { Memo1Click(); });
+    QObject::connect(&c.as<Memo>(Control::DisclaimerMemo), &Memo::clicked, this, [this] { Memo2Click(); });
+    QObject::connect(&c.as<Panel>(Control::StandardInformationButton), &Panel::clicked, this, [this] { Panel84Click(); });
+    QObject::connect(&c.as<Panel>(Control::PowerDefinitionsButton), &Panel::clicked, this, [this] { Panel26Click(); });
+    QObject::connect(&c.as<Panel>(Control::HintsButton), &Panel::clicked, this, [this] { Panel22Click(); });
+    QObject::connect(&c.as<RadioGroup>(Control::HintChoices), &RadioGroup::itemSelected, this, [this] { RadioGroup10Click(); });
+    QObject::connect(&c.as<Panel>(Control::HintsCloseButton), &Panel::clicked, this, [this] { Panel48Click(); });
+    QObject::connect(&c.as<BitBtn>(Control::PrintButton), &BitBtn::clicked, this, [this] { BitBtn2Click(); });
+    QObject::connect(&c.as<Panel>(Control::MainPanel), &Panel::clicked, this, [this] { Panel1Click(); });
+    QObject::connect(&c.as<Panel>(Control::DishPanel), &Panel::clicked, this, [this] { Panel2Click(); });
+    QObject::connect(&c.as<Panel>(Control::PowerPanel), &Panel::clicked, this, [this] { Panel15Click(); });
+    QObject::connect(&c.as<Panel>(Control::PowerReadoutsPanel), &Panel::clicked, this, [this] { Panel19Click(); });
+    QObject::connect(&c.as<Panel>(Control::YagiPanel), &Panel::clicked, this, [this] { Panel37Click(); });
     // The focus also moves while the window is torn down: nothing to do then.
-    c.as<Panel>(Control::MainPanel).onEnter = [this] {
+    QObject::connect(&c.as<Panel>(Control::MainPanel), &Panel::focusEntered, this, [this] {
         if (!m_finished)
             Panel1Enter();
-    };
+    });
 }
 
 } // namespace ui

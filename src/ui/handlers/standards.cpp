@@ -252,21 +252,21 @@ void TForm1::Button2Click()
 void TForm1::wireStandardHandlers()
 {
     auto &c = m_controls;
-    c.as<Panel>(Control::ArpansaIndicator).onClick = [this] { Panel77Click(); };
-    c.as<Panel>(Control::CeuIndicator).onClick = [this] { Panel75Click(); };
-    c.as<Panel>(Control::FccIndicator).onClick = [this] { Panel78Click(); };
-    c.as<Panel>(Control::VariableLimitIndicator).onClick = [this] { Panel79Click(); };
-    c.as<Panel>(Control::SafetyCode6Indicator).onClick = [this] { Sc6SelectClick(); };
-    c.as<Panel>(Control::ArpansaEditionToggle).onClick = [this] { ArpansaEditionClick(); };
-    c.as<Panel>(Control::CeuEditionToggle).onClick = [this] { CeuEditionClick(); };
-    c.as<Panel>(Control::GroundReflectionToggle).onClick = [this] { GroundGainSelectClick(); };
+    QObject::connect(&c.as<Panel>(Control::ArpansaIndicator), &Panel::clicked, this, [this] { Panel77Click(); });
+    QObject::connect(&c.as<Panel>(Control::CeuIndicator), &Panel::clicked, this, [this] { Panel75Click(); });
+    QObject::connect(&c.as<Panel>(Control::FccIndicator), &Panel::clicked, this, [this] { Panel78Click(); });
+    QObject::connect(&c.as<Panel>(Control::VariableLimitIndicator), &Panel::clicked, this, [this] { Panel79Click(); });
+    QObject::connect(&c.as<Panel>(Control::SafetyCode6Indicator), &Panel::clicked, this, [this] { Sc6SelectClick(); });
+    QObject::connect(&c.as<Panel>(Control::ArpansaEditionToggle), &Panel::clicked, this, [this] { ArpansaEditionClick(); });
+    QObject::connect(&c.as<Panel>(Control::CeuEditionToggle), &Panel::clicked, this, [this] { CeuEditionClick(); });
+    QObject::connect(&c.as<Panel>(Control::GroundReflectionToggle), &Panel::clicked, this, [this] { GroundGainSelectClick(); });
     auto &stepper = c.as<SpinButton>(Control::LimitStepper);
-    stepper.onUpClick = [this] { RadUpDnUpClick(); };
-    stepper.onDownClick = [this] { RadUpDnDownClick(); };
-    c.as<Panel>(Control::RadiationLimitReadout).onDoubleClick = [this] { Panel9DblClick(); };
-    c.as<Panel>(Control::DensityUnitButton).onClick = [this] { Panel32Click(); };
-    c.as<RadioGroup>(Control::DensityUnitChoices).onClick = [this] { RadioGroup111Click(); };
-    c.as<Button>(Control::DensityUnitCloseButton).onClick = [this] { Button2Click(); };
+    QObject::connect(&stepper, &SpinButton::upClicked, this, [this] { RadUpDnUpClick(); });
+    QObject::connect(&stepper, &SpinButton::downClicked, this, [this] { RadUpDnDownClick(); });
+    QObject::connect(&c.as<Panel>(Control::RadiationLimitReadout), &Panel::doubleClicked, this, [this] { Panel9DblClick(); });
+    QObject::connect(&c.as<Panel>(Control::DensityUnitButton), &Panel::clicked, this, [this] { Panel32Click(); });
+    QObject::connect(&c.as<RadioGroup>(Control::DensityUnitChoices), &RadioGroup::itemSelected, this, [this] { RadioGroup111Click(); });
+    QObject::connect(&c.as<Button>(Control::DensityUnitCloseButton), &Button::clicked, this, [this] { Button2Click(); });
     wireCategoryHandlers();
 }
 

@@ -294,10 +294,10 @@ void TForm1::BitBtn1Click()
 void TForm1::wireStartupHandlers()
 {
     auto &c = m_controls;
-    c.as<BitBtn>(Control::CloseButton).onClick = [this] { BitBtn1Click(); };
-    c.as<Button>(Control::CalculateButton).onClick = [this] { SetUp(); };
-    c.as<TColorButton>(Control::UnitButton).onClick = [this] { MetricButtonClick(); };
-    c.as<TColorButton>(Control::ResetSizeButton).onClick = [this] { ColorButton4Click(); };
+    QObject::connect(&c.as<BitBtn>(Control::CloseButton), &BitBtn::clicked, this, [this] { BitBtn1Click(); });
+    QObject::connect(&c.as<Button>(Control::CalculateButton), &Button::clicked, this, [this] { SetUp(); });
+    QObject::connect(&c.as<TColorButton>(Control::UnitButton), &TColorButton::clicked, this, [this] { MetricButtonClick(); });
+    QObject::connect(&c.as<TColorButton>(Control::ResetSizeButton), &TColorButton::clicked, this, [this] { ColorButton4Click(); });
 }
 
 } // namespace ui

@@ -83,10 +83,10 @@ void TForm1::ShowApertureChartPage()
 
 void TForm1::wireChartHandlers()
 {
-    m_controls.as<TrackBar>(Control::VhfTowerHeightBar).onChange = [this] { TowerHeightChange(); };
-    m_controls.as<TrackBar>(Control::HfTowerHeightBar).onChange = [this] { HFTowerHeightChange(); };
-    m_controls.as<Panel>(Control::VhfHeadToggle).onClick = [this] { Panel80Click(); };
-    m_controls.as<Panel>(Control::HfHeadToggle).onClick = [this] { Panel87Click(); };
+    QObject::connect(&m_controls.as<TrackBar>(Control::VhfTowerHeightBar), &TrackBar::valueChanged, this, [this] { TowerHeightChange(); });
+    QObject::connect(&m_controls.as<TrackBar>(Control::HfTowerHeightBar), &TrackBar::valueChanged, this, [this] { HFTowerHeightChange(); });
+    QObject::connect(&m_controls.as<Panel>(Control::VhfHeadToggle), &Panel::clicked, this, [this] { Panel80Click(); });
+    QObject::connect(&m_controls.as<Panel>(Control::HfHeadToggle), &Panel::clicked, this, [this] { Panel87Click(); });
 }
 
 } // namespace ui

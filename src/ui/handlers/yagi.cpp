@@ -182,17 +182,17 @@ void TForm1::wireYagiHandlers()
 {
     auto &c = m_controls;
     auto &gain = c.as<SpinButton>(Control::SingleYagiGainStepper);
-    gain.onUpClick = [this] { SpinButton7UpClick(); };
-    gain.onDownClick = [this] { SpinButton7DownClick(); };
+    QObject::connect(&gain, &SpinButton::upClicked, this, [this] { SpinButton7UpClick(); });
+    QObject::connect(&gain, &SpinButton::downClicked, this, [this] { SpinButton7DownClick(); });
     auto &count = c.as<SpinButton>(Control::YagiCountStepper);
-    count.onUpClick = [this] { SpinButton8UpClick(); };
-    count.onDownClick = [this] { SpinButton8DownClick(); };
-    c.as<Panel>(Control::YagiGainUnitToggle).onClick = [this] { Panel135Click(); };
-    c.as<Panel>(Control::YagiDipoleOption).onClick = [this] { Panel21Click(); };
-    c.as<Panel>(Control::YagiVerticalOption).onClick = [this] { Panel24Click(); };
-    c.as<RadioGroup>(Control::YagiVerticalChoices).onClick = [this] { RadioGroup9Click(); };
-    c.as<Panel>(Control::YagiCatalogueOption).onClick = [this] { Panel140Click(); };
-    c.as<ListBox>(Control::YagiCatalogueList).onClick = [this] { ListBox1Click(); };
+    QObject::connect(&count, &SpinButton::upClicked, this, [this] { SpinButton8UpClick(); });
+    QObject::connect(&count, &SpinButton::downClicked, this, [this] { SpinButton8DownClick(); });
+    QObject::connect(&c.as<Panel>(Control::YagiGainUnitToggle), &Panel::clicked, this, [this] { Panel135Click(); });
+    QObject::connect(&c.as<Panel>(Control::YagiDipoleOption), &Panel::clicked, this, [this] { Panel21Click(); });
+    QObject::connect(&c.as<Panel>(Control::YagiVerticalOption), &Panel::clicked, this, [this] { Panel24Click(); });
+    QObject::connect(&c.as<RadioGroup>(Control::YagiVerticalChoices), &RadioGroup::itemSelected, this, [this] { RadioGroup9Click(); });
+    QObject::connect(&c.as<Panel>(Control::YagiCatalogueOption), &Panel::clicked, this, [this] { Panel140Click(); });
+    QObject::connect(&c.as<ListBox>(Control::YagiCatalogueList), &ListBox::itemChosen, this, [this] { ListBox1Click(); });
 }
 
 } // namespace ui
