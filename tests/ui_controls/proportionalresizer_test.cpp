@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QResizeEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -117,4 +118,32 @@ TEST_F(ResizerTest, DisarmRestoresTheDesign)
     EXPECT_EQ(window.font().pixelSize(), 11);
     resizeWindow(600, 400);
     EXPECT_EQ(label.geometry(), QRect(100, 50, 80, 20)) << "no scaling once disarmed";
+}
+
+// A scale already shown is not applied again: neither at arming at the design
+// size nor on a resize event that changes neither ratio (a control moved since
+// stays where it is); a new size reaches each control once.
+TEST_F(ResizerTest, AppliesEachScaleOnce)
+{
+    struct FontChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            count += event->type() == QEvent::FontChange;
+            return QObject::eventFilter(watched, event);
+        }
+    } fontChanges;
+    resizer.disarm();
+    resizer.arm();
+    label.move(1, 1);
+    QResizeEvent sameSize(window.size(), window.size());
+    QApplication::sendEvent(&window, &sameSize);
+    EXPECT_EQ(label.pos(), QPoint(1, 1));
+
+    label.installEventFilter(&fontChanges);
+    resizeWindow(500, 500);
+    EXPECT_EQ(label.geometry(), QRect(61, 43, 49, 18));
+    QResizeEvent again(window.size(), window.size());
+    QApplication::sendEvent(&window, &again);
+    EXPECT_EQ(fontChanges.count, 1);
 }

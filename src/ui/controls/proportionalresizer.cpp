@@ -57,7 +57,10 @@ void ProportionalResizer::arm()
     collect(m_container);
     m_armed = true;
     m_container->installEventFilter(this);
-    apply(horizontalScale(), verticalScale());
+    // What was recorded is the design: its scale is applied already.
+    m_appliedX = 1.0;
+    m_appliedY = 1.0;
+    scaleTo(horizontalScale(), verticalScale());
 }
 
 void ProportionalResizer::disarm()
@@ -87,7 +90,7 @@ double ProportionalResizer::fontScale() const
 bool ProportionalResizer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_container && event->type() == QEvent::Resize)
-        apply(horizontalScale(), verticalScale());
+        scaleTo(horizontalScale(), verticalScale());
     return QObject::eventFilter(watched, event);
 }
 
@@ -112,8 +115,16 @@ void ProportionalResizer::collect(QWidget *parent)
     }
 }
 
+void ProportionalResizer::scaleTo(double sx, double sy)
+{
+    if (sx != m_appliedX || sy != m_appliedY)
+        apply(sx, sy);
+}
+
 void ProportionalResizer::apply(double sx, double sy)
 {
+    m_appliedX = sx;
+    m_appliedY = sy;
     const double fontRatio = std::min(sx, sy);
     for (const Design &design : std::as_const(m_designs)) {
         QWidget *widget = design.widget;

@@ -38,11 +38,12 @@ public:
     // Records the geometry and font of every widget in the container as its
     // design, then scales them to the container's size now and at every
     // resize. Arm once the layout is built at design coordinates; arming
-    // again puts the design back first, then records what is there.
+    // again puts the design back first, then records what is there. A scale
+    // that is already applied (the design itself at arming, or a resize
+    // event that changes neither ratio) is not applied again.
     void arm();
     // Puts every widget back to its design geometry and font and stops scaling.
     void disarm();
-    bool isArmed() const { return m_armed; }
 
     QSize designClientSize() const { return m_designSize; }
     double horizontalScale() const;
@@ -62,12 +63,17 @@ private:
     };
 
     void collect(QWidget *parent);
+    // Scales every widget to the ratios, unless they are the ones applied last.
+    void scaleTo(double sx, double sy);
     void apply(double sx, double sy);
 
     QWidget *m_container;
     QSize m_designSize;
     QList<Design> m_designs;
     bool m_armed = false;
+    // The ratios the widgets show now.
+    double m_appliedX = 1.0;
+    double m_appliedY = 1.0;
 };
 
 } // namespace ui
