@@ -63,6 +63,27 @@ void ProportionalResizer::arm()
     scaleTo(horizontalScale(), verticalScale());
 }
 
+void ProportionalResizer::buildAtDesign(QWidget *part, const std::function<void()> &build)
+{
+    const auto recorded = std::find_if(m_designs.cbegin(), m_designs.cend(),
+                                       [part](const Design &d) { return d.widget == part; });
+    if (!m_armed || recorded == m_designs.cend()) {
+        build();
+        return;
+    }
+    const Design own = *recorded;
+    // The part's font as designed while its widgets are made: those that take
+    // their font's size as their design (a chart) find the design there.
+    if (own.fontPixels > 0.0)
+        part->setFont(scaledFont(part->font(), own.fontPixels));
+    build();
+    const qsizetype first = m_designs.size();
+    collect(part);
+    apply(own, m_appliedX, m_appliedY);
+    for (qsizetype k = first; k < m_designs.size(); ++k)
+        apply(m_designs[k], m_appliedX, m_appliedY);
+}
+
 void ProportionalResizer::disarm()
 {
     if (!m_armed)
@@ -105,12 +126,16 @@ void ProportionalResizer::collect(QWidget *parent)
     for (QWidget *child : children) {
         if (child->isWindow() || isQtPart(child))
             continue;
-        Design design;
-        design.widget = child;
-        design.geometry = child->geometry();
-        if (child->testAttribute(Qt::WA_SetFont))
-            design.fontPixels = designFontPixels(child);
-        m_designs.append(design);
+        const bool recorded = std::any_of(m_designs.cbegin(), m_designs.cend(),
+                                          [child](const Design &d) { return d.widget == child; });
+        if (!recorded) {
+            Design design;
+            design.widget = child;
+            design.geometry = child->geometry();
+            if (child->testAttribute(Qt::WA_SetFont))
+                design.fontPixels = designFontPixels(child);
+            m_designs.append(design);
+        }
         collect(child);
     }
 }
@@ -125,29 +150,33 @@ void ProportionalResizer::apply(double sx, double sy)
 {
     m_appliedX = sx;
     m_appliedY = sy;
+    for (const Design &design : std::as_const(m_designs))
+        apply(design, sx, sy);
+}
+
+void ProportionalResizer::apply(const Design &design, double sx, double sy)
+{
     const double fontRatio = std::min(sx, sy);
-    for (const Design &design : std::as_const(m_designs)) {
-        QWidget *widget = design.widget;
-        if (!widget)
-            continue;
-        // The font first: a label that fits its text must not undo the geometry.
-        if (design.fontPixels > 0.0)
-            widget->setFont(scaledFont(widget->font(), design.fontPixels * fontRatio));
-        if (ControlState *control = ControlState::of(widget)) {
-            control->setVerticalScale(sy);
-            control->setScale(fontRatio);
-        }
-        if (!design.scalesGeometry)
-            continue;
-        // Scale the edges rather than the sizes, so that controls that touch
-        // at design size still touch.
-        const QRect &g = design.geometry;
-        const int left = qRound(g.x() * sx);
-        const int top = qRound(g.y() * sy);
-        const int right = qRound((g.x() + g.width()) * sx);
-        const int bottom = qRound((g.y() + g.height()) * sy);
-        widget->setGeometry(left, top, right - left, bottom - top);
+    QWidget *widget = design.widget;
+    if (!widget)
+        return;
+    // The font first: a label that fits its text must not undo the geometry.
+    if (design.fontPixels > 0.0)
+        widget->setFont(scaledFont(widget->font(), design.fontPixels * fontRatio));
+    if (ControlState *control = ControlState::of(widget)) {
+        control->setVerticalScale(sy);
+        control->setScale(fontRatio);
     }
+    if (!design.scalesGeometry)
+        return;
+    // Scale the edges rather than the sizes, so that controls that touch
+    // at design size still touch.
+    const QRect &g = design.geometry;
+    const int left = qRound(g.x() * sx);
+    const int top = qRound(g.y() * sy);
+    const int right = qRound((g.x() + g.width()) * sx);
+    const int bottom = qRound((g.y() + g.height()) * sy);
+    widget->setGeometry(left, top, right - left, bottom - top);
 }
 
 } // namespace ui

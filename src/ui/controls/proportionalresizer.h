@@ -19,6 +19,8 @@
 // thus scales as a whole and lays out its own parts. Fonts are scaled where a widget sets its own,
 // and on the container; the others inherit.
 
+#include <functional>
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -44,6 +46,11 @@ public:
     void arm();
     // Puts every widget back to its design geometry and font and stops scaling.
     void disarm();
+    // Runs `build`, which makes new widgets in `part` (a widget recorded
+    // already) at design coordinates, with `part` in its design font as they
+    // are made; then records them with the rest and scales them as the others
+    // are scaled now.
+    void buildAtDesign(QWidget *part, const std::function<void()> &build);
 
     QSize designClientSize() const { return m_designSize; }
     double horizontalScale() const;
@@ -62,10 +69,12 @@ private:
         double fontPixels = 0.0;
     };
 
+    // Records the widgets below `parent` that are not recorded yet.
     void collect(QWidget *parent);
     // Scales every widget to the ratios, unless they are the ones applied last.
     void scaleTo(double sx, double sy);
     void apply(double sx, double sy);
+    void apply(const Design &design, double sx, double sy);
 
     QWidget *m_container;
     QSize m_designSize;
