@@ -147,3 +147,30 @@ TEST_F(ResizerTest, AppliesEachScaleOnce)
     QApplication::sendEvent(&window, &again);
     EXPECT_EQ(fontChanges.count, 1);
 }
+
+// A part built while the window is scaled is built at its design (its font as
+// designed, even where it inherits its font), then scaled with the rest.
+TEST_F(ResizerTest, PartBuiltLaterIsScaledAsTheRest)
+{
+    resizeWindow(407, 288);
+    ui::Label *late = nullptr;
+    int fontWhileBuilt = 0;
+    resizer.buildAtDesign(&inner, [&] {
+        fontWhileBuilt = inner.font().pixelSize();
+        late = new ui::Label("Label13", &inner);
+        late->setAutoSize(false);
+        late->setGeometry(100, 50, 80, 20);
+        late->setFont(ui::designFont("Arial", 11));
+        late->show();
+    });
+    EXPECT_EQ(fontWhileBuilt, 11);
+    EXPECT_FALSE(inner.testAttribute(Qt::WA_SetFont)) << "inherits its font again";
+    EXPECT_EQ(inner.font().pixelSize(), window.font().pixelSize());
+    EXPECT_EQ(late->geometry(), QRect(50, 25, 40, 10));
+    EXPECT_EQ(late->font(), label.font());
+    EXPECT_DOUBLE_EQ(late->scale(), label.scale());
+
+    resizeWindow(815, 576);
+    EXPECT_EQ(late->geometry(), QRect(100, 50, 80, 20));
+    EXPECT_EQ(late->font().pixelSize(), 11);
+}

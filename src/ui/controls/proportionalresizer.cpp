@@ -65,18 +65,27 @@ void ProportionalResizer::arm()
 
 void ProportionalResizer::buildAtDesign(QWidget *part, const std::function<void()> &build)
 {
-    const auto recorded = std::find_if(m_designs.cbegin(), m_designs.cend(),
-                                       [part](const Design &d) { return d.widget == part; });
+    const auto designOf = [this](const QWidget *widget) {
+        return std::find_if(m_designs.cbegin(), m_designs.cend(),
+                            [widget](const Design &d) { return d.widget == widget; });
+    };
+    const auto recorded = designOf(part);
     if (!m_armed || recorded == m_designs.cend()) {
         build();
         return;
     }
     const Design own = *recorded;
     // The part's font as designed while its widgets are made: those that take
-    // their font's size as their design (a chart) find the design there.
-    if (own.fontPixels > 0.0)
-        part->setFont(scaledFont(part->font(), own.fontPixels));
+    // their font's size as their design (a chart) find the design there. A part
+    // that inherits its font is given the design of the nearest that sets one.
+    const QWidget *setter = part;
+    while (setter != m_container
+           && (designOf(setter) == m_designs.cend() || designOf(setter)->fontPixels <= 0.0))
+        setter = setter->parentWidget();
+    part->setFont(scaledFont(setter->font(), designOf(setter)->fontPixels));
     build();
+    if (own.fontPixels <= 0.0)
+        part->setFont(QFont()); // inherits again
     const qsizetype first = m_designs.size();
     collect(part);
     apply(own, m_appliedX, m_appliedY);

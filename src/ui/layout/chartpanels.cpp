@@ -64,13 +64,14 @@ constexpr char ExclusionHint[] =
     "Known also as bore site. Center of dish, boom line or center of yagi array.";
 constexpr char SafeHeightHint[] = "Hight of antennae from ground to be safe";
 
-} // namespace
+// What buildHfTowerChart makes.
+constexpr Control HfChartContent[] = {
+    Control::HfTowerChart,     Control::HfGroundSeries,       Control::HfBeamEdgeSeries,
+    Control::HfTowerSeries,    Control::HfUnsafeGroundSeries, Control::HfSafeHeightReadout,
+};
 
-void buildHfChartPanel(LayoutBuilder &b, QWidget *hfChartPanel)
+Chart &buildHfTowerChart(LayoutBuilder &b, QWidget *hfChartPanel)
 {
-    auto &title = b.label(Control::HfTowerTitle, hfChartPanel, {4, 3, 92, 14}, "Tower Height");
-    setFont(title, Arial11Bold);
-
     auto &chart = b.chart(Control::HfTowerChart, hfChartPanel, {100, 8, 405, 160});
     towerAxes(chart, 0.0, std::nullopt);
     chart.addSeries(Control::HfGroundSeries, SeriesKind::Line, NamedColor::clGreen);
@@ -85,6 +86,15 @@ void buildHfChartPanel(LayoutBuilder &b, QWidget *hfChartPanel)
     // beam edge is drawn at mid-height, the ground at the bottom.
     chartReadout(b, Control::HfSafeHeightReadout, &chart, {40, 24, 330, 16}, "Safe Tower Height",
                  NamedColor::clRed, SafeHeightHint);
+    return chart;
+}
+
+} // namespace
+
+void buildHfChartPanel(LayoutBuilder &b, QWidget *hfChartPanel)
+{
+    auto &title = b.label(Control::HfTowerTitle, hfChartPanel, {4, 3, 92, 14}, "Tower Height");
+    setFont(title, Arial11Bold);
 
     auto &height =
         b.staticText(Control::HfTowerHeightText, hfChartPanel, {4, 20, 94, 15}, "StaticText2");
@@ -104,6 +114,16 @@ void buildHfChartPanel(LayoutBuilder &b, QWidget *hfChartPanel)
                  NamedColor::clRed, ExclusionHint);
     chartReadout(b, Control::HfSafeDistanceReadout, hfChartPanel, {140, 50, 330, 16},
                  "Safe distance from Tower", NamedColor::clBlack);
+
+    // The chart when the panel is first shown: it starts hidden, in the VHF-SHF range. It lies
+    // where it would had it been made with the rest, behind what was made after it.
+    ControlRegistry &registry = b.registry();
+    registry.addDeferredPart(hfChartPanel, {std::begin(HfChartContent), std::end(HfChartContent)},
+                             [&registry, hfChartPanel] {
+                                 LayoutBuilder later(registry);
+                                 Chart &chart = buildHfTowerChart(later, hfChartPanel);
+                                 chart.stackUnder(registry.at(Control::HfTowerHeightText).widget());
+                             });
 }
 
 void buildVhfChartPanel(LayoutBuilder &b, QWidget *vhf)
