@@ -64,14 +64,13 @@ constexpr char ExclusionHint[] =
     "Known also as bore site. Center of dish, boom line or center of yagi array.";
 constexpr char SafeHeightHint[] = "Hight of antennae from ground to be safe";
 
-// What buildHfTowerChart makes.
-constexpr Control HfChartContent[] = {
-    Control::HfTowerChart,     Control::HfGroundSeries,       Control::HfBeamEdgeSeries,
-    Control::HfTowerSeries,    Control::HfUnsafeGroundSeries, Control::HfSafeHeightReadout,
-};
+} // namespace
 
-Chart &buildHfTowerChart(LayoutBuilder &b, QWidget *hfChartPanel)
+void buildHfChartPanel(LayoutBuilder &b, QWidget *hfChartPanel)
 {
+    auto &title = b.label(Control::HfTowerTitle, hfChartPanel, {4, 3, 92, 14}, "Tower Height");
+    setFont(title, Arial11Bold);
+
     auto &chart = b.chart(Control::HfTowerChart, hfChartPanel, {100, 8, 405, 160});
     towerAxes(chart, 0.0, std::nullopt);
     chart.addSeries(Control::HfGroundSeries, SeriesKind::Line, NamedColor::clGreen);
@@ -86,15 +85,6 @@ Chart &buildHfTowerChart(LayoutBuilder &b, QWidget *hfChartPanel)
     // beam edge is drawn at mid-height, the ground at the bottom.
     chartReadout(b, Control::HfSafeHeightReadout, &chart, {40, 24, 330, 16}, "Safe Tower Height",
                  NamedColor::clRed, SafeHeightHint);
-    return chart;
-}
-
-} // namespace
-
-void buildHfChartPanel(LayoutBuilder &b, QWidget *hfChartPanel)
-{
-    auto &title = b.label(Control::HfTowerTitle, hfChartPanel, {4, 3, 92, 14}, "Tower Height");
-    setFont(title, Arial11Bold);
 
     auto &height =
         b.staticText(Control::HfTowerHeightText, hfChartPanel, {4, 20, 94, 15}, "StaticText2");
@@ -114,16 +104,6 @@ void buildHfChartPanel(LayoutBuilder &b, QWidget *hfChartPanel)
                  NamedColor::clRed, ExclusionHint);
     chartReadout(b, Control::HfSafeDistanceReadout, hfChartPanel, {140, 50, 330, 16},
                  "Safe distance from Tower", NamedColor::clBlack);
-
-    // The chart when the panel is first shown: it starts hidden, in the VHF-SHF range. It lies
-    // where it would had it been made with the rest, behind what was made after it.
-    ControlRegistry &registry = b.registry();
-    registry.addDeferredPart(hfChartPanel, {std::begin(HfChartContent), std::end(HfChartContent)},
-                             [&registry, hfChartPanel] {
-                                 LayoutBuilder later(registry);
-                                 Chart &chart = buildHfTowerChart(later, hfChartPanel);
-                                 chart.stackUnder(registry.at(Control::HfTowerHeightText).widget());
-                             });
 }
 
 void buildVhfChartPanel(LayoutBuilder &b, QWidget *vhf)
