@@ -109,4 +109,24 @@ TEST(TextFit, EachCaseKeepsItsOwnFit)
     }
 }
 
+// Widths are remembered per font and text: each is the font's own advance of
+// the text, whichever was measured before it.
+TEST(TextFit, WidthIsTheAdvanceOfEachFontAndText)
+{
+    const QFont font = ui::designFont(QStringLiteral("Arial"), 11);
+    QFont bold = font;
+    bold.setBold(true);
+    QFont condensed = font;
+    condensed.setStretch(80);
+    const QFont smaller = ui::designFont(QStringLiteral("Arial"), 9);
+    for (int round = 0; round < 2; ++round) {
+        for (const QFont &f : {font, bold, condensed, smaller}) {
+            for (const QString &text : {Caption, QStringLiteral("Tx Pwr"), QString()}) {
+                SCOPED_TRACE(f.key().toStdString() + " " + text.toStdString());
+                EXPECT_DOUBLE_EQ(ui::textWidth(f, text), widthOf(f, text));
+            }
+        }
+    }
+}
+
 } // namespace

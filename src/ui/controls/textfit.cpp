@@ -28,8 +28,23 @@ QSizeF usedSize(const QFont &font, const QString &text, QSize box, int flags)
 {
     const QFontMetricsF metrics(font);
     if (!wraps(flags) && !text.contains(QLatin1Char('\n')) && (flags & Qt::TextShowMnemonic) == 0)
-        return {metrics.horizontalAdvance(text), metrics.height()};
+        return {textWidth(font, text), metrics.height()};
     return metrics.boundingRect(QRectF(0, 0, box.width(), box.height()), flags, text).size();
+}
+
+struct WidthKey {
+    QString text;
+    QFont font;
+
+    bool operator==(const WidthKey &other) const
+    {
+        return text == other.text && font == other.font;
+    }
+};
+
+size_t qHash(const WidthKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font);
 }
 
 // A fit asked for before: the same caption in the same font, box and flags
@@ -52,9 +67,9 @@ size_t qHash(const FitKey &key, size_t seed = 0)
     return qHashMulti(seed, key.text, key.font, key.box.width(), key.box.height(), key.flags);
 }
 
-// The window shows a few hundred texts at a time; the cache starts afresh
-// past that many fits (after many resizes, or many read-out values).
-constexpr qsizetype MostFitsKept = 4096;
+// The window shows a few hundred texts at a time; each cache below starts
+// afresh past this many (after many resizes, or many read-out values).
+constexpr qsizetype MostKept = 4096;
 
 // The stretch `text` needs to fit, found by stepping down from the design's.
 int searchStretch(const QFont &font, const QString &text, QSize box, int flags)
@@ -79,6 +94,20 @@ int searchStretch(const QFont &font, const QString &text, QSize box, int flags)
 
 } // namespace
 
+double textWidth(const QFont &font, const QString &text)
+{
+    static QHash<WidthKey, double> widths;
+    WidthKey key{text, font};
+    auto found = widths.constFind(key);
+    if (found == widths.cend()) {
+        if (widths.size() >= MostKept)
+            widths.clear();
+        const double width = QFontMetricsF(font).horizontalAdvance(text);
+        found = widths.insert(std::move(key), width);
+    }
+    return *found;
+}
+
 bool textFits(const QFont &font, const QString &text, QSize box, int flags)
 {
     if (text.isEmpty())
@@ -100,7 +129,7 @@ QFont fittingFont(const QFont &font, const QString &text, QSize box, int flags)
     FitKey key{text, font, box, flags};
     auto found = fits.constFind(key);
     if (found == fits.cend()) {
-        if (fits.size() >= MostFitsKept)
+        if (fits.size() >= MostKept)
             fits.clear();
         const int stretch =
             textFits(font, text, box, flags) ? 0 : searchStretch(font, text, box, flags);
