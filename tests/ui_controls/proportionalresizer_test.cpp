@@ -174,3 +174,30 @@ TEST_F(ResizerTest, PartBuiltLaterIsScaledAsTheRest)
     EXPECT_EQ(late->geometry(), QRect(100, 50, 80, 20));
     EXPECT_EQ(late->font().pixelSize(), 11);
 }
+
+// A control inside containers that set their own fonts hears of one font
+// change per resize, not one for each of them.
+TEST_F(ResizerTest, EachFontChangesOncePerResize)
+{
+    resizer.disarm();
+    outer.setFont(ui::designFont("Tahoma", 11));
+    inner.setFont(ui::designFont("Arial", 12, true));
+    ui::Label nested("Label14", &inner);
+    nested.setAutoSize(false);
+    nested.setGeometry(5, 5, 60, 14);
+    nested.setFont(ui::designFont("Arial", 9));
+    nested.show();
+    resizer.arm();
+    struct FontChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            count += event->type() == QEvent::FontChange;
+            return QObject::eventFilter(watched, event);
+        }
+    } changes;
+    nested.installEventFilter(&changes);
+    resizeWindow(500, 500);
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_EQ(nested.font().pixelSize(), 6);
+}

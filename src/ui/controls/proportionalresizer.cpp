@@ -88,9 +88,13 @@ void ProportionalResizer::buildAtDesign(QWidget *part, const std::function<void(
         part->setFont(QFont()); // inherits again
     const qsizetype first = m_designs.size();
     collect(part);
-    apply(own, m_appliedX, m_appliedY);
+    const double fontRatio = std::min(m_appliedX, m_appliedY);
+    for (qsizetype k = m_designs.size(); k-- > first;)
+        applyFont(m_designs[k], fontRatio);
+    applyFont(own, fontRatio);
+    applyPlace(own, m_appliedX, m_appliedY);
     for (qsizetype k = first; k < m_designs.size(); ++k)
-        apply(m_designs[k], m_appliedX, m_appliedY);
+        applyPlace(m_designs[k], m_appliedX, m_appliedY);
 }
 
 void ProportionalResizer::disarm()
@@ -159,22 +163,31 @@ void ProportionalResizer::apply(double sx, double sy)
 {
     m_appliedX = sx;
     m_appliedY = sy;
+    // Every font before any geometry, so that a label that fits its text does
+    // not undo the geometry; the innermost first, so that a widget whose font
+    // is set before its container's keeps it as the container's changes, and
+    // hears of one font change rather than one for each container above it.
+    const double fontRatio = std::min(sx, sy);
+    for (auto design = m_designs.crbegin(); design != m_designs.crend(); ++design)
+        applyFont(*design, fontRatio);
     for (const Design &design : std::as_const(m_designs))
-        apply(design, sx, sy);
+        applyPlace(design, sx, sy);
 }
 
-void ProportionalResizer::apply(const Design &design, double sx, double sy)
+void ProportionalResizer::applyFont(const Design &design, double fontRatio)
 {
-    const double fontRatio = std::min(sx, sy);
+    if (design.widget && design.fontPixels > 0.0)
+        design.widget->setFont(scaledFont(design.widget->font(), design.fontPixels * fontRatio));
+}
+
+void ProportionalResizer::applyPlace(const Design &design, double sx, double sy)
+{
     QWidget *widget = design.widget;
     if (!widget)
         return;
-    // The font first: a label that fits its text must not undo the geometry.
-    if (design.fontPixels > 0.0)
-        widget->setFont(scaledFont(widget->font(), design.fontPixels * fontRatio));
     if (ControlState *control = ControlState::of(widget)) {
         control->setVerticalScale(sy);
-        control->setScale(fontRatio);
+        control->setScale(std::min(sx, sy));
     }
     if (!design.scalesGeometry)
         return;

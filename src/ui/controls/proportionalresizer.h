@@ -74,7 +74,8 @@ private:
     // Scales every widget to the ratios, unless they are the ones applied last.
     void scaleTo(double sx, double sy);
     void apply(double sx, double sy);
-    void apply(const Design &design, double sx, double sy);
+    static void applyFont(const Design &design, double fontRatio);
+    static void applyPlace(const Design &design, double sx, double sy);
 
     QWidget *m_container;
     QSize m_designSize;
