@@ -53,6 +53,16 @@ protected:
     ui::ProportionalResizer resizer;
 };
 
+// Counts the font changes a widget hears of.
+struct FontChanges : QObject {
+    int count = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        count += event->type() == QEvent::FontChange;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 TEST_F(ResizerTest, HalfSizeAndBack)
@@ -125,14 +135,7 @@ TEST_F(ResizerTest, DisarmRestoresTheDesign)
 // stays where it is); a new size reaches each control once.
 TEST_F(ResizerTest, AppliesEachScaleOnce)
 {
-    struct FontChanges : QObject {
-        int count = 0;
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            count += event->type() == QEvent::FontChange;
-            return QObject::eventFilter(watched, event);
-        }
-    } fontChanges;
+    FontChanges fontChanges;
     resizer.disarm();
     resizer.arm();
     label.move(1, 1);
@@ -188,14 +191,7 @@ TEST_F(ResizerTest, EachFontChangesOncePerResize)
     nested.setFont(ui::designFont("Arial", 9));
     nested.show();
     resizer.arm();
-    struct FontChanges : QObject {
-        int count = 0;
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            count += event->type() == QEvent::FontChange;
-            return QObject::eventFilter(watched, event);
-        }
-    } changes;
+    FontChanges changes;
     nested.installEventFilter(&changes);
     resizeWindow(500, 500);
     EXPECT_EQ(changes.count, 1);
