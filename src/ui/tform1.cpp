@@ -56,7 +56,7 @@ TForm1::TForm1(QWidget *parent)
     background.setColor(QPalette::Window, toQColor(engine::NamedColor::clBtnFace));
     setPalette(background);
     // The window's own font, which every control without one of its own takes.
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(windowFont(QStringLiteral("MS Sans Serif"), 11));
     setFocusPolicy(Qt::StrongFocus);
     resize(DesignClientSize);
 

@@ -174,7 +174,7 @@ Chart &LayoutBuilder::chart(engine::Control name, QWidget *parent, QRect place)
 
 void setFont(ControlState &control, FontSpec font)
 {
-    control.widget()->setFont(designFont(QString::fromLatin1(font.family), font.pixels, font.bold));
+    control.widget()->setFont(windowFont(QString::fromLatin1(font.family), font.pixels, font.bold));
 }
 
 void setFontColor(ControlState &control, ControlColor color)
