@@ -297,6 +297,11 @@ bool takesTabStop(const QWidget *widget)
            && !isCovered(widget);
 }
 
+void setUpKeyboardAccessOfPart(QWidget *part)
+{
+    setFocusPolicies(part);
+}
+
 void setUpKeyboardAccess(const ControlRegistry &controls, QWidget *form)
 {
     setFocusPolicies(form);

@@ -23,6 +23,10 @@ class ControlRegistry;
 // starts watching the overlays for the buttons they cover.
 void setUpKeyboardAccess(const ControlRegistry &controls, QWidget *form);
 
+// The same focus policies for the controls of a part built after the window
+// (each of its controls that takes the focus lies in the Tab order already).
+void setUpKeyboardAccessOfPart(QWidget *part);
+
 // Whether Tab may stop at `widget`: it takes the focus by Tab, is shown and
 // enabled, and no control in front of it covers its middle.
 bool takesTabStop(const QWidget *widget);

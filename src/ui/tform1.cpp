@@ -1,5 +1,7 @@
 #include "ui/tform1.h"
 
+#include <functional>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -54,7 +56,7 @@ TForm1::TForm1(QWidget *parent)
     background.setColor(QPalette::Window, toQColor(engine::NamedColor::clBtnFace));
     setPalette(background);
     // The window's own font, which every control without one of its own takes.
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(windowFont(QStringLiteral("MS Sans Serif"), 11));
     setFocusPolicy(Qt::StrongFocus);
     resize(DesignClientSize);
 
@@ -68,6 +70,13 @@ TForm1::TForm1(QWidget *parent)
     m_hints = new HintSettings(this);
     m_resizer = new ProportionalResizer(this, DesignClientSize);
     m_resizer->arm();
+    // A part built later (the circular-aperture page) is scaled, reached by
+    // the keyboard and named as the rest of the window is.
+    m_controls.setPartBuilder([this](QWidget *part, const std::function<void()> &build) {
+        m_resizer->buildAtDesign(part, build);
+        setUpKeyboardAccessOfPart(part);
+        nameControlsForAssistiveTechnology(m_controls);
+    });
 }
 
 TForm1::~TForm1()
@@ -180,14 +189,15 @@ bool TForm1::focusNextPrevChild(bool next)
 
 void TForm1::setCaption(Control control, std::string_view text)
 {
-    if (ControlState *c = m_controls.find(control))
-        c->setCaption(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString caption = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    m_controls.change(control, ControlRegistry::Change::Caption,
+                      [caption](ControlState &c) { c.setCaption(caption); });
 }
 
 void TForm1::setVisible(Control control, bool visible)
 {
-    if (ControlState *c = m_controls.find(control))
-        c->setOwnVisible(visible);
+    m_controls.change(control, ControlRegistry::Change::Visible,
+                      [visible](ControlState &c) { c.setOwnVisible(visible); });
 }
 
 bool TForm1::isVisible(Control control) const
@@ -198,20 +208,20 @@ bool TForm1::isVisible(Control control) const
 
 void TForm1::setColor(Control control, engine::NamedColor color)
 {
-    if (ControlState *c = m_controls.find(control))
-        c->setColor(color);
+    m_controls.change(control, ControlRegistry::Change::Color,
+                      [color](ControlState &c) { c.setColor(color); });
 }
 
 void TForm1::setFontColor(Control control, engine::NamedColor color)
 {
-    if (ControlState *c = m_controls.find(control))
-        c->setFontColor(color);
+    m_controls.change(control, ControlRegistry::Change::FontColor,
+                      [color](ControlState &c) { c.setFontColor(color); });
 }
 
 void TForm1::setEnabled(Control control, bool enabled)
 {
-    if (ControlState *c = m_controls.find(control))
-        c->setOwnEnabled(enabled);
+    m_controls.change(control, ControlRegistry::Change::Enabled,
+                      [enabled](ControlState &c) { c.setOwnEnabled(enabled); });
 }
 
 void TForm1::bringToFront(Control control)

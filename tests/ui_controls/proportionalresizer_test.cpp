@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QResizeEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -50,6 +51,16 @@ protected:
     ui::RadioGroup group;
     ui::ListBox list;
     ui::ProportionalResizer resizer;
+};
+
+// Counts the font changes a widget hears of.
+struct FontChanges : QObject {
+    int count = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        count += event->type() == QEvent::FontChange;
+        return QObject::eventFilter(watched, event);
+    }
 };
 
 } // namespace
@@ -117,4 +128,72 @@ TEST_F(ResizerTest, DisarmRestoresTheDesign)
     EXPECT_EQ(window.font().pixelSize(), 11);
     resizeWindow(600, 400);
     EXPECT_EQ(label.geometry(), QRect(100, 50, 80, 20)) << "no scaling once disarmed";
+}
+
+// A scale already shown is not applied again: neither at arming at the design
+// size nor on a resize event that changes neither ratio (a control moved since
+// stays where it is); a new size reaches each control once.
+TEST_F(ResizerTest, AppliesEachScaleOnce)
+{
+    FontChanges fontChanges;
+    resizer.disarm();
+    resizer.arm();
+    label.move(1, 1);
+    QResizeEvent sameSize(window.size(), window.size());
+    QApplication::sendEvent(&window, &sameSize);
+    EXPECT_EQ(label.pos(), QPoint(1, 1));
+
+    label.installEventFilter(&fontChanges);
+    resizeWindow(500, 500);
+    EXPECT_EQ(label.geometry(), QRect(61, 43, 49, 18));
+    QResizeEvent again(window.size(), window.size());
+    QApplication::sendEvent(&window, &again);
+    EXPECT_EQ(fontChanges.count, 1);
+}
+
+// A part built while the window is scaled is built at its design (its font as
+// designed, even where it inherits its font), then scaled with the rest.
+TEST_F(ResizerTest, PartBuiltLaterIsScaledAsTheRest)
+{
+    resizeWindow(407, 288);
+    ui::Label *late = nullptr;
+    int fontWhileBuilt = 0;
+    resizer.buildAtDesign(&inner, [&] {
+        fontWhileBuilt = inner.font().pixelSize();
+        late = new ui::Label("Label13", &inner);
+        late->setAutoSize(false);
+        late->setGeometry(100, 50, 80, 20);
+        late->setFont(ui::designFont("Arial", 11));
+        late->show();
+    });
+    EXPECT_EQ(fontWhileBuilt, 11);
+    EXPECT_FALSE(inner.testAttribute(Qt::WA_SetFont)) << "inherits its font again";
+    EXPECT_EQ(inner.font().pixelSize(), window.font().pixelSize());
+    EXPECT_EQ(late->geometry(), QRect(50, 25, 40, 10));
+    EXPECT_EQ(late->font(), label.font());
+    EXPECT_DOUBLE_EQ(late->scale(), label.scale());
+
+    resizeWindow(815, 576);
+    EXPECT_EQ(late->geometry(), QRect(100, 50, 80, 20));
+    EXPECT_EQ(late->font().pixelSize(), 11);
+}
+
+// A control inside containers that set their own fonts hears of one font
+// change per resize, not one for each of them.
+TEST_F(ResizerTest, EachFontChangesOncePerResize)
+{
+    resizer.disarm();
+    outer.setFont(ui::designFont("Tahoma", 11));
+    inner.setFont(ui::designFont("Arial", 12, true));
+    ui::Label nested("Label14", &inner);
+    nested.setAutoSize(false);
+    nested.setGeometry(5, 5, 60, 14);
+    nested.setFont(ui::designFont("Arial", 9));
+    nested.show();
+    resizer.arm();
+    FontChanges changes;
+    nested.installEventFilter(&changes);
+    resizeWindow(500, 500);
+    EXPECT_EQ(changes.count, 1);
+    EXPECT_EQ(nested.font().pixelSize(), 6);
 }

@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 
+#include <vector>
+
 #include "testsupport.h"
 #include "ui/controls/designfont.h"
 #include "ui/controls/textfit.h"
@@ -67,6 +69,64 @@ TEST(TextFit, WrappedTextCondensesToFitItsLines)
     const QSize box(int(widthOf(font, text) * 0.95), QFontMetrics(font).height() + 1);
     EXPECT_FALSE(ui::textFits(font, text, box, flags)) << "wraps to two lines";
     EXPECT_TRUE(ui::textFits(ui::fittingFont(font, text, box, flags), text, box, flags));
+}
+
+// Fits are remembered per text, font, box and flags: asked again in another
+// order, each case still gets its own fit.
+TEST(TextFit, EachCaseKeepsItsOwnFit)
+{
+    const QFont font = ui::designFont(QStringLiteral("Arial"), 11);
+    QFont bold = font;
+    bold.setBold(true);
+    const QString other = QStringLiteral("Tx Pwr");
+    const int natural = int(widthOf(font, Caption));
+    const int wrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    struct Case {
+        QFont font;
+        QString text;
+        QSize box;
+        int flags;
+    };
+    const Case cases[] = {
+        {font, Caption, {natural + 10, 20}, Line},
+        {font, Caption, {natural * 9 / 10, 20}, Line},
+        {font, Caption, {natural * 7 / 10, 20}, Line},
+        {bold, Caption, {natural * 9 / 10, 20}, Line},
+        {font, other, {natural * 9 / 10, 20}, Line},
+        {font, Caption, {natural * 9 / 10, 14}, wrapped},
+    };
+    std::vector<int> first;
+    for (const Case &c : cases)
+        first.push_back(ui::fittingFont(c.font, c.text, c.box, c.flags).stretch());
+    for (std::size_t k = std::size(cases); k-- > 0;) {
+        const Case &c = cases[k];
+        SCOPED_TRACE(k);
+        const QFont fitted = ui::fittingFont(c.font, c.text, c.box, c.flags);
+        EXPECT_EQ(fitted.stretch(), first[k]);
+        EXPECT_EQ(fitted.bold(), c.font.bold());
+        // The fit is the least condensing that shows the text whole.
+        EXPECT_EQ(fitted == c.font, ui::textFits(c.font, c.text, c.box, c.flags));
+    }
+}
+
+// Widths are remembered per font and text: each is the font's own advance of
+// the text, whichever was measured before it.
+TEST(TextFit, WidthIsTheAdvanceOfEachFontAndText)
+{
+    const QFont font = ui::designFont(QStringLiteral("Arial"), 11);
+    QFont bold = font;
+    bold.setBold(true);
+    QFont condensed = font;
+    condensed.setStretch(80);
+    const QFont smaller = ui::designFont(QStringLiteral("Arial"), 9);
+    for (int round = 0; round < 2; ++round) {
+        for (const QFont &f : {font, bold, condensed, smaller}) {
+            for (const QString &text : {Caption, QStringLiteral("Tx Pwr"), QString()}) {
+                SCOPED_TRACE(f.key().toStdString() + " " + text.toStdString());
+                EXPECT_DOUBLE_EQ(ui::textWidth(f, text), widthOf(f, text));
+            }
+        }
+    }
 }
 
 } // namespace

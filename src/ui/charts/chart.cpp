@@ -100,9 +100,9 @@ Chart::Chart(const QString &name, QWidget *parent)
     : QChartView(new QChart(), parent)
     , ControlState(this, engine::ControlKind::Chart)
     , m_designFontPixels(QFontInfo(font()).pixelSize())
-    , m_titleFont(designFont(QStringLiteral("Arial"), 12, true))
-    , m_labelFont(designFont(QStringLiteral("Arial"), 11))
-    , m_axisTitleFont(designFont(QStringLiteral("Arial"), 11))
+    , m_titleFont(windowFont(QStringLiteral("Arial"), 12, true))
+    , m_labelFont(windowFont(QStringLiteral("Arial"), 11))
+    , m_axisTitleFont(windowFont(QStringLiteral("Arial"), 11))
 {
     setObjectName(name);
     QChart *chart = this->chart();

@@ -19,6 +19,8 @@
 // thus scales as a whole and lays out its own parts. Fonts are scaled where a widget sets its own,
 // and on the container; the others inherit.
 
+#include <functional>
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -38,11 +40,17 @@ public:
     // Records the geometry and font of every widget in the container as its
     // design, then scales them to the container's size now and at every
     // resize. Arm once the layout is built at design coordinates; arming
-    // again puts the design back first, then records what is there.
+    // again puts the design back first, then records what is there. A scale
+    // that is already applied (the design itself at arming, or a resize
+    // event that changes neither ratio) is not applied again.
     void arm();
     // Puts every widget back to its design geometry and font and stops scaling.
     void disarm();
-    bool isArmed() const { return m_armed; }
+    // Runs `build`, which makes new widgets in `part` (a widget recorded
+    // already) at design coordinates, with `part` in its design font as they
+    // are made; then records them with the rest and scales them as the others
+    // are scaled now.
+    void buildAtDesign(QWidget *part, const std::function<void()> &build);
 
     QSize designClientSize() const { return m_designSize; }
     double horizontalScale() const;
@@ -61,13 +69,21 @@ private:
         double fontPixels = 0.0;
     };
 
+    // Records the widgets below `parent` that are not recorded yet.
     void collect(QWidget *parent);
+    // Scales every widget to the ratios, unless they are the ones applied last.
+    void scaleTo(double sx, double sy);
     void apply(double sx, double sy);
+    static void applyFont(const Design &design, double fontRatio);
+    static void applyPlace(const Design &design, double sx, double sy);
 
     QWidget *m_container;
     QSize m_designSize;
     QList<Design> m_designs;
     bool m_armed = false;
+    // The ratios the widgets show now.
+    double m_appliedX = 1.0;
+    double m_appliedY = 1.0;
 };
 
 } // namespace ui

@@ -45,7 +45,7 @@ QRect RadioItem::textRect() const
 
 double RadioItem::neededWidth() const
 {
-    return indicatorSize() + textGap() + QFontMetricsF(font()).horizontalAdvance(text()) + 1.0;
+    return indicatorSize() + textGap() + textWidth(font(), text()) + 1.0;
 }
 
 QSize RadioItem::sizeHint() const

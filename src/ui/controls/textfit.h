@@ -21,6 +21,10 @@ namespace ui {
 
 inline constexpr int MinimumStretch = 60;
 
+// The advance of `text` as one line in `font` (QFontMetricsF::horizontalAdvance),
+// measured once for each font and text: the window measures the same few
+// captions over and over as it lays them out and fits them.
+double textWidth(const QFont &font, const QString &text);
 // Whether `text` drawn in `font` with `flags` (Qt alignment and text flags)
 // fits a box of `box`.
 bool textFits(const QFont &font, const QString &text, QSize box, int flags);

@@ -192,9 +192,14 @@ constexpr std::array ColourStates{
 
 void nameControlsForAssistiveTechnology(const ControlRegistry &controls)
 {
-    for (const Labelled &l : LabelledControls)
-        controls.at(l.control).setAccessibleLabel(&controls.at(l.label));
+    // A part not built yet is named when it is.
+    for (const Labelled &l : LabelledControls) {
+        if (controls.isBuilt(l.control) && controls.isBuilt(l.label))
+            controls.at(l.control).setAccessibleLabel(&controls.at(l.label));
+    }
     for (const Titled &t : TitledControls) {
+        if (!controls.isBuilt(t.control))
+            continue;
         if (ControlState *control = controls.find(t.control))
             control->setAccessibleTitle(QString::fromUtf8(t.title));
         else if (Chart *chart = controls.chart(t.control))

@@ -150,51 +150,64 @@ void buildVhfChartPanel(LayoutBuilder &b, QWidget *vhf)
                  "Safe distance to Tower", NamedColor::clNavy);
 }
 
-void buildAperturePage(LayoutBuilder &b, QWidget *page)
-{
-    const auto caption = [&b, page](Control name, QRect place, const char *text, bool centred) {
-        auto &l = b.label(name, page, place, text);
-        setFont(l, Arial9);
-        if (centred)
-            l.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    };
-    const auto readout = [&b, page](Control name, QRect place, const char *text,
-                                    const char *hint) -> Panel & {
-        auto &p = b.panel(name, page, place, text);
-        setFont(p, Arial11);
-        if (*hint)
-            setHint(p, hint);
-        return p;
-    };
-    caption(Control::PageAverageEirpLabel, {440, 382, 170, 13}, "Average EIRP", true);
-    caption(Control::PageAveragePowerLabel, {266, 382, 170, 13}, "Average Tx Power at Feed", true);
-    caption(Control::PagePowerLabel, {24, 382, 110, 13}, "Tx Power Output", false);
-    caption(Control::PageDishDiameterLabel, {618, 382, 80, 13}, "Dish Diam", false);
-    caption(Control::PageLossLabel, {150, 382, 110, 13}, "Transmission Loss", false);
+namespace {
 
-    readout(Control::PagePowerReadout, {24, 396, 96, 19}, "Tx Output Watts", "Tx output power");
-    readout(Control::PagePowerDbwReadout, {24, 417, 96, 19}, "TX Output in dBW", "");
-    readout(Control::PageLossReadout, {150, 396, 90, 19}, "Transmission Loss",
-            "Feed and other losses");
-    auto &loss = b.spinButton(Control::PageLossStepper, page, {242, 396, 16, 19});
-    setHint(loss, "Vary Transmission Loss");
-    readout(Control::PageAveragePowerReadout, {266, 396, 170, 19},
-            "Average Tx Power at feed in Watts",
-            "Average Tx power at feed = Tx Power - Transmission Loss * Transmission Form Factor");
-    readout(Control::PageAveragePowerDbwReadout, {266, 417, 170, 19},
-            "Average Tx Power at feed in dBW", "Average Tx Power at feed in dBW");
-    readout(Control::PageAverageEirpReadout, {440, 396, 170, 19},
-            "Effective Isotropically Radiated Power in Watts",
-            "Average EIRP = Average Tx power * Linear Antennae Gain");
-    b.spinButton(Control::PagePowerStepper, page, {122, 396, 16, 19});
-    readout(Control::PageDishDiameterReadout, {618, 396, 80, 19}, "Dish Diameter",
-            "Parabolic Reflector Diameter");
-    auto &diameter = b.spinButton(Control::PageDishDiameterStepper, page, {700, 396, 16, 19});
-    setHint(diameter, "Vary Parabolic Reflector Diameter");
-    readout(Control::PageDishGainDbdReadout, {722, 417, 72, 19}, "Dish gain in dBD",
-            "Parabolic reflector gain in dBd");
-    readout(Control::PageDishGainDbiReadout, {722, 396, 72, 19}, "Dish gain in dBi",
-            "Parabolic reflector gain in dBi");
+void pageCaption(LayoutBuilder &b, QWidget *page, Control name, QRect place, const char *text,
+                 bool centred)
+{
+    auto &l = b.label(name, page, place, text);
+    setFont(l, Arial9);
+    if (centred)
+        l.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void pageReadout(LayoutBuilder &b, QWidget *page, Control name, QRect place, const char *text,
+                 const char *hint)
+{
+    auto &p = b.panel(name, page, place, text);
+    setFont(p, Arial11);
+    if (*hint)
+        setHint(p, hint);
+}
+
+// What buildAperturePageContent makes: the page but its steppers and what
+// they step (see buildAperturePage).
+constexpr Control AperturePageContent[] = {
+    Control::PageAverageEirpLabel,       Control::PageAveragePowerLabel,
+    Control::PagePowerDbwReadout,        Control::PageAveragePowerReadout,
+    Control::PageAveragePowerDbwReadout, Control::PageAverageEirpReadout,
+    Control::PageDishGainDbdReadout,     Control::PageDishGainDbiReadout,
+    Control::ApertureChart,              Control::AboveLimitSeries,
+    Control::EdgeLevelSeries,            Control::ApertureBoundaryLabel,
+    Control::ApertureReferenceLabel,     Control::ApertureBox,
+    Control::ApertureExclusionLabel,     Control::ApertureCorrectionLabel,
+    Control::ApertureFarFieldLabel,      Control::ApertureFarFieldDensityLabel,
+    Control::ApertureExclusionReadout,   Control::ApertureCorrectionReadout,
+    Control::ApertureFarFieldReadout,    Control::ApertureFarFieldDensityReadout,
+    Control::ApertureZone1Readout,       Control::ApertureZone2Readout,
+    Control::ApertureZone3Readout,       Control::ApertureZone4Readout,
+    Control::ApertureZone5Readout,       Control::ApertureZone6Readout,
+};
+
+void buildAperturePageContent(LayoutBuilder &b, QWidget *page)
+{
+    pageCaption(b, page, Control::PageAverageEirpLabel, {440, 382, 170, 13}, "Average EIRP", true);
+    pageCaption(b, page, Control::PageAveragePowerLabel, {266, 382, 170, 13},
+                "Average Tx Power at Feed", true);
+    pageReadout(b, page, Control::PagePowerDbwReadout, {24, 417, 96, 19}, "TX Output in dBW", "");
+    pageReadout(
+        b, page, Control::PageAveragePowerReadout, {266, 396, 170, 19},
+        "Average Tx Power at feed in Watts",
+        "Average Tx power at feed = Tx Power - Transmission Loss * Transmission Form Factor");
+    pageReadout(b, page, Control::PageAveragePowerDbwReadout, {266, 417, 170, 19},
+                "Average Tx Power at feed in dBW", "Average Tx Power at feed in dBW");
+    pageReadout(b, page, Control::PageAverageEirpReadout, {440, 396, 170, 19},
+                "Effective Isotropically Radiated Power in Watts",
+                "Average EIRP = Average Tx power * Linear Antennae Gain");
+    pageReadout(b, page, Control::PageDishGainDbdReadout, {722, 417, 72, 19}, "Dish gain in dBD",
+                "Parabolic reflector gain in dBd");
+    pageReadout(b, page, Control::PageDishGainDbiReadout, {722, 396, 72, 19}, "Dish gain in dBi",
+                "Parabolic reflector gain in dBi");
 
     auto &chart = b.chart(Control::ApertureChart, page, {24, 8, 770, 371});
     chart.setColor(NamedColor::clSkyBlue);
@@ -272,6 +285,38 @@ void buildAperturePage(LayoutBuilder &b, QWidget *page)
         setFont(zone, SansSerif11);
         setFontColor(zone, NamedColor::clRed);
     }
+}
+
+} // namespace
+
+void buildAperturePage(LayoutBuilder &b, QWidget *page)
+{
+    // Now: the steppers, whose clicks the window's handlers take from the
+    // start, and the read-outs they step with their captions, by which they
+    // are read aloud. The rest of the page (its other read-outs and the chart)
+    // when the page is first shown. No control of the page overlaps another,
+    // so that which is made first changes nothing drawn.
+    pageCaption(b, page, Control::PagePowerLabel, {24, 382, 110, 13}, "Tx Power Output", false);
+    pageCaption(b, page, Control::PageDishDiameterLabel, {618, 382, 80, 13}, "Dish Diam", false);
+    pageCaption(b, page, Control::PageLossLabel, {150, 382, 110, 13}, "Transmission Loss", false);
+    pageReadout(b, page, Control::PagePowerReadout, {24, 396, 96, 19}, "Tx Output Watts",
+                "Tx output power");
+    pageReadout(b, page, Control::PageLossReadout, {150, 396, 90, 19}, "Transmission Loss",
+                "Feed and other losses");
+    auto &loss = b.spinButton(Control::PageLossStepper, page, {242, 396, 16, 19});
+    setHint(loss, "Vary Transmission Loss");
+    b.spinButton(Control::PagePowerStepper, page, {122, 396, 16, 19});
+    pageReadout(b, page, Control::PageDishDiameterReadout, {618, 396, 80, 19}, "Dish Diameter",
+                "Parabolic Reflector Diameter");
+    auto &diameter = b.spinButton(Control::PageDishDiameterStepper, page, {700, 396, 16, 19});
+    setHint(diameter, "Vary Parabolic Reflector Diameter");
+
+    ControlRegistry &registry = b.registry();
+    registry.addDeferredPart(page, {std::begin(AperturePageContent), std::end(AperturePageContent)},
+                             [&registry, page] {
+                                 LayoutBuilder later(registry);
+                                 buildAperturePageContent(later, page);
+                             });
 }
 
 } // namespace ui

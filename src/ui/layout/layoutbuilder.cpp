@@ -51,8 +51,9 @@ Panel &LayoutBuilder::panel(engine::Control name, QWidget *parent, QRect place, 
 Label &LayoutBuilder::label(engine::Control name, QWidget *parent, QRect place, const char *caption)
 {
     auto *l = new Label(qControlName(name), parent);
-    l->setCaption(text(caption));
+    // Placed by the layout: no fitting to the caption first.
     l->setAutoSize(false);
+    l->setCaption(text(caption));
     registerControl(name, *l, *l, place);
     return *l;
 }
@@ -61,8 +62,9 @@ StaticText &LayoutBuilder::staticText(engine::Control name, QWidget *parent, QRe
                                       const char *caption)
 {
     auto *t = new StaticText(qControlName(name), parent);
-    t->setCaption(text(caption));
+    // Placed by the layout: no fitting to the caption first.
     t->setAutoSize(false);
+    t->setCaption(text(caption));
     registerControl(name, *t, *t, place);
     return *t;
 }
@@ -172,7 +174,7 @@ Chart &LayoutBuilder::chart(engine::Control name, QWidget *parent, QRect place)
 
 void setFont(ControlState &control, FontSpec font)
 {
-    control.widget()->setFont(designFont(QString::fromLatin1(font.family), font.pixels, font.bold));
+    control.widget()->setFont(windowFont(QString::fromLatin1(font.family), font.pixels, font.bold));
 }
 
 void setFontColor(ControlState &control, ControlColor color)
