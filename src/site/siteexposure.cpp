@@ -392,6 +392,10 @@ namespace
         m.azimuthDeg = a.azimuthDeg;
         m.tiltDeg = a.tiltDeg;
         m.frontToBackDb = a.frontToBackDb;
+        if (!a.stationProblem.empty()) {
+            m.status = AntennaStatus::StationMissing;
+            return m;
+        }
         const engine::StationInput in = report::reportInput(a.station);
         const engine::StationResult r
             = engine::calculateStation(in, engine::stationFigures(a.station));
@@ -531,7 +535,10 @@ SiteCalculation::SiteCalculation(const Site &site)
         if (!site.patterns)
             m.pattern = PatternModel::MainBeam;
         patternUsed[static_cast<std::size_t>(m.pattern)] = true;
-        if (m.status == AntennaStatus::NotCalculated)
+        if (m.status == AntennaStatus::StationMissing)
+            m_notes.push_back(a.name + ": its station file \"" + a.stationFile
+                + "\" is missing (" + a.stationProblem + "); it is left out of the sums.");
+        else if (m.status == AntennaStatus::NotCalculated)
             m_notes.push_back(a.name
                 + ": its station could not be calculated (no positive "
                   "frequency); it is left out of the sums.");

@@ -78,6 +78,8 @@ enum class AntennaStatus {
     NotCalculated,
     // The site's standard has no levels at the antenna's frequency.
     OutsideStandard,
+    // Its station file is missing or holds no station (SiteAntenna::stationProblem).
+    StationMissing,
 };
 
 // An antenna as the calculation takes it, worked out once from its station and placement.

@@ -119,9 +119,13 @@ namespace
 
     std::vector<std::pair<std::string, std::string>> headOf(const SiteReport &r)
     {
-        return {
+        std::vector<std::pair<std::string, std::string>> head {
             { "Site", r.siteName },
             { "Site file", r.siteFile },
+        };
+        for (const report::ReportField &f : r.identity)
+            head.emplace_back(f.label, f.value);
+        const std::vector<std::pair<std::string, std::string>> rest {
             { "Standard", r.standardTitle + " (" + r.standardName + ")" },
             { "Evaluation height", fixed(r.heightM, 2) + " m" },
             { "Patterns", r.patterns ? "on" : "off: main beam toward every point" },
@@ -138,6 +142,8 @@ namespace
                               "the boundary." },
             { "Made", r.madeAt + ", Zonerad " + r.programVersion },
         };
+        head.insert(head.end(), rest.begin(), rest.end());
+        return head;
     }
 
 } // namespace
@@ -186,16 +192,20 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
     r.patterns = site.patterns;
     r.programVersion = request.programVersion;
     r.madeAt = request.madeAt;
+    r.identity = report::identityFields(request.identity);
     for (std::size_t i = 0; i < site.antennas.size(); ++i) {
         const SiteAntenna &a = site.antennas[i];
         const AntennaModel &m = calc.antennas()[i];
         AntennaRow row;
         row.name = a.name;
-        row.station = a.stationFile.empty() ? "embedded" : a.stationFile;
+        row.station = a.stationFile.empty() ? "embedded"
+            : a.stationProblem.empty()       ? a.stationFile
+                                             : "missing: " + a.stationFile;
         row.antenna = antennaText(m);
         row.transmitter = a.transmitter.empty() ? "own" : a.transmitter;
         row.pattern = m.pattern;
         row.counted = m.status == AntennaStatus::Counted;
+        row.stationMissing = m.status == AntennaStatus::StationMissing;
         row.frequencyMHz = m.frequencyMHz;
         row.gainDbi = m.gainDbi;
         row.peakEirpW = m.powerAtFeedW * m.gainLinear;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "report/identity.h"
 #include "site/siteexposure.h"
 
 namespace site
@@ -19,6 +20,8 @@ struct SiteReportRequest {
     std::string siteFile; // the site file's name
     std::string programVersion;
     std::string madeAt;
+    // Who reports on what station: only the texts given are shown, after the site file.
+    report::StationIdentity identity;
     // In place of the site's own evaluation height and standard.
     std::optional<long double> heightM;
     std::optional<core::StandardId> standard;
@@ -34,6 +37,8 @@ struct AntennaRow {
     std::string transmitter; // "own" when it has none
     PatternModel pattern = PatternModel::MainBeam;
     bool counted = true;
+    // Its station file was missing when the site was read; the antenna is not counted.
+    bool stationMissing = false;
     long double frequencyMHz = 0.0L;
     long double gainDbi = 0.0L;
     // Ground reflection included, as the densities take them.
@@ -69,6 +74,7 @@ struct SiteReport {
     bool patterns = true;
     std::string programVersion;
     std::string madeAt;
+    std::vector<report::ReportField> identity;
     std::vector<AntennaRow> antennas;
     std::vector<PointRow> points;
     std::array<BoundaryRow, CategoryCount> boundary;

@@ -11,12 +11,14 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QImage>
 #include <QRectF>
+#include <QString>
 
 #include "report/render.h"
 #include "site/sitereport.h"
 
-class QImage;
+class QPagedPaintDevice;
 class QPainter;
 
 namespace ui
@@ -36,6 +38,14 @@ struct SitePlanOptions {
     const QImage *background = nullptr;
     site::PlanPosition backgroundTopLeft;
     double backgroundMetresPerPixel = 1.0;
+    // The report's identity and date at the foot of the legend, as a drawing on paper has them.
+    bool stamped = false;
+};
+
+// A side view to go with the plan on paper: its picture and its title.
+struct SiteSideView {
+    QImage picture;
+    QString title; // "Side view through 2 m Yagi, along 90°"
 };
 
 // Where the plan of an extent is drawn in an area (the legend beside it) and back.
@@ -67,7 +77,14 @@ void paintQuotientShading(QPainter &painter, const QRectF &area,
 void paintSitePlan(QPainter &painter, const QRectF &area, const site::SiteReport &report,
     const SitePlanOptions &options = {});
 
-QByteArray sitePlanPng(const site::SiteReport &report);
-QByteArray sitePdf(const site::SiteReport &report, report::PaperSize paper);
+// The drawing on pages: the plan, dated and with the identity given, on the first; the side view,
+// when given, on the next; then the report. Returns the number of pages drawn, 0 on failure.
+int paintSiteDrawing(QPainter &painter, QPagedPaintDevice &device, const site::SiteReport &report,
+    const SiteSideView *sideView = nullptr);
+
+// The plan, dated and with the identity given, with the side view under it when given.
+QByteArray sitePlanPng(const site::SiteReport &report, const SiteSideView *sideView = nullptr);
+QByteArray sitePdf(const site::SiteReport &report, report::PaperSize paper,
+    const SiteSideView *sideView = nullptr);
 
 } // namespace ui

@@ -16,6 +16,8 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -30,7 +32,10 @@
 #include "report/standards.h"
 #include "report/stationfromfile.h"
 #include "site/files/sitefile.h"
+#include "ui/dialogfolder.h"
 #include "ui/dialogs.h"
+#include "ui/printtofile.h"
+#include "ui/reportidentity.h"
 #include "ui/reportoutput.h"
 #include "ui/site/sitebackgrounddialog.h"
 #include "ui/siteplan.h"
@@ -73,35 +78,18 @@ namespace
             m_after = next->m_after;
             return true;
         }
+        // Both states changed alike (the files they name, after the site moved folder).
+        void rewrite(const std::function<void(site::Site &)> &change)
+        {
+            change(m_before);
+            change(m_after);
+        }
 
     private:
         SiteWindow &m_window;
         site::Site m_before;
         site::Site m_after;
         int m_merge;
-    };
-
-    enum AntennaColumn {
-        AntennaName,
-        AntennaStation,
-        AntennaX,
-        AntennaY,
-        AntennaHeight,
-        AntennaAzimuth,
-        AntennaTilt,
-        AntennaTransmitter,
-        AntennaFrontToBack,
-        AntennaColumns
-    };
-    enum PointColumn {
-        PointName,
-        PointX,
-        PointY,
-        PointHeight,
-        PointPublic,
-        PointOccupational,
-        PointDominant,
-        PointColumns
     };
 
     QString number(long double value)
@@ -300,6 +288,8 @@ void SiteWindow::buildMenus()
         [this] { saveDrawing(DrawingFormat::Pdf); });
     add(file, QStringLiteral("Save the drawing as P&NG…"), QKeySequence(),
         [this] { saveDrawing(DrawingFormat::Png); });
+    add(file, QStringLiteral("&Print the drawing…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+        [this] { print(); });
     file->addSeparator();
     add(file, QStringLiteral("&Close"), QKeySequence::Close, [this] { close(); });
 
@@ -590,12 +580,25 @@ bool SiteWindow::openFile(const QString &path)
 
 bool SiteWindow::readAndShow(const QString &path)
 {
-    const site::SiteFileRead read = site::readSiteFile(path);
+    // An antenna whose station file is gone stays, marked, rather than the site refused.
+    const site::SiteFileRead read = site::readSiteFile(path, site::MissingStations::Keep);
     if (!read.site) {
         warn(QStringLiteral("%1 was not opened: %2.").arg(QFileInfo(path).fileName(), read.error));
         return false;
     }
     startWith(*read.site, QFileInfo(path).absoluteFilePath());
+    QStringList missing;
+    for (const site::SiteAntenna &a : m_site.antennas)
+        if (!a.stationProblem.empty())
+            missing << QStringLiteral("%1: %2")
+                           .arg(QString::fromStdString(a.name),
+                               QString::fromStdString(a.stationProblem));
+    if (!missing.isEmpty())
+        warn(QStringLiteral("A station file is missing:\n%1\n\nEach of these antennas is kept "
+                            "as it stands, marked as missing, and left out of the sums; saving "
+                            "keeps it unchanged. Choose a station file from its row to count it "
+                            "again.")
+                 .arg(missing.join(QLatin1Char('\n'))));
     return true;
 }
 
@@ -632,8 +635,34 @@ bool SiteWindow::saveAs()
     if (!path)
         return false;
     const QString previous = m_filePath;
+    const QDir from(siteFolder());
     m_filePath = QFileInfo(*path).absoluteFilePath();
+    const QDir to(siteFolder());
+    // The station files and the picture named again from the folder the site goes to, in every
+    // state undo can bring back too.
+    const auto rebase = [&](const QDir &a, const QDir &b) {
+        return [a, b](site::Site &s) {
+            const auto moved = [&](std::string &file) {
+                if (!file.empty())
+                    file = b.relativeFilePath(a.absoluteFilePath(QString::fromStdString(file)))
+                               .toStdString();
+            };
+            for (site::SiteAntenna &antenna : s.antennas)
+                moved(antenna.stationFile);
+            if (s.background)
+                moved(s.background->file);
+        };
+    };
+    const auto rewriteAll = [&](const std::function<void(site::Site &)> &change) {
+        change(m_site);
+        for (int i = 0; i < m_undo.count(); ++i)
+            static_cast<SiteEdit *>(const_cast<QUndoCommand *>(m_undo.command(i)))->rewrite(change);
+    };
+    if (from != to)
+        rewriteAll(rebase(from, to));
     if (!save()) {
+        if (from != to)
+            rewriteAll(rebase(to, from));
         m_filePath = previous;
         updateTitle();
         return false;
@@ -656,7 +685,9 @@ bool SiteWindow::saveDrawing(DrawingFormat format)
     if (!path)
         return false;
     refresh(); // dated now
-    const QByteArray content = pdf ? sitePdf(m_report, localePaper()) : sitePlanPng(m_report);
+    const SiteSideView side = sideViewForDrawing();
+    const QByteArray content
+        = pdf ? sitePdf(m_report, localePaper(), &side) : sitePlanPng(m_report, &side);
     const files::StationFileSave saved = content.isEmpty()
         ? files::StationFileSave { files::StationFileStatus::SaveFailed,
               QStringLiteral("the drawing could not be made") }
@@ -667,6 +698,66 @@ bool SiteWindow::saveDrawing(DrawingFormat format)
                  .arg(QFileInfo(*path).fileName(), saved.reason));
         return false;
     }
+    return true;
+}
+
+SiteSideView SiteWindow::sideViewForDrawing() const
+{
+    // The Side view tab's choice, drawn afresh at the drawing's size.
+    SiteSectionView view;
+    view.setSite(m_site);
+    view.setCategory(site::categoryIndex(m_category));
+    view.setAntenna(m_section->antenna());
+    view.setBearing(m_section->bearing());
+    view.resize(1560, 560);
+    QImage picture(view.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    view.render(&picture);
+    const std::size_t antenna = m_section->antenna();
+    const QString name = antenna < m_site.antennas.size()
+        ? QString::fromStdString(m_site.antennas[antenna].name)
+        : QString();
+    return { picture,
+        QStringLiteral("Side view through %1, along %2°")
+            .arg(name)
+            .arg(m_section->bearing(), 0, 'f', 1) };
+}
+
+bool SiteWindow::print()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // As a saved PDF is laid out, until the user chooses otherwise in the printer dialog.
+        m_printer->setPageSize(pageSizeOf(localePaper()));
+        m_printer->setPageOrientation(QPageLayout::Landscape);
+    }
+    if (!dialogs().printerSetup(this, *m_printer))
+        return false;
+    refresh(); // dated now
+    const SiteSideView side = sideViewForDrawing();
+    const auto paint = [&](QPainter &painter, QPagedPaintDevice &device) {
+        return paintSiteDrawing(painter, device, m_report, &side);
+    };
+    if (const std::optional<QString> file = printerOutputFile(*m_printer)) {
+        // A printout never takes the place of the site file.
+        const PrintToFile printed = printToFile(*m_printer, m_filePath, paint);
+        if (printed.pages == 0) {
+            warn(printToFileFailure(QStringLiteral("The drawing"), *file, printed.saved.reason));
+            return false;
+        }
+        dialogs().pagesPrinted(printed.pages);
+        return true;
+    }
+    QPainter painter;
+    int pages = 0;
+    if (painter.begin(m_printer.get()))
+        pages = paint(painter, *m_printer);
+    if (pages == 0 || !painter.end()) {
+        warn(QStringLiteral("The drawing could not be printed: the printer did not accept the "
+                            "job."));
+        return false;
+    }
+    dialogs().pagesPrinted(pages);
     return true;
 }
 
@@ -752,6 +843,7 @@ void SiteWindow::takeMainWindowStation()
         a.stationRecord = station.stationRecord;
         a.spareContent = station.spareContent;
         a.stationFile.clear();
+        a.stationProblem.clear();
     });
 }
 
@@ -793,6 +885,7 @@ bool SiteWindow::setStationFile(std::size_t antenna, const QString &stationPath)
         a.spareContent = read.spareContent;
         a.stationRecord = bytes;
         a.stationFile = relative;
+        a.stationProblem.clear();
     });
     return true;
 }
@@ -896,6 +989,11 @@ void SiteWindow::refresh()
     request.siteFile = QFileInfo(m_filePath).fileName().toStdString();
     request.programVersion = QCoreApplication::applicationVersion().toStdString();
     request.madeAt = reportTimeStamp().toStdString();
+    // The station report's identity, as the user last entered it; read again when no drag is
+    // under way.
+    if (!m_dragging)
+        m_identity = loadReportIdentity();
+    request.identity = m_identity;
     // While a drag goes on the report's own grid, searched for the boundary maximum only (the
     // plan shades the view's grid), is coarser; the drag's end makes it whole again.
     if (m_dragging)
@@ -937,12 +1035,17 @@ void SiteWindow::fillTables()
         const site::SiteAntenna &a = m_site.antennas[i];
         const int row = static_cast<int>(i);
         const QString station = a.stationFile.empty() ? QStringLiteral("embedded")
-                                                      : QString::fromStdString(a.stationFile);
+            : a.stationProblem.empty()
+            ? QString::fromStdString(a.stationFile)
+            : QStringLiteral("missing: %1").arg(QString::fromStdString(a.stationFile));
         const QString cells[AntennaColumns] = { QString::fromStdString(a.name), station,
             number(a.xM), number(a.yM), number(a.heightM), number(a.azimuthDeg), number(a.tiltDeg),
             QString::fromStdString(a.transmitter), number(a.frontToBackDb) };
         for (int c = 0; c < AntennaColumns; ++c)
             m_antennaTable->setItem(row, c, cell(cells[c], c != AntennaStation));
+        if (!a.stationProblem.empty())
+            m_antennaTable->item(row, AntennaStation)
+                ->setToolTip(QString::fromStdString(a.stationProblem));
     }
     m_pointTable->setRowCount(static_cast<int>(m_site.points.size()));
     for (std::size_t i = 0; i < m_site.points.size(); ++i) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QMainWindow>
@@ -22,6 +23,7 @@
 #include "ui/site/sitesectionview.h"
 
 class QCheckBox;
+class QPrinter;
 class QComboBox;
 class QDoubleSpinBox;
 class QTabWidget;
@@ -33,6 +35,30 @@ namespace ui
 
 class Dialogs;
 class TForm1;
+
+// The columns of the antennas' and the points' tables.
+enum AntennaColumn {
+    AntennaName,
+    AntennaStation,
+    AntennaX,
+    AntennaY,
+    AntennaHeight,
+    AntennaAzimuth,
+    AntennaTilt,
+    AntennaTransmitter,
+    AntennaFrontToBack,
+    AntennaColumns
+};
+enum PointColumn {
+    PointName,
+    PointX,
+    PointY,
+    PointHeight,
+    PointPublic,
+    PointOccupational,
+    PointDominant,
+    PointColumns
+};
 
 class SiteWindow : public QMainWindow
 {
@@ -67,8 +93,15 @@ public:
     bool save();
     bool saveAs();
     // The plan and the site report (as zonerad site makes them), dated now.
+    // With the side view as the Side view tab shows it, the report's identity (the station
+    // report's) and the date.
     enum class DrawingFormat { Pdf, Png };
     bool saveDrawing(DrawingFormat format);
+    // The same drawing to a printer, chosen in the printer dialog; false when cancelled or not
+    // printed (the window then says why).
+    bool print();
+    // The side view as the drawing has it.
+    SiteSideView sideViewForDrawing() const;
     // A picture (PNG or JPEG) under the plan: its pixels `pixels[0]` and `pixels[1]` are
     // `distanceM` apart on the ground, the first at the plan position `origin`; kept in the site
     // relative to the site file's folder. One step of undo; a picture that cannot be read is
@@ -153,6 +186,8 @@ private:
     std::optional<std::size_t> m_linkedAntenna;
     QString m_backgroundPath; // the picture the plan has, absolute
     QPointer<SiteBackgroundDialog> m_backgroundDialog;
+    std::unique_ptr<QPrinter> m_printer;
+    report::StationIdentity m_identity;
 
     SitePlanView *m_plan = nullptr;
     SiteSectionView *m_section = nullptr;
