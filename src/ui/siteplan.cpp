@@ -245,11 +245,7 @@ namespace
         if (!options.stamped)
             return;
         // Who and when, from the foot up, each line within the legend's width.
-        QStringList stamp;
-        for (const report::ReportField &f : r.identity)
-            stamp << QStringLiteral("%1: %2").arg(QString::fromStdString(f.label),
-                QString::fromStdString(f.value).simplified());
-        stamp << QStringLiteral("Made %1").arg(QString::fromStdString(r.madeAt));
+        const QStringList stamp = sitePlanStamp(r);
         const double width = area.right() - x - unit;
         double foot = area.bottom() - unit;
         for (auto it = stamp.crbegin(); it != stamp.crend() && foot > y + unit * 2.6; ++it) {
@@ -282,6 +278,16 @@ namespace
     }
 
 } // namespace
+
+QStringList sitePlanStamp(const site::SiteReport &r)
+{
+    QStringList stamp;
+    for (const report::ReportField &f : r.identity)
+        stamp << QStringLiteral("%1: %2").arg(QString::fromStdString(f.label),
+            QString::fromStdString(f.value).simplified());
+    stamp << QStringLiteral("Made %1").arg(QString::fromStdString(r.madeAt));
+    return stamp;
+}
 
 void paintQuotientShading(QPainter &p, const QRectF &area, const std::vector<double> &quotient,
     int columns, int rows, bool halfContour, double lineWidth)

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include "report/render.h"
 #include "site/sitereport.h"
@@ -47,6 +48,9 @@ struct SiteSideView {
     QImage picture;
     QString title; // "Side view through 2 m Yagi, along 90°"
 };
+
+// The lines at the foot of a stamped legend: the identity given, one line a text, and the date.
+QStringList sitePlanStamp(const site::SiteReport &report);
 
 // Where the plan of an extent is drawn in an area (the legend beside it) and back.
 struct SitePlanMapping {

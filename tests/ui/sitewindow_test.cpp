@@ -24,7 +24,9 @@
 #include "site/files/sitefile.h"
 #include "site/siteexposure.h"
 #include "ui/site/sitebackgrounddialog.h"
+#include "ui/reportidentity.h"
 #include "ui/site/sitewindow.h"
+#include "ui/siteplan.h"
 
 namespace
 {
@@ -625,4 +627,126 @@ TEST(SiteWindow, AStationFileIsChosenFromTheAntennasRow)
     window.undoStack().undo();
     EXPECT_TRUE(window.site().antennas[0].stationFile.empty());
     EXPECT_EQ(window.site().antennas[0].station.FrequencyMHz, before);
+}
+
+namespace
+{
+
+// The site file and its station files copied into a folder of the test's.
+QString copySiteFixture(const MainWindow &w, const QString &folder)
+{
+    const QDir from = QFileInfo(QStringLiteral(ZONERAD_SITE_FIXTURE)).dir();
+    EXPECT_TRUE(QDir(w.path(QString())).mkpath(folder));
+    for (const char *name : { "home.zsite", "yagi.zrd", "dish.zrd" })
+        EXPECT_TRUE(QFile::copy(from.filePath(QLatin1String(name)),
+            w.path(folder + QLatin1Char('/') + QLatin1String(name))));
+    return w.path(folder + QStringLiteral("/home.zsite"));
+}
+
+} // namespace
+
+// Saved into another folder, the site names its station files from there, and so do the states
+// undo brings back; a save that fails leaves the names as they were.
+TEST(SiteWindow, SaveAsIntoAnotherFolderNamesTheStationFilesFromThere)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    ASSERT_TRUE(window.openFile(copySiteFixture(w, QStringLiteral("old"))));
+    window.antennaTable().item(2, ui::AntennaX)->setText(QStringLiteral("4"));
+
+    w.dialogs.paths.push_back(w.path(QStringLiteral("gone/folder/home.zsite")));
+    EXPECT_FALSE(window.saveAs());
+    EXPECT_EQ(window.site().antennas[2].stationFile, "yagi.zrd");
+
+    ASSERT_TRUE(QDir(w.path(QString())).mkpath(QStringLiteral("new/sites")));
+    const QString moved = w.path(QStringLiteral("new/sites/home.zsite"));
+    w.dialogs.paths.push_back(moved);
+    ASSERT_TRUE(window.saveAs());
+    EXPECT_EQ(window.site().antennas[2].stationFile, "../../old/yagi.zrd");
+    EXPECT_EQ(window.site().antennas[3].stationFile, "../../old/dish.zrd");
+    EXPECT_TRUE(window.site().antennas[0].stationFile.empty());
+    const site::SiteFileRead read = site::readSiteFile(moved);
+    ASSERT_TRUE(read.site) << read.error.toStdString();
+    EXPECT_EQ(read.site->antennas[2].xM, 4.0L);
+
+    window.undoStack().undo();
+    EXPECT_EQ(window.site().antennas[2].xM, 3.0L);
+    EXPECT_EQ(window.site().antennas[2].stationFile, "../../old/yagi.zrd");
+    w.dialogs.paths.push_back(moved);
+    ASSERT_TRUE(window.save());
+    EXPECT_TRUE(site::readSiteFile(moved).site);
+}
+
+// An antenna whose station file is gone is opened marked, in the table and on the plan, and
+// counted nowhere; the window says which.
+TEST(SiteWindow, OpensASiteWithAMissingStationFileMarkingThatAntenna)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    const QString path = copySiteFixture(w, QStringLiteral("site"));
+    ASSERT_TRUE(QFile::remove(w.path(QStringLiteral("site/dish.zrd"))));
+    w.dialogs.messages.clear();
+    ASSERT_TRUE(window.openFile(path));
+    ASSERT_EQ(window.site().antennas.size(), 4u);
+    ASSERT_EQ(w.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(w.dialogs.messages[0].contains(QStringLiteral("3 cm dish: cannot read")))
+        << w.dialogs.messages[0].toStdString();
+    EXPECT_EQ(window.antennaTable().item(3, ui::AntennaStation)->text(),
+        QStringLiteral("missing: dish.zrd"));
+    EXPECT_TRUE(window.report().antennas[3].stationMissing);
+    EXPECT_FALSE(window.report().antennas[2].stationMissing);
+    EXPECT_FALSE(window.isModified());
+
+    // Choosing its station file again counts it.
+    w.dialogs.paths.push_back(w.path(QStringLiteral("site/yagi.zrd")));
+    ASSERT_TRUE(window.chooseStationFile(3));
+    EXPECT_TRUE(window.site().antennas[3].stationProblem.empty());
+    EXPECT_TRUE(window.report().antennas[3].counted);
+}
+
+// Print and the saved drawing: the plan, dated and with the report identity, the side view, then
+// the report; a cancelled printer dialog prints nothing.
+TEST(SiteWindow, PrintsTheDrawingWithTheSideViewTheIdentityAndTheDate)
+{
+    MainWindow w;
+    const report::StationIdentity kept = ui::loadReportIdentity();
+    report::StationIdentity identity;
+    identity.callsign = "DL0ZZ";
+    identity.assessor = "A. Assessor";
+    ui::saveReportIdentity(identity);
+    ui::SiteWindow &window = openSite(w);
+
+    EXPECT_FALSE(window.print());
+    EXPECT_EQ(w.dialogs.printed, 0);
+    w.dialogs.printFile = w.path(QStringLiteral("site.pdf"));
+    ASSERT_TRUE(window.print());
+    QFile printed(w.dialogs.printFile);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray pdf = printed.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(w.dialogs.printed, pdf.count("/Type /Page\n"));
+    EXPECT_GE(w.dialogs.printed, 3);
+
+    const QStringList stamp = ui::sitePlanStamp(window.report());
+    EXPECT_TRUE(stamp.contains(QStringLiteral("Callsign: DL0ZZ"))) << stamp.join('|').toStdString();
+    EXPECT_TRUE(stamp.contains(QStringLiteral("Assessed by: A. Assessor")));
+    EXPECT_EQ(stamp.back(),
+        QStringLiteral("Made %1").arg(QString::fromStdString(window.report().madeAt)));
+    EXPECT_FALSE(window.report().madeAt.empty());
+    EXPECT_NE(site::siteReportText(window.report()).find("DL0ZZ"), std::string::npos);
+
+    // The saved picture has the side view under the plan: not blank there.
+    const QString png = w.path(QStringLiteral("site.png"));
+    w.dialogs.paths.push_back(png);
+    ASSERT_TRUE(window.saveDrawing(ui::SiteWindow::DrawingFormat::Png));
+    const QImage picture(png);
+    const ui::SiteSideView side = window.sideViewForDrawing();
+    ASSERT_FALSE(side.picture.isNull());
+    ASSERT_GT(picture.height(), side.picture.height());
+    int coloured = 0;
+    for (int y = picture.height() - side.picture.height(); y < picture.height(); y += 7)
+        for (int x = 0; x < picture.width(); x += 7)
+            coloured += picture.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(coloured, 1000);
+    ui::saveReportIdentity(kept);
 }
