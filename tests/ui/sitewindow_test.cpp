@@ -750,3 +750,68 @@ TEST(SiteWindow, PrintsTheDrawingWithTheSideViewTheIdentityAndTheDate)
     EXPECT_GT(coloured, 1000);
     ui::saveReportIdentity(kept);
 }
+
+// The boundary's corners by keyboard and table: a corner clicked in the plan is selected in the
+// corners table; its cells and the arrow keys move it, each edit one step of undo; a corner is
+// put in halfway along the selected corner's edge and taken away by Delete.
+TEST(SiteWindow, TheBoundarysCornersAreEditedInTheirTableAndByKeys)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    ui::SitePlanView &plan = window.planView();
+    QTableWidget &corners = window.cornerTable();
+    const std::vector<site::PlanPosition> before = window.site().boundary;
+    ASSERT_EQ(corners.rowCount(), static_cast<int>(before.size()));
+    EXPECT_EQ(corners.item(2, ui::CornerY)->text().toDouble(), static_cast<double>(before[2].yM));
+
+    const QPointF corner
+        = plan.pixelAt(static_cast<double>(before[1].xM), static_cast<double>(before[1].yM));
+    mouse(&plan, QEvent::MouseButtonPress, corner, Qt::LeftButton);
+    mouse(&plan, QEvent::MouseButtonRelease, corner, Qt::NoButton);
+    EXPECT_EQ(window.selection(), (SiteSelection { SiteSelection::Kind::Corner, 1 }));
+    EXPECT_EQ(corners.currentRow(), 1);
+
+    const int steps = window.undoStack().count();
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        long double dx, dy;
+    };
+    long double x = before[1].xM, y = before[1].yM;
+    for (const Key k : { Key { Qt::Key_Right, Qt::NoModifier, 0.1L, 0.0L },
+             Key { Qt::Key_Up, Qt::ShiftModifier, 0.0L, 1.0L },
+             Key { Qt::Key_Down, Qt::NoModifier, 0.0L, -0.1L } }) {
+        QTest::keyClick(&plan, k.key, k.modifiers);
+        x += k.dx;
+        y += k.dy;
+        EXPECT_NEAR(static_cast<double>(window.site().boundary[1].xM), static_cast<double>(x), 1e-9);
+        EXPECT_NEAR(static_cast<double>(window.site().boundary[1].yM), static_cast<double>(y), 1e-9);
+    }
+    EXPECT_EQ(window.undoStack().count(), steps + 3);
+    EXPECT_EQ(window.site().boundary[0].xM, before[0].xM);
+
+    corners.item(3, ui::CornerX)->setText(QStringLiteral("-12.5"));
+    EXPECT_EQ(window.site().boundary[3].xM, -12.5L);
+    EXPECT_EQ(window.site().boundary[3].yM, before[3].yM);
+    EXPECT_EQ(window.undoStack().count(), steps + 4);
+    corners.item(3, ui::CornerY)->setText(QStringLiteral("north"));
+    EXPECT_EQ(window.site().boundary[3].yM, before[3].yM);
+    EXPECT_EQ(corners.item(3, ui::CornerY)->text().toDouble(), static_cast<double>(before[3].yM));
+    EXPECT_EQ(window.undoStack().count(), steps + 4);
+    window.undoStack().undo();
+    EXPECT_EQ(window.site().boundary[3].xM, before[3].xM);
+    EXPECT_EQ(corners.item(3, ui::CornerX)->text().toDouble(), static_cast<double>(before[3].xM));
+
+    // Put in after corner 1, halfway to corner 2; then deleted again.
+    const site::PlanPosition moved = window.site().boundary[1];
+    window.select({ SiteSelection::Kind::Corner, 1 });
+    window.addCornerAfterSelection();
+    ASSERT_EQ(window.site().boundary.size(), before.size() + 1);
+    EXPECT_EQ(window.site().boundary[2].xM, (moved.xM + before[2].xM) / 2.0L);
+    EXPECT_EQ(window.site().boundary[2].yM, (moved.yM + before[2].yM) / 2.0L);
+    EXPECT_EQ(window.selection(), (SiteSelection { SiteSelection::Kind::Corner, 2 }));
+    EXPECT_EQ(corners.rowCount(), static_cast<int>(before.size() + 1));
+    window.removeSelection();
+    EXPECT_EQ(window.site().boundary.size(), before.size());
+    EXPECT_EQ(window.site().boundary[2].xM, before[2].xM);
+}

@@ -1,7 +1,7 @@
 #include "sitecommands.h"
 
+#include <charconv>
 #include <map>
-#include <vector>
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -55,6 +55,17 @@ const std::map<std::string, int> &pointFields()
     return fields;
 }
 
+const std::map<std::string, int> &cornerFields()
+{
+    static const std::map<std::string, int> fields = {{"x", ui::CornerX}, {"y", ui::CornerY}};
+    return fields;
+}
+
+const std::map<std::string, int> &fieldsOf(const std::string &kind)
+{
+    return kind == "antenna" ? antennaFields() : kind == "point" ? pointFields() : cornerFields();
+}
+
 std::string fieldList(const std::map<std::string, int> &fields)
 {
     std::string list;
@@ -85,6 +96,10 @@ QJsonObject selectionJson(const ui::SiteWindow &window)
         return {{QStringLiteral("kind"), QStringLiteral("point")},
                 {QStringLiteral("index"), static_cast<qint64>(s.index)},
                 {QStringLiteral("name"), text(site.points[s.index].name)}};
+    if (s.kind == ui::SiteSelection::Kind::Corner && s.index < site.boundary.size())
+        return {{QStringLiteral("kind"), QStringLiteral("corner")},
+                {QStringLiteral("index"), static_cast<qint64>(s.index)},
+                {QStringLiteral("name"), QString::number(s.index + 1)}};
     return {{QStringLiteral("kind"), QStringLiteral("none")}};
 }
 
@@ -149,10 +164,19 @@ QJsonObject windowJson(ui::SiteWindow &window, ScenarioDialogs &dialogs)
     return dumped;
 }
 
-// The row of the first antenna or point of that name, or -1.
-int rowNamed(const ui::SiteWindow &window, bool antenna, const std::string &name)
+// The row of the first antenna or point of that name, or of the corner of that number (from
+// 1); -1 for none.
+int rowNamed(const ui::SiteWindow &window, const std::string &kind, const std::string &name)
 {
     const site::Site &site = window.site();
+    if (kind == "corner") {
+        std::size_t number = 0;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+        const bool whole = error == std::errc() && end == name.data() + name.size();
+        return whole && number >= 1 && number <= site.boundary.size() ? static_cast<int>(number - 1)
+                                                                       : -1;
+    }
+    const bool antenna = kind == "antenna";
     const std::size_t count = antenna ? site.antennas.size() : site.points.size();
     for (std::size_t i = 0; i < count; ++i)
         if ((antenna ? site.antennas[i].name : site.points[i].name) == name)
@@ -163,18 +187,21 @@ int rowNamed(const ui::SiteWindow &window, bool antenna, const std::string &name
 bool setField(ui::SiteWindow &window, ScenarioDialogs &dialogs, const ScriptLine &line,
               std::string &message)
 {
-    const bool antenna = line.words[2] == "antenna";
+    const std::string &kind = line.words[2];
     const std::string &name = line.words[3];
     const std::string &field = line.words[4];
     const std::string &value = line.words[5];
-    const int row = rowNamed(window, antenna, name);
+    const int row = rowNamed(window, kind, name);
     if (row < 0) {
-        message = "the site has no " + line.words[2] + " named '" + name + "'";
+        message = kind == "corner" ? "the boundary has no corner " + name
+                                   : "the site has no " + kind + " named '" + name + "'";
         return false;
     }
-    const int column = (antenna ? antennaFields() : pointFields()).at(field);
-    QTableWidget &table = antenna ? window.antennaTable() : window.pointTable();
-    if (antenna && column == ui::AntennaStation) {
+    const int column = fieldsOf(kind).at(field);
+    QTableWidget &table = kind == "antenna" ? window.antennaTable()
+                          : kind == "point" ? window.pointTable()
+                                            : window.cornerTable();
+    if (kind == "antenna" && column == ui::AntennaStation) {
         // The station cell is double-clicked and the file chosen in the dialog.
         dialogs.queueDialogReply(QString::fromStdString(value));
         emit table.cellDoubleClicked(row, column);
@@ -208,12 +235,15 @@ std::string siteWindowCommandError(const ScriptLine &line)
     }
     if (command == "set") {
         const std::string &kind = line.words[2];
-        if (kind != "antenna" && kind != "point")
-            return "'site set' takes antenna or point, not '" + kind + "'";
-        const auto &fields = kind == "antenna" ? antennaFields() : pointFields();
-        if (fields.count(line.words[4]) == 0)
-            return "an " + kind + " has no field '" + line.words[4] + "' (" + fieldList(fields) +
-                   ")";
+        if (kind != "antenna" && kind != "point" && kind != "corner")
+            return "'site set' takes antenna, point or corner, not '" + kind + "'";
+        const auto &fields = fieldsOf(kind);
+        if (fields.count(line.words[4]) == 0) {
+            std::string problem = kind == "antenna" ? "an " : "a ";
+            problem.append(kind).append(" has no field '").append(line.words[4]);
+            problem.append("' (").append(fieldList(fields)).append(")");
+            return problem;
+        }
     }
     return {};
 }

@@ -6,7 +6,8 @@
 //   site new                        File > New: the main window's station as its first antenna
 //   site add-station                Edit > Add the main window's station
 //   site set KIND NAME FIELD VALUE  the cell FIELD of the antenna or point (KIND `antenna` or
-//                                   `point`) named NAME typed in as VALUE
+//                                   `point`) named NAME, or of the boundary's corner of the
+//                                   number NAME (KIND `corner`, from 1), typed in as VALUE
 //   site save FILE                  File > Save as… FILE
 //   site print                      File > Print… (the printer dialog takes the next `dialog`)
 //   site dump                       the site report as `site FILE` dumps it, with the window's

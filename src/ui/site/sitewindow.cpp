@@ -156,6 +156,8 @@ SiteWindow::SiteWindow(TForm1 &form)
                              QStringLiteral("Height (m)"), QStringLiteral("General public"),
                              QStringLiteral("Occupational"), QStringLiteral("Dominant antenna") },
         QStringLiteral("Points"));
+    m_cornerTable = table({ QStringLiteral("x (m)"), QStringLiteral("y (m)") },
+        QStringLiteral("Boundary corners"));
     m_results = new QTextBrowser;
     m_results->setAccessibleName(QStringLiteral("Site report"));
 
@@ -175,10 +177,17 @@ SiteWindow::SiteWindow(TForm1 &form)
         if (!m_filling && row >= 0)
             select({ SiteSelection::Kind::Point, static_cast<std::size_t>(row) });
     });
+    connect(m_cornerTable, &QTableWidget::cellChanged, this,
+        [this](int row, int column) { cornerEdited(row, column); });
+    connect(m_cornerTable, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (!m_filling && row >= 0)
+            select({ SiteSelection::Kind::Corner, static_cast<std::size_t>(row) });
+    });
 
     auto *tabs = new QTabWidget;
     tabs->addTab(m_antennaTable, QStringLiteral("&Antennas"));
     tabs->addTab(m_pointTable, QStringLiteral("P&oints"));
+    tabs->addTab(m_cornerTable, QStringLiteral("Bo&undary"));
     tabs->addTab(m_results, QStringLiteral("&Results"));
 
     auto *splitter = new QSplitter(Qt::Horizontal);
@@ -308,6 +317,8 @@ void SiteWindow::buildMenus()
         addPoint({ std::string("Point ").append(std::to_string(m_site.points.size() + 1)), at.xM,
             at.yM, m_site.evaluationHeightM, {} });
     });
+    add(editMenu, QStringLiteral("Add a boundary &corner"), QKeySequence(),
+        [this] { addCornerAfterSelection(); });
     add(editMenu, QStringLiteral("&Delete the selection"), QKeySequence::Delete,
         [this] { removeSelection(); });
     add(editMenu, QStringLiteral("Take the main window's &station"),
@@ -790,6 +801,8 @@ void SiteWindow::removeSelection()
         edit(QStringLiteral("Delete point"), [s](site::Site &site) {
             site.points.erase(site.points.begin() + static_cast<std::ptrdiff_t>(s.index));
         });
+    else if (s.kind == SiteSelection::Kind::Corner)
+        removeCorner(s.index);
 }
 
 void SiteWindow::edit(
@@ -961,6 +974,38 @@ void SiteWindow::addCorner(std::size_t after, site::PlanPosition at)
     });
 }
 
+void SiteWindow::addCornerAfterSelection()
+{
+    const std::size_t count = m_site.boundary.size();
+    if (count == 0)
+        return;
+    const std::size_t after
+        = m_selection.kind == SiteSelection::Kind::Corner && m_selection.index < count
+        ? m_selection.index
+        : count - 1;
+    const site::PlanPosition &a = m_site.boundary[after];
+    const site::PlanPosition &b = m_site.boundary[(after + 1) % count];
+    addCorner(after, { (a.xM + b.xM) / 2.0L, (a.yM + b.yM) / 2.0L });
+    select({ SiteSelection::Kind::Corner, after + 1 });
+}
+
+void SiteWindow::cornerEdited(int row, int column)
+{
+    if (m_filling || row < 0 || static_cast<std::size_t>(row) >= m_site.boundary.size())
+        return;
+    const QString text = m_cornerTable->item(row, column)->text().trimmed();
+    bool ok = true;
+    const auto value = static_cast<long double>(QLocale::c().toDouble(text, &ok));
+    if (!ok || !std::isfinite(static_cast<double>(value))) {
+        statusBar()->showMessage(QStringLiteral("%1 is not a finite number.").arg(text), 5000);
+        fillTables();
+        return;
+    }
+    site::PlanPosition to = m_site.boundary[static_cast<std::size_t>(row)];
+    (column == CornerX ? to.xM : to.yM) = value;
+    moveCorner(static_cast<std::size_t>(row), to);
+}
+
 void SiteWindow::select(const SiteSelection &selection)
 {
     m_selection = selection;
@@ -970,6 +1015,8 @@ void SiteWindow::select(const SiteSelection &selection)
         m_antennaTable->selectRow(static_cast<int>(selection.index));
     if (selection.kind == SiteSelection::Kind::Point)
         m_pointTable->selectRow(static_cast<int>(selection.index));
+    if (selection.kind == SiteSelection::Kind::Corner)
+        m_cornerTable->selectRow(static_cast<int>(selection.index));
     m_filling = false;
 }
 
@@ -1003,7 +1050,8 @@ void SiteWindow::refresh()
     // A selection the edit took away (an undone addition) goes.
     const std::size_t count = m_selection.kind == SiteSelection::Kind::Antenna
         ? m_site.antennas.size()
-        : m_site.points.size();
+        : m_selection.kind == SiteSelection::Kind::Point ? m_site.points.size()
+                                                         : m_site.boundary.size();
     if (m_selection.kind != SiteSelection::Kind::None && m_selection.index >= count)
         m_selection = {};
     if (m_linkedAntenna && *m_linkedAntenna >= m_site.antennas.size())
@@ -1061,10 +1109,18 @@ void SiteWindow::fillTables()
         for (int c = 0; c < PointColumns; ++c)
             m_pointTable->setItem(row, c, cell(cells[c], c <= PointHeight));
     }
+    m_cornerTable->setRowCount(static_cast<int>(m_site.boundary.size()));
+    for (std::size_t i = 0; i < m_site.boundary.size(); ++i) {
+        const site::PlanPosition &c = m_site.boundary[i];
+        m_cornerTable->setItem(static_cast<int>(i), CornerX, cell(number(c.xM), true));
+        m_cornerTable->setItem(static_cast<int>(i), CornerY, cell(number(c.yM), true));
+    }
     if (m_selection.kind == SiteSelection::Kind::Antenna)
         m_antennaTable->selectRow(static_cast<int>(m_selection.index));
     if (m_selection.kind == SiteSelection::Kind::Point)
         m_pointTable->selectRow(static_cast<int>(m_selection.index));
+    if (m_selection.kind == SiteSelection::Kind::Corner)
+        m_cornerTable->selectRow(static_cast<int>(m_selection.index));
     m_filling = false;
 }
 

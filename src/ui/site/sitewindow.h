@@ -49,6 +49,7 @@ enum AntennaColumn {
     AntennaFrontToBack,
     AntennaColumns
 };
+enum CornerColumn { CornerX, CornerY, CornerColumns };
 enum PointColumn {
     PointName,
     PointX,
@@ -80,6 +81,8 @@ public:
     QDoubleSpinBox &sideViewBearing() { return *m_bearing; }
     QTableWidget &antennaTable() { return *m_antennaTable; }
     QTableWidget &pointTable() { return *m_pointTable; }
+    // The boundary's corners, one a row (numbered from 1), their x and y to edit.
+    QTableWidget &cornerTable() { return *m_cornerTable; }
     const SiteSelection &selection() const { return m_selection; }
     void select(const SiteSelection &selection);
     core::Category category() const { return m_category; }
@@ -127,6 +130,9 @@ public:
     void moveCorner(std::size_t corner, site::PlanPosition to, int drag = -1);
     bool removeCorner(std::size_t corner);
     void addCorner(std::size_t after, site::PlanPosition at);
+    // A corner put in halfway along the edge after the selected corner (or the last), and
+    // selected.
+    void addCornerAfterSelection();
     // The antenna's station opened in the main window (as a station file's load; double-click
     // in the plan), remembered as the antenna the main window's station goes back to.
     void openInMainWindow(std::size_t antenna);
@@ -162,6 +168,7 @@ private:
     void refresh();
     void fillTables();
     void tableEdited(bool antennas, int row, int column);
+    void cornerEdited(int row, int column);
     void moveSelection(const SiteSelection &which, site::PlanPosition to, int drag);
     void updateTitle();
     void warn(const QString &text);
@@ -196,6 +203,7 @@ private:
     QDoubleSpinBox *m_bearing = nullptr;
     QTableWidget *m_antennaTable = nullptr;
     QTableWidget *m_pointTable = nullptr;
+    QTableWidget *m_cornerTable = nullptr;
     QTextBrowser *m_results = nullptr;
     QDoubleSpinBox *m_height = nullptr;
     QComboBox *m_standard = nullptr;
