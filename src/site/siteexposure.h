@@ -202,6 +202,8 @@ public:
     long double relativeGain(std::size_t antenna, const Position &at) const;
 
     PointExposure exposureAt(const Position &at) const;
+    // The same at many points, the antennas' sources worked out once.
+    std::vector<PointExposure> exposuresAt(const std::vector<Position> &at) const;
 
     PlanGrid planGrid(const PlanGridRequest &request) const;
     SectionGrid sectionGrid(const SectionRequest &request) const;

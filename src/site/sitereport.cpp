@@ -1,5 +1,6 @@
 #include "site/sitereport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -176,6 +177,51 @@ std::string kindText(QuotientKind kind, core::StandardId standard)
     return {};
 }
 
+std::vector<std::string> siteCautions(const Site &site)
+{
+    std::vector<std::string> cautions;
+    const auto far = [](long double x, long double y) {
+        return !(std::fabs(x) <= FarFromOriginM && std::fabs(y) <= FarFromOriginM);
+    };
+    const auto where = [](long double x, long double y) {
+        return "x " + significant(x) + " m, y " + significant(y) + " m";
+    };
+    const std::string check = "; the plan is drawn to a scale at which the rest of the site "
+                              "shrinks to a dot. Its values are kept as they are: check them.";
+    for (const SiteAntenna &a : site.antennas)
+        if (far(a.xM, a.yM)) {
+            cautions.push_back("The antenna " + a.name + " lies at " + where(a.xM, a.yM)
+                + ", more than " + significant(FarFromOriginM / 1000.0L) + " km out" + check);
+            break;
+        }
+    for (const SitePoint &p : site.points)
+        if (far(p.xM, p.yM)) {
+            cautions.push_back("The point " + p.name + " lies at " + where(p.xM, p.yM)
+                + ", more than " + significant(FarFromOriginM / 1000.0L) + " km out" + check);
+            break;
+        }
+    for (std::size_t i = 0; i < site.boundary.size(); ++i)
+        if (far(site.boundary[i].xM, site.boundary[i].yM)) {
+            cautions.push_back("The boundary's corner " + std::to_string(i + 1) + " lies at "
+                + where(site.boundary[i].xM, site.boundary[i].yM) + ", more than "
+                + significant(FarFromOriginM / 1000.0L) + " km out" + check);
+            break;
+        }
+    // Twice the area the corners enclose, against the square of the boundary's size.
+    long double area = 0.0L, size = 0.0L;
+    for (std::size_t i = 0; i < site.boundary.size(); ++i) {
+        const PlanPosition &a = site.boundary[i];
+        const PlanPosition &b = site.boundary[(i + 1) % site.boundary.size()];
+        area += a.xM * b.yM - b.xM * a.yM;
+        size = std::max({ size, std::fabs(a.xM - b.xM), std::fabs(a.yM - b.yM) });
+    }
+    if (!site.boundary.empty() && !(std::fabs(area) > size * size * 1e-9L))
+        cautions.push_back("The boundary encloses no area: its corners lie on one line or at "
+                           "one place. The boundary maximum is searched along it and over the "
+                           "plan grid outside it; give it corners around the ground you control.");
+    return cautions;
+}
+
 SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
 {
     if (request.heightM)
@@ -220,9 +266,14 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
         if (const auto note = model::spareContentNote(a.spareContent))
             r.notes.push_back(a.name + ": " + *note);
     }
-    for (const SitePoint &p : site.points) {
+    std::vector<Position> places;
+    for (const SitePoint &p : site.points)
+        places.push_back({ p.xM, p.yM, p.heightM });
+    const std::vector<PointExposure> exposures = calc.exposuresAt(places);
+    for (std::size_t i = 0; i < site.points.size(); ++i) {
+        const SitePoint &p = site.points[i];
         PointRow row { p.name, p.xM, p.yM, p.heightM, {} };
-        const PointExposure e = calc.exposureAt({ p.xM, p.yM, p.heightM });
+        const PointExposure &e = exposures[i];
         for (std::size_t c = 0; c < CategoryCount; ++c)
             row.category[c] = figureOf(e.category[c], calc.antennas());
         r.compliant = r.compliant && row.category[0].quotient <= 1.0L;
@@ -245,6 +296,8 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
         row.figure = figureOf(there, calc.antennas());
     }
     r.compliant = r.compliant && r.boundary[0].figure.quotient <= 1.0L;
+    const std::vector<std::string> cautions = siteCautions(site);
+    r.notes.insert(r.notes.begin(), cautions.begin(), cautions.end());
     r.notes.insert(r.notes.end(), calc.notes().begin(), calc.notes().end());
     r.notes.push_back("The EIRPs include each station's ground-reflection factor; the average "
                       "EIRP is also after its mode's form factor and averaging share.");

@@ -86,6 +86,15 @@ struct SiteReport {
     bool compliant = true;
 };
 
+// A site whose antennas, points or corners lie farther than this from its origin is drawn to a
+// scale at which the rest of it shrinks to a dot: most likely a typing slip.
+inline constexpr long double FarFromOriginM = 100000.0L;
+
+// What in the site makes its figures or its plan doubtful: a place farther than FarFromOriginM
+// from the origin (the first of each kind), a boundary that encloses no area. None for a sound
+// site. The report's notes begin with them.
+std::vector<std::string> siteCautions(const Site &site);
+
 SiteReport buildSiteReport(Site site, const SiteReportRequest &request);
 
 // "0.412", "3.07", "128"; "< 0.001" below a thousandth.

@@ -279,6 +279,12 @@ namespace
 
 } // namespace
 
+double siteGridShare(double cells, std::size_t antennas)
+{
+    const double evaluations = cells * static_cast<double>(std::max<std::size_t>(antennas, 1));
+    return std::min(1.0, SiteGridEvaluations / std::max(evaluations, 1.0));
+}
+
 QStringList sitePlanStamp(const site::SiteReport &r)
 {
     QStringList stamp;

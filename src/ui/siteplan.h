@@ -49,6 +49,13 @@ struct SiteSideView {
     QString title; // "Side view through 2 m Yagi, along 90°"
 };
 
+// The windows work out a grid of at most this many evaluations (cells × antennas) at a time, so
+// that a site of thousands of antennas is drawn coarser rather than freezing the window.
+inline constexpr double SiteGridEvaluations = 2.0e6;
+// The share of a grid's cells (at most 1) that keeps it within SiteGridEvaluations for that many
+// antennas.
+double siteGridShare(double cells, std::size_t antennas);
+
 // The lines at the foot of a stamped legend: the identity given, one line a text, and the date.
 QStringList sitePlanStamp(const site::SiteReport &report);
 

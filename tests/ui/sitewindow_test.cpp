@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -814,4 +818,109 @@ TEST(SiteWindow, TheBoundarysCornersAreEditedInTheirTableAndByKeys)
     window.removeSelection();
     EXPECT_EQ(window.site().boundary.size(), before.size());
     EXPECT_EQ(window.site().boundary[2].xM, before[2].xM);
+}
+
+namespace
+{
+
+// The site fixture with `change` made to its JSON, written to `name` in the test's folder.
+QString changedFixture(
+    const MainWindow &w, const QString &name, const std::function<void(QJsonObject &)> &change)
+{
+    const QString folder = QStringLiteral("odd-") + QFileInfo(name).completeBaseName();
+    const QString path = copySiteFixture(w, folder);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    change(o);
+    const QString changed = w.path(folder + QLatin1Char('/') + name);
+    QFile out(changed);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(o).toJson());
+    return changed;
+}
+
+} // namespace
+
+// Thousands of antennas and points, coordinates far out, a boundary that encloses nothing: the
+// site opens as it stands with a message saying what is odd, stays editable, and saves back
+// every antenna and value it was opened with.
+TEST(SiteWindow, OddSitesOpenWithAMessageAndLoseNothing)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    // That many more antennas and points, copies of the first antenna on a square grid.
+    const auto many = [](int antennaCount, int pointCount) {
+        return [=](QJsonObject &o) {
+            QJsonArray antennas = o.value(QStringLiteral("antennas")).toArray();
+            const QJsonObject first = antennas[0].toObject();
+            for (int i = 0; i < antennaCount; ++i) {
+                QJsonObject a = first;
+                a.insert(QStringLiteral("name"), QStringLiteral("a%1").arg(i));
+                a.insert(QStringLiteral("x"), i % 60);
+                a.insert(QStringLiteral("y"), i / 60);
+                antennas.append(a);
+            }
+            QJsonArray points = o.value(QStringLiteral("points")).toArray();
+            for (int i = 0; i < pointCount; ++i)
+                points.append(
+                    QJsonObject { { QStringLiteral("name"), QStringLiteral("p%1").arg(i) },
+                        { QStringLiteral("x"), i % 50 }, { QStringLiteral("y"), -i / 50 },
+                        { QStringLiteral("height"), 2 } });
+            o.insert(QStringLiteral("antennas"), antennas);
+            o.insert(QStringLiteral("points"), points);
+        };
+    };
+    struct Case {
+        const char *file;
+        std::function<void(QJsonObject &)> change;
+        const char *said;
+        bool coarser = false; // the report's grid fewer than its 400 cells a side
+    };
+    const Case cases[] = {
+        { "antennas.zsite", many(3000, 0),
+            "The site has 3004 antennas: the plan, the side view and the search", true },
+        { "points.zsite", many(20, 5000), "The site has 24 antennas: the plan", true },
+        { "far.zsite",
+            [](QJsonObject &o) {
+                QJsonArray antennas = o.value(QStringLiteral("antennas")).toArray();
+                QJsonObject a = antennas[1].toObject();
+                a.insert(QStringLiteral("x"), 1.5e300);
+                antennas[1] = a;
+                o.insert(QStringLiteral("antennas"), antennas);
+            },
+            "The antenna 40 m vertical lies at x 1.5e+300 m" },
+        { "flat.zsite",
+            [](QJsonObject &o) {
+                o.insert(QStringLiteral("boundary"),
+                    QJsonArray { QJsonArray { 0, 0 }, QJsonArray { 4, 4 }, QJsonArray { 8, 8 } });
+            },
+            "The boundary encloses no area" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = changedFixture(w, QLatin1String(c.file), c.change);
+        const site::SiteFileRead read = site::readSiteFile(path);
+        ASSERT_TRUE(read.site) << read.error.toStdString();
+        w.dialogs.messages.clear();
+        w.dialogs.queueAnswer(ui::MessageAnswer::No);
+        ASSERT_TRUE(window.openFile(path));
+        ASSERT_EQ(w.dialogs.messages.size(), 1u);
+        EXPECT_TRUE(w.dialogs.messages[0].contains(QLatin1String(c.said)))
+            << w.dialogs.messages[0].toStdString();
+        EXPECT_EQ(window.antennaTable().rowCount(),
+            static_cast<int>(read.site->antennas.size()));
+        EXPECT_EQ(window.pointTable().rowCount(), static_cast<int>(read.site->points.size()));
+        EXPECT_EQ(window.report().plan.request.columns < 400u, c.coarser);
+
+        window.antennaTable().item(0, ui::AntennaHeight)->setText(QStringLiteral("11"));
+        EXPECT_EQ(window.site().antennas[0].heightM, 11.0L);
+        ASSERT_TRUE(window.save());
+        const site::SiteFileRead saved = site::readSiteFile(path);
+        ASSERT_TRUE(saved.site) << saved.error.toStdString();
+        site::Site expected = *read.site;
+        expected.antennas[0].heightM = 11.0L;
+        EXPECT_EQ(site::siteFileContent(*saved.site), site::siteFileContent(expected));
+    }
 }

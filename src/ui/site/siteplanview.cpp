@@ -100,8 +100,12 @@ site::PlanGridRequest SitePlanView::viewExtent() const
     const double pixels = m_draft ? PixelsADraftCell : PixelsACell;
     const double cellsWide = std::max(1.0, area.width() / pixels);
     const double cellsHigh = std::max(1.0, area.height() / pixels);
+    // Within the largest grid, and fewer cells for a site of many antennas.
     const double shrink
-        = std::min(1.0, static_cast<double>(MaximumCells) / std::max(cellsWide, cellsHigh));
+        = std::min(1.0, static_cast<double>(MaximumCells) / std::max(cellsWide, cellsHigh))
+        * std::sqrt(siteGridShare(std::min(cellsWide * cellsHigh,
+                                      static_cast<double>(MaximumCells * MaximumCells)),
+            m_site.antennas.size()));
     r.columns = std::max<std::size_t>(1, static_cast<std::size_t>(cellsWide * shrink));
     r.rows = std::max<std::size_t>(1, static_cast<std::size_t>(cellsHigh * shrink));
     r.heightM = static_cast<double>(m_site.evaluationHeightM);

@@ -49,6 +49,10 @@ namespace
     constexpr int MergeNothing = -1;
     constexpr long double FirstAntennaHeightM = 10.0L;
     constexpr std::size_t DragGridCells = 100;
+    // The report's grid, cells a side: as the command line's, fewer for a site of many
+    // antennas, never below the least.
+    constexpr std::size_t FullGridCells = 400;
+    constexpr std::size_t LeastGridCells = 20;
     constexpr std::size_t MinimumBoundaryCorners = 3;
     // The boundary a new site starts with: a square this far out from its first antenna.
     constexpr long double NewBoundaryHalfSideM = 10.0L;
@@ -112,9 +116,16 @@ namespace
         t->setAccessibleName(name);
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
         t->setSelectionMode(QAbstractItemView::SingleSelection);
-        t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        // Sized to the contents once a fill is done (fitTable): sized at every cell, a table of
+        // thousands of rows would take minutes.
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
         t->setTabKeyNavigation(false);
         return t;
+    }
+
+    void fitTable(QTableWidget *t)
+    {
+        t->resizeColumnsToContents();
     }
 
     QString siteFileDialogFilter()
@@ -402,6 +413,14 @@ void SiteWindow::fillSideView()
     m_section->setSite(m_site);
 }
 
+std::size_t SiteWindow::reportGridCells() const
+{
+    const double cells = static_cast<double>(FullGridCells * FullGridCells);
+    const double side = std::sqrt(siteGridShare(cells, m_site.antennas.size()));
+    return std::clamp(static_cast<std::size_t>(static_cast<double>(FullGridCells) * side),
+        LeastGridCells, FullGridCells);
+}
+
 site::SiteAntenna SiteWindow::stationAntenna() const
 {
     // The station as a station file would keep it, read back as a site file's antenna is: the
@@ -598,6 +617,8 @@ bool SiteWindow::readAndShow(const QString &path)
         return false;
     }
     startWith(*read.site, QFileInfo(path).absoluteFilePath());
+    // What is odd about the site, said once; it is opened as it stands all the same.
+    QStringList said;
     QStringList missing;
     for (const site::SiteAntenna &a : m_site.antennas)
         if (!a.stationProblem.empty())
@@ -605,11 +626,22 @@ bool SiteWindow::readAndShow(const QString &path)
                            .arg(QString::fromStdString(a.name),
                                QString::fromStdString(a.stationProblem));
     if (!missing.isEmpty())
-        warn(QStringLiteral("A station file is missing:\n%1\n\nEach of these antennas is kept "
-                            "as it stands, marked as missing, and left out of the sums; saving "
-                            "keeps it unchanged. Choose a station file from its row to count it "
-                            "again.")
-                 .arg(missing.join(QLatin1Char('\n'))));
+        said << QStringLiteral("A station file is missing:\n%1\n\nEach of these antennas is "
+                               "kept as it stands, marked as missing, and left out of the sums; "
+                               "saving keeps it unchanged. Choose a station file from its row to "
+                               "count it again.")
+                    .arg(missing.join(QLatin1Char('\n')));
+    for (const std::string &caution : site::siteCautions(m_site))
+        said << QString::fromStdString(caution);
+    if (const std::size_t cells = reportGridCells(); cells < FullGridCells)
+        said << QStringLiteral("The site has %1 antennas: the plan, the side view and the search "
+                               "for the boundary maximum use coarser grids (the report's %2 × %2 "
+                               "cells) to keep the window responsive. The figures at the points "
+                               "are exact.")
+                    .arg(m_site.antennas.size())
+                    .arg(cells);
+    if (!said.isEmpty())
+        warn(said.join(QStringLiteral("\n\n")));
     return true;
 }
 
@@ -1043,8 +1075,9 @@ void SiteWindow::refresh()
     request.identity = m_identity;
     // While a drag goes on the report's own grid, searched for the boundary maximum only (the
     // plan shades the view's grid), is coarser; the drag's end makes it whole again.
+    request.gridCells = reportGridCells();
     if (m_dragging)
-        request.gridCells = DragGridCells;
+        request.gridCells = std::min(request.gridCells, DragGridCells);
     m_report = site::buildSiteReport(m_site, request);
 
     // A selection the edit took away (an undone addition) goes.
@@ -1078,6 +1111,8 @@ void SiteWindow::refresh()
 void SiteWindow::fillTables()
 {
     m_filling = true;
+    for (QTableWidget *t : { m_antennaTable, m_pointTable, m_cornerTable })
+        t->setUpdatesEnabled(false);
     m_antennaTable->setRowCount(static_cast<int>(m_site.antennas.size()));
     for (std::size_t i = 0; i < m_site.antennas.size(); ++i) {
         const site::SiteAntenna &a = m_site.antennas[i];
@@ -1114,6 +1149,10 @@ void SiteWindow::fillTables()
         const site::PlanPosition &c = m_site.boundary[i];
         m_cornerTable->setItem(static_cast<int>(i), CornerX, cell(number(c.xM), true));
         m_cornerTable->setItem(static_cast<int>(i), CornerY, cell(number(c.yM), true));
+    }
+    for (QTableWidget *t : { m_antennaTable, m_pointTable, m_cornerTable }) {
+        fitTable(t);
+        t->setUpdatesEnabled(true);
     }
     if (m_selection.kind == SiteSelection::Kind::Antenna)
         m_antennaTable->selectRow(static_cast<int>(m_selection.index));

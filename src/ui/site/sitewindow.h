@@ -165,6 +165,8 @@ private:
     // A new site of the main window's station, without asking.
     void startNew();
     site::SiteAntenna stationAntenna() const;
+    // The cells a side of the report's grid: fewer for a site of many antennas.
+    std::size_t reportGridCells() const;
     void refresh();
     void fillTables();
     void tableEdited(bool antennas, int row, int column);
