@@ -2,12 +2,14 @@
 // calculation, saving and opening, undo and redo, the question before changes are lost, and
 // moving an antenna by mouse and keyboard.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "reportwindowfixture.h"
 #include "site/files/sitefile.h"
@@ -923,4 +926,133 @@ TEST(SiteWindow, OddSitesOpenWithAMessageAndLoseNothing)
         expected.antennas[0].heightM = 11.0L;
         EXPECT_EQ(site::siteFileContent(*saved.site), site::siteFileContent(expected));
     }
+}
+
+namespace
+{
+
+// The widgets Tab brings the focus to, in order, from `start` round to it again (at most
+// `most` presses).
+std::vector<QWidget *> tabChain(QWidget *start, int most = 60)
+{
+    std::vector<QWidget *> reached;
+    start->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < most; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || (!reached.empty() && focus == reached.front()))
+            break;
+        reached.push_back(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    return reached;
+}
+
+QString accessibleName(QWidget *widget)
+{
+    const QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+// What a screen reader is told of a table's cell: its text.
+QString cellRead(QTableWidget &table, int row, int column)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&table);
+    QAccessibleTableInterface *cells = a ? a->tableInterface() : nullptr;
+    QAccessibleInterface *cell = cells ? cells->cellAt(row, column) : nullptr;
+    return cell ? cell->text(QAccessible::Name) : QString();
+}
+
+// Every control of the window has a name and Tab reaches it, whichever page of the views (plan,
+// side view) and of the tables (antennas, points, boundary, results) is shown.
+TEST(SiteWindowAccessibility, EveryControlIsNamedAndReachedByTab)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    QApplication::setActiveWindow(&window);
+    QTabWidget *tables = nullptr;
+    for (QTabWidget *t : window.findChildren<QTabWidget *>())
+        if (t != &window.views())
+            tables = t;
+    ASSERT_NE(tables, nullptr);
+    QStringList controls;
+    for (QWidget *c : window.findChildren<QWidget *>())
+        if (c->focusPolicy() & Qt::TabFocus)
+            controls << c->accessibleName();
+    for (const char *name : { "Evaluation height", "Standard", "Category", "Antenna patterns",
+             "Site plan", "Side view", "Side view through antenna", "Side view bearing" })
+        EXPECT_TRUE(controls.contains(QLatin1String(name))) << name;
+
+    for (int view = 0; view < window.views().count(); ++view)
+        for (int page = 0; page < tables->count(); ++page) {
+            SCOPED_TRACE(QStringLiteral("%1, %2")
+                             .arg(window.views().tabText(view), tables->tabText(page))
+                             .toStdString());
+            window.views().setCurrentIndex(view);
+            tables->setCurrentIndex(page);
+            const std::vector<QWidget *> chain = tabChain(window.views().tabBar());
+            std::vector<QWidget *> expected { window.views().tabBar(), tables->tabBar(),
+                tables->currentWidget() };
+            // A spin box's line edit passes its focus on to the box.
+            for (QWidget *c : window.views().currentWidget()->findChildren<QWidget *>())
+                if (c->focusPolicy() & Qt::TabFocus && c->isVisible() && !c->focusProxy())
+                    expected.push_back(c);
+            if (window.views().currentWidget()->focusPolicy() & Qt::TabFocus)
+                expected.push_back(window.views().currentWidget());
+            for (QWidget *c : expected)
+                EXPECT_NE(std::find(chain.begin(), chain.end(), c), chain.end())
+                    << c->metaObject()->className() << " " << c->accessibleName().toStdString();
+            for (QWidget *c : chain)
+                EXPECT_FALSE(accessibleName(c).trimmed().isEmpty())
+                    << c->metaObject()->className();
+            QStringList reached;
+            for (QWidget *c : chain)
+                reached << c->accessibleName();
+            for (const char *name :
+                { "Evaluation height", "Standard", "Category", "Antenna patterns" })
+                EXPECT_TRUE(reached.contains(QLatin1String(name))) << name;
+        }
+}
+
+// Every figure the plan draws is also in a table or the results, as a screen reader reads them:
+// each antenna's place and beam, each point's quotient, each corner, the boundary maximum.
+TEST(SiteWindowAccessibility, EveryValueInThePlanIsAlsoInATable)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    ASSERT_TRUE(window.openFile(QStringLiteral(ZONERAD_SITE_FIXTURE)));
+    const site::SiteReport &r = window.report();
+    const auto shown = [](long double v) { return QString::number(static_cast<double>(v), 'g', 6); };
+    ASSERT_FALSE(r.antennas.empty());
+    for (std::size_t i = 0; i < r.antennas.size(); ++i) {
+        const int row = static_cast<int>(i);
+        const site::AntennaRow &a = r.antennas[i];
+        EXPECT_EQ(cellRead(window.antennaTable(), row, ui::AntennaName),
+            QString::fromStdString(a.name));
+        EXPECT_EQ(cellRead(window.antennaTable(), row, ui::AntennaX), shown(a.xM));
+        EXPECT_EQ(cellRead(window.antennaTable(), row, ui::AntennaY), shown(a.yM));
+        EXPECT_EQ(cellRead(window.antennaTable(), row, ui::AntennaAzimuth), shown(a.azimuthDeg));
+    }
+    ASSERT_FALSE(r.points.empty());
+    for (std::size_t i = 0; i < r.points.size(); ++i)
+        for (std::size_t c = 0; c < site::CategoryCount; ++c)
+            EXPECT_EQ(cellRead(window.pointTable(), static_cast<int>(i),
+                          ui::PointPublic + static_cast<int>(c)),
+                QString::fromStdString(site::quotientText(r.points[i].category[c].quotient)));
+    for (std::size_t i = 0; i < r.boundaryCorners.size(); ++i) {
+        EXPECT_EQ(cellRead(window.cornerTable(), static_cast<int>(i), ui::CornerX),
+            shown(r.boundaryCorners[i].xM));
+        EXPECT_EQ(cellRead(window.cornerTable(), static_cast<int>(i), ui::CornerY),
+            shown(r.boundaryCorners[i].yM));
+    }
+    const std::string results = site::siteReportText(r);
+    EXPECT_NE(results.find(site::quotientText(r.boundary[0].figure.quotient)), std::string::npos);
+    QTextBrowser *browser = window.findChild<QTextBrowser *>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(accessibleName(browser), QStringLiteral("Site report"));
+    EXPECT_TRUE(browser->toPlainText().contains(
+        QString::fromStdString(site::quotientText(r.boundary[0].figure.quotient))));
 }
