@@ -137,7 +137,7 @@ int main(int argc, char *argv[])
         // Each dump, each report, each site FILE and site dump writes one line of JSON; the site
         // window's other commands write none.
         static const QRegularExpression quietSite(
-            QStringLiteral(R"(^site\s+(open|new|add-station|set|save|print)(\s|$))"));
+            QStringLiteral(R"(^site\s+(open|new|add-station|set|save|print|screenshot)(\s|$))"));
         if (line == QLatin1String("dump") || line.startsWith(QLatin1String("report "))
             || (line.startsWith(QLatin1String("site ")) && !quietSite.match(line).hasMatch()))
             ++dumps;

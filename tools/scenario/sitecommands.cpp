@@ -26,7 +26,7 @@ const std::map<std::string, std::size_t> &siteCommandWords()
 {
     static const std::map<std::string, std::size_t> words = {
         {"open", 1}, {"new", 0},   {"add-station", 0}, {"set", 4},
-        {"save", 1}, {"print", 0}, {"dump", 0},
+        {"save", 1}, {"print", 0}, {"dump", 0},      {"screenshot", 1},
     };
     return words;
 }
@@ -228,6 +228,7 @@ std::string siteWindowCommandError(const ScriptLine &line)
         static const std::map<std::string, std::string> usage = {
             {"open", "a site file"},
             {"save", "a site file"},
+            {"screenshot", "a PNG file"},
             {"set", "KIND NAME FIELD VALUE"},
         };
         const auto it = usage.find(command);
@@ -279,6 +280,11 @@ bool runSiteWindowCommand(ui::TForm1 *form, ScenarioDialogs &dialogs, const Scri
         window.saveAs();
     } else if (command == "print") {
         window.print();
+    } else if (command == "screenshot") {
+        if (!window.grab().save(QString::fromStdString(line.words[2]), "PNG")) {
+            message = "cannot write " + line.words[2];
+            return false;
+        }
     } else if (command == "dump") {
         const QJsonObject dumped{{QStringLiteral("site"), windowJson(window, dialogs)}};
         out << QJsonDocument(dumped).toJson(QJsonDocument::Compact).toStdString() << '\n';

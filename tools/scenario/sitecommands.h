@@ -10,6 +10,7 @@
 //                                   number NAME (KIND `corner`, from 1), typed in as VALUE
 //   site save FILE                  File > Save as… FILE
 //   site print                      File > Print… (the printer dialog takes the next `dialog`)
+//   site screenshot FILE            the site window as it is drawn, to a PNG file
 //   site dump                       the site report as `site FILE` dumps it, with the window's
 //                                   file, selection, view, antennas, boundary and messages
 //
