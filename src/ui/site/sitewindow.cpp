@@ -32,7 +32,6 @@
 #include "report/standards.h"
 #include "report/stationfromfile.h"
 #include "site/files/sitefile.h"
-#include "ui/dialogfolder.h"
 #include "ui/dialogs.h"
 #include "ui/printtofile.h"
 #include "ui/reportidentity.h"
@@ -116,16 +115,11 @@ namespace
         t->setAccessibleName(name);
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
         t->setSelectionMode(QAbstractItemView::SingleSelection);
-        // Sized to the contents once a fill is done (fitTable): sized at every cell, a table of
+        // Sized to the contents once a fill is done (fillTables): sized at every cell, a table of
         // thousands of rows would take minutes.
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
         t->setTabKeyNavigation(false);
         return t;
-    }
-
-    void fitTable(QTableWidget *t)
-    {
-        t->resizeColumnsToContents();
     }
 
     QString siteFileDialogFilter()
@@ -1151,7 +1145,7 @@ void SiteWindow::fillTables()
         m_cornerTable->setItem(static_cast<int>(i), CornerY, cell(number(c.yM), true));
     }
     for (QTableWidget *t : { m_antennaTable, m_pointTable, m_cornerTable }) {
-        fitTable(t);
+        t->resizeColumnsToContents();
         t->setUpdatesEnabled(true);
     }
     if (m_selection.kind == SiteSelection::Kind::Antenna)
