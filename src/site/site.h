@@ -37,6 +37,10 @@ struct SiteAntenna {
     // the station file named instead (relative to the site file), empty when embedded.
     std::vector<std::uint8_t> stationRecord;
     std::string stationFile;
+    // Why the station file named could not be used when the site was read (missing, unreadable,
+    // or holding no station); empty when it was. Such an antenna stays in the site as it
+    // stands, is saved back unchanged and is left out of the sums.
+    std::string stationProblem;
 
     long double xM = 0.0L;
     long double yM = 0.0L;

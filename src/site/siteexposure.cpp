@@ -446,6 +446,10 @@ namespace
         m.azimuthDeg = a.azimuthDeg;
         m.tiltDeg = a.tiltDeg;
         m.frontToBackDb = a.frontToBackDb;
+        if (!a.stationProblem.empty()) {
+            m.status = AntennaStatus::StationMissing;
+            return m;
+        }
         const engine::StationInput in = report::reportInput(a.station);
         const engine::StationResult r
             = engine::calculateStation(in, engine::stationFigures(a.station));
@@ -550,7 +554,10 @@ SiteCalculation::SiteCalculation(const Site &site)
         if (!site.patterns)
             m.pattern = PatternModel::MainBeam;
         patternUsed[static_cast<std::size_t>(m.pattern)] = true;
-        if (m.status == AntennaStatus::NotCalculated)
+        if (m.status == AntennaStatus::StationMissing)
+            m_notes.push_back(a.name + ": its station file \"" + a.stationFile
+                + "\" is missing (" + a.stationProblem + "); it is left out of the sums.");
+        else if (m.status == AntennaStatus::NotCalculated)
             m_notes.push_back(a.name
                 + ": its station could not be calculated (no positive "
                   "frequency); it is left out of the sums.");
@@ -604,26 +611,40 @@ long double SiteCalculation::relativeGain(std::size_t antenna, const Position &a
 
 PointExposure SiteCalculation::exposureAt(const Position &at) const
 {
+    return exposuresAt(std::vector<Position> { at }).front();
+}
+
+std::vector<PointExposure> SiteCalculation::exposuresAt(const std::vector<Position> &at) const
+{
+    // The sources worked out once for every point.
     const Evaluator<long double> e = evaluator<long double>(m_antennas, m_groupCount, true);
-    std::array<std::array<long double, QuotientKindCount>, CategoryCount> q {};
-    std::array<std::array<std::size_t, QuotientKindCount>, CategoryCount> dominant {};
-    for (auto &row : dominant)
-        row.fill(m_antennas.size());
-    std::vector<long double> scratch;
-    e.at(at.xM, at.yM, at.heightM, q, scratch, &dominant);
-    PointExposure out;
-    for (std::size_t c = 0; c < CategoryCount; ++c) {
-        CategoryExposure &ce = out.category[c];
-        ce.quotients.byKind = q[c];
+    std::array<std::array<bool, QuotientKindCount>, CategoryCount> applies {};
+    for (std::size_t c = 0; c < CategoryCount; ++c)
         for (const AntennaModel &m : m_antennas)
             for (std::size_t k = 0; k < QuotientKindCount; ++k)
-                ce.quotients.applies[k] = ce.quotients.applies[k]
+                applies[c][k] = applies[c][k]
                     || (m.status == AntennaStatus::Counted && m.inverseLimit[c][k] > 0.0L);
-        const std::size_t k = static_cast<std::size_t>(ce.quotients.binding());
-        if (dominant[c][k] < m_antennas.size())
-            ce.dominantAntenna = dominant[c][k];
+    std::vector<PointExposure> exposures;
+    exposures.reserve(at.size());
+    std::vector<long double> scratch;
+    for (const Position &p : at) {
+        std::array<std::array<long double, QuotientKindCount>, CategoryCount> q {};
+        std::array<std::array<std::size_t, QuotientKindCount>, CategoryCount> dominant {};
+        for (auto &row : dominant)
+            row.fill(m_antennas.size());
+        e.at(p.xM, p.yM, p.heightM, q, scratch, &dominant);
+        PointExposure out;
+        for (std::size_t c = 0; c < CategoryCount; ++c) {
+            CategoryExposure &ce = out.category[c];
+            ce.quotients.byKind = q[c];
+            ce.quotients.applies = applies[c];
+            const std::size_t k = static_cast<std::size_t>(ce.quotients.binding());
+            if (dominant[c][k] < m_antennas.size())
+                ce.dominantAntenna = dominant[c][k];
+        }
+        exposures.push_back(out);
     }
-    return out;
+    return exposures;
 }
 
 PlanGrid SiteCalculation::planGrid(const PlanGridRequest &request) const
@@ -738,10 +759,13 @@ PlanGridRequest defaultPlan(const Site &site, std::size_t columns, std::size_t r
     PlanGridRequest r;
     r.columns = columns;
     r.rows = rows;
-    r.x0M = static_cast<double>(x0 - margin);
-    r.x1M = static_cast<double>(x1 + margin);
-    r.y0M = static_cast<double>(y0 - margin);
-    r.y1M = static_cast<double>(y1 + margin);
+    // Within what a double holds with room to spare, however far out the site reaches.
+    const auto bounded
+        = [](long double v) { return static_cast<double>(std::clamp(v, -1e300L, 1e300L)); };
+    r.x0M = bounded(x0 - margin);
+    r.x1M = bounded(x1 + margin);
+    r.y0M = bounded(y0 - margin);
+    r.y1M = bounded(y1 + margin);
     r.heightM = static_cast<double>(site.evaluationHeightM);
     return r;
 }

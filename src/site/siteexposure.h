@@ -78,6 +78,8 @@ enum class AntennaStatus {
     NotCalculated,
     // The site's standard has no levels at the antenna's frequency.
     OutsideStandard,
+    // Its station file is missing or holds no station (SiteAntenna::stationProblem).
+    StationMissing,
 };
 
 // An antenna as the calculation takes it, worked out once from its station and placement.
@@ -200,6 +202,8 @@ public:
     long double relativeGain(std::size_t antenna, const Position &at) const;
 
     PointExposure exposureAt(const Position &at) const;
+    // The same at many points, the antennas' sources worked out once.
+    std::vector<PointExposure> exposuresAt(const std::vector<Position> &at) const;
 
     PlanGrid planGrid(const PlanGridRequest &request) const;
     SectionGrid sectionGrid(const SectionRequest &request) const;

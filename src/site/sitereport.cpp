@@ -1,5 +1,6 @@
 #include "site/sitereport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -144,9 +145,13 @@ namespace
 
     std::vector<std::pair<std::string, std::string>> headOf(const SiteReport &r)
     {
-        std::vector<std::pair<std::string, std::string>> head = {
+        std::vector<std::pair<std::string, std::string>> head {
             { "Site", r.siteName },
             { "Site file", r.siteFile },
+        };
+        for (const report::ReportField &f : r.identity)
+            head.emplace_back(f.label, f.value);
+        const std::vector<std::pair<std::string, std::string>> rest {
             { "Standard", r.standardTitle + " (" + r.standardName + ")" },
             { "Evaluation height", fixed(r.heightM, 2) + " m" },
             { "Patterns", r.patterns ? "on" : "off: main beam toward every point" },
@@ -165,10 +170,13 @@ namespace
                               "the boundary." },
             { "Made", r.madeAt + ", Zonerad " + r.programVersion },
         };
-        // The site's name, its file's and the standard's are names; the rest is said.
+        // Every label is said; of the values, the site's name, its file's, the identity the user
+        // typed, the standard's and the date are names, the rest is said.
+        const std::size_t firstSaid = head.size() + 1;
+        head.insert(head.end(), rest.begin(), rest.end());
         for (std::size_t i = 0; i < head.size(); ++i) {
             head[i].first = said(r, head[i].first);
-            if (i >= 3 && i + 1 < head.size())
+            if (i >= firstSaid && i + 1 < head.size())
                 head[i].second = said(r, head[i].second);
         }
         return head;
@@ -204,6 +212,51 @@ std::string kindText(QuotientKind kind, core::StandardId standard)
     return {};
 }
 
+std::vector<std::string> siteCautions(const Site &site)
+{
+    std::vector<std::string> cautions;
+    const auto far = [](long double x, long double y) {
+        return !(std::fabs(x) <= FarFromOriginM && std::fabs(y) <= FarFromOriginM);
+    };
+    const auto where = [](long double x, long double y) {
+        return "x " + significant(x) + " m, y " + significant(y) + " m";
+    };
+    const std::string check = "; the plan is drawn to a scale at which the rest of the site "
+                              "shrinks to a dot. Its values are kept as they are: check them.";
+    for (const SiteAntenna &a : site.antennas)
+        if (far(a.xM, a.yM)) {
+            cautions.push_back("The antenna " + a.name + " lies at " + where(a.xM, a.yM)
+                + ", more than " + significant(FarFromOriginM / 1000.0L) + " km out" + check);
+            break;
+        }
+    for (const SitePoint &p : site.points)
+        if (far(p.xM, p.yM)) {
+            cautions.push_back("The point " + p.name + " lies at " + where(p.xM, p.yM)
+                + ", more than " + significant(FarFromOriginM / 1000.0L) + " km out" + check);
+            break;
+        }
+    for (std::size_t i = 0; i < site.boundary.size(); ++i)
+        if (far(site.boundary[i].xM, site.boundary[i].yM)) {
+            cautions.push_back("The boundary's corner " + std::to_string(i + 1) + " lies at "
+                + where(site.boundary[i].xM, site.boundary[i].yM) + ", more than "
+                + significant(FarFromOriginM / 1000.0L) + " km out" + check);
+            break;
+        }
+    // Twice the area the corners enclose, against the square of the boundary's size.
+    long double area = 0.0L, size = 0.0L;
+    for (std::size_t i = 0; i < site.boundary.size(); ++i) {
+        const PlanPosition &a = site.boundary[i];
+        const PlanPosition &b = site.boundary[(i + 1) % site.boundary.size()];
+        area += a.xM * b.yM - b.xM * a.yM;
+        size = std::max({ size, std::fabs(a.xM - b.xM), std::fabs(a.yM - b.yM) });
+    }
+    if (!site.boundary.empty() && !(std::fabs(area) > size * size * 1e-9L))
+        cautions.push_back("The boundary encloses no area: its corners lie on one line or at "
+                           "one place. The boundary maximum is searched along it and over the "
+                           "plan grid outside it; give it corners around the ground you control.");
+    return cautions;
+}
+
 SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
 {
     if (request.heightM)
@@ -221,18 +274,22 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
     r.programVersion = request.programVersion;
     r.madeAt = request.madeAt;
     r.lookUp = request.lookUp;
+    r.identity = report::identityFields(request.identity);
     for (std::size_t i = 0; i < site.antennas.size(); ++i) {
         const SiteAntenna &a = site.antennas[i];
         const AntennaModel &m = calc.antennas()[i];
         AntennaRow row;
         row.name = a.name;
-        row.station = a.stationFile.empty() ? "embedded" : a.stationFile;
+        row.station = a.stationFile.empty() ? "embedded"
+            : a.stationProblem.empty()       ? a.stationFile
+                                             : "missing: " + a.stationFile;
         row.stationEmbedded = a.stationFile.empty();
         row.antenna = antennaText(m);
         row.transmitter = a.transmitter.empty() ? "own" : a.transmitter;
         row.ownTransmitter = a.transmitter.empty();
         row.pattern = m.pattern;
         row.counted = m.status == AntennaStatus::Counted;
+        row.stationMissing = m.status == AntennaStatus::StationMissing;
         row.frequencyMHz = m.frequencyMHz;
         row.gainDbi = m.gainDbi;
         row.peakEirpW = m.powerAtFeedW * m.gainLinear;
@@ -247,9 +304,14 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
         if (const auto note = model::spareContentNote(a.spareContent))
             r.notes.push_back(a.name + ": " + *note);
     }
-    for (const SitePoint &p : site.points) {
+    std::vector<Position> places;
+    for (const SitePoint &p : site.points)
+        places.push_back({ p.xM, p.yM, p.heightM });
+    const std::vector<PointExposure> exposures = calc.exposuresAt(places);
+    for (std::size_t i = 0; i < site.points.size(); ++i) {
+        const SitePoint &p = site.points[i];
         PointRow row { p.name, p.xM, p.yM, p.heightM, {} };
-        const PointExposure e = calc.exposureAt({ p.xM, p.yM, p.heightM });
+        const PointExposure &e = exposures[i];
         for (std::size_t c = 0; c < CategoryCount; ++c)
             row.category[c] = figureOf(e.category[c], calc.antennas());
         r.compliant = r.compliant && row.category[0].quotient <= 1.0L;
@@ -272,6 +334,8 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
         row.figure = figureOf(there, calc.antennas());
     }
     r.compliant = r.compliant && r.boundary[0].figure.quotient <= 1.0L;
+    const std::vector<std::string> cautions = siteCautions(site);
+    r.notes.insert(r.notes.begin(), cautions.begin(), cautions.end());
     r.notes.insert(r.notes.end(), calc.notes().begin(), calc.notes().end());
     r.notes.push_back("The EIRPs include each station's ground-reflection factor; the average "
                       "EIRP is also after its mode's form factor and averaging share.");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "report/identity.h"
 #include "report/textlookup.h"
 #include "site/siteexposure.h"
 
@@ -20,6 +21,8 @@ struct SiteReportRequest {
     std::string siteFile; // the site file's name
     std::string programVersion;
     std::string madeAt;
+    // Who reports on what station: only the texts given are shown, after the site file.
+    report::StationIdentity identity;
     // In place of the site's own evaluation height and standard.
     std::optional<long double> heightM;
     std::optional<core::StandardId> standard;
@@ -39,6 +42,8 @@ struct AntennaRow {
     bool ownTransmitter = false;
     PatternModel pattern = PatternModel::MainBeam;
     bool counted = true;
+    // Its station file was missing when the site was read; the antenna is not counted.
+    bool stationMissing = false;
     long double frequencyMHz = 0.0L;
     long double gainDbi = 0.0L;
     // Ground reflection included, as the densities take them.
@@ -74,6 +79,7 @@ struct SiteReport {
     bool patterns = true;
     std::string programVersion;
     std::string madeAt;
+    std::vector<report::ReportField> identity;
     std::vector<AntennaRow> antennas;
     std::vector<PointRow> points;
     std::array<BoundaryRow, CategoryCount> boundary;
@@ -86,6 +92,15 @@ struct SiteReport {
     // The reader's language, in which the renderers write every word; empty: English.
     report::TextLookup lookUp = {};
 };
+
+// A site whose antennas, points or corners lie farther than this from its origin is drawn to a
+// scale at which the rest of it shrinks to a dot: most likely a typing slip.
+inline constexpr long double FarFromOriginM = 100000.0L;
+
+// What in the site makes its figures or its plan doubtful: a place farther than FarFromOriginM
+// from the origin (the first of each kind), a boundary that encloses no area. None for a sound
+// site. The report's notes begin with them.
+std::vector<std::string> siteCautions(const Site &site);
 
 SiteReport buildSiteReport(Site site, const SiteReportRequest &request);
 

@@ -137,7 +137,18 @@ namespace
             p.setBrush(a.counted ? QColor(20, 60, 200) : QColor(150, 150, 150));
             p.drawEllipse(centre, unit * 0.9, unit * 0.9);
             p.setBrush(Qt::NoBrush);
-            label(p, centre + QPointF(unit * 1.4, -unit * 1.0), QString::fromStdString(a.name));
+            QString name = QString::fromStdString(a.name);
+            if (a.stationMissing) {
+                // Crossed out, and said in words.
+                p.setPen(QPen(QColor(200, 0, 0), unit * 0.3));
+                p.drawLine(centre + QPointF(-unit * 1.5, -unit * 1.5),
+                    centre + QPointF(unit * 1.5, unit * 1.5));
+                p.drawLine(centre + QPointF(-unit * 1.5, unit * 1.5),
+                    centre + QPointF(unit * 1.5, -unit * 1.5));
+                p.setPen(QPen(Qt::black, unit * 0.25));
+                name += QStringLiteral(" (station file missing)");
+            }
+            label(p, centre + QPointF(unit * 1.4, -unit * 1.0), name);
         }
     }
 
@@ -231,9 +242,58 @@ namespace
         line(QStringLiteral("Largest on or outside: %1")
                  .arg(QString::fromStdString(
                      site::quotientText(r.boundary[options.category].figure.quotient))));
+        if (!options.stamped)
+            return;
+        // Who and when, from the foot up, each line within the legend's width.
+        const QStringList stamp = sitePlanStamp(r);
+        const double width = area.right() - x - unit;
+        double foot = area.bottom() - unit;
+        for (auto it = stamp.crbegin(); it != stamp.crend() && foot > y + unit * 2.6; ++it) {
+            p.drawText(QPointF(x, foot), p.fontMetrics().elidedText(*it, Qt::ElideRight,
+                                             static_cast<int>(std::max(width, unit))));
+            foot -= unit * 2.6;
+        }
+    }
+
+    // A picture and its title drawn in an area, the picture as large as fits, its shape kept.
+    void paintTitledPicture(
+        QPainter &p, const QRectF &area, const SiteSideView &view, double unit)
+    {
+        QFont font = p.font();
+        font.setPixelSize(std::max(6, static_cast<int>(unit * 2.2)));
+        p.save();
+        p.setFont(font);
+        p.setPen(Qt::black);
+        const double titleHeight = unit * 4;
+        p.drawText(QRectF(area.left(), area.top(), area.width(), titleHeight),
+            Qt::AlignLeft | Qt::AlignVCenter, view.title);
+        const QRectF room(area.left(), area.top() + titleHeight, area.width(),
+            std::max(0.0, area.height() - titleHeight));
+        if (!view.picture.isNull() && room.height() > 0.0) {
+            const QSizeF size
+                = QSizeF(view.picture.size()).scaled(room.size(), Qt::KeepAspectRatio);
+            p.drawImage(QRectF(room.topLeft(), size), view.picture);
+        }
+        p.restore();
     }
 
 } // namespace
+
+double siteGridShare(double cells, std::size_t antennas)
+{
+    const double evaluations = cells * static_cast<double>(std::max<std::size_t>(antennas, 1));
+    return std::min(1.0, SiteGridEvaluations / std::max(evaluations, 1.0));
+}
+
+QStringList sitePlanStamp(const site::SiteReport &r)
+{
+    QStringList stamp;
+    for (const report::ReportField &f : r.identity)
+        stamp << QStringLiteral("%1: %2").arg(QString::fromStdString(f.label),
+            QString::fromStdString(f.value).simplified());
+    stamp << QStringLiteral("Made %1").arg(QString::fromStdString(r.madeAt));
+    return stamp;
+}
 
 void paintQuotientShading(QPainter &p, const QRectF &area, const std::vector<double> &quotient,
     int columns, int rows, bool halfContour, double lineWidth)
@@ -342,12 +402,55 @@ void paintSitePlan(
     p.restore();
 }
 
-QByteArray sitePlanPng(const site::SiteReport &report)
+int paintSiteDrawing(QPainter &painter, QPagedPaintDevice &device, const site::SiteReport &report,
+    const SiteSideView *sideView)
 {
-    QImage image(1600, 1100, QImage::Format_ARGB32);
+    const QRect area = painter.viewport();
+    SitePlanOptions stamped;
+    stamped.stamped = true;
+    paintSitePlan(painter, QRectF(area), report, stamped);
+    int pages = 1;
+    if (sideView) {
+        if (!device.newPage())
+            return 0;
+        paintTitledPicture(painter, QRectF(area), *sideView, sitePlanUnit(QRectF(area)));
+        ++pages;
+    }
+
+    // Then the report itself, page after page.
+    QTextDocument document;
+    document.documentLayout()->setPaintDevice(&device);
+    const QRectF page(0, 0, area.width(), area.height());
+    document.setPageSize(page.size());
+    QFont font = document.defaultFont();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    document.setDefaultFont(font);
+    document.setHtml(QString::fromStdString(site::siteReportHtml(report)));
+    for (int i = 0; i < document.pageCount(); ++i) {
+        if (!device.newPage())
+            return 0;
+        painter.save();
+        painter.translate(area.topLeft() - QPointF(0, i * page.height()));
+        document.drawContents(&painter, page.translated(0, i * page.height()));
+        painter.restore();
+        ++pages;
+    }
+    return pages;
+}
+
+QByteArray sitePlanPng(const site::SiteReport &report, const SiteSideView *sideView)
+{
+    const int sideHeight = sideView ? 600 : 0;
+    QImage image(1600, 1100 + sideHeight, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    paintSitePlan(painter, QRectF(20, 20, 1560, 1060), report);
+    SitePlanOptions stamped;
+    stamped.stamped = true;
+    const QRectF planArea(20, 20, 1560, 1060);
+    paintSitePlan(painter, planArea, report, stamped);
+    if (sideView)
+        paintTitledPicture(painter, QRectF(20, 1100, 1560, sideHeight - 20), *sideView,
+            sitePlanUnit(planArea));
     painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -357,7 +460,8 @@ QByteArray sitePlanPng(const site::SiteReport &report)
     return bytes;
 }
 
-QByteArray sitePdf(const site::SiteReport &report, report::PaperSize paper)
+QByteArray sitePdf(
+    const site::SiteReport &report, report::PaperSize paper, const SiteSideView *sideView)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -368,26 +472,9 @@ QByteArray sitePdf(const site::SiteReport &report, report::PaperSize paper)
     QPainter painter;
     if (!painter.begin(&writer))
         return {};
-    const QRect area = painter.viewport();
-    paintSitePlan(painter, QRectF(area), report);
-
-    // Then the report itself, page after page.
-    QTextDocument document;
-    document.documentLayout()->setPaintDevice(&writer);
-    const QRectF page(0, 0, area.width(), area.height());
-    document.setPageSize(page.size());
-    QFont font = document.defaultFont();
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    document.setDefaultFont(font);
-    document.setHtml(QString::fromStdString(site::siteReportHtml(report)));
-    for (int i = 0; i < document.pageCount(); ++i) {
-        writer.newPage();
-        painter.save();
-        painter.translate(area.topLeft() - QPointF(0, i * page.height()));
-        document.drawContents(&painter, page.translated(0, i * page.height()));
-        painter.restore();
-    }
-    painter.end();
+    const int pages = paintSiteDrawing(painter, writer, report, sideView);
+    if (!painter.end() || pages == 0)
+        return {};
     return bytes;
 }
 

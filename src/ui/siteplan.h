@@ -11,12 +11,15 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QImage>
 #include <QRectF>
+#include <QString>
+#include <QStringList>
 
 #include "report/render.h"
 #include "site/sitereport.h"
 
-class QImage;
+class QPagedPaintDevice;
 class QPainter;
 
 namespace ui
@@ -36,7 +39,25 @@ struct SitePlanOptions {
     const QImage *background = nullptr;
     site::PlanPosition backgroundTopLeft;
     double backgroundMetresPerPixel = 1.0;
+    // The report's identity and date at the foot of the legend, as a drawing on paper has them.
+    bool stamped = false;
 };
+
+// A side view to go with the plan on paper: its picture and its title.
+struct SiteSideView {
+    QImage picture;
+    QString title; // "Side view through 2 m Yagi, along 90°"
+};
+
+// The windows work out a grid of at most this many evaluations (cells × antennas) at a time, so
+// that a site of thousands of antennas is drawn coarser rather than freezing the window.
+inline constexpr double SiteGridEvaluations = 2.0e6;
+// The share of a grid's cells (at most 1) that keeps it within SiteGridEvaluations for that many
+// antennas.
+double siteGridShare(double cells, std::size_t antennas);
+
+// The lines at the foot of a stamped legend: the identity given, one line a text, and the date.
+QStringList sitePlanStamp(const site::SiteReport &report);
 
 // Where the plan of an extent is drawn in an area (the legend beside it) and back.
 struct SitePlanMapping {
@@ -67,7 +88,14 @@ void paintQuotientShading(QPainter &painter, const QRectF &area,
 void paintSitePlan(QPainter &painter, const QRectF &area, const site::SiteReport &report,
     const SitePlanOptions &options = {});
 
-QByteArray sitePlanPng(const site::SiteReport &report);
-QByteArray sitePdf(const site::SiteReport &report, report::PaperSize paper);
+// The drawing on pages: the plan, dated and with the identity given, on the first; the side view,
+// when given, on the next; then the report. Returns the number of pages drawn, 0 on failure.
+int paintSiteDrawing(QPainter &painter, QPagedPaintDevice &device, const site::SiteReport &report,
+    const SiteSideView *sideView = nullptr);
+
+// The plan, dated and with the identity given, with the side view under it when given.
+QByteArray sitePlanPng(const site::SiteReport &report, const SiteSideView *sideView = nullptr);
+QByteArray sitePdf(const site::SiteReport &report, report::PaperSize paper,
+    const SiteSideView *sideView = nullptr);
 
 } // namespace ui

@@ -134,9 +134,12 @@ int main(int argc, char *argv[])
     int failures = 0;
     for (int i = 0; i < lines.size(); ++i) {
         const QString line = lines[i].trimmed();
-        // Each dump, each report and each site writes one line of JSON.
+        // Each dump, each report, each site FILE and site dump writes one line of JSON; the site
+        // window's other commands write none.
+        static const QRegularExpression quietSite(
+            QStringLiteral(R"(^site\s+(open|new|add-station|set|save|print|screenshot)(\s|$))"));
         if (line == QLatin1String("dump") || line.startsWith(QLatin1String("report "))
-            || line.startsWith(QLatin1String("site ")))
+            || (line.startsWith(QLatin1String("site ")) && !quietSite.match(line).hasMatch()))
             ++dumps;
         if (!line.startsWith(QLatin1Char('#')))
             continue;

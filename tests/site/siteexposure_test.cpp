@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
 
 #include "engine/calculation.h"
@@ -13,6 +14,7 @@
 #include "engine/transmissionmodes.h"
 #include "report/bandfigures.h"
 #include "site/siteexposure.h"
+#include "site/sitereport.h"
 #include "sitestations.h"
 
 namespace
@@ -296,6 +298,61 @@ TEST(SiteExposure, BoundaryMaximumIsWhereTheBoundaryComesClosest)
     EXPECT_TRUE(site::insideBoundary(s.boundary, 0, 0));
     EXPECT_FALSE(site::insideBoundary(s.boundary, 10, 0));
     EXPECT_FALSE(site::insideBoundary(s.boundary, 11, 0));
+}
+
+// A site whose places lie far out or whose boundary encloses nothing is said to be odd, first
+// in the report's notes, and still gives a plan of finite extent; a sound site is said nothing
+// of.
+TEST(SiteReport, OddSitesAreSaidSoAndStayDrawable)
+{
+    struct Case {
+        const char *name;
+        std::function<void(site::Site &)> change;
+        const char *caution; // the start of the first note; empty: none
+    };
+    const Case cases[] = {
+        { "sound", [](site::Site &) {}, "" },
+        { "antenna far out", [](site::Site &s) { s.antennas[0].xM = 1e300L; },
+            "The antenna antenna lies at x 1e+300 m, y 0 m, more than 100 km out" },
+        { "antennas at the ends of a double",
+            [](site::Site &s) {
+                s.antennas[0].xM = 1.7e308L;
+                s.antennas.push_back(s.antennas[0]);
+                s.antennas[1].xM = -1.7e308L;
+            },
+            "The antenna antenna lies at x 1.7e+308 m" },
+        { "point far out",
+            [](site::Site &s) { s.points = { { "gate", 3, -2e5L, 2, {} } }; },
+            "The point gate lies at x 3 m, y -200000 m" },
+        { "corner far out", [](site::Site &s) { s.boundary[2].yM = 1e9L; },
+            "The boundary's corner 3 lies at x 10 m, y 1e+09 m" },
+        { "boundary on one line",
+            [](site::Site &s) { s.boundary = { { 0, 0 }, { 5, 0 }, { 12, 0 } }; },
+            "The boundary encloses no area" },
+        { "boundary at one place",
+            [](site::Site &s) { s.boundary = { { 1, 1 }, { 1, 1 }, { 1, 1 } }; },
+            "The boundary encloses no area" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        site::Site s = siteOf({ antennaAt(dipoleStation(), 0, 0, 2) }, false);
+        c.change(s);
+        const std::vector<std::string> cautions = site::siteCautions(s);
+        site::SiteReportRequest request;
+        request.gridCells = 20;
+        const site::SiteReport r = site::buildSiteReport(s, request);
+        if (*c.caution == '\0') {
+            EXPECT_TRUE(cautions.empty()) << cautions.front();
+        } else {
+            ASSERT_EQ(cautions.size(), 1u);
+            EXPECT_TRUE(cautions[0].starts_with(c.caution)) << cautions[0];
+            EXPECT_EQ(r.notes.front(), cautions[0]);
+        }
+        for (const double v : { r.plan.request.x0M, r.plan.request.x1M, r.plan.request.y0M,
+                 r.plan.request.y1M })
+            EXPECT_TRUE(std::isfinite(v)) << v;
+        EXPECT_LT(r.plan.request.x0M, r.plan.request.x1M);
+    }
 }
 
 } // namespace

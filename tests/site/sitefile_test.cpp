@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <QDir>
@@ -14,6 +15,7 @@
 
 #include "model/stationrecord.h"
 #include "site/files/sitefile.h"
+#include "site/sitereport.h"
 #include "sitestations.h"
 
 namespace
@@ -245,6 +247,63 @@ TEST_F(SiteFile, RefusalsNameTheMemberAndTheReason)
         << notJson.error.toStdString();
     EXPECT_EQ(site::readSite("[1, 2]", folder.path()).error,
         QStringLiteral("not a site: the JSON is no object"));
+}
+
+// Read for the window, an antenna whose station file is gone or holds no station is kept with
+// the reason, counted nowhere and written back as it was read; the command line's read still
+// refuses the site.
+TEST_F(SiteFile, AMissingStationFileIsKeptAndMarkedWhenAsked)
+{
+    QFile notStation(folder.filePath(QStringLiteral("notes.zrd")));
+    ASSERT_TRUE(notStation.open(QIODevice::WriteOnly));
+    notStation.write("not a station");
+    notStation.close();
+    struct Case {
+        const char *file;
+        const char *problem;
+    };
+    for (const Case &c : { Case { "gone.zrd", "cannot read \"gone.zrd\": " },
+             Case { "notes.zrd", "holds no station: " } }) {
+        SCOPED_TRACE(c.file);
+        QJsonObject o = exampleSite();
+        QJsonArray antennas = o.value(QStringLiteral("antennas")).toArray();
+        QJsonObject yagi = antennas[1].toObject();
+        yagi.insert(QStringLiteral("stationFile"), QLatin1String(c.file));
+        antennas[1] = yagi;
+        o.insert(QStringLiteral("antennas"), antennas);
+        const QByteArray content = QJsonDocument(o).toJson();
+
+        EXPECT_FALSE(site::readSite(content, folder.path()).site);
+        const site::SiteFileRead kept
+            = site::readSite(content, folder.path(), site::MissingStations::Keep);
+        ASSERT_TRUE(kept.site) << kept.error.toStdString();
+        const site::SiteAntenna &a = kept.site->antennas[1];
+        EXPECT_TRUE(QString::fromStdString(a.stationProblem).startsWith(QLatin1String(c.problem)))
+            << a.stationProblem;
+        EXPECT_TRUE(kept.site->antennas[0].stationProblem.empty());
+        EXPECT_EQ(a.stationFile, c.file);
+        EXPECT_EQ(a.heightM, 12.0L);
+
+        const QJsonObject saved = QJsonDocument::fromJson(site::siteFileContent(*kept.site))
+                                      .object()
+                                      .value(QStringLiteral("antennas"))
+                                      .toArray()[1]
+                                      .toObject();
+        for (const QString &key : yagi.keys())
+            EXPECT_EQ(saved.value(key), yagi.value(key)) << key.toStdString();
+        EXPECT_FALSE(saved.contains(QStringLiteral("station")));
+
+        const site::SiteReport report = site::buildSiteReport(*kept.site, {});
+        EXPECT_TRUE(report.antennas[1].stationMissing);
+        EXPECT_FALSE(report.antennas[1].counted);
+        EXPECT_EQ(report.antennas[1].station, "missing: " + std::string(c.file));
+        EXPECT_FALSE(report.antennas[0].stationMissing);
+        const auto note = std::find_if(report.notes.begin(), report.notes.end(),
+            [](const std::string &n) { return n.starts_with("2 m Yagi: its station file"); });
+        EXPECT_NE(note, report.notes.end());
+        // Only the dipole adds to the figures.
+        EXPECT_EQ(report.points[0].category[0].dominant, "20 m dipole");
+    }
 }
 
 } // namespace

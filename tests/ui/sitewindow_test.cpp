@@ -2,11 +2,14 @@
 // calculation, saving and opening, undo and redo, the question before changes are lost, and
 // moving an antenna by mouse and keyboard.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -15,16 +18,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "reportwindowfixture.h"
 #include "site/files/sitefile.h"
 #include "site/siteexposure.h"
 #include "ui/site/sitebackgrounddialog.h"
+#include "ui/reportidentity.h"
 #include "ui/site/sitewindow.h"
+#include "ui/siteplan.h"
 
 namespace
 {
@@ -625,4 +634,425 @@ TEST(SiteWindow, AStationFileIsChosenFromTheAntennasRow)
     window.undoStack().undo();
     EXPECT_TRUE(window.site().antennas[0].stationFile.empty());
     EXPECT_EQ(window.site().antennas[0].station.FrequencyMHz, before);
+}
+
+namespace
+{
+
+// The site file and its station files copied into a folder of the test's.
+QString copySiteFixture(const MainWindow &w, const QString &folder)
+{
+    const QDir from = QFileInfo(QStringLiteral(ZONERAD_SITE_FIXTURE)).dir();
+    EXPECT_TRUE(QDir(w.path(QString())).mkpath(folder));
+    for (const char *name : { "home.zsite", "yagi.zrd", "dish.zrd" })
+        EXPECT_TRUE(QFile::copy(from.filePath(QLatin1String(name)),
+            w.path(folder + QLatin1Char('/') + QLatin1String(name))));
+    return w.path(folder + QStringLiteral("/home.zsite"));
+}
+
+} // namespace
+
+// Saved into another folder, the site names its station files from there, and so do the states
+// undo brings back; a save that fails leaves the names as they were.
+TEST(SiteWindow, SaveAsIntoAnotherFolderNamesTheStationFilesFromThere)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    ASSERT_TRUE(window.openFile(copySiteFixture(w, QStringLiteral("old"))));
+    window.antennaTable().item(2, ui::AntennaX)->setText(QStringLiteral("4"));
+
+    w.dialogs.paths.push_back(w.path(QStringLiteral("gone/folder/home.zsite")));
+    EXPECT_FALSE(window.saveAs());
+    EXPECT_EQ(window.site().antennas[2].stationFile, "yagi.zrd");
+
+    ASSERT_TRUE(QDir(w.path(QString())).mkpath(QStringLiteral("new/sites")));
+    const QString moved = w.path(QStringLiteral("new/sites/home.zsite"));
+    w.dialogs.paths.push_back(moved);
+    ASSERT_TRUE(window.saveAs());
+    EXPECT_EQ(window.site().antennas[2].stationFile, "../../old/yagi.zrd");
+    EXPECT_EQ(window.site().antennas[3].stationFile, "../../old/dish.zrd");
+    EXPECT_TRUE(window.site().antennas[0].stationFile.empty());
+    const site::SiteFileRead read = site::readSiteFile(moved);
+    ASSERT_TRUE(read.site) << read.error.toStdString();
+    EXPECT_EQ(read.site->antennas[2].xM, 4.0L);
+
+    window.undoStack().undo();
+    EXPECT_EQ(window.site().antennas[2].xM, 3.0L);
+    EXPECT_EQ(window.site().antennas[2].stationFile, "../../old/yagi.zrd");
+    w.dialogs.paths.push_back(moved);
+    ASSERT_TRUE(window.save());
+    EXPECT_TRUE(site::readSiteFile(moved).site);
+}
+
+// An antenna whose station file is gone is opened marked, in the table and on the plan, and
+// counted nowhere; the window says which.
+TEST(SiteWindow, OpensASiteWithAMissingStationFileMarkingThatAntenna)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    const QString path = copySiteFixture(w, QStringLiteral("site"));
+    ASSERT_TRUE(QFile::remove(w.path(QStringLiteral("site/dish.zrd"))));
+    w.dialogs.messages.clear();
+    ASSERT_TRUE(window.openFile(path));
+    ASSERT_EQ(window.site().antennas.size(), 4u);
+    ASSERT_EQ(w.dialogs.messages.size(), 1u);
+    EXPECT_TRUE(w.dialogs.messages[0].contains(QStringLiteral("3 cm dish: cannot read")))
+        << w.dialogs.messages[0].toStdString();
+    EXPECT_EQ(window.antennaTable().item(3, ui::AntennaStation)->text(),
+        QStringLiteral("missing: dish.zrd"));
+    EXPECT_TRUE(window.report().antennas[3].stationMissing);
+    EXPECT_FALSE(window.report().antennas[2].stationMissing);
+    EXPECT_FALSE(window.isModified());
+
+    // Choosing its station file again counts it.
+    w.dialogs.paths.push_back(w.path(QStringLiteral("site/yagi.zrd")));
+    ASSERT_TRUE(window.chooseStationFile(3));
+    EXPECT_TRUE(window.site().antennas[3].stationProblem.empty());
+    EXPECT_TRUE(window.report().antennas[3].counted);
+}
+
+// Print and the saved drawing: the plan, dated and with the report identity, the side view, then
+// the report; a cancelled printer dialog prints nothing.
+TEST(SiteWindow, PrintsTheDrawingWithTheSideViewTheIdentityAndTheDate)
+{
+    MainWindow w;
+    const report::StationIdentity kept = ui::loadReportIdentity();
+    report::StationIdentity identity;
+    identity.callsign = "DL0ZZ";
+    identity.assessor = "A. Assessor";
+    ui::saveReportIdentity(identity);
+    ui::SiteWindow &window = openSite(w);
+
+    EXPECT_FALSE(window.print());
+    EXPECT_EQ(w.dialogs.printed, 0);
+    w.dialogs.printFile = w.path(QStringLiteral("site.pdf"));
+    ASSERT_TRUE(window.print());
+    QFile printed(w.dialogs.printFile);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray pdf = printed.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(w.dialogs.printed, pdf.count("/Type /Page\n"));
+    EXPECT_GE(w.dialogs.printed, 3);
+
+    const QStringList stamp = ui::sitePlanStamp(window.report());
+    EXPECT_TRUE(stamp.contains(QStringLiteral("Callsign: DL0ZZ"))) << stamp.join('|').toStdString();
+    EXPECT_TRUE(stamp.contains(QStringLiteral("Assessed by: A. Assessor")));
+    EXPECT_EQ(stamp.back(),
+        QStringLiteral("Made %1").arg(QString::fromStdString(window.report().madeAt)));
+    EXPECT_FALSE(window.report().madeAt.empty());
+    EXPECT_NE(site::siteReportText(window.report()).find("DL0ZZ"), std::string::npos);
+
+    // The saved picture has the side view under the plan: not blank there.
+    const QString png = w.path(QStringLiteral("site.png"));
+    w.dialogs.paths.push_back(png);
+    ASSERT_TRUE(window.saveDrawing(ui::SiteWindow::DrawingFormat::Png));
+    const QImage picture(png);
+    const ui::SiteSideView side = window.sideViewForDrawing();
+    ASSERT_FALSE(side.picture.isNull());
+    ASSERT_GT(picture.height(), side.picture.height());
+    int coloured = 0;
+    for (int y = picture.height() - side.picture.height(); y < picture.height(); y += 7)
+        for (int x = 0; x < picture.width(); x += 7)
+            coloured += picture.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(coloured, 1000);
+    ui::saveReportIdentity(kept);
+}
+
+// The boundary's corners by keyboard and table: a corner clicked in the plan is selected in the
+// corners table; its cells and the arrow keys move it, each edit one step of undo; a corner is
+// put in halfway along the selected corner's edge and taken away by Delete.
+TEST(SiteWindow, TheBoundarysCornersAreEditedInTheirTableAndByKeys)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    ui::SitePlanView &plan = window.planView();
+    QTableWidget &corners = window.cornerTable();
+    const std::vector<site::PlanPosition> before = window.site().boundary;
+    ASSERT_EQ(corners.rowCount(), static_cast<int>(before.size()));
+    EXPECT_EQ(corners.item(2, ui::CornerY)->text().toDouble(), static_cast<double>(before[2].yM));
+
+    const QPointF corner
+        = plan.pixelAt(static_cast<double>(before[1].xM), static_cast<double>(before[1].yM));
+    mouse(&plan, QEvent::MouseButtonPress, corner, Qt::LeftButton);
+    mouse(&plan, QEvent::MouseButtonRelease, corner, Qt::NoButton);
+    EXPECT_EQ(window.selection(), (SiteSelection { SiteSelection::Kind::Corner, 1 }));
+    EXPECT_EQ(corners.currentRow(), 1);
+
+    const int steps = window.undoStack().count();
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        long double dx, dy;
+    };
+    long double x = before[1].xM, y = before[1].yM;
+    for (const Key k : { Key { Qt::Key_Right, Qt::NoModifier, 0.1L, 0.0L },
+             Key { Qt::Key_Up, Qt::ShiftModifier, 0.0L, 1.0L },
+             Key { Qt::Key_Down, Qt::NoModifier, 0.0L, -0.1L } }) {
+        QTest::keyClick(&plan, k.key, k.modifiers);
+        x += k.dx;
+        y += k.dy;
+        EXPECT_NEAR(static_cast<double>(window.site().boundary[1].xM), static_cast<double>(x), 1e-9);
+        EXPECT_NEAR(static_cast<double>(window.site().boundary[1].yM), static_cast<double>(y), 1e-9);
+    }
+    EXPECT_EQ(window.undoStack().count(), steps + 3);
+    EXPECT_EQ(window.site().boundary[0].xM, before[0].xM);
+
+    corners.item(3, ui::CornerX)->setText(QStringLiteral("-12.5"));
+    EXPECT_EQ(window.site().boundary[3].xM, -12.5L);
+    EXPECT_EQ(window.site().boundary[3].yM, before[3].yM);
+    EXPECT_EQ(window.undoStack().count(), steps + 4);
+    corners.item(3, ui::CornerY)->setText(QStringLiteral("north"));
+    EXPECT_EQ(window.site().boundary[3].yM, before[3].yM);
+    EXPECT_EQ(corners.item(3, ui::CornerY)->text().toDouble(), static_cast<double>(before[3].yM));
+    EXPECT_EQ(window.undoStack().count(), steps + 4);
+    window.undoStack().undo();
+    EXPECT_EQ(window.site().boundary[3].xM, before[3].xM);
+    EXPECT_EQ(corners.item(3, ui::CornerX)->text().toDouble(), static_cast<double>(before[3].xM));
+
+    // Put in after corner 1, halfway to corner 2; then deleted again.
+    const site::PlanPosition moved = window.site().boundary[1];
+    window.select({ SiteSelection::Kind::Corner, 1 });
+    window.addCornerAfterSelection();
+    ASSERT_EQ(window.site().boundary.size(), before.size() + 1);
+    EXPECT_EQ(window.site().boundary[2].xM, (moved.xM + before[2].xM) / 2.0L);
+    EXPECT_EQ(window.site().boundary[2].yM, (moved.yM + before[2].yM) / 2.0L);
+    EXPECT_EQ(window.selection(), (SiteSelection { SiteSelection::Kind::Corner, 2 }));
+    EXPECT_EQ(corners.rowCount(), static_cast<int>(before.size() + 1));
+    window.removeSelection();
+    EXPECT_EQ(window.site().boundary.size(), before.size());
+    EXPECT_EQ(window.site().boundary[2].xM, before[2].xM);
+}
+
+namespace
+{
+
+// The site fixture with `change` made to its JSON, written to `name` in the test's folder.
+QString changedFixture(
+    const MainWindow &w, const QString &name, const std::function<void(QJsonObject &)> &change)
+{
+    const QString folder = QStringLiteral("odd-") + QFileInfo(name).completeBaseName();
+    const QString path = copySiteFixture(w, folder);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    change(o);
+    const QString changed = w.path(folder + QLatin1Char('/') + name);
+    QFile out(changed);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(o).toJson());
+    return changed;
+}
+
+} // namespace
+
+// Thousands of antennas and points, coordinates far out, a boundary that encloses nothing: the
+// site opens as it stands with a message saying what is odd, stays editable, and saves back
+// every antenna and value it was opened with.
+TEST(SiteWindow, OddSitesOpenWithAMessageAndLoseNothing)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    // That many more antennas and points, copies of the first antenna on a square grid.
+    const auto many = [](int antennaCount, int pointCount) {
+        return [=](QJsonObject &o) {
+            QJsonArray antennas = o.value(QStringLiteral("antennas")).toArray();
+            const QJsonObject first = antennas[0].toObject();
+            for (int i = 0; i < antennaCount; ++i) {
+                QJsonObject a = first;
+                a.insert(QStringLiteral("name"), QStringLiteral("a%1").arg(i));
+                a.insert(QStringLiteral("x"), i % 60);
+                a.insert(QStringLiteral("y"), i / 60);
+                antennas.append(a);
+            }
+            QJsonArray points = o.value(QStringLiteral("points")).toArray();
+            for (int i = 0; i < pointCount; ++i)
+                points.append(
+                    QJsonObject { { QStringLiteral("name"), QStringLiteral("p%1").arg(i) },
+                        { QStringLiteral("x"), i % 50 }, { QStringLiteral("y"), -i / 50 },
+                        { QStringLiteral("height"), 2 } });
+            o.insert(QStringLiteral("antennas"), antennas);
+            o.insert(QStringLiteral("points"), points);
+        };
+    };
+    struct Case {
+        const char *file;
+        std::function<void(QJsonObject &)> change;
+        const char *said;
+        bool coarser = false; // the report's grid fewer than its 400 cells a side
+    };
+    const Case cases[] = {
+        { "antennas.zsite", many(3000, 0),
+            "The site has 3004 antennas: the plan, the side view and the search", true },
+        { "points.zsite", many(20, 5000), "The site has 24 antennas: the plan", true },
+        { "far.zsite",
+            [](QJsonObject &o) {
+                QJsonArray antennas = o.value(QStringLiteral("antennas")).toArray();
+                QJsonObject a = antennas[1].toObject();
+                a.insert(QStringLiteral("x"), 1.5e300);
+                antennas[1] = a;
+                o.insert(QStringLiteral("antennas"), antennas);
+            },
+            "The antenna 40 m vertical lies at x 1.5e+300 m" },
+        { "flat.zsite",
+            [](QJsonObject &o) {
+                o.insert(QStringLiteral("boundary"),
+                    QJsonArray { QJsonArray { 0, 0 }, QJsonArray { 4, 4 }, QJsonArray { 8, 8 } });
+            },
+            "The boundary encloses no area" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = changedFixture(w, QLatin1String(c.file), c.change);
+        const site::SiteFileRead read = site::readSiteFile(path);
+        ASSERT_TRUE(read.site) << read.error.toStdString();
+        w.dialogs.messages.clear();
+        w.dialogs.queueAnswer(ui::MessageAnswer::No);
+        ASSERT_TRUE(window.openFile(path));
+        ASSERT_EQ(w.dialogs.messages.size(), 1u);
+        EXPECT_TRUE(w.dialogs.messages[0].contains(QLatin1String(c.said)))
+            << w.dialogs.messages[0].toStdString();
+        EXPECT_EQ(window.antennaTable().rowCount(),
+            static_cast<int>(read.site->antennas.size()));
+        EXPECT_EQ(window.pointTable().rowCount(), static_cast<int>(read.site->points.size()));
+        EXPECT_EQ(window.report().plan.request.columns < 400u, c.coarser);
+
+        window.antennaTable().item(0, ui::AntennaHeight)->setText(QStringLiteral("11"));
+        EXPECT_EQ(window.site().antennas[0].heightM, 11.0L);
+        ASSERT_TRUE(window.save());
+        const site::SiteFileRead saved = site::readSiteFile(path);
+        ASSERT_TRUE(saved.site) << saved.error.toStdString();
+        site::Site expected = *read.site;
+        expected.antennas[0].heightM = 11.0L;
+        EXPECT_EQ(site::siteFileContent(*saved.site), site::siteFileContent(expected));
+    }
+}
+
+namespace
+{
+
+// The widgets Tab brings the focus to, in order, from `start` round to it again (at most
+// `most` presses).
+std::vector<QWidget *> tabChain(QWidget *start, int most = 60)
+{
+    std::vector<QWidget *> reached;
+    start->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < most; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus || (!reached.empty() && focus == reached.front()))
+            break;
+        reached.push_back(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    return reached;
+}
+
+QString accessibleName(QWidget *widget)
+{
+    const QAccessibleInterface *a = QAccessible::queryAccessibleInterface(widget);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+// What a screen reader is told of a table's cell: its text.
+QString cellRead(QTableWidget &table, int row, int column)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(&table);
+    QAccessibleTableInterface *cells = a ? a->tableInterface() : nullptr;
+    QAccessibleInterface *cell = cells ? cells->cellAt(row, column) : nullptr;
+    return cell ? cell->text(QAccessible::Name) : QString();
+}
+
+// Every control of the window has a name and Tab reaches it, whichever page of the views (plan,
+// side view) and of the tables (antennas, points, boundary, results) is shown.
+TEST(SiteWindowAccessibility, EveryControlIsNamedAndReachedByTab)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    QApplication::setActiveWindow(&window);
+    QTabWidget *tables = nullptr;
+    for (QTabWidget *t : window.findChildren<QTabWidget *>())
+        if (t != &window.views())
+            tables = t;
+    ASSERT_NE(tables, nullptr);
+    QStringList controls;
+    for (QWidget *c : window.findChildren<QWidget *>())
+        if (c->focusPolicy() & Qt::TabFocus)
+            controls << c->accessibleName();
+    for (const char *name : { "Evaluation height", "Standard", "Category", "Antenna patterns",
+             "Site plan", "Side view", "Side view through antenna", "Side view bearing" })
+        EXPECT_TRUE(controls.contains(QLatin1String(name))) << name;
+
+    for (int view = 0; view < window.views().count(); ++view)
+        for (int page = 0; page < tables->count(); ++page) {
+            SCOPED_TRACE(QStringLiteral("%1, %2")
+                             .arg(window.views().tabText(view), tables->tabText(page))
+                             .toStdString());
+            window.views().setCurrentIndex(view);
+            tables->setCurrentIndex(page);
+            const std::vector<QWidget *> chain = tabChain(window.views().tabBar());
+            std::vector<QWidget *> expected { window.views().tabBar(), tables->tabBar(),
+                tables->currentWidget() };
+            // A spin box's line edit passes its focus on to the box.
+            for (QWidget *c : window.views().currentWidget()->findChildren<QWidget *>())
+                if (c->focusPolicy() & Qt::TabFocus && c->isVisible() && !c->focusProxy())
+                    expected.push_back(c);
+            if (window.views().currentWidget()->focusPolicy() & Qt::TabFocus)
+                expected.push_back(window.views().currentWidget());
+            for (QWidget *c : expected)
+                EXPECT_NE(std::find(chain.begin(), chain.end(), c), chain.end())
+                    << c->metaObject()->className() << " " << c->accessibleName().toStdString();
+            for (QWidget *c : chain)
+                EXPECT_FALSE(accessibleName(c).trimmed().isEmpty())
+                    << c->metaObject()->className();
+            QStringList reached;
+            for (QWidget *c : chain)
+                reached << c->accessibleName();
+            for (const char *name :
+                { "Evaluation height", "Standard", "Category", "Antenna patterns" })
+                EXPECT_TRUE(reached.contains(QLatin1String(name))) << name;
+        }
+}
+
+// Every figure the plan draws is also in a table or the results, as a screen reader reads them:
+// each antenna's place and beam, each point's quotient, each corner, the boundary maximum.
+TEST(SiteWindowAccessibility, EveryValueInThePlanIsAlsoInATable)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    ASSERT_TRUE(window.openFile(QStringLiteral(ZONERAD_SITE_FIXTURE)));
+    const site::SiteReport &r = window.report();
+    const auto shown = [](long double v) { return QString::number(static_cast<double>(v), 'g', 6); };
+    ASSERT_FALSE(r.antennas.empty());
+    for (std::size_t i = 0; i < r.antennas.size(); ++i) {
+        const int row = static_cast<int>(i);
+        const site::AntennaRow &a = r.antennas[i];
+        EXPECT_EQ(cellRead(window.antennaTable(), row, ui::AntennaName),
+            QString::fromStdString(a.name));
+        EXPECT_EQ(cellRead(window.antennaTable(), row, ui::AntennaX), shown(a.xM));
+        EXPECT_EQ(cellRead(window.antennaTable(), row, ui::AntennaY), shown(a.yM));
+        EXPECT_EQ(cellRead(window.antennaTable(), row, ui::AntennaAzimuth), shown(a.azimuthDeg));
+    }
+    ASSERT_FALSE(r.points.empty());
+    for (std::size_t i = 0; i < r.points.size(); ++i)
+        for (std::size_t c = 0; c < site::CategoryCount; ++c)
+            EXPECT_EQ(cellRead(window.pointTable(), static_cast<int>(i),
+                          ui::PointPublic + static_cast<int>(c)),
+                QString::fromStdString(site::quotientText(r.points[i].category[c].quotient)));
+    for (std::size_t i = 0; i < r.boundaryCorners.size(); ++i) {
+        EXPECT_EQ(cellRead(window.cornerTable(), static_cast<int>(i), ui::CornerX),
+            shown(r.boundaryCorners[i].xM));
+        EXPECT_EQ(cellRead(window.cornerTable(), static_cast<int>(i), ui::CornerY),
+            shown(r.boundaryCorners[i].yM));
+    }
+    const std::string results = site::siteReportText(r);
+    EXPECT_NE(results.find(site::quotientText(r.boundary[0].figure.quotient)), std::string::npos);
+    QTextBrowser *browser = window.findChild<QTextBrowser *>();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(accessibleName(browser), QStringLiteral("Site report"));
+    EXPECT_TRUE(browser->toPlainText().contains(
+        QString::fromStdString(site::quotientText(r.boundary[0].figure.quotient))));
 }

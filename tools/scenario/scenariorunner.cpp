@@ -17,6 +17,7 @@
 #include "report/distancetext.h"
 #include "reportdump.h"
 #include "site/files/sitefile.h"
+#include "sitecommands.h"
 #include "sitedump.h"
 #include "statedump.h"
 #include "ui/controls/button.h"
@@ -157,6 +158,13 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
     // does nothing at all.
     for (const ScriptLine &line : script.lines) {
         const std::string &command = line.words.front();
+        if (isSiteWindowCommand(line)) {
+            if (const std::string problem = siteWindowCommandError(line); !problem.empty()) {
+                error = {line.number, problem};
+                return false;
+            }
+            continue;
+        }
         const auto arity = commandArity().find(command);
         if (arity == commandArity().end()) {
             error = {line.number, "unknown command '" + command + "'"};
@@ -240,6 +248,8 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
     const auto word = [&line](std::size_t i) -> const std::string & {
         return line.words[i];
     };
+    if (isSiteWindowCommand(line))
+        return runSiteWindowCommand(m_form.get(), m_dialogs, line, m_out, message);
 
     if (command == "answer") {
         static const std::map<std::string, ui::MessageAnswer> answers = {

@@ -27,7 +27,9 @@ QJsonObject siteJson(const site::SiteReport &r)
     QJsonObject points;
     for (const site::PointRow &p : r.points)
         points.insert(QString::fromStdString(p.name),
-            QJsonObject { { QStringLiteral("generalPublic"), real(p.category[0].quotient) },
+            QJsonObject { { QStringLiteral("x"), real(p.xM) }, { QStringLiteral("y"), real(p.yM) },
+                { QStringLiteral("height"), real(p.heightM) },
+                { QStringLiteral("generalPublic"), real(p.category[0].quotient) },
                 { QStringLiteral("occupational"), real(p.category[1].quotient) },
                 { QStringLiteral("dominant"), QString::fromStdString(p.category[0].dominant) } });
     const QJsonObject grid {

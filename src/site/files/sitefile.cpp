@@ -126,7 +126,8 @@ namespace
         a.stationRecord.assign(bytes.begin(), bytes.end());
     }
 
-    SiteAntenna antennaOf(const QJsonValue &value, int index, const QString &siteFolder)
+    SiteAntenna antennaOf(const QJsonValue &value, int index, const QString &siteFolder,
+        MissingStations missing)
     {
         const QString at = QStringLiteral("antennas[%1]").arg(index);
         if (!value.isObject())
@@ -158,11 +159,19 @@ namespace
                 refuse(member("stationFile"), QStringLiteral("names no file"));
             const QString path = QDir(siteFolder).filePath(QString::fromStdString(a.stationFile));
             const files::StationFileRead file = files::readStationFile(path);
-            if (file.status != files::StationFileStatus::Ok)
-                refuse(member("stationFile"),
-                    QStringLiteral("cannot read \"%1\": %2")
-                        .arg(QString::fromStdString(a.stationFile), file.reason));
-            loadStation(a, file.bytes, member("stationFile"));
+            try {
+                if (file.status != files::StationFileStatus::Ok)
+                    refuse(member("stationFile"),
+                        QStringLiteral("cannot read \"%1\": %2")
+                            .arg(QString::fromStdString(a.stationFile), file.reason));
+                loadStation(a, file.bytes, member("stationFile"));
+            } catch (const Refusal &r) {
+                if (missing == MissingStations::Refuse)
+                    throw;
+                // The reason without the member it names.
+                const QString prefix = member("stationFile") + QStringLiteral(": ");
+                a.stationProblem = r.text.mid(prefix.size()).toStdString();
+            }
         }
         a.xM = requiredNumber(o, "x", member("x"), Sign::Any);
         a.yM = requiredNumber(o, "y", member("y"), Sign::Any);
@@ -254,7 +263,7 @@ namespace
         return b;
     }
 
-    Site siteOf(const QByteArray &content, const QString &siteFolder)
+    Site siteOf(const QByteArray &content, const QString &siteFolder, MissingStations missing)
     {
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(content, &error);
@@ -310,7 +319,7 @@ namespace
         if (antennas.isEmpty())
             refuse(QStringLiteral("antennas"), QStringLiteral("the site has no antenna"));
         for (int i = 0; i < antennas.size(); ++i)
-            site.antennas.push_back(antennaOf(antennas[i], i, siteFolder));
+            site.antennas.push_back(antennaOf(antennas[i], i, siteFolder, missing));
         const QJsonArray points = arrayOf(o, "points", false);
         for (int i = 0; i < points.size(); ++i)
             site.points.push_back(pointOf(points[i], i));
@@ -348,18 +357,19 @@ namespace
 
 } // namespace
 
-SiteFileRead readSite(const QByteArray &content, const QString &siteFolder)
+SiteFileRead readSite(
+    const QByteArray &content, const QString &siteFolder, MissingStations missing)
 {
     SiteFileRead out;
     try {
-        out.site = siteOf(content, siteFolder);
+        out.site = siteOf(content, siteFolder, missing);
     } catch (const Refusal &r) {
         out.error = r.text;
     }
     return out;
 }
 
-SiteFileRead readSiteFile(const QString &filePath)
+SiteFileRead readSiteFile(const QString &filePath, MissingStations missing)
 {
     const files::RegularFileRead file = files::readRegularFile(filePath, MaxSiteFileBytes);
     if (file.status != files::RegularFileStatus::Ok) {
@@ -367,7 +377,7 @@ SiteFileRead readSiteFile(const QString &filePath)
         out.error = QStringLiteral("cannot read \"%1\": %2").arg(filePath, file.reason);
         return out;
     }
-    return readSite(file.bytes, QFileInfo(filePath).absolutePath());
+    return readSite(file.bytes, QFileInfo(filePath).absolutePath(), missing);
 }
 
 QByteArray siteFileContent(const Site &site)

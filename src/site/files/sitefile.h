@@ -44,10 +44,17 @@ struct SiteFileRead {
     QString error; // "antennas[1].height: -3 is negative …"; empty when read
 };
 
+// What becomes of an antenna whose station file is missing or holds no station: the whole site
+// is refused (a report must not leave an antenna out unasked), or the antenna is kept, marked
+// with the reason (SiteAntenna::stationProblem), its values as they stand.
+enum class MissingStations { Refuse, Keep };
+
 // The content of a site file; station files it names are read from `siteFolder`.
-SiteFileRead readSite(const QByteArray &content, const QString &siteFolder);
+SiteFileRead readSite(const QByteArray &content, const QString &siteFolder,
+    MissingStations missing = MissingStations::Refuse);
 // The site file itself, a regular file of at most MaxSiteFileBytes.
-SiteFileRead readSiteFile(const QString &filePath);
+SiteFileRead readSiteFile(
+    const QString &filePath, MissingStations missing = MissingStations::Refuse);
 
 // The site as a site file holds it; stations embedded unless they name a station file.
 QByteArray siteFileContent(const Site &site);

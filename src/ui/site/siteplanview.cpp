@@ -100,8 +100,12 @@ site::PlanGridRequest SitePlanView::viewExtent() const
     const double pixels = m_draft ? PixelsADraftCell : PixelsACell;
     const double cellsWide = std::max(1.0, area.width() / pixels);
     const double cellsHigh = std::max(1.0, area.height() / pixels);
+    // Within the largest grid, and fewer cells for a site of many antennas.
     const double shrink
-        = std::min(1.0, static_cast<double>(MaximumCells) / std::max(cellsWide, cellsHigh));
+        = std::min(1.0, static_cast<double>(MaximumCells) / std::max(cellsWide, cellsHigh))
+        * std::sqrt(siteGridShare(std::min(cellsWide * cellsHigh,
+                                      static_cast<double>(MaximumCells * MaximumCells)),
+            m_site.antennas.size()));
     r.columns = std::max<std::size_t>(1, static_cast<std::size_t>(cellsWide * shrink));
     r.rows = std::max<std::size_t>(1, static_cast<std::size_t>(cellsHigh * shrink));
     r.heightM = static_cast<double>(m_site.evaluationHeightM);
@@ -259,8 +263,18 @@ void SitePlanView::paintEvent(QPaintEvent *)
     const double half = sitePlanUnit(drawingArea()) * 0.6;
     painter.setPen(QPen(palette().windowText(), 1));
     painter.setBrush(palette().base());
-    for (const site::PlanPosition &c : m_site.boundary) {
+    for (std::size_t i = 0; i < m_site.boundary.size(); ++i) {
+        const site::PlanPosition &c = m_site.boundary[i];
         const QPointF at = pixelAt(static_cast<double>(c.xM), static_cast<double>(c.yM));
+        if (m_selection == SiteSelection { SiteSelection::Kind::Corner, i }) {
+            // The selected corner larger and filled, in grey as much as in colour.
+            painter.save();
+            painter.setBrush(palette().highlight());
+            painter.setPen(QPen(palette().windowText(), 2));
+            painter.drawRect(QRectF(at.x() - half * 2, at.y() - half * 2, half * 4, half * 4));
+            painter.restore();
+            continue;
+        }
         painter.drawRect(QRectF(at.x() - half, at.y() - half, half * 2, half * 2));
     }
     if (hasFocus()) {
@@ -297,6 +311,10 @@ void SitePlanView::mousePressEvent(QMouseEvent *event)
             m_drag = Drag::Corner;
             ++m_dragCount;
             m_corner = *corner;
+            m_selection = { SiteSelection::Kind::Corner, *corner };
+            if (m_callbacks.selected)
+                m_callbacks.selected(m_selection);
+            update();
             const site::PlanPosition pointer = positionAt(event->position());
             m_grabOffset = { m_site.boundary[*corner].xM - pointer.xM,
                 m_site.boundary[*corner].yM - pointer.yM };
@@ -417,13 +435,21 @@ void SitePlanView::keyPressEvent(QKeyEvent *event)
         pan(dx * tenth, dy * tenth);
         return;
     }
+    const long double ddx = static_cast<long double>(dx * step);
+    const long double ddy = static_cast<long double>(dy * step);
+    if (m_selection.kind == SiteSelection::Kind::Corner) {
+        if (m_selection.index < m_site.boundary.size() && m_callbacks.cornerMoved) {
+            const site::PlanPosition &c = m_site.boundary[m_selection.index];
+            m_callbacks.cornerMoved(m_selection.index, { c.xM + ddx, c.yM + ddy }, -1);
+        }
+        return;
+    }
     const bool antenna = m_selection.kind == SiteSelection::Kind::Antenna;
     const long double x
         = antenna ? m_site.antennas[m_selection.index].xM : m_site.points[m_selection.index].xM;
     const long double y
         = antenna ? m_site.antennas[m_selection.index].yM : m_site.points[m_selection.index].yM;
-    m_callbacks.moved(m_selection,
-        { x + static_cast<long double>(dx * step), y + static_cast<long double>(dy * step) }, -1);
+    m_callbacks.moved(m_selection, { x + ddx, y + ddy }, -1);
 }
 
 } // namespace ui

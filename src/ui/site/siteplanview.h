@@ -4,8 +4,8 @@
 // its quotient worked out afresh over that part whenever the site or the view changes. The wheel
 // zooms about the pointer, dragging the empty plan pans it, dragging an antenna, a point or a
 // corner of the boundary moves it (double-clicking a corner removes it, an edge puts one in);
-// the arrow keys move the selection by 0.1 m (with Shift 1 m), or pan when nothing is
-// selected; + and - zoom.
+// clicking a corner selects it; the arrow keys move the selection (a corner too) by 0.1 m (with
+// Shift 1 m), or pan when nothing is selected; + and - zoom.
 
 #include <functional>
 #include <optional>
@@ -19,9 +19,9 @@
 namespace ui
 {
 
-// What is selected in the site window: an antenna, a point or nothing.
+// What is selected in the site window: an antenna, a point, a corner of the boundary or nothing.
 struct SiteSelection {
-    enum class Kind { None, Antenna, Point };
+    enum class Kind { None, Antenna, Point, Corner };
     Kind kind = Kind::None;
     std::size_t index = 0;
     bool operator==(const SiteSelection &) const = default;

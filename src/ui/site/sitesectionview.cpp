@@ -136,6 +136,11 @@ site::SectionRequest SiteSectionView::request() const
         static_cast<std::size_t>(area.width() / PixelsACell), 1, MaximumColumns);
     q.rows = std::clamp<std::size_t>(
         static_cast<std::size_t>(area.height() / PixelsACell), 1, MaximumRows);
+    // Fewer cells for a site of many antennas.
+    const double side = std::sqrt(siteGridShare(
+        static_cast<double>(q.columns) * static_cast<double>(q.rows), m_site.antennas.size()));
+    q.columns = std::max<std::size_t>(1, static_cast<std::size_t>(q.columns * side));
+    q.rows = std::max<std::size_t>(1, static_cast<std::size_t>(q.rows * side));
     q.threads = 2;
     return q;
 }

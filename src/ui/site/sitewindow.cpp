@@ -16,6 +16,8 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -31,6 +33,8 @@
 #include "report/stationfromfile.h"
 #include "site/files/sitefile.h"
 #include "ui/dialogs.h"
+#include "ui/printtofile.h"
+#include "ui/reportidentity.h"
 #include "ui/reportoutput.h"
 #include "ui/site/sitebackgrounddialog.h"
 #include "ui/siteplan.h"
@@ -45,6 +49,10 @@ namespace
     constexpr int MergeNothing = -1;
     constexpr long double FirstAntennaHeightM = 10.0L;
     constexpr std::size_t DragGridCells = 100;
+    // The report's grid, cells a side: as the command line's, fewer for a site of many
+    // antennas, never below the least.
+    constexpr std::size_t FullGridCells = 400;
+    constexpr std::size_t LeastGridCells = 20;
     constexpr std::size_t MinimumBoundaryCorners = 3;
     // The boundary a new site starts with: a square this far out from its first antenna.
     constexpr long double NewBoundaryHalfSideM = 10.0L;
@@ -74,35 +82,18 @@ namespace
             m_after = next->m_after;
             return true;
         }
+        // Both states changed alike (the files they name, after the site moved folder).
+        void rewrite(const std::function<void(site::Site &)> &change)
+        {
+            change(m_before);
+            change(m_after);
+        }
 
     private:
         SiteWindow &m_window;
         site::Site m_before;
         site::Site m_after;
         int m_merge;
-    };
-
-    enum AntennaColumn {
-        AntennaName,
-        AntennaStation,
-        AntennaX,
-        AntennaY,
-        AntennaHeight,
-        AntennaAzimuth,
-        AntennaTilt,
-        AntennaTransmitter,
-        AntennaFrontToBack,
-        AntennaColumns
-    };
-    enum PointColumn {
-        PointName,
-        PointX,
-        PointY,
-        PointHeight,
-        PointPublic,
-        PointOccupational,
-        PointDominant,
-        PointColumns
     };
 
     QString number(long double value)
@@ -125,7 +116,9 @@ namespace
         t->setAccessibleName(name);
         t->setSelectionBehavior(QAbstractItemView::SelectRows);
         t->setSelectionMode(QAbstractItemView::SingleSelection);
-        t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        // Sized to the contents once a fill is done (fillTables): sized at every cell, a table of
+        // thousands of rows would take minutes.
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
         t->setTabKeyNavigation(false);
         return t;
     }
@@ -169,6 +162,8 @@ SiteWindow::SiteWindow(TForm1 &form)
                              QStringLiteral("Height (m)"), QStringLiteral("General public"),
                              QStringLiteral("Occupational"), QStringLiteral("Dominant antenna") },
         QStringLiteral("Points"));
+    m_cornerTable = table({ QStringLiteral("x (m)"), QStringLiteral("y (m)") },
+        QStringLiteral("Boundary corners"));
     m_results = new QTextBrowser;
     m_results->setAccessibleName(QStringLiteral("Site report"));
 
@@ -188,10 +183,17 @@ SiteWindow::SiteWindow(TForm1 &form)
         if (!m_filling && row >= 0)
             select({ SiteSelection::Kind::Point, static_cast<std::size_t>(row) });
     });
+    connect(m_cornerTable, &QTableWidget::cellChanged, this,
+        [this](int row, int column) { cornerEdited(row, column); });
+    connect(m_cornerTable, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (!m_filling && row >= 0)
+            select({ SiteSelection::Kind::Corner, static_cast<std::size_t>(row) });
+    });
 
     auto *tabs = new QTabWidget;
     tabs->addTab(m_antennaTable, QStringLiteral("&Antennas"));
     tabs->addTab(m_pointTable, QStringLiteral("P&oints"));
+    tabs->addTab(m_cornerTable, QStringLiteral("Bo&undary"));
     tabs->addTab(m_results, QStringLiteral("&Results"));
 
     auto *splitter = new QSplitter(Qt::Horizontal);
@@ -301,6 +303,8 @@ void SiteWindow::buildMenus()
         [this] { saveDrawing(DrawingFormat::Pdf); });
     add(file, QStringLiteral("Save the drawing as P&NG…"), QKeySequence(),
         [this] { saveDrawing(DrawingFormat::Png); });
+    add(file, QStringLiteral("&Print the drawing…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+        [this] { print(); });
     file->addSeparator();
     add(file, QStringLiteral("&Close"), QKeySequence::Close, [this] { close(); });
 
@@ -319,6 +323,8 @@ void SiteWindow::buildMenus()
         addPoint({ std::string("Point ").append(std::to_string(m_site.points.size() + 1)), at.xM,
             at.yM, m_site.evaluationHeightM, {} });
     });
+    add(editMenu, QStringLiteral("Add a boundary &corner"), QKeySequence(),
+        [this] { addCornerAfterSelection(); });
     add(editMenu, QStringLiteral("&Delete the selection"), QKeySequence::Delete,
         [this] { removeSelection(); });
     add(editMenu, QStringLiteral("Take the main window's &station"),
@@ -400,6 +406,14 @@ void SiteWindow::fillSideView()
     m_filling = false;
     m_section->setAntenna(static_cast<std::size_t>(std::max(index, 0)));
     m_section->setSite(m_site);
+}
+
+std::size_t SiteWindow::reportGridCells() const
+{
+    const double cells = static_cast<double>(FullGridCells * FullGridCells);
+    const double side = std::sqrt(siteGridShare(cells, m_site.antennas.size()));
+    return std::clamp(static_cast<std::size_t>(static_cast<double>(FullGridCells) * side),
+        LeastGridCells, FullGridCells);
 }
 
 site::SiteAntenna SiteWindow::stationAntenna() const
@@ -591,12 +605,38 @@ bool SiteWindow::openFile(const QString &path)
 
 bool SiteWindow::readAndShow(const QString &path)
 {
-    const site::SiteFileRead read = site::readSiteFile(path);
+    // An antenna whose station file is gone stays, marked, rather than the site refused.
+    const site::SiteFileRead read = site::readSiteFile(path, site::MissingStations::Keep);
     if (!read.site) {
         warn(QStringLiteral("%1 was not opened: %2.").arg(QFileInfo(path).fileName(), read.error));
         return false;
     }
     startWith(*read.site, QFileInfo(path).absoluteFilePath());
+    // What is odd about the site, said once; it is opened as it stands all the same.
+    QStringList said;
+    QStringList missing;
+    for (const site::SiteAntenna &a : m_site.antennas)
+        if (!a.stationProblem.empty())
+            missing << QStringLiteral("%1: %2")
+                           .arg(QString::fromStdString(a.name),
+                               QString::fromStdString(a.stationProblem));
+    if (!missing.isEmpty())
+        said << QStringLiteral("A station file is missing:\n%1\n\nEach of these antennas is "
+                               "kept as it stands, marked as missing, and left out of the sums; "
+                               "saving keeps it unchanged. Choose a station file from its row to "
+                               "count it again.")
+                    .arg(missing.join(QLatin1Char('\n')));
+    for (const std::string &caution : site::siteCautions(m_site))
+        said << QString::fromStdString(caution);
+    if (const std::size_t cells = reportGridCells(); cells < FullGridCells)
+        said << QStringLiteral("The site has %1 antennas: the plan, the side view and the search "
+                               "for the boundary maximum use coarser grids (the report's %2 × %2 "
+                               "cells) to keep the window responsive. The figures at the points "
+                               "are exact.")
+                    .arg(m_site.antennas.size())
+                    .arg(cells);
+    if (!said.isEmpty())
+        warn(said.join(QStringLiteral("\n\n")));
     return true;
 }
 
@@ -633,8 +673,34 @@ bool SiteWindow::saveAs()
     if (!path)
         return false;
     const QString previous = m_filePath;
+    const QDir from(siteFolder());
     m_filePath = QFileInfo(*path).absoluteFilePath();
+    const QDir to(siteFolder());
+    // The station files and the picture named again from the folder the site goes to, in every
+    // state undo can bring back too.
+    const auto rebase = [&](const QDir &a, const QDir &b) {
+        return [a, b](site::Site &s) {
+            const auto moved = [&](std::string &file) {
+                if (!file.empty())
+                    file = b.relativeFilePath(a.absoluteFilePath(QString::fromStdString(file)))
+                               .toStdString();
+            };
+            for (site::SiteAntenna &antenna : s.antennas)
+                moved(antenna.stationFile);
+            if (s.background)
+                moved(s.background->file);
+        };
+    };
+    const auto rewriteAll = [&](const std::function<void(site::Site &)> &change) {
+        change(m_site);
+        for (int i = 0; i < m_undo.count(); ++i)
+            static_cast<SiteEdit *>(const_cast<QUndoCommand *>(m_undo.command(i)))->rewrite(change);
+    };
+    if (from != to)
+        rewriteAll(rebase(from, to));
     if (!save()) {
+        if (from != to)
+            rewriteAll(rebase(to, from));
         m_filePath = previous;
         updateTitle();
         return false;
@@ -657,7 +723,9 @@ bool SiteWindow::saveDrawing(DrawingFormat format)
     if (!path)
         return false;
     refresh(); // dated now
-    const QByteArray content = pdf ? sitePdf(m_report, localePaper()) : sitePlanPng(m_report);
+    const SiteSideView side = sideViewForDrawing();
+    const QByteArray content
+        = pdf ? sitePdf(m_report, localePaper(), &side) : sitePlanPng(m_report, &side);
     const files::StationFileSave saved = content.isEmpty()
         ? files::StationFileSave { files::StationFileStatus::SaveFailed,
               QStringLiteral("the drawing could not be made") }
@@ -668,6 +736,66 @@ bool SiteWindow::saveDrawing(DrawingFormat format)
                  .arg(QFileInfo(*path).fileName(), saved.reason));
         return false;
     }
+    return true;
+}
+
+SiteSideView SiteWindow::sideViewForDrawing() const
+{
+    // The Side view tab's choice, drawn afresh at the drawing's size.
+    SiteSectionView view;
+    view.setSite(m_site);
+    view.setCategory(site::categoryIndex(m_category));
+    view.setAntenna(m_section->antenna());
+    view.setBearing(m_section->bearing());
+    view.resize(1560, 560);
+    QImage picture(view.size(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    view.render(&picture);
+    const std::size_t antenna = m_section->antenna();
+    const QString name = antenna < m_site.antennas.size()
+        ? QString::fromStdString(m_site.antennas[antenna].name)
+        : QString();
+    return { picture,
+        QStringLiteral("Side view through %1, along %2°")
+            .arg(name)
+            .arg(m_section->bearing(), 0, 'f', 1) };
+}
+
+bool SiteWindow::print()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // As a saved PDF is laid out, until the user chooses otherwise in the printer dialog.
+        m_printer->setPageSize(pageSizeOf(localePaper()));
+        m_printer->setPageOrientation(QPageLayout::Landscape);
+    }
+    if (!dialogs().printerSetup(this, *m_printer))
+        return false;
+    refresh(); // dated now
+    const SiteSideView side = sideViewForDrawing();
+    const auto paint = [&](QPainter &painter, QPagedPaintDevice &device) {
+        return paintSiteDrawing(painter, device, m_report, &side);
+    };
+    if (const std::optional<QString> file = printerOutputFile(*m_printer)) {
+        // A printout never takes the place of the site file.
+        const PrintToFile printed = printToFile(*m_printer, m_filePath, paint);
+        if (printed.pages == 0) {
+            warn(printToFileFailure(QStringLiteral("The drawing"), *file, printed.saved.reason));
+            return false;
+        }
+        dialogs().pagesPrinted(printed.pages);
+        return true;
+    }
+    QPainter painter;
+    int pages = 0;
+    if (painter.begin(m_printer.get()))
+        pages = paint(painter, *m_printer);
+    if (pages == 0 || !painter.end()) {
+        warn(QStringLiteral("The drawing could not be printed: the printer did not accept the "
+                            "job."));
+        return false;
+    }
+    dialogs().pagesPrinted(pages);
     return true;
 }
 
@@ -700,6 +828,8 @@ void SiteWindow::removeSelection()
         edit(QStringLiteral("Delete point"), [s](site::Site &site) {
             site.points.erase(site.points.begin() + static_cast<std::ptrdiff_t>(s.index));
         });
+    else if (s.kind == SiteSelection::Kind::Corner)
+        removeCorner(s.index);
 }
 
 void SiteWindow::edit(
@@ -753,6 +883,7 @@ void SiteWindow::takeMainWindowStation()
         a.stationRecord = station.stationRecord;
         a.spareContent = station.spareContent;
         a.stationFile.clear();
+        a.stationProblem.clear();
     });
 }
 
@@ -794,6 +925,7 @@ bool SiteWindow::setStationFile(std::size_t antenna, const QString &stationPath)
         a.spareContent = read.spareContent;
         a.stationRecord = bytes;
         a.stationFile = relative;
+        a.stationProblem.clear();
     });
     return true;
 }
@@ -869,6 +1001,38 @@ void SiteWindow::addCorner(std::size_t after, site::PlanPosition at)
     });
 }
 
+void SiteWindow::addCornerAfterSelection()
+{
+    const std::size_t count = m_site.boundary.size();
+    if (count == 0)
+        return;
+    const std::size_t after
+        = m_selection.kind == SiteSelection::Kind::Corner && m_selection.index < count
+        ? m_selection.index
+        : count - 1;
+    const site::PlanPosition &a = m_site.boundary[after];
+    const site::PlanPosition &b = m_site.boundary[(after + 1) % count];
+    addCorner(after, { (a.xM + b.xM) / 2.0L, (a.yM + b.yM) / 2.0L });
+    select({ SiteSelection::Kind::Corner, after + 1 });
+}
+
+void SiteWindow::cornerEdited(int row, int column)
+{
+    if (m_filling || row < 0 || static_cast<std::size_t>(row) >= m_site.boundary.size())
+        return;
+    const QString text = m_cornerTable->item(row, column)->text().trimmed();
+    bool ok = true;
+    const auto value = static_cast<long double>(QLocale::c().toDouble(text, &ok));
+    if (!ok || !std::isfinite(static_cast<double>(value))) {
+        statusBar()->showMessage(QStringLiteral("%1 is not a finite number.").arg(text), 5000);
+        fillTables();
+        return;
+    }
+    site::PlanPosition to = m_site.boundary[static_cast<std::size_t>(row)];
+    (column == CornerX ? to.xM : to.yM) = value;
+    moveCorner(static_cast<std::size_t>(row), to);
+}
+
 void SiteWindow::select(const SiteSelection &selection)
 {
     m_selection = selection;
@@ -878,6 +1042,8 @@ void SiteWindow::select(const SiteSelection &selection)
         m_antennaTable->selectRow(static_cast<int>(selection.index));
     if (selection.kind == SiteSelection::Kind::Point)
         m_pointTable->selectRow(static_cast<int>(selection.index));
+    if (selection.kind == SiteSelection::Kind::Corner)
+        m_cornerTable->selectRow(static_cast<int>(selection.index));
     m_filling = false;
 }
 
@@ -898,16 +1064,23 @@ void SiteWindow::refresh()
     request.programVersion = QCoreApplication::applicationVersion().toStdString();
     request.madeAt = reportTimeStamp().toStdString();
     request.lookUp = reportTextLookup();
+    // The station report's identity, as the user last entered it; read again when no drag is
+    // under way.
+    if (!m_dragging)
+        m_identity = loadReportIdentity();
+    request.identity = m_identity;
     // While a drag goes on the report's own grid, searched for the boundary maximum only (the
     // plan shades the view's grid), is coarser; the drag's end makes it whole again.
+    request.gridCells = reportGridCells();
     if (m_dragging)
-        request.gridCells = DragGridCells;
+        request.gridCells = std::min(request.gridCells, DragGridCells);
     m_report = site::buildSiteReport(m_site, request);
 
     // A selection the edit took away (an undone addition) goes.
     const std::size_t count = m_selection.kind == SiteSelection::Kind::Antenna
         ? m_site.antennas.size()
-        : m_site.points.size();
+        : m_selection.kind == SiteSelection::Kind::Point ? m_site.points.size()
+                                                         : m_site.boundary.size();
     if (m_selection.kind != SiteSelection::Kind::None && m_selection.index >= count)
         m_selection = {};
     if (m_linkedAntenna && *m_linkedAntenna >= m_site.antennas.size())
@@ -934,17 +1107,24 @@ void SiteWindow::refresh()
 void SiteWindow::fillTables()
 {
     m_filling = true;
+    for (QTableWidget *t : { m_antennaTable, m_pointTable, m_cornerTable })
+        t->setUpdatesEnabled(false);
     m_antennaTable->setRowCount(static_cast<int>(m_site.antennas.size()));
     for (std::size_t i = 0; i < m_site.antennas.size(); ++i) {
         const site::SiteAntenna &a = m_site.antennas[i];
         const int row = static_cast<int>(i);
         const QString station = a.stationFile.empty() ? QStringLiteral("embedded")
-                                                      : QString::fromStdString(a.stationFile);
+            : a.stationProblem.empty()
+            ? QString::fromStdString(a.stationFile)
+            : QStringLiteral("missing: %1").arg(QString::fromStdString(a.stationFile));
         const QString cells[AntennaColumns] = { QString::fromStdString(a.name), station,
             number(a.xM), number(a.yM), number(a.heightM), number(a.azimuthDeg), number(a.tiltDeg),
             QString::fromStdString(a.transmitter), number(a.frontToBackDb) };
         for (int c = 0; c < AntennaColumns; ++c)
             m_antennaTable->setItem(row, c, cell(cells[c], c != AntennaStation));
+        if (!a.stationProblem.empty())
+            m_antennaTable->item(row, AntennaStation)
+                ->setToolTip(QString::fromStdString(a.stationProblem));
     }
     m_pointTable->setRowCount(static_cast<int>(m_site.points.size()));
     for (std::size_t i = 0; i < m_site.points.size(); ++i) {
@@ -960,10 +1140,22 @@ void SiteWindow::fillTables()
         for (int c = 0; c < PointColumns; ++c)
             m_pointTable->setItem(row, c, cell(cells[c], c <= PointHeight));
     }
+    m_cornerTable->setRowCount(static_cast<int>(m_site.boundary.size()));
+    for (std::size_t i = 0; i < m_site.boundary.size(); ++i) {
+        const site::PlanPosition &c = m_site.boundary[i];
+        m_cornerTable->setItem(static_cast<int>(i), CornerX, cell(number(c.xM), true));
+        m_cornerTable->setItem(static_cast<int>(i), CornerY, cell(number(c.yM), true));
+    }
+    for (QTableWidget *t : { m_antennaTable, m_pointTable, m_cornerTable }) {
+        t->resizeColumnsToContents();
+        t->setUpdatesEnabled(true);
+    }
     if (m_selection.kind == SiteSelection::Kind::Antenna)
         m_antennaTable->selectRow(static_cast<int>(m_selection.index));
     if (m_selection.kind == SiteSelection::Kind::Point)
         m_pointTable->selectRow(static_cast<int>(m_selection.index));
+    if (m_selection.kind == SiteSelection::Kind::Corner)
+        m_cornerTable->selectRow(static_cast<int>(m_selection.index));
     m_filling = false;
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QMainWindow>
@@ -22,6 +23,7 @@
 #include "ui/site/sitesectionview.h"
 
 class QCheckBox;
+class QPrinter;
 class QComboBox;
 class QDoubleSpinBox;
 class QTabWidget;
@@ -33,6 +35,31 @@ namespace ui
 
 class Dialogs;
 class TForm1;
+
+// The columns of the antennas' and the points' tables.
+enum AntennaColumn {
+    AntennaName,
+    AntennaStation,
+    AntennaX,
+    AntennaY,
+    AntennaHeight,
+    AntennaAzimuth,
+    AntennaTilt,
+    AntennaTransmitter,
+    AntennaFrontToBack,
+    AntennaColumns
+};
+enum CornerColumn { CornerX, CornerY, CornerColumns };
+enum PointColumn {
+    PointName,
+    PointX,
+    PointY,
+    PointHeight,
+    PointPublic,
+    PointOccupational,
+    PointDominant,
+    PointColumns
+};
 
 class SiteWindow : public QMainWindow
 {
@@ -54,6 +81,8 @@ public:
     QDoubleSpinBox &sideViewBearing() { return *m_bearing; }
     QTableWidget &antennaTable() { return *m_antennaTable; }
     QTableWidget &pointTable() { return *m_pointTable; }
+    // The boundary's corners, one a row (numbered from 1), their x and y to edit.
+    QTableWidget &cornerTable() { return *m_cornerTable; }
     const SiteSelection &selection() const { return m_selection; }
     void select(const SiteSelection &selection);
     core::Category category() const { return m_category; }
@@ -67,8 +96,15 @@ public:
     bool save();
     bool saveAs();
     // The plan and the site report (as zonerad site makes them), dated now.
+    // With the side view as the Side view tab shows it, the report's identity (the station
+    // report's) and the date.
     enum class DrawingFormat { Pdf, Png };
     bool saveDrawing(DrawingFormat format);
+    // The same drawing to a printer, chosen in the printer dialog; false when cancelled or not
+    // printed (the window then says why).
+    bool print();
+    // The side view as the drawing has it.
+    SiteSideView sideViewForDrawing() const;
     // A picture (PNG or JPEG) under the plan: its pixels `pixels[0]` and `pixels[1]` are
     // `distanceM` apart on the ground, the first at the plan position `origin`; kept in the site
     // relative to the site file's folder. One step of undo; a picture that cannot be read is
@@ -94,6 +130,9 @@ public:
     void moveCorner(std::size_t corner, site::PlanPosition to, int drag = -1);
     bool removeCorner(std::size_t corner);
     void addCorner(std::size_t after, site::PlanPosition at);
+    // A corner put in halfway along the edge after the selected corner (or the last), and
+    // selected.
+    void addCornerAfterSelection();
     // The antenna's station opened in the main window (as a station file's load; double-click
     // in the plan), remembered as the antenna the main window's station goes back to.
     void openInMainWindow(std::size_t antenna);
@@ -126,9 +165,12 @@ private:
     // A new site of the main window's station, without asking.
     void startNew();
     site::SiteAntenna stationAntenna() const;
+    // The cells a side of the report's grid: fewer for a site of many antennas.
+    std::size_t reportGridCells() const;
     void refresh();
     void fillTables();
     void tableEdited(bool antennas, int row, int column);
+    void cornerEdited(int row, int column);
     void moveSelection(const SiteSelection &which, site::PlanPosition to, int drag);
     void updateTitle();
     void warn(const QString &text);
@@ -153,6 +195,8 @@ private:
     std::optional<std::size_t> m_linkedAntenna;
     QString m_backgroundPath; // the picture the plan has, absolute
     QPointer<SiteBackgroundDialog> m_backgroundDialog;
+    std::unique_ptr<QPrinter> m_printer;
+    report::StationIdentity m_identity;
 
     SitePlanView *m_plan = nullptr;
     SiteSectionView *m_section = nullptr;
@@ -161,6 +205,7 @@ private:
     QDoubleSpinBox *m_bearing = nullptr;
     QTableWidget *m_antennaTable = nullptr;
     QTableWidget *m_pointTable = nullptr;
+    QTableWidget *m_cornerTable = nullptr;
     QTextBrowser *m_results = nullptr;
     QDoubleSpinBox *m_height = nullptr;
     QComboBox *m_standard = nullptr;
