@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QtMath>
 
+#include "ui/controls/textfit.h"
+
 namespace ui {
 
 RadioItem::RadioItem(const QString &text, QWidget *parent) : QRadioButton(text, parent)
