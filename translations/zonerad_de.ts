@@ -1450,6 +1450,10 @@ behandelt werden.
         <translation>sie ist keine Stationsdatei</translation>
     </message>
     <message>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
         <source>The drawing was not printed to %1:</source>
         <translation>Die Zeichnung wurde nicht in %1 gedruckt:</translation>
     </message>
@@ -3382,10 +3386,6 @@ Eine frühere Datei dieses Namens bleibt unverändert.</translation>
     <message>
         <source>Made %1</source>
         <translation>Erstellt %1</translation>
-    </message>
-    <message>
-        <source>cannot read %1</source>
-        <translation>%1 kann nicht gelesen werden</translation>
     </message>
 </context>
 </TS>

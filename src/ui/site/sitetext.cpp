@@ -22,16 +22,16 @@ QString siteText(const QString &english)
             line = siteText(line);
         return lines.join(QLatin1Char('\n'));
     }
-    const QString window = shownText(english);
+    const QString window = QCoreApplication::translate("Window", english.toUtf8().constData());
     if (window != english)
         return window;
     // A reader's reason after what it was about ("cannot read \"a.zrd\": Permission denied"):
-    // each part on its own.
+    // each part on its own, before a pattern would take the reason for a name.
     const QLatin1String colon(": ");
     const qsizetype at = english.indexOf(colon);
     if (at > 0)
         return siteText(english.left(at)) + colon + siteText(english.mid(at + colon.size()));
-    return english;
+    return shownText(english);
 }
 
 QString siteText(const char *english)
