@@ -1454,6 +1454,18 @@ behandelt werden.
         <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
+        <source>has %1 corners; a boundary has three or more</source>
+        <translation>hat %1 Ecken; eine Grenze hat drei oder mehr</translation>
+    </message>
+    <message>
+        <source>is missing; a site file says %1</source>
+        <translation>fehlt; eine Standortdatei sagt %1</translation>
+    </message>
+    <message>
+        <source>%1 is newer than this program reads (%2); open the site with the newer program that wrote it</source>
+        <translation>%1 ist neuer, als dieses Programm liest (%2); öffnen Sie den Standort mit dem neueren Programm, das ihn geschrieben hat</translation>
+    </message>
+    <message>
         <source>The drawing was not printed to %1:</source>
         <translation>Die Zeichnung wurde nicht in %1 gedruckt:</translation>
     </message>
@@ -3386,6 +3398,62 @@ Eine frühere Datei dieses Namens bleibt unverändert.</translation>
     <message>
         <source>Made %1</source>
         <translation>Erstellt %1</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>the site has no antenna</source>
+        <translation>der Standort hat keine Antenne</translation>
+    </message>
+    <message>
+        <source>not a site: the JSON is no object</source>
+        <translation>kein Standort: das JSON ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>kein JSON</translation>
+    </message>
+    <message>
+        <source>names no picture file</source>
+        <translation>nennt keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>names no file</source>
+        <translation>nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>is not two points [[x, y], [x, y]] of the picture</source>
+        <translation>sind nicht zwei Punkte [[x, y], [x, y]] des Bildes</translation>
+    </message>
+    <message>
+        <source>is not base64</source>
+        <translation>ist kein Base64</translation>
+    </message>
+    <message>
+        <source>is not above 0 m</source>
+        <translation>ist nicht größer als 0 m</translation>
+    </message>
+    <message>
+        <source>is not a pair [x, y]</source>
+        <translation>ist kein Paar [x, y]</translation>
+    </message>
+    <message>
+        <source>is not a finite number</source>
+        <translation>ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>is not a corner [x, y]</source>
+        <translation>ist keine Ecke [x, y]</translation>
+    </message>
+    <message>
+        <source>are one point</source>
+        <translation>sind ein und derselbe Punkt</translation>
+    </message>
+    <message>
+        <source>holds no station</source>
+        <translation>enthält keine Station</translation>
     </message>
 </context>
 </TS>

@@ -256,7 +256,15 @@ TEST(SiteWindowTexts, GermanMessagesWithTheirReasons)
     }
     EXPECT_FALSE(window.openFile(big));
     EXPECT_FALSE(window.setStationFile(0, w.path(QStringLiteral("gone.zrd"))));
-    ASSERT_EQ(w.dialogs.messages.size(), 2u);
+    // The site file reader's reason after the member it is about.
+    const QString odd = w.path(QStringLiteral("odd.zsite"));
+    {
+        QFile file(odd);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+    }
+    EXPECT_FALSE(window.openFile(odd));
+    ASSERT_EQ(w.dialogs.messages.size(), 3u);
     EXPECT_EQ(w.dialogs.messages[0],
         QStringLiteral(
             "big.zsite wurde nicht geöffnet: \"%1\" kann nicht gelesen werden: Größer als "
@@ -267,6 +275,10 @@ TEST(SiteWindowTexts, GermanMessagesWithTheirReasons)
     EXPECT_EQ(w.dialogs.messages[1],
         QStringLiteral("gone.zrd wurde nicht gelesen: Datei oder Verzeichnis nicht gefunden"))
         << w.dialogs.messages[1].toStdString();
+    EXPECT_EQ(w.dialogs.messages[2],
+        QStringLiteral("odd.zsite wurde nicht geöffnet: format: fehlt; eine Standortdatei sagt "
+                       "\"zonerad-site\"."))
+        << w.dialogs.messages[2].toStdString();
 
     // Four corners: one goes, the last three stay.
     EXPECT_TRUE(window.removeCorner(0));
