@@ -1250,6 +1250,10 @@ behandelt werden.
         <translation>Stationsbericht</translation>
     </message>
     <message>
+        <source>Site plan…</source>
+        <translation>Lageplan…</translation>
+    </message>
+    <message>
         <source>Station report…</source>
         <translation>Stationsbericht…</translation>
     </message>
@@ -1464,6 +1468,10 @@ behandelt werden.
     <message>
         <source>%1 is newer than this program reads (%2); open the site with the newer program that wrote it</source>
         <translation>%1 ist neuer, als dieses Programm liest (%2); öffnen Sie den Standort mit dem neueren Programm, das ihn geschrieben hat</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>kein JSON</translation>
     </message>
     <message>
         <source>The drawing was not printed to %1:</source>
@@ -3410,10 +3418,6 @@ Eine frühere Datei dieses Namens bleibt unverändert.</translation>
     <message>
         <source>not a site: the JSON is no object</source>
         <translation>kein Standort: das JSON ist kein Objekt</translation>
-    </message>
-    <message>
-        <source>not JSON</source>
-        <translation>kein JSON</translation>
     </message>
     <message>
         <source>names no picture file</source>

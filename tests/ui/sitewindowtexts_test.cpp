@@ -22,6 +22,7 @@
 
 #include "reportwindowfixture.h"
 #include "site/files/sitefile.h"
+#include "ui/site/sitetext.h"
 #include "ui/site/sitewindow.h"
 #include "ui/translations.h"
 
@@ -285,6 +286,28 @@ TEST(SiteWindowTexts, GermanMessagesWithTheirReasons)
     EXPECT_FALSE(window.removeCorner(0));
     EXPECT_EQ(window.statusBar()->currentMessage(),
         QStringLiteral("Die Grenze behält mindestens drei Eckpunkte."));
+}
+
+// Messages put together of a frame, names and the reasons of the readers and the system: each
+// part in German as far as it has a translation, the names as written.
+TEST(SiteWindowTexts, GermanComposedMessages)
+{
+    useGerman();
+    const Item cases[] = {
+        { "cannot read \"my site/a.zrd\": No such file or directory",
+            "\"my site/a.zrd\" kann nicht gelesen werden: Datei oder Verzeichnis nicht gefunden" },
+        { "The drawing was not printed to \"a 2.pdf\":\nPermission denied\n\nAny earlier file of "
+          "that name is unchanged.",
+            "Die Zeichnung wurde nicht in \"a 2.pdf\" gedruckt:\nZugriff verweigert\n\nEine "
+            "frühere Datei dieses Namens bleibt unverändert." },
+        { "boundary: has 2 corners; a boundary has three or more",
+            "boundary: hat 2 Ecken; eine Grenze hat drei oder mehr" },
+        { "not JSON: unterminated object at byte 12", "kein JSON: unterminated object at byte 12" },
+        { "An unknown reason: Larger than 10 bytes", "An unknown reason: Größer als 10 Byte" },
+        { "Unknown: unknown too", "Unknown: unknown too" },
+    };
+    for (const Item &c : cases)
+        EXPECT_EQ(ui::siteText(c.english), QString::fromUtf8(c.german)) << c.english;
 }
 
 } // namespace

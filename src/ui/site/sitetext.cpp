@@ -26,11 +26,13 @@ QString siteText(const QString &english)
     if (window != english)
         return window;
     // A reader's reason after what it was about ("cannot read \"a.zrd\": Permission denied"):
-    // each part on its own, before a pattern would take the reason for a name.
+    // each part on its own, before a pattern would take the reason for a name. What it was
+    // about is a reader's phrase or a member of the file ("boundary"), never one of the
+    // window's words.
     const QLatin1String colon(": ");
     const qsizetype at = english.indexOf(colon);
     if (at > 0)
-        return siteText(english.left(at)) + colon + siteText(english.mid(at + colon.size()));
+        return shownText(english.left(at)) + colon + siteText(english.mid(at + colon.size()));
     return shownText(english);
 }
 
