@@ -1250,6 +1250,10 @@ behandelt werden.
         <translation>Stationsbericht</translation>
     </message>
     <message>
+        <source>Site plan…</source>
+        <translation>Lageplan…</translation>
+    </message>
+    <message>
         <source>Station report…</source>
         <translation>Stationsbericht…</translation>
     </message>
@@ -1400,6 +1404,78 @@ behandelt werden.
     <message>
         <source>&lt;/ul&gt;&lt;p&gt;Copy %1 into one of these folders, or start the program from the folder that holds it.&lt;/p&gt;</source>
         <translation>&lt;/ul&gt;&lt;p&gt;Kopieren Sie %1 in einen dieser Ordner, oder starten Sie das Programm aus dem Ordner, der sie enthält.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Larger than %1 bytes</source>
+        <translation>Größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Kein Platz mehr auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dateiname zu lang</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Vorgang nicht zulässig</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>its length, %1 bytes, is not a whole number of %2-byte records</source>
+        <translation>ihre Länge von %1 Byte ist kein Vielfaches der Satzlänge von %2 Byte</translation>
+    </message>
+    <message>
+        <source>it is not a station file</source>
+        <translation>sie ist keine Stationsdatei</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>has %1 corners; a boundary has three or more</source>
+        <translation>hat %1 Ecken; eine Grenze hat drei oder mehr</translation>
+    </message>
+    <message>
+        <source>is missing; a site file says %1</source>
+        <translation>fehlt; eine Standortdatei sagt %1</translation>
+    </message>
+    <message>
+        <source>%1 is newer than this program reads (%2); open the site with the newer program that wrote it</source>
+        <translation>%1 ist neuer, als dieses Programm liest (%2); öffnen Sie den Standort mit dem neueren Programm, das ihn geschrieben hat</translation>
+    </message>
+    <message>
+        <source>not JSON</source>
+        <translation>kein JSON</translation>
+    </message>
+    <message>
+        <source>The drawing was not printed to %1:</source>
+        <translation>Die Zeichnung wurde nicht in %1 gedruckt:</translation>
     </message>
 </context>
 <context>
@@ -2785,6 +2861,603 @@ Stationen und die Fensterposition werden stattdessen im aktuellen Ordner, %3, ge
     <message>
         <source>Varsk Zonerad station report, %1 - page %2 of %3</source>
         <translation>Varsk Zonerad Stationsbericht, %1 - Seite %2 von %3</translation>
+    </message>
+</context>
+<context>
+    <name>Site</name>
+    <message>
+        <source>Site (*.zsite)</source>
+        <translation>Standort (*.zsite)</translation>
+    </message>
+    <message>
+        <source>Turn beam</source>
+        <translation>Strahlrichtung drehen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>x (m)</source>
+        <translation>x (m)</translation>
+    </message>
+    <message>
+        <source>y (m)</source>
+        <translation>y (m)</translation>
+    </message>
+    <message>
+        <source>Height (m)</source>
+        <translation>Höhe (m)</translation>
+    </message>
+    <message>
+        <source>Azimuth (°)</source>
+        <translation>Azimut (°)</translation>
+    </message>
+    <message>
+        <source>Tilt (°)</source>
+        <translation>Neigung (°)</translation>
+    </message>
+    <message>
+        <source>Transmitter</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Front-to-back (dB)</source>
+        <translation>Vor-Rück (dB)</translation>
+    </message>
+    <message>
+        <source>Antennas</source>
+        <translation>Antennen</translation>
+    </message>
+    <message>
+        <source>General public</source>
+        <translation>Allgemeinbevölkerung</translation>
+    </message>
+    <message>
+        <source>Occupational</source>
+        <translation>Beruflich</translation>
+    </message>
+    <message>
+        <source>Dominant antenna</source>
+        <translation>Vorherrschende Antenne</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Boundary corners</source>
+        <translation>Eckpunkte der Grenze</translation>
+    </message>
+    <message>
+        <source>Site report</source>
+        <translation>Standortbericht</translation>
+    </message>
+    <message>
+        <source>&amp;Antennas</source>
+        <translation>An&amp;tennen</translation>
+    </message>
+    <message>
+        <source>P&amp;oints</source>
+        <translation>P&amp;unkte</translation>
+    </message>
+    <message>
+        <source>Bo&amp;undary</source>
+        <translation>&amp;Grenze</translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <translation>&amp;Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Patterns</source>
+        <translation>&amp;Richtdiagramme</translation>
+    </message>
+    <message>
+        <source>Antenna patterns</source>
+        <translation>Richtdiagramme der Antennen</translation>
+    </message>
+    <message>
+        <source>Evaluation &amp;height</source>
+        <translation>Bewertungs&amp;höhe</translation>
+    </message>
+    <message>
+        <source>&amp;Standard</source>
+        <translation>&amp;Norm</translation>
+    </message>
+    <message>
+        <source>&amp;Category</source>
+        <translation>&amp;Kategorie</translation>
+    </message>
+    <message>
+        <source>Evaluation height</source>
+        <translation>Bewertungshöhe</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Norm</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Richtdiagramme</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Save the drawing as P&amp;DF…</source>
+        <translation>Zeichnung als P&amp;DF speichern…</translation>
+    </message>
+    <message>
+        <source>Save the drawing as P&amp;NG…</source>
+        <translation>Zeichnung als PN&amp;G speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Print the drawing…</source>
+        <translation>Zeichnung d&amp;rucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Add the main window&apos;s &amp;station</source>
+        <translation>&amp;Station des Hauptfensters hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a &amp;point</source>
+        <translation>&amp;Punkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Point %1</source>
+        <translation>Punkt %1</translation>
+    </message>
+    <message>
+        <source>Add a boundary &amp;corner</source>
+        <translation>&amp;Eckpunkt der Grenze hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete the selection</source>
+        <translation>Auswahl &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Take the main window&apos;s &amp;station</source>
+        <translation>Station des Hauptfensters ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>Choose a station &amp;file…</source>
+        <translation>Stations&amp;datei wählen…</translation>
+    </message>
+    <message>
+        <source>Select the antenna to choose a station file for.</source>
+        <translation>Wählen Sie die Antenne, für die eine Stationsdatei gewählt werden soll.</translation>
+    </message>
+    <message>
+        <source>&amp;Background picture…</source>
+        <translation>&amp;Hintergrundbild…</translation>
+    </message>
+    <message>
+        <source>Remove the back&amp;ground picture</source>
+        <translation>Hintergrundbild ent&amp;fernen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Whole site</source>
+        <translation>&amp;Ganzer Standort</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Side view through antenna</source>
+        <translation>Seitenansicht durch Antenne</translation>
+    </message>
+    <message>
+        <source>Side view bearing</source>
+        <translation>Richtung der Seitenansicht</translation>
+    </message>
+    <message>
+        <source>Through a&amp;ntenna</source>
+        <translation>S&amp;chnitt durch Antenne</translation>
+    </message>
+    <message>
+        <source>&amp;Bearing</source>
+        <translation>Richtungs&amp;winkel</translation>
+    </message>
+    <message>
+        <source>&amp;Plan</source>
+        <translation>Lage&amp;plan</translation>
+    </message>
+    <message>
+        <source>Si&amp;de view</source>
+        <translation>&amp;Seitenansicht</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture: %2</source>
+        <translation>%1 kann nicht als Bild gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a PNG or JPEG picture%2.</source>
+        <translation>%1 ist kein PNG- oder JPEG-Bild%2.</translation>
+    </message>
+    <message>
+        <source>The picture is placed by two different points and their distance in metres, above 0.</source>
+        <translation>Das Bild wird durch zwei verschiedene Punkte und ihren Abstand in Metern, größer als 0, platziert.</translation>
+    </message>
+    <message>
+        <source>Background picture</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.jpg *.jpeg)</source>
+        <translation>Bilder (*.png *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Remove background picture</source>
+        <translation>Hintergrundbild entfernen</translation>
+    </message>
+    <message>
+        <source>.
+
+The site keeps it, but the plan is drawn without it.</source>
+        <translation>.
+
+Der Standort behält es, aber der Plan wird ohne es gezeichnet.</translation>
+    </message>
+    <message>
+        <source>the new site</source>
+        <translation>den neuen Standort</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2.</source>
+        <translation>%1 wurde nicht geöffnet: %2.</translation>
+    </message>
+    <message>
+        <source>A station file is missing:
+%1
+
+Each of these antennas is kept as it stands, marked as missing, and left out of the sums; saving keeps it unchanged. Choose a station file from its row to count it again.</source>
+        <translation>Eine Stationsdatei fehlt:
+%1
+
+Jede dieser Antennen bleibt, wie sie ist, als fehlend gekennzeichnet, und bleibt bei den Summen außen vor; Speichern lässt sie unverändert. Wählen Sie in ihrer Zeile eine Stationsdatei, um sie wieder mitzuzählen.</translation>
+    </message>
+    <message>
+        <source>The site has %1 antennas: the plan, the side view and the search for the boundary maximum use coarser grids (the report&apos;s %2 × %2 cells) to keep the window responsive. The figures at the points are exact.</source>
+        <translation>Der Standort hat %1 Antennen: Der Plan, die Seitenansicht und die Suche nach dem Maximum an der Grenze verwenden gröbere Raster (die %2 × %2 Zellen des Berichts), damit das Fenster flüssig bleibt. Die Werte an den Punkten sind genau.</translation>
+    </message>
+    <message>
+        <source>The site was not saved to %1:
+%2
+
+Any earlier file of that name is unchanged.</source>
+        <translation>Der Standort wurde nicht unter %1 gespeichert:
+%2
+
+Eine frühere Datei dieses Namens bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>the drawing could not be made</source>
+        <translation>die Zeichnung konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>The drawing was not saved to %1:
+%2
+
+Any earlier file of that name is unchanged.</source>
+        <translation>Die Zeichnung wurde nicht unter %1 gespeichert:
+%2
+
+Eine frühere Datei dieses Namens bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Side view through %1, along %2°</source>
+        <translation>Seitenansicht durch %1, entlang %2°</translation>
+    </message>
+    <message>
+        <source>The drawing could not be printed: the printer did not accept the job.</source>
+        <translation>Die Zeichnung konnte nicht gedruckt werden: Der Drucker hat den Auftrag nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Add antenna</source>
+        <translation>Antenne hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add point</source>
+        <translation>Punkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete antenna</source>
+        <translation>Antenne löschen</translation>
+    </message>
+    <message>
+        <source>Delete point</source>
+        <translation>Punkt löschen</translation>
+    </message>
+    <message>
+        <source>%1 is open in the main window; Edit &gt; Take the main window&apos;s station brings its changes back here.</source>
+        <translation>%1 ist im Hauptfenster geöffnet; Bearbeiten &gt; Station des Hauptfensters übernehmen holt seine Änderungen hierher zurück.</translation>
+    </message>
+    <message>
+        <source>Select the antenna to take the main window&apos;s station for.</source>
+        <translation>Wählen Sie die Antenne, für die die Station des Hauptfensters übernommen werden soll.</translation>
+    </message>
+    <message>
+        <source>Take the main window&apos;s station</source>
+        <translation>Station des Hauptfensters übernehmen</translation>
+    </message>
+    <message>
+        <source>Station (*.zrd)</source>
+        <translation>Station (*.zrd)</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <translation>%1 wurde nicht gelesen: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no station: %2.</source>
+        <translation>%1 enthält keine Station: %2.</translation>
+    </message>
+    <message>
+        <source>Station file</source>
+        <translation>Stationsdatei</translation>
+    </message>
+    <message>
+        <source>Move antenna</source>
+        <translation>Antenne verschieben</translation>
+    </message>
+    <message>
+        <source>Move point</source>
+        <translation>Punkt verschieben</translation>
+    </message>
+    <message>
+        <source>Move boundary corner</source>
+        <translation>Eckpunkt verschieben</translation>
+    </message>
+    <message>
+        <source>The boundary keeps at least three corners.</source>
+        <translation>Die Grenze behält mindestens drei Eckpunkte.</translation>
+    </message>
+    <message>
+        <source>Remove boundary corner</source>
+        <translation>Eckpunkt entfernen</translation>
+    </message>
+    <message>
+        <source>Add boundary corner</source>
+        <translation>Eckpunkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 is not a finite number.</source>
+        <translation>%1 ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <source>embedded</source>
+        <translation>eingebettet</translation>
+    </message>
+    <message>
+        <source>missing: %1</source>
+        <translation>fehlt: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a %2 number.</source>
+        <translation>%1 ist keine %2 Zahl.</translation>
+    </message>
+    <message>
+        <source>finite</source>
+        <translation>endliche</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>Edit antenna</source>
+        <translation>Antenne bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit point</source>
+        <translation>Punkt bearbeiten</translation>
+    </message>
+    <message>
+        <source>New site</source>
+        <translation>Neuer Standort</translation>
+    </message>
+    <message>
+        <source>%1[*] – Site plan</source>
+        <translation>%1[*] – Lageplan</translation>
+    </message>
+    <message>
+        <source>Site plan</source>
+        <translation>Lageplan</translation>
+    </message>
+    <message>
+        <source>Every figure of the plan is also in the tables of antennas and points and in the results</source>
+        <translation>Jeder Wert des Plans steht auch in den Tabellen der Antennen und Punkte und in den Ergebnissen</translation>
+    </message>
+    <message>
+        <source>Side view</source>
+        <translation>Seitenansicht</translation>
+    </message>
+    <message>
+        <source>The quotient over distance along the bearing and height; the figures are also in the tables and the results</source>
+        <translation>Der Quotient über dem Abstand entlang der Richtung und der Höhe; die Werte stehen auch in den Tabellen und den Ergebnissen</translation>
+    </message>
+    <message>
+        <source>standing person, 2 m</source>
+        <translation>stehende Person, 2 m</translation>
+    </message>
+    <message>
+        <source>Height (m) over distance along %1° (m)</source>
+        <translation>Höhe (m) über dem Abstand entlang %1° (m)</translation>
+    </message>
+    <message>
+        <source>Place the background picture</source>
+        <translation>Hintergrundbild platzieren</translation>
+    </message>
+    <message>
+        <source>Distance between the two points</source>
+        <translation>Abstand zwischen den beiden Punkten</translation>
+    </message>
+    <message>
+        <source>First point, x</source>
+        <translation>Erster Punkt, x</translation>
+    </message>
+    <message>
+        <source>First point, y</source>
+        <translation>Erster Punkt, y</translation>
+    </message>
+    <message>
+        <source>&amp;Distance between the points</source>
+        <translation>&amp;Abstand zwischen den Punkten</translation>
+    </message>
+    <message>
+        <source>First point on the plan, &amp;x (east)</source>
+        <translation>Erster Punkt im Plan, &amp;x (Ost)</translation>
+    </message>
+    <message>
+        <source>First point on the plan, &amp;y (north)</source>
+        <translation>Erster Punkt im Plan, &amp;y (Nord)</translation>
+    </message>
+    <message>
+        <source>Click the first of two points whose distance you know.</source>
+        <translation>Klicken Sie auf den ersten von zwei Punkten, deren Abstand Sie kennen.</translation>
+    </message>
+    <message>
+        <source>Click the second point.</source>
+        <translation>Klicken Sie auf den zweiten Punkt.</translation>
+    </message>
+    <message>
+        <source>Type the distance between the two points on the ground; a click starts the points again.</source>
+        <translation>Geben Sie den Abstand der beiden Punkte am Boden ein; ein Klick beginnt die Punkte von vorn.</translation>
+    </message>
+    <message>
+        <source> (station file missing)</source>
+        <translation> (Stationsdatei fehlt)</translation>
+    </message>
+    <message>
+        <source>%1, %2 m above ground</source>
+        <translation>%1, %2 m über dem Boden</translation>
+    </message>
+    <message>
+        <source>Exposure quotient</source>
+        <translation>Expositionsquotient</translation>
+    </message>
+    <message>
+        <source>quotient 1</source>
+        <translation>Quotient 1</translation>
+    </message>
+    <message>
+        <source>quotient 0.5</source>
+        <translation>Quotient 0.5</translation>
+    </message>
+    <message>
+        <source>boundary</source>
+        <translation>Grenze</translation>
+    </message>
+    <message>
+        <source>Largest on or outside: %1</source>
+        <translation>Größter auf oder außerhalb: %1</translation>
+    </message>
+    <message>
+        <source>Made %1</source>
+        <translation>Erstellt %1</translation>
+    </message>
+    <message>
+        <source>is missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>the site has no antenna</source>
+        <translation>der Standort hat keine Antenne</translation>
+    </message>
+    <message>
+        <source>not a site: the JSON is no object</source>
+        <translation>kein Standort: das JSON ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>names no picture file</source>
+        <translation>nennt keine Bilddatei</translation>
+    </message>
+    <message>
+        <source>names no file</source>
+        <translation>nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>is not two points [[x, y], [x, y]] of the picture</source>
+        <translation>sind nicht zwei Punkte [[x, y], [x, y]] des Bildes</translation>
+    </message>
+    <message>
+        <source>is not base64</source>
+        <translation>ist kein Base64</translation>
+    </message>
+    <message>
+        <source>is not above 0 m</source>
+        <translation>ist nicht größer als 0 m</translation>
+    </message>
+    <message>
+        <source>is not a pair [x, y]</source>
+        <translation>ist kein Paar [x, y]</translation>
+    </message>
+    <message>
+        <source>is not a finite number</source>
+        <translation>ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>is not a corner [x, y]</source>
+        <translation>ist keine Ecke [x, y]</translation>
+    </message>
+    <message>
+        <source>are one point</source>
+        <translation>sind ein und derselbe Punkt</translation>
+    </message>
+    <message>
+        <source>holds no station</source>
+        <translation>enthält keine Station</translation>
     </message>
 </context>
 </TS>

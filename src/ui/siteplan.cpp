@@ -13,6 +13,7 @@
 #include <QTextDocument>
 
 #include "ui/reportoutput.h"
+#include "ui/site/sitetext.h"
 
 namespace ui
 {
@@ -146,7 +147,7 @@ namespace
                 p.drawLine(centre + QPointF(-unit * 1.5, unit * 1.5),
                     centre + QPointF(unit * 1.5, -unit * 1.5));
                 p.setPen(QPen(Qt::black, unit * 0.25));
-                name += QStringLiteral(" (station file missing)");
+                name += siteText(" (station file missing)");
             }
             label(p, centre + QPointF(unit * 1.4, -unit * 1.0), name);
         }
@@ -209,12 +210,11 @@ namespace
         p.setPen(Qt::black);
         line(QString::fromStdString(r.siteName));
         line(QString::fromStdString(r.standardTitle));
-        line(QStringLiteral("%1, %2 m above ground")
-                 .arg(options.category == 0 ? QStringLiteral("General public")
-                                            : QStringLiteral("Occupational"))
+        line(siteText("%1, %2 m above ground")
+                 .arg(options.category == 0 ? siteText("General public") : siteText("Occupational"))
                  .arg(static_cast<double>(r.heightM), 0, 'f', 2));
         y += unit;
-        line(QStringLiteral("Exposure quotient"));
+        line(siteText("Exposure quotient"));
         for (int decade = static_cast<int>(ShadeHighLog); decade >= static_cast<int>(ShadeLowLog);
              --decade) {
             const double q = std::pow(10.0, decade);
@@ -225,21 +225,21 @@ namespace
         p.setPen(QPen(ContourColour, unit * 0.45));
         p.drawLine(QPointF(x, y - unit * 0.6), QPointF(x + unit * 3, y - unit * 0.6));
         p.setPen(Qt::black);
-        p.drawText(QPointF(x + unit * 4, y), QStringLiteral("quotient 1"));
+        p.drawText(QPointF(x + unit * 4, y), siteText("quotient 1"));
         y += unit * 2.6;
         if (options.halfContour) {
             p.setPen(QPen(HalfContourColour, unit * 0.3, Qt::DashLine));
             p.drawLine(QPointF(x, y - unit * 0.6), QPointF(x + unit * 3, y - unit * 0.6));
             p.setPen(Qt::black);
-            p.drawText(QPointF(x + unit * 4, y), QStringLiteral("quotient 0.5"));
+            p.drawText(QPointF(x + unit * 4, y), siteText("quotient 0.5"));
             y += unit * 2.6;
         }
         p.setPen(QPen(QColor(0, 0, 120), unit * 0.3));
         p.drawLine(QPointF(x, y - unit * 0.6), QPointF(x + unit * 3, y - unit * 0.6));
         p.setPen(Qt::black);
-        p.drawText(QPointF(x + unit * 4, y), QStringLiteral("boundary"));
+        p.drawText(QPointF(x + unit * 4, y), siteText("boundary"));
         y += unit * 2.6;
-        line(QStringLiteral("Largest on or outside: %1")
+        line(siteText("Largest on or outside: %1")
                  .arg(QString::fromStdString(
                      site::quotientText(r.boundary[options.category].figure.quotient))));
         if (!options.stamped)
@@ -291,7 +291,7 @@ QStringList sitePlanStamp(const site::SiteReport &r)
     for (const report::ReportField &f : r.identity)
         stamp << QStringLiteral("%1: %2").arg(QString::fromStdString(f.label),
             QString::fromStdString(f.value).simplified());
-    stamp << QStringLiteral("Made %1").arg(QString::fromStdString(r.madeAt));
+    stamp << siteText("Made %1").arg(QString::fromStdString(r.madeAt));
     return stamp;
 }
 

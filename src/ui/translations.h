@@ -9,8 +9,8 @@
 // A further language is one file: translations/zonerad_LANGUAGE.ts, a copy of zonerad_de.ts with
 // its language attribute and its translations replaced (in Qt Linguist or by hand); the build
 // turns every .ts there into its .qm and installs it. Its contexts: "Window" (the windows),
-// "Report" (the station and site reports, the PDF footer) and "CommandLine" (--help and the
-// command line's messages). The help document in that language, docs/help/ZONERAD_LANGUAGE.html,
+// "Site" (the site window, its drawing and dialog, ui::siteText), "Report" (the station and site
+// reports, the PDF footer) and "CommandLine" (--help and the command line's messages). The help document in that language, docs/help/ZONERAD_LANGUAGE.html,
 // may follow; until it does, the English help is shown.
 //
 // The window's texts are looked up whole by their English source text (ui::shownText), so a

@@ -84,6 +84,9 @@ TEST(Translations, GermanPatternsKeepTheirValues)
             "gesetzt "
             "werden.\n\nEine frühere Datei dieses Namens bleibt unverändert." },
         { "Save as PD&F…", "Als PD&F speichern…" },
+        // The file readers' and the system's reasons.
+        { "Larger than 65536 bytes", "Größer als 65536 Byte" },
+        { "Permission denied", "Zugriff verweigert" },
         { "An unknown text 3", "An unknown text 3" },
         { "Unknown\nNothing was loaded.", "Unknown\nEs wurde nichts geladen." },
     };

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/site/sitetext.h"
+
 namespace ui
 {
 
@@ -22,7 +24,7 @@ public:
     {
         setMinimumSize(400, 300);
         setFocusPolicy(Qt::StrongFocus);
-        setAccessibleName(QStringLiteral("Background picture"));
+        setAccessibleName(siteText("Background picture"));
         setCursor(Qt::CrossCursor);
     }
 
@@ -61,7 +63,7 @@ SiteBackgroundDialog::SiteBackgroundDialog(const QImage &picture, QWidget *paren
     : QDialog(parent)
     , m_picture(picture)
 {
-    setWindowTitle(QStringLiteral("Place the background picture"));
+    setWindowTitle(siteText("Place the background picture"));
     m_pane = new Pane(*this);
     m_hint = new QLabel;
     m_hint->setWordWrap(true);
@@ -74,18 +76,18 @@ SiteBackgroundDialog::SiteBackgroundDialog(const QImage &picture, QWidget *paren
         s->setAccessibleName(name);
         return s;
     };
-    m_distance = spin(0.0, 100000.0, 10.0, QStringLiteral("Distance between the two points"));
-    m_originX = spin(-100000.0, 100000.0, 0.0, QStringLiteral("First point, x"));
-    m_originY = spin(-100000.0, 100000.0, 0.0, QStringLiteral("First point, y"));
+    m_distance = spin(0.0, 100000.0, 10.0, siteText("Distance between the two points"));
+    m_originX = spin(-100000.0, 100000.0, 0.0, siteText("First point, x"));
+    m_originY = spin(-100000.0, 100000.0, 0.0, siteText("First point, y"));
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_distance, &QDoubleSpinBox::valueChanged, this, [this] { updateState(); });
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Distance between the points"), m_distance);
-    form->addRow(QStringLiteral("First point on the plan, &x (east)"), m_originX);
-    form->addRow(QStringLiteral("First point on the plan, &y (north)"), m_originY);
+    form->addRow(siteText("&Distance between the points"), m_distance);
+    form->addRow(siteText("First point on the plan, &x (east)"), m_originX);
+    form->addRow(siteText("First point on the plan, &y (north)"), m_originY);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_hint);
     layout->addWidget(m_pane, 1);
@@ -141,10 +143,10 @@ bool SiteBackgroundDialog::isComplete() const
 void SiteBackgroundDialog::updateState()
 {
     m_hint->setText(!m_points[0]
-            ? QStringLiteral("Click the first of two points whose distance you know.")
-            : !m_points[1] ? QStringLiteral("Click the second point.")
-                           : QStringLiteral("Type the distance between the two points on the "
-                                            "ground; a click starts the points again."));
+            ? siteText("Click the first of two points whose distance you know.")
+            : !m_points[1] ? siteText("Click the second point.")
+                           : siteText("Type the distance between the two points on the "
+                                      "ground; a click starts the points again."));
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(isComplete());
     m_pane->update();
 }

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include "ui/site/sitetext.h"
+
 namespace ui
 {
 
@@ -33,9 +35,9 @@ SitePlanView::SitePlanView(Callbacks callbacks, QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(320, 240);
-    setAccessibleName(QStringLiteral("Site plan"));
-    setAccessibleDescription(QStringLiteral("Every figure of the plan is also in the tables of "
-                                            "antennas and points and in the results"));
+    setAccessibleName(siteText("Site plan"));
+    setAccessibleDescription(siteText("Every figure of the plan is also in the tables of "
+                                      "antennas and points and in the results"));
 }
 
 void SitePlanView::setSite(const site::Site &site, const site::SiteReport &report, bool draft)

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/site/sitetext.h"
 #include "ui/siteplan.h"
 
 namespace ui
@@ -51,10 +52,10 @@ SiteSectionView::SiteSectionView(QWidget *parent)
 {
     setMinimumSize(320, 200);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Side view"));
-    setAccessibleDescription(QStringLiteral("The quotient over distance along the bearing and "
-                                            "height; the figures are also in the tables and "
-                                            "the results"));
+    setAccessibleName(siteText("Side view"));
+    setAccessibleDescription(siteText("The quotient over distance along the bearing and "
+                                      "height; the figures are also in the tables and "
+                                      "the results"));
 }
 
 void SiteSectionView::setSite(const site::Site &site)
@@ -213,7 +214,7 @@ void SiteSectionView::paintEvent(QPaintEvent *)
     p.drawLine(QPointF(figureX, head + size * 0.55), QPointF(figureX + size * 0.12, foot));
     p.drawLine(QPointF(figureX - size * 0.15, head + size * 0.3),
         QPointF(figureX + size * 0.15, head + size * 0.3));
-    p.drawText(QPointF(figureX + 10.0, head - 3.0), QStringLiteral("standing person, 2 m"));
+    p.drawText(QPointF(figureX + 10.0, head - 3.0), siteText("standing person, 2 m"));
 
     // The antennas where they stand over the plane, with their beam's direction within it.
     const double b = m_bearingDeg * Pi / 180.0;
@@ -270,7 +271,7 @@ void SiteSectionView::paintEvent(QPaintEvent *)
     }
     p.drawText(QRectF(area.left(), 2.0, area.width(), TopMargin - 4.0),
         Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("Height (m) over distance along %1° (m)").arg(m_bearingDeg, 0, 'g', 6));
+        siteText("Height (m) over distance along %1° (m)").arg(m_bearingDeg, 0, 'g', 6));
 }
 
 } // namespace ui

@@ -37,6 +37,7 @@
 #include "ui/reportidentity.h"
 #include "ui/reportoutput.h"
 #include "ui/site/sitebackgrounddialog.h"
+#include "ui/site/sitetext.h"
 #include "ui/siteplan.h"
 #include "ui/tform1.h"
 #include "ui/translations.h"
@@ -125,7 +126,7 @@ namespace
 
     QString siteFileDialogFilter()
     {
-        return QStringLiteral("Site (*.zsite)");
+        return siteText("Site (*.zsite)");
     }
 } // namespace
 
@@ -144,7 +145,7 @@ SiteWindow::SiteWindow(TForm1 &form)
         [this](std::size_t antenna, long double azimuthDeg, int drag) {
             if (antenna < m_site.antennas.size())
                 edit(
-                    QStringLiteral("Turn beam"),
+                    siteText("Turn beam"),
                     [=](site::Site &s) { s.antennas[antenna].azimuthDeg = azimuthDeg; }, drag);
         },
         [this](std::size_t antenna) { openInMainWindow(antenna); },
@@ -153,19 +154,17 @@ SiteWindow::SiteWindow(TForm1 &form)
         [this](std::size_t corner) { removeCorner(corner); },
         [this](std::size_t after, site::PlanPosition at) { addCorner(after, at); } });
     m_antennaTable
-        = table({ QStringLiteral("Name"), QStringLiteral("Station"), QStringLiteral("x (m)"),
-                    QStringLiteral("y (m)"), QStringLiteral("Height (m)"),
-                    QStringLiteral("Azimuth (°)"), QStringLiteral("Tilt (°)"),
-                    QStringLiteral("Transmitter"), QStringLiteral("Front-to-back (dB)") },
-            QStringLiteral("Antennas"));
-    m_pointTable = table({ QStringLiteral("Name"), QStringLiteral("x (m)"), QStringLiteral("y (m)"),
-                             QStringLiteral("Height (m)"), QStringLiteral("General public"),
-                             QStringLiteral("Occupational"), QStringLiteral("Dominant antenna") },
-        QStringLiteral("Points"));
-    m_cornerTable = table({ QStringLiteral("x (m)"), QStringLiteral("y (m)") },
-        QStringLiteral("Boundary corners"));
+        = table({ siteText("Name"), siteText("Station"), siteText("x (m)"), siteText("y (m)"),
+                    siteText("Height (m)"), siteText("Azimuth (°)"), siteText("Tilt (°)"),
+                    siteText("Transmitter"), siteText("Front-to-back (dB)") },
+            siteText("Antennas"));
+    m_pointTable = table(
+        { siteText("Name"), siteText("x (m)"), siteText("y (m)"), siteText("Height (m)"),
+            siteText("General public"), siteText("Occupational"), siteText("Dominant antenna") },
+        siteText("Points"));
+    m_cornerTable = table({ siteText("x (m)"), siteText("y (m)") }, siteText("Boundary corners"));
     m_results = new QTextBrowser;
-    m_results->setAccessibleName(QStringLiteral("Site report"));
+    m_results->setAccessibleName(siteText("Site report"));
 
     connect(m_antennaTable, &QTableWidget::cellChanged, this,
         [this](int row, int column) { tableEdited(true, row, column); });
@@ -191,10 +190,10 @@ SiteWindow::SiteWindow(TForm1 &form)
     });
 
     auto *tabs = new QTabWidget;
-    tabs->addTab(m_antennaTable, QStringLiteral("&Antennas"));
-    tabs->addTab(m_pointTable, QStringLiteral("P&oints"));
-    tabs->addTab(m_cornerTable, QStringLiteral("Bo&undary"));
-    tabs->addTab(m_results, QStringLiteral("&Results"));
+    tabs->addTab(m_antennaTable, siteText("&Antennas"));
+    tabs->addTab(m_pointTable, siteText("P&oints"));
+    tabs->addTab(m_cornerTable, siteText("Bo&undary"));
+    tabs->addTab(m_results, siteText("&Results"));
 
     auto *splitter = new QSplitter(Qt::Horizontal);
     splitter->addWidget(buildViews());
@@ -244,10 +243,10 @@ QWidget *SiteWindow::buildControls()
         m_standard->addItem(
             QString::fromStdString(report::standardShortName(s.id)), static_cast<int>(s.id));
     m_categoryChoice = new QComboBox;
-    m_categoryChoice->addItem(QStringLiteral("General public"));
-    m_categoryChoice->addItem(QStringLiteral("Occupational"));
-    m_patterns = new QCheckBox(QStringLiteral("&Patterns"));
-    m_patterns->setAccessibleName(QStringLiteral("Antenna patterns"));
+    m_categoryChoice->addItem(siteText("General public"));
+    m_categoryChoice->addItem(siteText("Occupational"));
+    m_patterns = new QCheckBox(siteText("&Patterns"));
+    m_patterns->setAccessibleName(siteText("Antenna patterns"));
 
     const auto labelled = [&](const QString &text, QWidget *control) {
         auto *label = new QLabel(text);
@@ -256,22 +255,22 @@ QWidget *SiteWindow::buildControls()
         row->addWidget(label);
         row->addWidget(control);
     };
-    labelled(QStringLiteral("Evaluation &height"), m_height);
-    labelled(QStringLiteral("&Standard"), m_standard);
-    labelled(QStringLiteral("&Category"), m_categoryChoice);
+    labelled(siteText("Evaluation &height"), m_height);
+    labelled(siteText("&Standard"), m_standard);
+    labelled(siteText("&Category"), m_categoryChoice);
     row->addWidget(m_patterns);
     row->addStretch(1);
 
     connect(m_height, &QDoubleSpinBox::valueChanged, this, [this](double value) {
         if (!m_filling)
-            edit(QStringLiteral("Evaluation height"),
+            edit(siteText("Evaluation height"),
                 [value](site::Site &s) { s.evaluationHeightM = static_cast<long double>(value); });
     });
     connect(m_standard, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_filling || index < 0)
             return;
         const auto id = static_cast<core::StandardId>(m_standard->itemData(index).toInt());
-        edit(QStringLiteral("Standard"), [id](site::Site &s) { s.standard = id; });
+        edit(siteText("Standard"), [id](site::Site &s) { s.standard = id; });
     });
     connect(m_categoryChoice, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!m_filling)
@@ -279,88 +278,87 @@ QWidget *SiteWindow::buildControls()
     });
     connect(m_patterns, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_filling)
-            edit(QStringLiteral("Patterns"), [on](site::Site &s) { s.patterns = on; });
+            edit(siteText("Patterns"), [on](site::Site &s) { s.patterns = on; });
     });
     return bar;
 }
 
 void SiteWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(siteText("&File"));
     const auto add = [this](QMenu *menu, const QString &text, QKeySequence keys, auto slot) {
         QAction *action = menu->addAction(text);
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    add(file, QStringLiteral("&New"), QKeySequence::New, [this] { newSite(); });
-    add(file, QStringLiteral("&Open…"), QKeySequence::Open, [this] { open(); });
-    add(file, QStringLiteral("&Save"), QKeySequence::Save, [this] { save(); });
-    add(file, QStringLiteral("Save &as…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+    add(file, siteText("&New"), QKeySequence::New, [this] { newSite(); });
+    add(file, siteText("&Open…"), QKeySequence::Open, [this] { open(); });
+    add(file, siteText("&Save"), QKeySequence::Save, [this] { save(); });
+    add(file, siteText("Save &as…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
         [this] { saveAs(); });
     file->addSeparator();
-    add(file, QStringLiteral("Save the drawing as P&DF…"), QKeySequence(),
+    add(file, siteText("Save the drawing as P&DF…"), QKeySequence(),
         [this] { saveDrawing(DrawingFormat::Pdf); });
-    add(file, QStringLiteral("Save the drawing as P&NG…"), QKeySequence(),
+    add(file, siteText("Save the drawing as P&NG…"), QKeySequence(),
         [this] { saveDrawing(DrawingFormat::Png); });
-    add(file, QStringLiteral("&Print the drawing…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
+    add(file, siteText("&Print the drawing…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
         [this] { print(); });
     file->addSeparator();
-    add(file, QStringLiteral("&Close"), QKeySequence::Close, [this] { close(); });
+    add(file, siteText("&Close"), QKeySequence::Close, [this] { close(); });
 
-    QMenu *editMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction *undo = m_undo.createUndoAction(this, QStringLiteral("&Undo"));
+    QMenu *editMenu = menuBar()->addMenu(siteText("&Edit"));
+    QAction *undo = m_undo.createUndoAction(this, siteText("&Undo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction *redo = m_undo.createRedoAction(this, QStringLiteral("&Redo"));
+    QAction *redo = m_undo.createRedoAction(this, siteText("&Redo"));
     redo->setShortcut(QKeySequence::Redo);
     editMenu->addAction(undo);
     editMenu->addAction(redo);
     editMenu->addSeparator();
-    add(editMenu, QStringLiteral("Add the main window's &station"),
-        QKeySequence(Qt::CTRL | Qt::Key_T), [this] { addStation(); });
-    add(editMenu, QStringLiteral("Add a &point"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+    add(editMenu, siteText("Add the main window's &station"), QKeySequence(Qt::CTRL | Qt::Key_T),
+        [this] { addStation(); });
+    add(editMenu, siteText("Add a &point"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
         const site::PlanPosition at = m_plan->centre();
-        addPoint({ std::string("Point ").append(std::to_string(m_site.points.size() + 1)), at.xM,
-            at.yM, m_site.evaluationHeightM, {} });
+        addPoint({ siteText("Point %1").arg(m_site.points.size() + 1).toStdString(), at.xM, at.yM,
+            m_site.evaluationHeightM, {} });
     });
-    add(editMenu, QStringLiteral("Add a boundary &corner"), QKeySequence(),
+    add(editMenu, siteText("Add a boundary &corner"), QKeySequence(),
         [this] { addCornerAfterSelection(); });
-    add(editMenu, QStringLiteral("&Delete the selection"), QKeySequence::Delete,
+    add(editMenu, siteText("&Delete the selection"), QKeySequence::Delete,
         [this] { removeSelection(); });
-    add(editMenu, QStringLiteral("Take the main window's &station"),
+    add(editMenu, siteText("Take the main window's &station"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), [this] { takeMainWindowStation(); });
 
-    add(editMenu, QStringLiteral("Choose a station &file…"), QKeySequence(), [this] {
+    add(editMenu, siteText("Choose a station &file…"), QKeySequence(), [this] {
         if (m_selection.kind == SiteSelection::Kind::Antenna)
             chooseStationFile(m_selection.index);
         else
             statusBar()->showMessage(
-                QStringLiteral("Select the antenna to choose a station file for."), 5000);
+                siteText("Select the antenna to choose a station file for."), 5000);
     });
     editMenu->addSeparator();
-    add(editMenu, QStringLiteral("&Background picture…"), QKeySequence(),
-        [this] { chooseBackground(); });
-    add(editMenu, QStringLiteral("Remove the back&ground picture"), QKeySequence(),
+    add(editMenu, siteText("&Background picture…"), QKeySequence(), [this] { chooseBackground(); });
+    add(editMenu, siteText("Remove the back&ground picture"), QKeySequence(),
         [this] { removeBackground(); });
 
-    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
-    add(view, QStringLiteral("&Whole site"), QKeySequence(Qt::CTRL | Qt::Key_0),
+    QMenu *view = menuBar()->addMenu(siteText("&View"));
+    add(view, siteText("&Whole site"), QKeySequence(Qt::CTRL | Qt::Key_0),
         [this] { m_plan->fitSite(); });
-    add(view, QStringLiteral("Zoom &in"), QKeySequence::ZoomIn, [this] { m_plan->zoom(1.25); });
-    add(view, QStringLiteral("Zoom &out"), QKeySequence::ZoomOut, [this] { m_plan->zoom(0.8); });
+    add(view, siteText("Zoom &in"), QKeySequence::ZoomIn, [this] { m_plan->zoom(1.25); });
+    add(view, siteText("Zoom &out"), QKeySequence::ZoomOut, [this] { m_plan->zoom(0.8); });
 }
 
 QWidget *SiteWindow::buildViews()
 {
     m_section = new SiteSectionView;
     m_sectionAntenna = new QComboBox;
-    m_sectionAntenna->setAccessibleName(QStringLiteral("Side view through antenna"));
+    m_sectionAntenna->setAccessibleName(siteText("Side view through antenna"));
     m_bearing = new QDoubleSpinBox;
     m_bearing->setRange(0.0, 360.0);
     m_bearing->setDecimals(1);
     m_bearing->setWrapping(true);
     m_bearing->setSuffix(QStringLiteral(" °"));
-    m_bearing->setAccessibleName(QStringLiteral("Side view bearing"));
+    m_bearing->setAccessibleName(siteText("Side view bearing"));
     connect(m_sectionAntenna, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_filling || index < 0)
             return;
@@ -377,9 +375,9 @@ QWidget *SiteWindow::buildViews()
     auto *side = new QWidget;
     auto *sideLayout = new QVBoxLayout(side);
     auto *choice = new QHBoxLayout;
-    auto *antennaLabel = new QLabel(QStringLiteral("Through a&ntenna"));
+    auto *antennaLabel = new QLabel(siteText("Through a&ntenna"));
     antennaLabel->setBuddy(m_sectionAntenna);
-    auto *bearingLabel = new QLabel(QStringLiteral("&Bearing"));
+    auto *bearingLabel = new QLabel(siteText("&Bearing"));
     bearingLabel->setBuddy(m_bearing);
     choice->addWidget(antennaLabel);
     choice->addWidget(m_sectionAntenna, 1);
@@ -389,8 +387,8 @@ QWidget *SiteWindow::buildViews()
     sideLayout->addWidget(m_section, 1);
 
     m_views = new QTabWidget;
-    m_views->addTab(m_plan, QStringLiteral("&Plan"));
-    m_views->addTab(side, QStringLiteral("Si&de view"));
+    m_views->addTab(m_plan, siteText("&Plan"));
+    m_views->addTab(side, siteText("Si&de view"));
     return m_views;
 }
 
@@ -455,7 +453,7 @@ bool SiteWindow::loadBackground(QString *error)
         picture = reader.read();
         if (picture.isNull()) {
             if (error)
-                *error = QStringLiteral("%1 cannot be read as a picture: %2")
+                *error = siteText("%1 cannot be read as a picture: %2")
                              .arg(QFileInfo(path).fileName(), reader.errorString());
             m_plan->setBackground({});
             return false;
@@ -472,20 +470,20 @@ bool SiteWindow::setBackground(const QString &picturePath,
     QImageReader reader(picturePath);
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg") {
-        warn(QStringLiteral("%1 is not a PNG or JPEG picture%2.")
+        warn(siteText("%1 is not a PNG or JPEG picture%2.")
                  .arg(QFileInfo(picturePath).fileName(),
                      reader.canRead() ? QString() : QStringLiteral(": ") + reader.errorString()));
         return false;
     }
     if (reader.read().isNull()) {
-        warn(QStringLiteral("%1 cannot be read as a picture: %2")
+        warn(siteText("%1 cannot be read as a picture: %2")
                  .arg(QFileInfo(picturePath).fileName(), reader.errorString()));
         return false;
     }
     if (!(distanceM > 0.0L) || !std::isfinite(static_cast<double>(distanceM))
         || (pixels[0].xM == pixels[1].xM && pixels[0].yM == pixels[1].yM)) {
-        warn(QStringLiteral("The picture is placed by two different points and their distance "
-                            "in metres, above 0."));
+        warn(siteText("The picture is placed by two different points and their distance "
+                      "in metres, above 0."));
         return false;
     }
     site::SiteBackground b;
@@ -497,14 +495,14 @@ bool SiteWindow::setBackground(const QString &picturePath,
     b.origin = origin;
     if (m_site.background)
         b.unknownMembers = m_site.background->unknownMembers;
-    edit(QStringLiteral("Background picture"), [&](site::Site &s) { s.background = b; });
+    edit(siteText("Background picture"), [&](site::Site &s) { s.background = b; });
     return true;
 }
 
 bool SiteWindow::chooseBackground()
 {
     FileDialogOptions options;
-    options.filter = QStringLiteral("Pictures (*.png *.jpg *.jpeg)");
+    options.filter = siteText("Pictures (*.png *.jpg *.jpeg)");
     options.directory = siteFolder();
     const std::optional<QString> path = dialogs().openFile(this, options);
     if (!path)
@@ -512,7 +510,7 @@ bool SiteWindow::chooseBackground()
     QImageReader reader(*path);
     const QImage picture = reader.read();
     if (picture.isNull()) {
-        warn(QStringLiteral("%1 cannot be read as a picture: %2")
+        warn(siteText("%1 cannot be read as a picture: %2")
                  .arg(QFileInfo(*path).fileName(), reader.errorString()));
         return false;
     }
@@ -535,8 +533,7 @@ bool SiteWindow::chooseBackground()
 void SiteWindow::removeBackground()
 {
     if (m_site.background)
-        edit(QStringLiteral("Remove background picture"),
-            [](site::Site &s) { s.background.reset(); });
+        edit(siteText("Remove background picture"), [](site::Site &s) { s.background.reset(); });
 }
 
 void SiteWindow::startWith(site::Site site, const QString &path)
@@ -549,7 +546,7 @@ void SiteWindow::startWith(site::Site site, const QString &path)
     m_backgroundPath.clear();
     QString error;
     if (!loadBackground(&error))
-        warn(error + QStringLiteral(".\n\nThe site keeps it, but the plan is drawn without it."));
+        warn(error + siteText(".\n\nThe site keeps it, but the plan is drawn without it."));
     refresh();
     m_plan->fitSite();
     updateTitle();
@@ -560,10 +557,9 @@ bool SiteWindow::changesMayBeLost()
     if (!isModified())
         return true;
     const QString name
-        = m_filePath.isEmpty() ? QStringLiteral("the new site") : QFileInfo(m_filePath).fileName();
+        = m_filePath.isEmpty() ? siteText("the new site") : QFileInfo(m_filePath).fileName();
     const MessageAnswer answer = dialogs().message(this, MessageKind::Confirmation,
-        QStringLiteral("Save the changes to %1?").arg(name), MessageButtons::YesNoCancel,
-        std::nullopt);
+        siteText("Save the changes to %1?").arg(name), MessageButtons::YesNoCancel, std::nullopt);
     if (answer == MessageAnswer::Yes)
         return save();
     return answer == MessageAnswer::No;
@@ -608,7 +604,8 @@ bool SiteWindow::readAndShow(const QString &path)
     // An antenna whose station file is gone stays, marked, rather than the site refused.
     const site::SiteFileRead read = site::readSiteFile(path, site::MissingStations::Keep);
     if (!read.site) {
-        warn(QStringLiteral("%1 was not opened: %2.").arg(QFileInfo(path).fileName(), read.error));
+        warn(siteText("%1 was not opened: %2.")
+                 .arg(QFileInfo(path).fileName(), siteText(read.error)));
         return false;
     }
     startWith(*read.site, QFileInfo(path).absoluteFilePath());
@@ -617,22 +614,21 @@ bool SiteWindow::readAndShow(const QString &path)
     QStringList missing;
     for (const site::SiteAntenna &a : m_site.antennas)
         if (!a.stationProblem.empty())
-            missing << QStringLiteral("%1: %2")
-                           .arg(QString::fromStdString(a.name),
-                               QString::fromStdString(a.stationProblem));
+            missing << QStringLiteral("%1: %2").arg(
+                QString::fromStdString(a.name), siteText(QString::fromStdString(a.stationProblem)));
     if (!missing.isEmpty())
-        said << QStringLiteral("A station file is missing:\n%1\n\nEach of these antennas is "
-                               "kept as it stands, marked as missing, and left out of the sums; "
-                               "saving keeps it unchanged. Choose a station file from its row to "
-                               "count it again.")
+        said << siteText("A station file is missing:\n%1\n\nEach of these antennas is "
+                         "kept as it stands, marked as missing, and left out of the sums; "
+                         "saving keeps it unchanged. Choose a station file from its row to "
+                         "count it again.")
                     .arg(missing.join(QLatin1Char('\n')));
     for (const std::string &caution : site::siteCautions(m_site))
-        said << QString::fromStdString(caution);
+        said << siteText(QString::fromStdString(caution));
     if (const std::size_t cells = reportGridCells(); cells < FullGridCells)
-        said << QStringLiteral("The site has %1 antennas: the plan, the side view and the search "
-                               "for the boundary maximum use coarser grids (the report's %2 × %2 "
-                               "cells) to keep the window responsive. The figures at the points "
-                               "are exact.")
+        said << siteText("The site has %1 antennas: the plan, the side view and the search "
+                         "for the boundary maximum use coarser grids (the report's %2 × %2 "
+                         "cells) to keep the window responsive. The figures at the points "
+                         "are exact.")
                     .arg(m_site.antennas.size())
                     .arg(cells);
     if (!said.isEmpty())
@@ -651,9 +647,9 @@ bool SiteWindow::save()
                                       .toStdString();
     const files::StationFileSave saved = site::saveSiteFile(m_filePath, m_site);
     if (saved.status != files::StationFileStatus::Ok) {
-        warn(QStringLiteral("The site was not saved to %1:\n%2\n\nAny earlier file of that name "
-                            "is unchanged.")
-                 .arg(QFileInfo(m_filePath).fileName(), saved.reason));
+        warn(siteText("The site was not saved to %1:\n%2\n\nAny earlier file of that name "
+                      "is unchanged.")
+                 .arg(QFileInfo(m_filePath).fileName(), siteText(saved.reason)));
         return false;
     }
     m_undo.setClean();
@@ -728,12 +724,12 @@ bool SiteWindow::saveDrawing(DrawingFormat format)
         = pdf ? sitePdf(m_report, localePaper(), &side) : sitePlanPng(m_report, &side);
     const files::StationFileSave saved = content.isEmpty()
         ? files::StationFileSave { files::StationFileStatus::SaveFailed,
-              QStringLiteral("the drawing could not be made") }
+              siteText("the drawing could not be made") }
         : saveReportFile(*path, content);
     if (saved.status != files::StationFileStatus::Ok) {
-        warn(QStringLiteral("The drawing was not saved to %1:\n%2\n\nAny earlier file of that "
-                            "name is unchanged.")
-                 .arg(QFileInfo(*path).fileName(), saved.reason));
+        warn(siteText("The drawing was not saved to %1:\n%2\n\nAny earlier file of that "
+                      "name is unchanged.")
+                 .arg(QFileInfo(*path).fileName(), siteText(saved.reason)));
         return false;
     }
     return true;
@@ -755,10 +751,10 @@ SiteSideView SiteWindow::sideViewForDrawing() const
     const QString name = antenna < m_site.antennas.size()
         ? QString::fromStdString(m_site.antennas[antenna].name)
         : QString();
-    return { picture,
-        QStringLiteral("Side view through %1, along %2°")
-            .arg(name)
-            .arg(m_section->bearing(), 0, 'f', 1) };
+    return {
+        picture,
+        siteText("Side view through %1, along %2°").arg(name).arg(m_section->bearing(), 0, 'f', 1)
+    };
 }
 
 bool SiteWindow::print()
@@ -780,7 +776,8 @@ bool SiteWindow::print()
         // A printout never takes the place of the site file.
         const PrintToFile printed = printToFile(*m_printer, m_filePath, paint);
         if (printed.pages == 0) {
-            warn(printToFileFailure(QStringLiteral("The drawing"), *file, printed.saved.reason));
+            warn(siteText(
+                printToFileFailure(QStringLiteral("The drawing"), *file, printed.saved.reason)));
             return false;
         }
         dialogs().pagesPrinted(printed.pages);
@@ -791,8 +788,8 @@ bool SiteWindow::print()
     if (painter.begin(m_printer.get()))
         pages = paint(painter, *m_printer);
     if (pages == 0 || !painter.end()) {
-        warn(QStringLiteral("The drawing could not be printed: the printer did not accept the "
-                            "job."));
+        warn(siteText("The drawing could not be printed: the printer did not accept the "
+                      "job."));
         return false;
     }
     dialogs().pagesPrinted(pages);
@@ -807,13 +804,13 @@ void SiteWindow::addStation()
         a.xM = m_site.antennas.back().xM + 1.0L;
         a.yM = m_site.antennas.back().yM;
     }
-    edit(QStringLiteral("Add antenna"), [&a](site::Site &s) { s.antennas.push_back(a); });
+    edit(siteText("Add antenna"), [&a](site::Site &s) { s.antennas.push_back(a); });
     select({ SiteSelection::Kind::Antenna, m_site.antennas.size() - 1 });
 }
 
 void SiteWindow::addPoint(const site::SitePoint &point)
 {
-    edit(QStringLiteral("Add point"), [&point](site::Site &s) { s.points.push_back(point); });
+    edit(siteText("Add point"), [&point](site::Site &s) { s.points.push_back(point); });
     select({ SiteSelection::Kind::Point, m_site.points.size() - 1 });
 }
 
@@ -821,11 +818,11 @@ void SiteWindow::removeSelection()
 {
     const SiteSelection s = m_selection;
     if (s.kind == SiteSelection::Kind::Antenna && s.index < m_site.antennas.size())
-        edit(QStringLiteral("Delete antenna"), [s](site::Site &site) {
+        edit(siteText("Delete antenna"), [s](site::Site &site) {
             site.antennas.erase(site.antennas.begin() + static_cast<std::ptrdiff_t>(s.index));
         });
     else if (s.kind == SiteSelection::Kind::Point && s.index < m_site.points.size())
-        edit(QStringLiteral("Delete point"), [s](site::Site &site) {
+        edit(siteText("Delete point"), [s](site::Site &site) {
             site.points.erase(site.points.begin() + static_cast<std::ptrdiff_t>(s.index));
         });
     else if (s.kind == SiteSelection::Kind::Corner)
@@ -859,8 +856,8 @@ void SiteWindow::openInMainWindow(std::size_t antenna)
     m_linkedAntenna = antenna;
     m_form.raise();
     m_form.activateWindow();
-    statusBar()->showMessage(QStringLiteral("%1 is open in the main window; Edit > Take the main "
-                                            "window's station brings its changes back here.")
+    statusBar()->showMessage(siteText("%1 is open in the main window; Edit > Take the main "
+                                      "window's station brings its changes back here.")
                                  .arg(QString::fromStdString(a.name)));
 }
 
@@ -870,14 +867,14 @@ void SiteWindow::takeMainWindowStation()
         m_selection.kind == SiteSelection::Kind::Antenna ? m_selection.index
                                                          : m_site.antennas.size());
     if (antenna >= m_site.antennas.size()) {
-        statusBar()->showMessage(QStringLiteral("Select the antenna to take the main window's "
-                                                "station for."));
+        statusBar()->showMessage(siteText("Select the antenna to take the main window's "
+                                          "station for."));
         return;
     }
     // The antenna keeps its name and placement; its station becomes the main window's, kept
     // in the site.
     const site::SiteAntenna station = stationAntenna();
-    edit(QStringLiteral("Take the main window's station"), [&](site::Site &s) {
+    edit(siteText("Take the main window's station"), [&](site::Site &s) {
         site::SiteAntenna &a = s.antennas[antenna];
         a.station = station.station;
         a.stationRecord = station.stationRecord;
@@ -892,7 +889,7 @@ bool SiteWindow::chooseStationFile(std::size_t antenna)
     if (antenna >= m_site.antennas.size())
         return false;
     FileDialogOptions options;
-    options.filter = QStringLiteral("Station (*.zrd)");
+    options.filter = siteText("Station (*.zrd)");
     options.defaultSuffix = QStringLiteral("zrd");
     options.directory = siteFolder();
     const std::optional<QString> path = dialogs().openFile(this, options);
@@ -906,20 +903,20 @@ bool SiteWindow::setStationFile(std::size_t antenna, const QString &stationPath)
     const QString name = QFileInfo(stationPath).fileName();
     const files::StationFileRead file = files::readStationFile(stationPath);
     if (file.status != files::StationFileStatus::Ok) {
-        warn(QStringLiteral("%1 was not read: %2").arg(name, file.reason));
+        warn(siteText("%1 was not read: %2").arg(name, siteText(file.reason)));
         return false;
     }
     std::vector<std::uint8_t> bytes(file.bytes.begin(), file.bytes.end());
     const report::StationFromFile read = report::stationFromFile(std::span(bytes));
     if (!read.station) {
-        warn(QStringLiteral("%1 holds no station: %2.")
-                 .arg(name, QString::fromStdString(read.problem)));
+        warn(siteText("%1 holds no station: %2.")
+                 .arg(name, siteText(QString::fromStdString(read.problem))));
         return false;
     }
     const std::string relative = QDir(siteFolder())
                                      .relativeFilePath(QFileInfo(stationPath).absoluteFilePath())
                                      .toStdString();
-    edit(QStringLiteral("Station file"), [&](site::Site &s) {
+    edit(siteText("Station file"), [&](site::Site &s) {
         site::SiteAntenna &a = s.antennas[antenna];
         a.station = *read.station;
         a.spareContent = read.spareContent;
@@ -950,7 +947,7 @@ void SiteWindow::moveSelection(const SiteSelection &which, site::PlanPosition to
         return;
     if (which.kind == SiteSelection::Kind::Antenna && which.index < m_site.antennas.size())
         edit(
-            QStringLiteral("Move antenna"),
+            siteText("Move antenna"),
             [&](site::Site &s) {
                 s.antennas[which.index].xM = to.xM;
                 s.antennas[which.index].yM = to.yM;
@@ -958,7 +955,7 @@ void SiteWindow::moveSelection(const SiteSelection &which, site::PlanPosition to
             drag);
     else if (which.kind == SiteSelection::Kind::Point && which.index < m_site.points.size())
         edit(
-            QStringLiteral("Move point"),
+            siteText("Move point"),
             [&](site::Site &s) {
                 s.points[which.index].xM = to.xM;
                 s.points[which.index].yM = to.yM;
@@ -972,8 +969,7 @@ void SiteWindow::moveCorner(std::size_t corner, site::PlanPosition to, int drag)
         || !std::isfinite(static_cast<double>(to.yM)))
         return;
     edit(
-        QStringLiteral("Move boundary corner"), [&](site::Site &s) { s.boundary[corner] = to; },
-        drag);
+        siteText("Move boundary corner"), [&](site::Site &s) { s.boundary[corner] = to; }, drag);
 }
 
 bool SiteWindow::removeCorner(std::size_t corner)
@@ -981,11 +977,10 @@ bool SiteWindow::removeCorner(std::size_t corner)
     if (corner >= m_site.boundary.size())
         return false;
     if (m_site.boundary.size() <= MinimumBoundaryCorners) {
-        statusBar()->showMessage(
-            QStringLiteral("The boundary keeps at least three corners."), 5000);
+        statusBar()->showMessage(siteText("The boundary keeps at least three corners."), 5000);
         return false;
     }
-    edit(QStringLiteral("Remove boundary corner"), [&](site::Site &s) {
+    edit(siteText("Remove boundary corner"), [&](site::Site &s) {
         s.boundary.erase(s.boundary.begin() + static_cast<std::ptrdiff_t>(corner));
     });
     return true;
@@ -996,7 +991,7 @@ void SiteWindow::addCorner(std::size_t after, site::PlanPosition at)
     if (after >= m_site.boundary.size() || !std::isfinite(static_cast<double>(at.xM))
         || !std::isfinite(static_cast<double>(at.yM)))
         return;
-    edit(QStringLiteral("Add boundary corner"), [&](site::Site &s) {
+    edit(siteText("Add boundary corner"), [&](site::Site &s) {
         s.boundary.insert(s.boundary.begin() + static_cast<std::ptrdiff_t>(after) + 1, at);
     });
 }
@@ -1024,7 +1019,7 @@ void SiteWindow::cornerEdited(int row, int column)
     bool ok = true;
     const auto value = static_cast<long double>(QLocale::c().toDouble(text, &ok));
     if (!ok || !std::isfinite(static_cast<double>(value))) {
-        statusBar()->showMessage(QStringLiteral("%1 is not a finite number.").arg(text), 5000);
+        statusBar()->showMessage(siteText("%1 is not a finite number.").arg(text), 5000);
         fillTables();
         return;
     }
@@ -1113,10 +1108,10 @@ void SiteWindow::fillTables()
     for (std::size_t i = 0; i < m_site.antennas.size(); ++i) {
         const site::SiteAntenna &a = m_site.antennas[i];
         const int row = static_cast<int>(i);
-        const QString station = a.stationFile.empty() ? QStringLiteral("embedded")
+        const QString station = a.stationFile.empty() ? siteText("embedded")
             : a.stationProblem.empty()
             ? QString::fromStdString(a.stationFile)
-            : QStringLiteral("missing: %1").arg(QString::fromStdString(a.stationFile));
+            : siteText("missing: %1").arg(QString::fromStdString(a.stationFile));
         const QString cells[AntennaColumns] = { QString::fromStdString(a.name), station,
             number(a.xM), number(a.yM), number(a.heightM), number(a.azimuthDeg), number(a.tiltDeg),
             QString::fromStdString(a.transmitter), number(a.frontToBackDb) };
@@ -1124,7 +1119,7 @@ void SiteWindow::fillTables()
             m_antennaTable->setItem(row, c, cell(cells[c], c != AntennaStation));
         if (!a.stationProblem.empty())
             m_antennaTable->item(row, AntennaStation)
-                ->setToolTip(QString::fromStdString(a.stationProblem));
+                ->setToolTip(siteText(QString::fromStdString(a.stationProblem)));
     }
     m_pointTable->setRowCount(static_cast<int>(m_site.points.size()));
     for (std::size_t i = 0; i < m_site.points.size(); ++i) {
@@ -1177,15 +1172,15 @@ void SiteWindow::tableEdited(bool antennas, int row, int column)
         && (!ok || !std::isfinite(static_cast<double>(value))
             || (!mayBeNegative && value < 0.0L))) {
         statusBar()->showMessage(
-            QStringLiteral("%1 is not a %2 number.")
-                .arg(text, mayBeNegative ? QStringLiteral("finite") : QStringLiteral("positive")),
+            siteText("%1 is not a %2 number.")
+                .arg(text, mayBeNegative ? siteText("finite") : siteText("positive")),
             5000);
         fillTables();
         return;
     }
     const std::string words = text.toStdString();
     if (antennas)
-        edit(QStringLiteral("Edit antenna"), [&](site::Site &s) {
+        edit(siteText("Edit antenna"), [&](site::Site &s) {
             site::SiteAntenna &a = s.antennas[index];
             switch (column) {
             case AntennaName:
@@ -1217,7 +1212,7 @@ void SiteWindow::tableEdited(bool antennas, int row, int column)
             }
         });
     else
-        edit(QStringLiteral("Edit point"), [&](site::Site &s) {
+        edit(siteText("Edit point"), [&](site::Site &s) {
             site::SitePoint &p = s.points[index];
             switch (column) {
             case PointName:
@@ -1241,8 +1236,8 @@ void SiteWindow::tableEdited(bool antennas, int row, int column)
 void SiteWindow::updateTitle()
 {
     const QString file
-        = m_filePath.isEmpty() ? QStringLiteral("New site") : QFileInfo(m_filePath).fileName();
-    setWindowTitle(QStringLiteral("%1[*] – Site plan").arg(file));
+        = m_filePath.isEmpty() ? siteText("New site") : QFileInfo(m_filePath).fileName();
+    setWindowTitle(siteText("%1[*] – Site plan").arg(file));
     setWindowModified(isModified());
 }
 
