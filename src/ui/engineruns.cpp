@@ -13,21 +13,13 @@ using engine::Control;
 
 namespace {
 
-// The tower-height track bars run from −150 (top) to 0, in tenths of a metre: the bar is where
-// the tower height is kept.
+// The tower-height track bars run from −150 (top) to 0, in tenths of a metre.
 long double towerHeightM(const ControlRegistry &controls, Control trackBar)
 {
     return std::fabs(static_cast<long double>(controls.at(trackBar).position())) / 10.0L;
 }
 
 } // namespace
-
-engine::ViewState TForm1::viewState() const
-{
-    return {isVisible(Control::HfBands), isVisible(Control::VhfChartPanel),
-            isVisible(Control::HfChartPanel), towerHeightM(m_controls, Control::VhfTowerHeightBar),
-            towerHeightM(m_controls, Control::HfTowerHeightBar)};
-}
 
 // The tri-band beam and the G5RV hold their HF band: selecting it runs the band's handler (which
 // recalculates) when the band changes, with the same outcome as a click on the band.
@@ -39,7 +31,9 @@ void TForm1::applyRunOutcome(const engine::RunOutcome &outcome)
 
 void TForm1::Recalculate()
 {
-    applyRunOutcome(m_engine.Recalculate(viewState()));
+    m_station.setVhfTowerHeightM(towerHeightM(m_controls, Control::VhfTowerHeightBar));
+    m_station.setHfTowerHeightM(towerHeightM(m_controls, Control::HfTowerHeightBar));
+    applyRunOutcome(m_station.recalculate());
     if (m_reportWindow)
         m_reportWindow->stationChanged();
 }
@@ -51,12 +45,14 @@ void TForm1::UpdateLowGainAntenna()
 
 void TForm1::DrawVhfTowerChart()
 {
-    m_engine.DrawVhfTowerChart(towerHeightM(m_controls, Control::VhfTowerHeightBar));
+    m_station.setVhfTowerHeightM(towerHeightM(m_controls, Control::VhfTowerHeightBar));
+    m_station.drawVhfTowerChart();
 }
 
 void TForm1::DrawHfTowerChart()
 {
-    m_engine.DrawHfTowerChart(towerHeightM(m_controls, Control::HfTowerHeightBar));
+    m_station.setHfTowerHeightM(towerHeightM(m_controls, Control::HfTowerHeightBar));
+    m_station.drawHfTowerChart();
 }
 
 } // namespace ui

@@ -40,7 +40,7 @@ engine::NumberSeparators localeSeparators()
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
-    , m_engine(m_settings, *this, localeSeparators())
+    , m_station(localeSeparators())
     , m_ownDialogs(std::make_unique<QtDialogs>())
     , m_dialogs(m_ownDialogs.get())
     , m_ownProgramFile(QCoreApplication::applicationFilePath())
@@ -63,6 +63,7 @@ TForm1::TForm1(QWidget *parent)
     wireHandlers();
     setUpKeyboardAccess(m_controls, this);
     nameControlsForAssistiveTechnology(m_controls);
+    takeLayoutState();
 
     m_framePlacement = new FramePlacement(this);
     m_hints = new HintSettings(this);
@@ -176,54 +177,150 @@ bool TForm1::focusNextPrevChild(bool next)
     return false;
 }
 
-// ---- engine::Window -------------------------------------------------------
+// ---- the window state ------------------------------------------------------
+
+namespace {
+
+std::optional<engine::NamedColor> namedColor(const ControlColor &color)
+{
+    return color.named();
+}
+
+} // namespace
+
+void TForm1::takeLayoutState()
+{
+    station::WindowState &state = m_station.state();
+    for (std::size_t i = 0; i < engine::ControlCount; ++i) {
+        const auto name = static_cast<Control>(i);
+        const ControlState *c = m_controls.find(name);
+        if (!c)
+            continue;
+        station::ControlView &view = state.at(name);
+        view.caption = c->caption().toStdString();
+        view.color = namedColor(c->color());
+        view.fontColor = namedColor(c->fontColor());
+        view.visible = c->ownVisible();
+        view.enabled = c->ownEnabled();
+    }
+    m_shownState = state;
+    // Within a user action the widgets take the state once, when the action is done; a write
+    // from outside one (a test's, the site window's) reaches them at once.
+    m_station.setStateWritten([this] {
+        if (m_actionDepth == 0)
+            applyState();
+    });
+}
+
+TForm1::ActionScope::ActionScope(TForm1 &window)
+    : m_window(window)
+{
+    ++m_window.m_actionDepth;
+}
+
+TForm1::ActionScope::~ActionScope()
+{
+    if (--m_window.m_actionDepth == 0)
+        m_window.applyState();
+}
+
+void TForm1::applyState()
+{
+    station::WindowState &wanted = m_station.state();
+    const station::WindowChanges changes = station::changesBetween(m_shownState, wanted);
+    for (const station::ControlChange &change : changes.controls) {
+        ControlState *c = m_controls.find(change.control);
+        if (!c)
+            continue;
+        const station::ControlView &view = wanted.at(change.control);
+        if (change.caption)
+            c->setCaption(QString::fromStdString(view.caption));
+        if (change.color)
+            c->setColor(*view.color);
+        if (change.fontColor)
+            c->setFontColor(*view.fontColor);
+        if (change.enabled)
+            c->setOwnEnabled(view.enabled);
+        if (change.visible)
+            c->setOwnVisible(view.visible);
+    }
+    for (Control moved : changes.stacking) {
+        if (ControlState *c = m_controls.find(moved)) {
+            if (wanted.at(moved).stackedToFront)
+                c->bringToFront();
+            else
+                c->sendToBack();
+        }
+    }
+    for (const station::AxisRequest &request : changes.axisRequests) {
+        if (Chart *c = m_controls.chart(request.chart)) {
+            if (request.minimum)
+                c->setAxisMinimum(request.axis, request.value);
+            else
+                c->setAxisMaximum(request.axis, request.value);
+        }
+    }
+    for (Control series : changes.series) {
+        if (Chart *c = m_controls.chartOfSeries(series)) {
+            const station::SeriesView &view = wanted.series().at(series);
+            c->setSeries(series, {view.color, view.penWidth, view.points});
+        }
+    }
+    for (Control chart : changes.repaints)
+        if (Chart *c = m_controls.chart(chart))
+            c->repaintNow();
+    wanted.markShownIn(m_shownState);
+}
+
+void TForm1::focusControl(Control control)
+{
+    applyState();
+    m_controls.at(control).widget()->setFocus();
+}
 
 void TForm1::setCaption(Control control, std::string_view text)
 {
-    if (ControlState *c = m_controls.find(control))
-        c->setCaption(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    m_station.setCaption(control, text);
+}
+
+void TForm1::setCaption(Control control, const QString &text)
+{
+    m_station.setCaption(control, text.toStdString());
 }
 
 void TForm1::setVisible(Control control, bool visible)
 {
-    if (ControlState *c = m_controls.find(control))
-        c->setOwnVisible(visible);
+    m_station.setVisible(control, visible);
 }
 
 bool TForm1::isVisible(Control control) const
 {
-    const ControlState *c = m_controls.find(control);
-    return c && c->ownVisible();
-}
-
-void TForm1::setColor(Control control, engine::NamedColor color)
-{
-    if (ControlState *c = m_controls.find(control))
-        c->setColor(color);
-}
-
-void TForm1::setFontColor(Control control, engine::NamedColor color)
-{
-    if (ControlState *c = m_controls.find(control))
-        c->setFontColor(color);
+    return m_station.isVisible(control);
 }
 
 void TForm1::setEnabled(Control control, bool enabled)
 {
-    if (ControlState *c = m_controls.find(control))
-        c->setOwnEnabled(enabled);
+    m_station.setEnabled(control, enabled);
+}
+
+void TForm1::setColor(Control control, engine::NamedColor color)
+{
+    m_station.setColor(control, color);
+}
+
+void TForm1::setFontColor(Control control, engine::NamedColor color)
+{
+    m_station.setFontColor(control, color);
 }
 
 void TForm1::bringToFront(Control control)
 {
-    if (ControlState *c = m_controls.find(control))
-        c->bringToFront();
+    m_station.bringToFront(control);
 }
 
 void TForm1::sendToBack(Control control)
 {
-    if (ControlState *c = m_controls.find(control))
-        c->sendToBack();
+    m_station.sendToBack(control);
 }
 
 void TForm1::setItemIndex(Control radioGroup, int index)
@@ -232,28 +329,9 @@ void TForm1::setItemIndex(Control radioGroup, int index)
         c->setItemIndex(index);
 }
 
-void TForm1::setAxisMinimum(Control chart, engine::ChartAxis axis, double value)
-{
-    if (Chart *c = m_controls.chart(chart))
-        c->setAxisMinimum(axis, value);
-}
-
-void TForm1::setAxisMaximum(Control chart, engine::ChartAxis axis, double value)
-{
-    if (Chart *c = m_controls.chart(chart))
-        c->setAxisMaximum(axis, value);
-}
-
-void TForm1::setSeries(Control series, const engine::SeriesData &seriesData)
-{
-    if (Chart *c = m_controls.chartOfSeries(series))
-        c->setSeries(series, seriesData);
-}
-
 void TForm1::repaintChart(Control chart)
 {
-    if (Chart *c = m_controls.chart(chart))
-        c->repaintNow();
+    m_station.repaintChart(chart);
 }
 
 // ---- handlers wiring -----------------------------------------------------

@@ -27,6 +27,8 @@
 #include "model/stationrecord.h"
 #include "model/stationsettings.h"
 #include "report/stationreport.h"
+#include "station/stationcontroller.h"
+#include "station/windowstate.h"
 #include "ui/controlregistry.h"
 
 class QAction;
@@ -48,7 +50,7 @@ class ProportionalResizer;
 class ReportWindow;
 class SiteWindow;
 
-class TForm1 : public QWidget, public engine::Window {
+class TForm1 : public QWidget {
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
@@ -86,20 +88,27 @@ public:
     void DrawVhfTowerChart();
     void DrawHfTowerChart();
 
-    // engine::Window
-    void setCaption(engine::Control control, std::string_view text) override;
-    void setVisible(engine::Control control, bool visible) override;
-    void setColor(engine::Control control, engine::NamedColor color) override;
-    void setFontColor(engine::Control control, engine::NamedColor color) override;
-    void setEnabled(engine::Control control, bool enabled) override;
-    void bringToFront(engine::Control control) override;
-    void sendToBack(engine::Control control) override;
-    void setAxisMinimum(engine::Control chart, engine::ChartAxis axis, double value) override;
-    void setAxisMaximum(engine::Control chart, engine::ChartAxis axis, double value) override;
-    void setSeries(engine::Control series, const engine::SeriesData &data) override;
-    void repaintChart(engine::Control chart) override;
+    // What the controls show, written into the station's window state; the widgets take it
+    // when the state is applied.
+    void setCaption(engine::Control control, std::string_view text);
+    void setCaption(engine::Control control, const char *text)
+    {
+        setCaption(control, std::string_view(text));
+    }
+    void setCaption(engine::Control control, const QString &text);
+    void setVisible(engine::Control control, bool visible);
+    void setEnabled(engine::Control control, bool enabled);
+    void setColor(engine::Control control, engine::NamedColor color);
+    void setFontColor(engine::Control control, engine::NamedColor color);
+    void bringToFront(engine::Control control);
+    void sendToBack(engine::Control control);
+    void repaintChart(engine::Control chart);
     // The control's own visibility flag, whatever its parent shows.
     bool isVisible(engine::Control control) const;
+    station::StationController &station() { return m_station; }
+    const station::StationController &station() const { return m_station; }
+    // Puts what changed in the station's window state on the widgets.
+    void applyState();
     // Selecting a radio group's item runs the group's own click handler when the item changes,
     // exactly as a user click would.
     void setItemIndex(engine::Control radioGroup, int index);
@@ -325,7 +334,21 @@ private:
     void refreshCurrentDirectory();
     void readVersionInfo();
     QString versionSourceFile() const;
-    engine::ViewState viewState() const;
+    // Takes what the layout shows as the first window state.
+    void takeLayoutState();
+    // A user action: the widgets take the state once, when the outermost one ends.
+    class ActionScope {
+    public:
+        explicit ActionScope(TForm1 &window);
+        ~ActionScope();
+        ActionScope(const ActionScope &) = delete;
+        ActionScope &operator=(const ActionScope &) = delete;
+
+    private:
+        TForm1 &m_window;
+    };
+    // Gives the focus to a control once the state is on screen (a hidden one takes none).
+    void focusControl(engine::Control control);
     void applyRunOutcome(const engine::RunOutcome &outcome);
     void selectFamily(bool parabolic, bool yagi, bool lowGain);
     // Paints a tower chart's head-height toggle and its caption from UseSafeHeadHeight.
@@ -337,13 +360,18 @@ private:
     void applyTransmissionModeChoice();
     void applyAveragingChoice();
 
-    model::StationSettings m_settings;
+    // Before the members that refer into it.
+    station::StationController m_station;
+    model::StationSettings &m_settings = m_station.settings();
     // The edition each of ARPANSA and CEU is chosen with (shown by its toggle); the settings
     // hold the edition of the standard in force only.
     bool m_arpansaRpsS1 = false;
     bool m_ceuIcnirp2020 = false;
     ControlRegistry m_controls;
-    engine::Engine m_engine;
+    engine::Engine &m_engine = m_station.engine();
+    // The window state as the widgets show it.
+    station::WindowState m_shownState;
+    int m_actionDepth = 0;
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs *m_dialogs = nullptr;
     HintSettings *m_hints = nullptr;

@@ -130,7 +130,7 @@ void TForm1::ApplyHfBand()
 void TForm1::Panel148Click()
 {
     setVisible(Control::FrequencyEntryPanel, true);
-    m_controls.at(Control::FrequencyEntry).widget()->setFocus();
+    focusControl(Control::FrequencyEntry);
 }
 
 void TForm1::Edit10KeyPress(QChar &key)

@@ -366,8 +366,8 @@ void TForm1::refreshControlsAfterLoad()
     auto &s = m_settings;
     auto &c = m_controls;
 
-    c.at(Control::CurrentFileLabel)
-        .setCaption(QStringLiteral("Current file is ") + shownFileName(m_openFileName));
+    setCaption(Control::CurrentFileLabel,
+               QStringLiteral("Current file is ") + shownFileName(m_openFileName));
 
     setVisible(Control::VhfChartPanel, s.ShowTowerChart);
 

@@ -15,11 +15,11 @@ void TForm1::MetricButtonClick()
     s.IsMetric = !s.IsMetric;
     showUnitButton(m_controls.as<TColorButton>(Control::UnitButton), s.IsMetric);
     if (isVisible(Control::VhfChartPanel) && s.VhfRangeSelected) {
-        m_controls.at(Control::VhfTowerHeightBar).widget()->setFocus();
+        focusControl(Control::VhfTowerHeightBar);
         repaintChart(Control::VhfTowerChart);
     } else if (isVisible(Control::HfChartPanel) && s.HfRangeSelected) {
         setVisible(Control::HfChartPanel, true);
-        m_controls.at(Control::HfTowerHeightBar).widget()->setFocus();
+        focusControl(Control::HfTowerHeightBar);
         repaintChart(Control::HfTowerChart);
     }
     Recalculate();

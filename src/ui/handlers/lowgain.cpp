@@ -40,7 +40,7 @@ void highlight(TForm1 &form, Control selected)
 // selects the type and keeps its variant.
 bool isHighlighted(const TForm1 &form, Control selector)
 {
-    return form.controls().at(selector).color() == ControlColor(NamedColor::clWhite);
+    return form.station().state().at(selector).color == NamedColor::clWhite;
 }
 
 // The next variant, wrapping round. An index outside the table (from a

@@ -71,7 +71,7 @@ void TForm1::ShowVhfShfRange()
     s.ApertureChartShown = false;
     setVisible(Control::VhfChartPanel, true);
     UpdateVhfTowerHeight();
-    m_controls.at(Control::VhfTowerHeightBar).widget()->setFocus();
+    focusControl(Control::VhfTowerHeightBar);
     repaintChart(Control::VhfTowerChart);
     DrawVhfTowerChart();
 
@@ -120,7 +120,7 @@ void TForm1::ShowHfRange()
 
     UpdateVhfTowerHeight();
     UpdateHfTowerHeight();
-    m_controls.at(Control::HfTowerHeightBar).widget()->setFocus();
+    focusControl(Control::HfTowerHeightBar);
     repaintChart(Control::HfTowerChart);
     DrawHfTowerChart();
     Recalculate();

@@ -109,7 +109,7 @@ void TForm1::SetUp()
     readVersionInfo();
     // Four characters from the 8th: "2015.0.7.12" gives "7.12".
     const QString suffix = QString::fromStdString(s.VersionString).mid(7, 4);
-    c.at(Control::VersionPanel).setCaption(QStringLiteral("Varsk Ver ") + suffix);
+    setCaption(Control::VersionPanel, QStringLiteral("Varsk Ver ") + suffix);
     setWindowTitle(QStringLiteral("Varsk Zonerad Ver ") + suffix);
     s.ExeFileAge = files::fileAge(versionSourceFile());
 
@@ -140,28 +140,28 @@ void TForm1::SetUp()
     s.G5rvBandIndex = d.G5rvBandIndex;
     s.UseGroundReflection = d.UseGroundReflection;
     s.GroundReflectionFactor = d.GroundReflectionFactor;
-    c.at(Control::GroundReflectionToggle).setColor(NamedColor::clBtnFace);
+    setColor(Control::GroundReflectionToggle, NamedColor::clBtnFace);
 
     s.ParabolicSelected = d.ParabolicSelected;
     s.YagiGainInDbd = d.YagiGainInDbd;
-    c.at(Control::LowGainPanel).setOwnVisible(false);
-    c.at(Control::LowGainSelector).setOwnVisible(false);
+    setVisible(Control::LowGainPanel, false);
+    setVisible(Control::LowGainSelector, false);
 
     for (Control name :
          {Control::YagiPanel, Control::YagiApertureCaption, Control::YagiSelector,
           Control::LowGainSelector, Control::LowGainPanel, Control::LowGainApertureCaption})
-        c.at(name).setColor(NamedColor::clBtnFace);
-    c.at(Control::DishSelector).setColor(NamedColor::clSkyBlue);
+        setColor(name, NamedColor::clBtnFace);
+    setColor(Control::DishSelector, NamedColor::clSkyBlue);
     for (Control name :
          {Control::DishPanel, Control::DishApertureCaption, Control::PowerReadoutsPanel,
           Control::FormFactorCaption, Control::AveragingPeriodCaption,
           Control::OverallFactorCaption, Control::LimitsPanel})
-        c.at(name).setColor(NamedColor::clInfoBk);
-    c.at(Control::HfChartPanel).setOwnVisible(false);
+        setColor(name, NamedColor::clInfoBk);
+    setVisible(Control::HfChartPanel, false);
 
     s.IsMetric = d.IsMetric;
     // The caption alone: the button keeps the colours it has.
-    c.at(Control::UnitButton).setCaption(unitButtonCaption(s.IsMetric));
+    setCaption(Control::UnitButton, unitButtonCaption(s.IsMetric));
 
     s.DipoleSelected = d.DipoleSelected;
     s.VerticalSelected = d.VerticalSelected;
@@ -169,21 +169,21 @@ void TForm1::SetUp()
     s.G5rvSelected = d.G5rvSelected;
     s.VariableGainSelected = d.VariableGainSelected;
 
-    c.at(Control::VhfShfBands).setOwnVisible(true);
-    c.at(Control::HfBands).setOwnVisible(false);
+    setVisible(Control::VhfShfBands, true);
+    setVisible(Control::HfBands, false);
 
     s.StandardCeu = d.StandardCeu;
-    c.at(Control::CeuIndicator).setColor(NamedColor::clBtnFace);
+    setColor(Control::CeuIndicator, NamedColor::clBtnFace);
     s.StandardArpansa = d.StandardArpansa;
-    c.at(Control::ArpansaIndicator).setColor(NamedColor::clGreen);
+    setColor(Control::ArpansaIndicator, NamedColor::clGreen);
     s.StandardFcc = d.StandardFcc;
-    c.at(Control::FccIndicator).setColor(NamedColor::clBtnFace);
+    setColor(Control::FccIndicator, NamedColor::clBtnFace);
     s.StandardVariable = d.StandardVariable;
-    c.at(Control::VariableLimitIndicator).setColor(NamedColor::clBtnFace);
+    setColor(Control::VariableLimitIndicator, NamedColor::clBtnFace);
     s.StandardEdition = d.StandardEdition;
-    c.at(Control::SafetyCode6Indicator).setColor(NamedColor::clBtnFace);
-    c.at(Control::ArpansaEditionToggle).setCaption(QStringLiteral("2002"));
-    c.at(Control::CeuEditionToggle).setCaption(QStringLiteral("1998"));
+    setColor(Control::SafetyCode6Indicator, NamedColor::clBtnFace);
+    setCaption(Control::ArpansaEditionToggle, QStringLiteral("2002"));
+    setCaption(Control::CeuEditionToggle, QStringLiteral("1998"));
 
     s.DefaultFileMissing = d.DefaultFileMissing;
     s.SingleYagiGain = d.SingleYagiGain;
@@ -200,20 +200,20 @@ void TForm1::SetUp()
     s.SpareFlag3 = d.SpareFlag3;
     s.SpareFlag4 = d.SpareFlag4;
 
-    c.at(Control::DishSelector).setColor(NamedColor::clSkyBlue);
+    setColor(Control::DishSelector, NamedColor::clSkyBlue);
     s.IsGeneralPublic = d.IsGeneralPublic;
-    c.at(Control::DensityUnitPanel).setOwnVisible(false);
+    setVisible(Control::DensityUnitPanel, false);
 
     s.UseSafeHeadHeight = d.UseSafeHeadHeight;
-    c.at(Control::VhfHeadCaption).setCaption(QStringLiteral("Un-safe Head height"));
+    setCaption(Control::VhfHeadCaption, QStringLiteral("Un-safe Head height"));
 
     TowerHeightChange();
     HFTowerHeightChange();
 
     s.ApertureChartShown = d.ApertureChartShown;
     s.LoadDefaultFileNext = d.LoadDefaultFileNext;
-    c.at(Control::DishSelector).setOwnVisible(true);
-    c.at(Control::LowGainSelector).setOwnVisible(false);
+    setVisible(Control::DishSelector, true);
+    setVisible(Control::LowGainSelector, false);
     s.LimitDisplayDecimals = d.LimitDisplayDecimals;
     s.UserFrequencyEntered = d.UserFrequencyEntered;
 
