@@ -334,22 +334,4 @@ void TForm1::repaintChart(Control chart)
     m_station.repaintChart(chart);
 }
 
-// ---- handlers wiring -----------------------------------------------------
-
-void TForm1::wireHandlers()
-{
-    wireStartupHandlers();
-    wireBandHandlers();
-    wireRangeHandlers();
-    wirePowerHandlers();
-    wireAntennaHandlers();
-    wireModeHandlers();
-    wireStandardHandlers();
-    wireChartHandlers();
-    wireDataHandlers();
-    wireShellHandlers();
-    wireReportCommand();
-    wireSiteCommand();
-}
-
 } // namespace ui

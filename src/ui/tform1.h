@@ -14,6 +14,7 @@
 // (FormShow); SetUp runs when the window first becomes active; FormDestroy
 // writes the placement back when the window closes for good.
 
+#include <functional>
 #include <memory>
 
 #include <QChar>
@@ -308,8 +309,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // Each group of handlers connects its own controls (in its own file).
+    // Each group of handlers connects its own controls (in its own file); every control event
+    // is then a user action (wiring.cpp).
     void wireHandlers();
+    template <typename... Args> void asAction(std::function<void(Args...)> &event);
     void wireStartupHandlers();
     void wireBandHandlers();
     void wireRangeHandlers();

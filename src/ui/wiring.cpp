@@ -1,0 +1,94 @@
+// Where the window's control events reach its handlers. Each event of a control is one user
+// action: the widgets take the window state once, when the outermost action ends, however many
+// handlers it runs on the way (an item selected from code runs its group's handler, as a click
+// would).
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "ui/controls/button.h"
+#include "ui/controls/edit.h"
+#include "ui/controls/listbox.h"
+#include "ui/controls/memo.h"
+#include "ui/controls/panel.h"
+#include "ui/controls/radiogroup.h"
+#include "ui/controls/speedbutton.h"
+#include "ui/controls/spinbutton.h"
+#include "ui/controls/tabset.h"
+#include "ui/controls/tcolorbutton.h"
+#include "ui/controls/trackbar.h"
+#include "ui/tform1.h"
+
+namespace ui {
+
+template <typename... Args> void TForm1::asAction(std::function<void(Args...)> &event)
+{
+    if (!event)
+        return;
+    // Focus leaves the controls while the window is torn down, after its members are gone:
+    // the handler alone runs then (each knows what to do).
+    event = [this, live = std::weak_ptr<const bool>(m_savePromptsLive),
+             handler = std::move(event)](Args... args) {
+        if (live.expired()) {
+            handler(args...);
+            return;
+        }
+        const ActionScope action(*this);
+        handler(args...);
+    };
+}
+
+void TForm1::wireHandlers()
+{
+    wireStartupHandlers();
+    wireBandHandlers();
+    wireRangeHandlers();
+    wirePowerHandlers();
+    wireAntennaHandlers();
+    wireModeHandlers();
+    wireStandardHandlers();
+    wireChartHandlers();
+    wireDataHandlers();
+    wireShellHandlers();
+    wireReportCommand();
+    wireSiteCommand();
+
+    for (std::size_t i = 0; i < engine::ControlCount; ++i) {
+        ControlState *c = m_controls.find(static_cast<engine::Control>(i));
+        if (!c)
+            continue;
+        if (auto *p = dynamic_cast<Panel *>(c)) {
+            asAction(p->onClick);
+            asAction(p->onDoubleClick);
+            asAction(p->onEnter);
+            asAction(p->onExit);
+        } else if (auto *r = dynamic_cast<RadioGroup *>(c)) {
+            asAction(r->onClick);
+            asAction(r->onEnter);
+            asAction(r->onExit);
+        } else if (auto *s = dynamic_cast<SpinButton *>(c)) {
+            asAction(s->onUpClick);
+            asAction(s->onDownClick);
+        } else if (auto *e = dynamic_cast<Edit *>(c)) {
+            asAction(e->onKeyPress);
+            asAction(e->onKeyRelease);
+        } else if (auto *b = dynamic_cast<Button *>(c)) {
+            asAction(b->onClick);
+        } else if (auto *l = dynamic_cast<ListBox *>(c)) {
+            asAction(l->onClick);
+        } else if (auto *m = dynamic_cast<Memo *>(c)) {
+            asAction(m->onClick);
+        } else if (auto *sb = dynamic_cast<SpeedButton *>(c)) {
+            asAction(sb->onClick);
+        } else if (auto *t = dynamic_cast<TabSet *>(c)) {
+            asAction(t->onClick);
+        } else if (auto *cb = dynamic_cast<TColorButton *>(c)) {
+            asAction(cb->onClick);
+        } else if (auto *tb = dynamic_cast<TrackBar *>(c)) {
+            asAction(tb->onChange);
+        }
+    }
+}
+
+} // namespace ui
