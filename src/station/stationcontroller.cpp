@@ -20,6 +20,24 @@ engine::RunOutcome StationController::recalculate()
     return m_engine.Recalculate(view());
 }
 
+std::optional<engine::RunOutcome> StationController::runDue()
+{
+    std::optional<engine::RunOutcome> outcome;
+    if (m_recalculationDue) {
+        m_recalculationDue = false;
+        outcome = recalculate();
+    }
+    if (m_vhfChartDue) {
+        m_vhfChartDue = false;
+        drawVhfTowerChart();
+    }
+    if (m_hfChartDue) {
+        m_hfChartDue = false;
+        drawHfTowerChart();
+    }
+    return outcome;
+}
+
 void StationController::setCaption(Control control, std::string_view text)
 {
     m_state.setCaption(control, text);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/engine.h"
 #include "engine/window.h"
@@ -43,6 +44,18 @@ public:
     void drawVhfTowerChart() { m_engine.DrawVhfTowerChart(m_vhfTowerHeightM); }
     void drawHfTowerChart() { m_engine.DrawHfTowerChart(m_hfTowerHeightM); }
 
+    // Within a user action the recalculations asked for wait for its end, so that however many
+    // of its steps ask, the station is worked out once. A tower chart asked for while one is due
+    // waits too and is drawn over its figures; one asked for before is drawn over the figures
+    // the action started from, as it always was.
+    void recalculateLater() { m_recalculationDue = true; }
+    bool recalculationDue() const { return m_recalculationDue; }
+    void drawVhfTowerChartLater() { m_vhfChartDue = true; }
+    void drawHfTowerChartLater() { m_hfChartDue = true; }
+    bool runsDue() const { return m_recalculationDue || m_vhfChartDue || m_hfChartDue; }
+    // Runs what is due; the recalculation's outcome when it ran.
+    std::optional<engine::RunOutcome> runDue();
+
     // engine::Window: every write lands in the state.
     void setCaption(engine::Control control, std::string_view text) override;
     void setVisible(engine::Control control, bool visible) override;
@@ -73,6 +86,9 @@ private:
     long double m_vhfTowerHeightM = 0.0L;
     long double m_hfTowerHeightM = 0.0L;
     std::function<void()> m_written;
+    bool m_recalculationDue = false;
+    bool m_vhfChartDue = false;
+    bool m_hfChartDue = false;
 };
 
 } // namespace station

@@ -33,9 +33,26 @@ void TForm1::Recalculate()
 {
     m_station.setVhfTowerHeightM(towerHeightM(m_controls, Control::VhfTowerHeightBar));
     m_station.setHfTowerHeightM(towerHeightM(m_controls, Control::HfTowerHeightBar));
+    if (m_actionDepth > 0) {
+        m_station.recalculateLater();
+        return;
+    }
     applyRunOutcome(m_station.recalculate());
     if (m_reportWindow)
         m_reportWindow->stationChanged();
+}
+
+void TForm1::runDue()
+{
+    // A run's outcome may select a band, whose handler asks for another run.
+    for (int round = 0; round < 4 && m_station.runsDue(); ++round) {
+        const std::optional<engine::RunOutcome> outcome = m_station.runDue();
+        if (!outcome)
+            continue;
+        applyRunOutcome(*outcome);
+        if (m_reportWindow)
+            m_reportWindow->stationChanged();
+    }
 }
 
 void TForm1::UpdateLowGainAntenna()
@@ -46,13 +63,19 @@ void TForm1::UpdateLowGainAntenna()
 void TForm1::DrawVhfTowerChart()
 {
     m_station.setVhfTowerHeightM(towerHeightM(m_controls, Control::VhfTowerHeightBar));
-    m_station.drawVhfTowerChart();
+    if (m_station.recalculationDue())
+        m_station.drawVhfTowerChartLater();
+    else
+        m_station.drawVhfTowerChart();
 }
 
 void TForm1::DrawHfTowerChart()
 {
     m_station.setHfTowerHeightM(towerHeightM(m_controls, Control::HfTowerHeightBar));
-    m_station.drawHfTowerChart();
+    if (m_station.recalculationDue())
+        m_station.drawHfTowerChartLater();
+    else
+        m_station.drawHfTowerChart();
 }
 
 } // namespace ui

@@ -220,6 +220,8 @@ TForm1::ActionScope::ActionScope(TForm1 &window)
 
 TForm1::ActionScope::~ActionScope()
 {
+    if (m_window.m_actionDepth == 1)
+        m_window.runDue();
     if (--m_window.m_actionDepth == 0)
         m_window.applyState();
 }

@@ -353,6 +353,8 @@ private:
     // Gives the focus to a control once the state is on screen (a hidden one takes none).
     void focusControl(engine::Control control);
     void applyRunOutcome(const engine::RunOutcome &outcome);
+    // The runs the action asked for, at its end.
+    void runDue();
     void selectFamily(bool parabolic, bool yagi, bool lowGain);
     // Paints a tower chart's head-height toggle and its caption from UseSafeHeadHeight.
     void paintHeadToggle(engine::Control toggle, engine::Control caption);

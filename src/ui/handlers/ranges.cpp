@@ -97,6 +97,9 @@ void TForm1::ShowHfRange()
     setVisible(Control::LowGainSelector, true);
     setVisible(Control::HfChartPanel, true);
     ApplyHfBand();
+    // The low-gain antennas keep the half beam width of the dish or Yagi worked out last: that
+    // of the family left, at the new band.
+    runDue();
 
     paintHeadToggle(Control::HfHeadToggle, Control::HfHeadCaption);
 
