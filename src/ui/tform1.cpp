@@ -141,6 +141,7 @@ void TForm1::windowActivated()
         return;
     m_activated = true;
     m_framePlacement->settled();
+    const ActionScope action(*this);
     SetUp();
 }
 

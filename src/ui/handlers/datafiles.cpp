@@ -164,6 +164,8 @@ void TForm1::SaveStationFile()
 
 void TForm1::saveStationTo(const QString &path)
 {
+    // The record keeps the figures as they are worked out.
+    runDue();
     auto &s = m_settings;
     // The record takes the selected power items; the watts in memory stay as they are.
     const model::PowerDigitItems digits = powerDigitItems();
@@ -206,6 +208,7 @@ void TForm1::saveStartupStation()
 
 void TForm1::Get_FileClick()
 {
+    const ActionScope action(*this);
     refreshCurrentDirectory();
     LoadStationFile();
     finishAskedLoad();
@@ -213,6 +216,9 @@ void TForm1::Get_FileClick()
 
 void TForm1::finishAskedLoad()
 {
+    // The refresh works the station out as the controls left it: read-outs that the restored
+    // station writes nothing to keep what that run wrote.
+    runDue();
     if (m_stationRecordRead) {
         restoreAfterLoad();
         restoreExtensionAfterLoad();
@@ -349,6 +355,7 @@ bool TForm1::readStationBytes(const QByteArray &record, const QString &path,
 bool TForm1::openSiteStation(const QString &path, const QByteArray &embedded,
                              const QString &name)
 {
+    const ActionScope action(*this);
     m_stationRecordRead = false;
     refreshCurrentDirectory();
     m_openFileName = path.isEmpty() ? name : QFileInfo(path).fileName();

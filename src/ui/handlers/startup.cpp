@@ -209,6 +209,9 @@ void TForm1::SetUp()
 
     TowerHeightChange();
     HFTowerHeightChange();
+    // Worked out once with the defaults as far as they are set (no transmission mode yet): the
+    // notes this run leaves stand where the station's own runs write none.
+    runDue();
 
     s.ApertureChartShown = d.ApertureChartShown;
     s.LoadDefaultFileNext = d.LoadDefaultFileNext;
