@@ -1,5 +1,7 @@
 #include "station/stationcontroller.h"
 
+#include "engine/calculation.h"
+
 namespace station {
 
 using engine::Control;
@@ -18,6 +20,16 @@ engine::ViewState StationController::view() const
 engine::RunOutcome StationController::recalculate()
 {
     return m_engine.Recalculate(view());
+}
+
+void StationController::keepDishHalfBeamWidth()
+{
+    auto &s = m_settings;
+    if (!s.ParabolicSelected || !(s.FrequencyMHz > 0.0L))
+        return;
+    const engine::DishFigures dish =
+        engine::dishFigures(s.DishDiameterCm, s.DishEfficiency, 300.0L / s.FrequencyMHz);
+    s.HalfBeamWidthDeg = dish.beamWidthDeg / 2.0L;
 }
 
 std::optional<engine::RunOutcome> StationController::runDue()

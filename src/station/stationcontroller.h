@@ -56,6 +56,10 @@ public:
     // Runs what is due; the recalculation's outcome when it ran.
     std::optional<engine::RunOutcome> runDue();
 
+    // The low-gain antennas keep the half beam width of the dish worked out last: when the HF
+    // range takes the dish's place, the dish's at the band now chosen.
+    void keepDishHalfBeamWidth();
+
     // engine::Window: every write lands in the state.
     void setCaption(engine::Control control, std::string_view text) override;
     void setVisible(engine::Control control, bool visible) override;

@@ -1,5 +1,6 @@
-// The station controller without a window: its runs write the window state, and what a run
-// needs of the view comes from that state and the tower heights it holds.
+// The station controller without a window: its runs write the window state, what a run needs
+// of the view comes from that state and the tower heights it holds, runs asked for within an
+// action run once, and the figures a run would have left behind are kept without it.
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,63 @@ TEST(StationController, TheRunsViewIsTheState)
     c.setVisible(Control::HfBands, true);
     c.recalculate();
     EXPECT_TRUE(c.isVisible(Control::HfFrequencyReadout));
+}
+
+TEST(StationController, RunsAskedForWaitAndRunOnce)
+{
+    StationController c;
+    c.settings() = engine::defaultStation();
+    EXPECT_FALSE(c.runsDue());
+    EXPECT_FALSE(c.runDue());
+    c.recalculateLater();
+    c.recalculateLater();
+    c.drawVhfTowerChartLater();
+    EXPECT_TRUE(c.recalculationDue());
+    const auto outcome = c.runDue();
+    EXPECT_TRUE(outcome);
+    EXPECT_EQ(c.engine().recalculationCount(), 1u);
+    EXPECT_FALSE(c.runsDue());
+    // A chart alone is drawn without a run.
+    c.drawHfTowerChartLater();
+    EXPECT_FALSE(c.runDue());
+    EXPECT_EQ(c.engine().recalculationCount(), 1u);
+}
+
+// The low-gain family keeps the half beam width of the dish run last; the HF range keeps the
+// dish's at the HF band without running the dish there.
+TEST(StationController, TheDishsHalfBeamWidthAtTheNewBandIsKept)
+{
+    struct Case {
+        const char *name;
+        bool parabolic;
+        long double frequencyMHz;
+    };
+    const Case cases[] = {
+        {"dish at 14.2 MHz", true, 14.2L},
+        {"dish at 3.6 MHz", true, 3.6L},
+        {"low-gain family: unchanged", false, 14.2L},
+        {"no frequency: unchanged", true, 0.0L},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        StationController run;
+        run.settings() = engine::defaultStation();
+        run.recalculate();
+        StationController kept;
+        kept.settings() = run.settings();
+        const long double before = kept.settings().HalfBeamWidthDeg;
+        for (StationController *c : {&run, &kept}) {
+            c->settings().ParabolicSelected = k.parabolic;
+            c->settings().LowGainSelected = !k.parabolic;
+            c->settings().FrequencyMHz = k.frequencyMHz;
+        }
+        run.recalculate();
+        kept.keepDishHalfBeamWidth();
+        if (k.parabolic && k.frequencyMHz > 0.0L)
+            EXPECT_EQ(kept.settings().HalfBeamWidthDeg, run.settings().HalfBeamWidthDeg);
+        else
+            EXPECT_EQ(kept.settings().HalfBeamWidthDeg, before);
+    }
 }
 
 } // namespace

@@ -216,9 +216,6 @@ void TForm1::Get_FileClick()
 
 void TForm1::finishAskedLoad()
 {
-    // The refresh works the station out as the controls left it: read-outs that the restored
-    // station writes nothing to keep what that run wrote.
-    runDue();
     if (m_stationRecordRead) {
         restoreAfterLoad();
         restoreExtensionAfterLoad();

@@ -97,9 +97,7 @@ void TForm1::ShowHfRange()
     setVisible(Control::LowGainSelector, true);
     setVisible(Control::HfChartPanel, true);
     ApplyHfBand();
-    // The low-gain antennas keep the half beam width of the dish or Yagi worked out last: that
-    // of the family left, at the new band.
-    runDue();
+    m_station.keepDishHalfBeamWidth();
 
     paintHeadToggle(Control::HfHeadToggle, Control::HfHeadCaption);
 
