@@ -1,5 +1,8 @@
 #include "station/stationcontroller.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/calculation.h"
 
 namespace station {
@@ -32,22 +35,144 @@ void StationController::keepDishHalfBeamWidth()
     s.HalfBeamWidthDeg = dish.beamWidthDeg / 2.0L;
 }
 
-std::optional<engine::RunOutcome> StationController::runDue()
+bool StationController::endAction()
 {
-    std::optional<engine::RunOutcome> outcome;
-    if (m_recalculationDue) {
-        m_recalculationDue = false;
-        outcome = recalculate();
+    if (m_actionDepth == 1)
+        runDue();
+    return --m_actionDepth == 0;
+}
+
+void StationController::requestRecalculation()
+{
+    if (inAction()) {
+        m_recalculationDue = true;
+        return;
     }
-    if (m_vhfChartDue) {
-        m_vhfChartDue = false;
+    applyRunOutcome(recalculate());
+    if (m_workedOut)
+        m_workedOut();
+}
+
+void StationController::requestVhfTowerChart()
+{
+    if (m_recalculationDue)
+        m_vhfChartDue = true;
+    else
         drawVhfTowerChart();
-    }
-    if (m_hfChartDue) {
-        m_hfChartDue = false;
+}
+
+void StationController::requestHfTowerChart()
+{
+    if (m_recalculationDue)
+        m_hfChartDue = true;
+    else
         drawHfTowerChart();
+}
+
+void StationController::runDue()
+{
+    // An outcome selects at most a band, whose run selects it again: a few rounds settle it.
+    for (int round = 0; round < 4 && runsDue(); ++round) {
+        const bool recalculation = std::exchange(m_recalculationDue, false);
+        std::optional<engine::RunOutcome> outcome;
+        if (recalculation)
+            outcome = recalculate();
+        if (std::exchange(m_vhfChartDue, false))
+            drawVhfTowerChart();
+        if (std::exchange(m_hfChartDue, false))
+            drawHfTowerChart();
+        if (outcome) {
+            applyRunOutcome(*outcome);
+            if (m_workedOut)
+                m_workedOut();
+        }
     }
-    return outcome;
+}
+
+// The tri-band beam and the G5RV hold their HF band: selecting it runs the band's handler (which
+// recalculates) when the band changes, with the same outcome as a click on the band.
+void StationController::applyRunOutcome(const engine::RunOutcome &outcome)
+{
+    if (outcome.hfBandItem)
+        selectItem(Control::HfBands, *outcome.hfBandItem);
+}
+
+void StationController::updateLowGainAntenna()
+{
+    applyRunOutcome(m_engine.UpdateLowGainAntenna());
+}
+
+bool StationController::runsHandlerOf(Control group)
+{
+    return group == Control::VhfShfBands || group == Control::HfBands;
+}
+
+void StationController::selectItem(Control group, int item)
+{
+    if (itemIndex(group) == item)
+        return;
+    m_state.setItem(group, item);
+    written();
+    if (item >= 0)
+        itemChosen(group, item);
+}
+
+void StationController::itemChosen(Control group, int item)
+{
+    if (itemIndex(group) != item) {
+        m_state.setItem(group, item);
+        written();
+    }
+    switch (group) {
+    case Control::VhfShfBands:
+        applyVhfShfBand();
+        break;
+    case Control::HfBands:
+        applyHfBand();
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+// The frequency of a band item, when the item names a band.
+template <std::size_t N>
+void bandFrequency(const std::array<long double, N> &bands, int item, long double &frequency)
+{
+    if (item >= 0 && static_cast<std::size_t>(item) < N)
+        frequency = bands[static_cast<std::size_t>(item)];
+}
+
+} // namespace
+
+void StationController::applyVhfShfBand()
+{
+    auto &s = m_settings;
+    const int item = itemIndex(Control::VhfShfBands);
+    bandFrequency(engine::VhfShfBandsMHz, item, s.FrequencyMHz);
+    if (s.VhfRangeSelected) {
+        s.VhfBandIndex = item;
+        m_engine.UpdateRadiationLimits();
+    }
+    setVisible(Control::YagiCatalogueList, false);
+    s.UserFrequencyEntered = false;
+    requestRecalculation();
+}
+
+void StationController::applyHfBand()
+{
+    auto &s = m_settings;
+    const int item = itemIndex(Control::HfBands);
+    bandFrequency(engine::HfBandsMHz, item, s.FrequencyMHz);
+    if (s.HfRangeSelected) {
+        s.HfBandIndex = item;
+        m_engine.UpdateRadiationLimits();
+    }
+    m_engine.showHfBandFrequency();
+    s.UserFrequencyEntered = false;
+    requestRecalculation();
 }
 
 void StationController::setCaption(Control control, std::string_view text)

@@ -39,22 +39,48 @@ public:
     // What a run needs to know of the view.
     engine::ViewState view() const;
 
-    // The engine's runs over the view as it stands.
+    // The engine's runs over the view as it stands, at once.
     engine::RunOutcome recalculate();
     void drawVhfTowerChart() { m_engine.DrawVhfTowerChart(m_vhfTowerHeightM); }
     void drawHfTowerChart() { m_engine.DrawHfTowerChart(m_hfTowerHeightM); }
 
-    // Within a user action the recalculations asked for wait for its end, so that however many
-    // of its steps ask, the station is worked out once. A tower chart asked for while one is due
-    // waits too and is drawn over its figures; one asked for before is drawn over the figures
-    // the action started from, as it always was.
-    void recalculateLater() { m_recalculationDue = true; }
+    // A user action: the runs its steps ask for wait for its end, so that however many ask, the
+    // station is worked out once. A tower chart asked for while a run is due waits too and is
+    // drawn over its figures; one asked for before is drawn over the figures the action started
+    // from, as it always was. Outside an action every run is made at once.
+    void beginAction() { ++m_actionDepth; }
+    // Runs what is due when the outermost action ends; true then.
+    bool endAction();
+    bool inAction() const { return m_actionDepth > 0; }
+    void requestRecalculation();
+    void requestVhfTowerChart();
+    void requestHfTowerChart();
     bool recalculationDue() const { return m_recalculationDue; }
-    void drawVhfTowerChartLater() { m_vhfChartDue = true; }
-    void drawHfTowerChartLater() { m_hfChartDue = true; }
     bool runsDue() const { return m_recalculationDue || m_vhfChartDue || m_hfChartDue; }
-    // Runs what is due; the recalculation's outcome when it ran.
-    std::optional<engine::RunOutcome> runDue();
+    // Runs what is due now (a run's outcome may select a band, which asks for another run).
+    void runDue();
+    // Told after every recalculation (a report beside the window is made again).
+    void setStationWorkedOut(std::function<void()> workedOut)
+    {
+        m_workedOut = std::move(workedOut);
+    }
+
+    // The item selected in a radio group, list or tab strip (−1: none).
+    int itemIndex(engine::Control group) const { return m_state.at(group).item; }
+    // Whether the controller runs the group's handler itself.
+    static bool runsHandlerOf(engine::Control group);
+    // Selecting an item from code behaves as the user's click: the group's handler runs when the
+    // item changes; −1 or the item already selected runs nothing.
+    void selectItem(engine::Control group, int item);
+    // The item the user chose, already shown by the group: its handler runs.
+    void itemChosen(engine::Control group, int item);
+
+    // The band lists: a band sets the frequency and, in its own range, the band index and the
+    // limits at the new frequency.
+    void applyVhfShfBand();
+    void applyHfBand();
+    // The low-gain antenna's gain, with the HF band it is built for selected.
+    void updateLowGainAntenna();
 
     // The low-gain antennas keep the half beam width of the dish worked out last: when the HF
     // range takes the dish's place, the dish's at the band now chosen.
@@ -89,7 +115,11 @@ private:
     engine::Engine m_engine;
     long double m_vhfTowerHeightM = 0.0L;
     long double m_hfTowerHeightM = 0.0L;
+    void applyRunOutcome(const engine::RunOutcome &outcome);
+
     std::function<void()> m_written;
+    std::function<void()> m_workedOut;
+    int m_actionDepth = 0;
     bool m_recalculationDue = false;
     bool m_vhfChartDue = false;
     bool m_hfChartDue = false;

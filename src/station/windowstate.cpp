@@ -53,6 +53,11 @@ void WindowState::setEnabled(Control control, bool enabled)
     written(control).enabled = enabled;
 }
 
+void WindowState::setItem(Control control, int item)
+{
+    written(control).item = item;
+}
+
 void WindowState::bringToFront(Control control)
 {
     ControlView &view = written(control);
@@ -115,8 +120,9 @@ WindowChanges changesBetween(const WindowState &shown, const WindowState &wanted
         change.fontColor = now.fontColor && was.fontColor != now.fontColor;
         change.visible = was.visible != now.visible;
         change.enabled = was.enabled != now.enabled;
+        change.item = was.item != now.item;
         if (change.caption || change.color || change.fontColor || change.visible
-            || change.enabled)
+            || change.enabled || change.item)
             changes.controls.push_back(change);
         if (was.stackMove != now.stackMove)
             moves.emplace_back(now.stackMove, control);

@@ -25,6 +25,8 @@ struct ControlView {
     std::optional<engine::NamedColor> fontColor;
     bool visible = true;
     bool enabled = true;
+    // The item selected in a radio group, list or tab strip (−1: none).
+    int item = -1;
     // The control's last move in the stacking among its siblings, numbered in the order of all
     // moves (0: never moved), and whether it went to the front or to the back.
     std::uint64_t stackMove = 0;
@@ -63,6 +65,7 @@ public:
     void setColor(engine::Control control, engine::NamedColor color);
     void setFontColor(engine::Control control, engine::NamedColor color);
     void setEnabled(engine::Control control, bool enabled);
+    void setItem(engine::Control control, int item);
     void bringToFront(engine::Control control);
     void sendToBack(engine::Control control);
     void requestAxis(const AxisRequest &request) { m_axisRequests.push_back(request); }
@@ -103,6 +106,7 @@ struct ControlChange {
     bool fontColor = false;
     bool visible = false;
     bool enabled = false;
+    bool item = false;
 
     bool operator==(const ControlChange &) const = default;
 };

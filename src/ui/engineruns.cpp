@@ -21,61 +21,33 @@ long double towerHeightM(const ControlRegistry &controls, Control trackBar)
 
 } // namespace
 
-// The tri-band beam and the G5RV hold their HF band: selecting it runs the band's handler (which
-// recalculates) when the band changes, with the same outcome as a click on the band.
-void TForm1::applyRunOutcome(const engine::RunOutcome &outcome)
-{
-    if (outcome.hfBandItem)
-        setItemIndex(Control::HfBands, *outcome.hfBandItem);
-}
-
 void TForm1::Recalculate()
 {
     m_station.setVhfTowerHeightM(towerHeightM(m_controls, Control::VhfTowerHeightBar));
     m_station.setHfTowerHeightM(towerHeightM(m_controls, Control::HfTowerHeightBar));
-    if (m_actionDepth > 0) {
-        m_station.recalculateLater();
-        return;
-    }
-    applyRunOutcome(m_station.recalculate());
-    if (m_reportWindow)
-        m_reportWindow->stationChanged();
+    m_station.requestRecalculation();
 }
 
 void TForm1::runDue()
 {
-    // A run's outcome may select a band, whose handler asks for another run.
-    for (int round = 0; round < 4 && m_station.runsDue(); ++round) {
-        const std::optional<engine::RunOutcome> outcome = m_station.runDue();
-        if (!outcome)
-            continue;
-        applyRunOutcome(*outcome);
-        if (m_reportWindow)
-            m_reportWindow->stationChanged();
-    }
+    m_station.runDue();
 }
 
 void TForm1::UpdateLowGainAntenna()
 {
-    applyRunOutcome(m_engine.UpdateLowGainAntenna());
+    m_station.updateLowGainAntenna();
 }
 
 void TForm1::DrawVhfTowerChart()
 {
     m_station.setVhfTowerHeightM(towerHeightM(m_controls, Control::VhfTowerHeightBar));
-    if (m_station.recalculationDue())
-        m_station.drawVhfTowerChartLater();
-    else
-        m_station.drawVhfTowerChart();
+    m_station.requestVhfTowerChart();
 }
 
 void TForm1::DrawHfTowerChart()
 {
     m_station.setHfTowerHeightM(towerHeightM(m_controls, Control::HfTowerHeightBar));
-    if (m_station.recalculationDue())
-        m_station.drawHfTowerChartLater();
-    else
-        m_station.drawHfTowerChart();
+    m_station.requestHfTowerChart();
 }
 
 } // namespace ui

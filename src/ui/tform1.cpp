@@ -20,6 +20,7 @@
 #include "ui/layout/accessiblenames.h"
 #include "ui/layout/layoutbuilder.h"
 #include "ui/layout/windowlayout.h"
+#include "ui/reportwindow.h"
 #include "ui/screenfit.h"
 
 namespace ui {
@@ -203,27 +204,30 @@ void TForm1::takeLayoutState()
         view.fontColor = namedColor(c->fontColor());
         view.visible = c->ownVisible();
         view.enabled = c->ownEnabled();
+        view.item = c->itemIndex();
     }
     m_shownState = state;
     // Within a user action the widgets take the state once, when the action is done; a write
     // from outside one (a test's, the site window's) reaches them at once.
     m_station.setStateWritten([this] {
-        if (m_actionDepth == 0)
+        if (!m_station.inAction())
             applyState();
+    });
+    m_station.setStationWorkedOut([this] {
+        if (m_reportWindow)
+            m_reportWindow->stationChanged();
     });
 }
 
 TForm1::ActionScope::ActionScope(TForm1 &window)
     : m_window(window)
 {
-    ++m_window.m_actionDepth;
+    m_window.m_station.beginAction();
 }
 
 TForm1::ActionScope::~ActionScope()
 {
-    if (m_window.m_actionDepth == 1)
-        m_window.runDue();
-    if (--m_window.m_actionDepth == 0)
+    if (m_window.m_station.endAction())
         m_window.applyState();
 }
 
@@ -246,6 +250,12 @@ void TForm1::applyState()
             c->setOwnEnabled(view.enabled);
         if (change.visible)
             c->setOwnVisible(view.visible);
+        if (change.item) {
+            // The item is chosen already: the group's handler does not run for it again.
+            m_applyingItems = true;
+            c->setItemIndex(view.item);
+            m_applyingItems = false;
+        }
     }
     for (Control moved : changes.stacking) {
         if (ControlState *c = m_controls.find(moved)) {
@@ -326,10 +336,28 @@ void TForm1::sendToBack(Control control)
     m_station.sendToBack(control);
 }
 
-void TForm1::setItemIndex(Control radioGroup, int index)
+void TForm1::setItemIndex(Control group, int index)
 {
-    if (ControlState *c = m_controls.find(radioGroup))
+    if (station::StationController::runsHandlerOf(group)) {
+        m_station.selectItem(group, index);
+        return;
+    }
+    // The group's own handler runs from the widget, as a click's.
+    if (ControlState *c = m_controls.find(group)) {
+        itemShown(group, index);
         c->setItemIndex(index);
+    }
+}
+
+void TForm1::itemShown(Control group, int index)
+{
+    m_station.state().setItem(group, index);
+    m_shownState.at(group).item = index;
+}
+
+int TForm1::itemIndex(Control group) const
+{
+    return m_station.itemIndex(group);
 }
 
 void TForm1::repaintChart(Control chart)

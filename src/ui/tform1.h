@@ -112,7 +112,9 @@ public:
     void applyState();
     // Selecting a radio group's item runs the group's own click handler when the item changes,
     // exactly as a user click would.
-    void setItemIndex(engine::Control radioGroup, int index);
+    void setItemIndex(engine::Control group, int index);
+    // The item selected in a radio group, list or tab strip, as the window state holds it.
+    int itemIndex(engine::Control group) const;
     using QWidget::isVisible;
     using QWidget::setEnabled;
     using QWidget::setVisible;
@@ -312,7 +314,9 @@ private:
     // Each group of handlers connects its own controls (in its own file); every control event
     // is then a user action (wiring.cpp).
     void wireHandlers();
-    template <typename... Args> void asAction(std::function<void(Args...)> &event);
+    template <typename... Args>
+    void asAction(engine::Control name, const ControlState &control,
+                  std::function<void(Args...)> &event);
     void wireStartupHandlers();
     void wireBandHandlers();
     void wireRangeHandlers();
@@ -350,9 +354,10 @@ private:
     private:
         TForm1 &m_window;
     };
+    // A group's widget shows `index`, chosen by the user or selected there from code.
+    void itemShown(engine::Control group, int index);
     // Gives the focus to a control once the state is on screen (a hidden one takes none).
     void focusControl(engine::Control control);
-    void applyRunOutcome(const engine::RunOutcome &outcome);
     // The runs the action asked for, at its end.
     void runDue();
     void selectFamily(bool parabolic, bool yagi, bool lowGain);
@@ -376,7 +381,8 @@ private:
     engine::Engine &m_engine = m_station.engine();
     // The window state as the widgets show it.
     station::WindowState m_shownState;
-    int m_actionDepth = 0;
+    // While the widgets take the items the state holds, their groups' handlers do not run.
+    bool m_applyingItems = false;
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs *m_dialogs = nullptr;
     HintSettings *m_hints = nullptr;

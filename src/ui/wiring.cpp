@@ -22,19 +22,30 @@
 
 namespace ui {
 
-template <typename... Args> void TForm1::asAction(std::function<void(Args...)> &event)
+template <typename... Args>
+void TForm1::asAction(engine::Control name, const ControlState &control,
+                      std::function<void(Args...)> &event)
 {
     if (!event)
         return;
+    const engine::ControlKind kind = control.kind();
+    const bool hasItems = kind == engine::ControlKind::RadioGroup
+                          || kind == engine::ControlKind::TabSet
+                          || kind == engine::ControlKind::ListBox;
     // Focus leaves the controls while the window is torn down, after its members are gone:
     // the handler alone runs then (each knows what to do).
-    event = [this, live = std::weak_ptr<const bool>(m_savePromptsLive),
+    event = [this, name, &control, hasItems, live = std::weak_ptr<const bool>(m_savePromptsLive),
              handler = std::move(event)](Args... args) {
         if (live.expired()) {
             handler(args...);
             return;
         }
+        if (m_applyingItems)
+            return;
         const ActionScope action(*this);
+        // The item the user chose is the state's, and the group shows it.
+        if (hasItems)
+            itemShown(name, control.itemIndex());
         handler(args...);
     };
 }
@@ -55,38 +66,39 @@ void TForm1::wireHandlers()
     wireSiteCommand();
 
     for (std::size_t i = 0; i < engine::ControlCount; ++i) {
-        ControlState *c = m_controls.find(static_cast<engine::Control>(i));
+        const auto name = static_cast<engine::Control>(i);
+        ControlState *c = m_controls.find(name);
         if (!c)
             continue;
         if (auto *p = dynamic_cast<Panel *>(c)) {
-            asAction(p->onClick);
-            asAction(p->onDoubleClick);
-            asAction(p->onEnter);
-            asAction(p->onExit);
+            asAction(name, *p, p->onClick);
+            asAction(name, *p, p->onDoubleClick);
+            asAction(name, *p, p->onEnter);
+            asAction(name, *p, p->onExit);
         } else if (auto *r = dynamic_cast<RadioGroup *>(c)) {
-            asAction(r->onClick);
-            asAction(r->onEnter);
-            asAction(r->onExit);
+            asAction(name, *r, r->onClick);
+            asAction(name, *r, r->onEnter);
+            asAction(name, *r, r->onExit);
         } else if (auto *s = dynamic_cast<SpinButton *>(c)) {
-            asAction(s->onUpClick);
-            asAction(s->onDownClick);
+            asAction(name, *s, s->onUpClick);
+            asAction(name, *s, s->onDownClick);
         } else if (auto *e = dynamic_cast<Edit *>(c)) {
-            asAction(e->onKeyPress);
-            asAction(e->onKeyRelease);
+            asAction(name, *e, e->onKeyPress);
+            asAction(name, *e, e->onKeyRelease);
         } else if (auto *b = dynamic_cast<Button *>(c)) {
-            asAction(b->onClick);
+            asAction(name, *b, b->onClick);
         } else if (auto *l = dynamic_cast<ListBox *>(c)) {
-            asAction(l->onClick);
+            asAction(name, *l, l->onClick);
         } else if (auto *m = dynamic_cast<Memo *>(c)) {
-            asAction(m->onClick);
+            asAction(name, *m, m->onClick);
         } else if (auto *sb = dynamic_cast<SpeedButton *>(c)) {
-            asAction(sb->onClick);
+            asAction(name, *sb, sb->onClick);
         } else if (auto *t = dynamic_cast<TabSet *>(c)) {
-            asAction(t->onClick);
+            asAction(name, *t, t->onClick);
         } else if (auto *cb = dynamic_cast<TColorButton *>(c)) {
-            asAction(cb->onClick);
+            asAction(name, *cb, cb->onClick);
         } else if (auto *tb = dynamic_cast<TrackBar *>(c)) {
-            asAction(tb->onChange);
+            asAction(name, *tb, tb->onChange);
         }
     }
 }

@@ -2,8 +2,13 @@
 // of the view comes from that state and the tower heights it holds, runs asked for within an
 // action run once, and the figures a run would have left behind are kept without it.
 
+#include <cstdint>
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include "engine/antennatables.h"
+#include "engine/calculation.h"
 #include "engine/defaultstation.h"
 #include "station/stationcontroller.h"
 
@@ -45,23 +50,106 @@ TEST(StationController, TheRunsViewIsTheState)
     EXPECT_TRUE(c.isVisible(Control::HfFrequencyReadout));
 }
 
-TEST(StationController, RunsAskedForWaitAndRunOnce)
+// A controller over the first screen's station in the VHF-SHF range, its band lists as they
+// stand after start-up.
+struct Started {
+    Started()
+    {
+        c.settings() = engine::defaultStation();
+        c.setVisible(Control::HfBands, false);
+        c.setVisible(Control::VhfChartPanel, true);
+        c.setVisible(Control::HfChartPanel, false);
+        c.state().setItem(Control::VhfShfBands, 3);
+        c.recalculate();
+    }
+    StationController c;
+};
+
+TEST(StationController, AnActionWorksTheStationOutOnceAtItsEnd)
+{
+    struct Case {
+        const char *name;
+        std::function<void(StationController &)> steps;
+        std::uint64_t runs;
+        const char *frequency;
+    };
+    const Case cases[] = {
+        {"nothing asked", [](StationController &) {}, 0, "432.000 MHz"},
+        {"a band", [](StationController &c) { c.itemChosen(Control::VhfShfBands, 1); }, 1,
+         "144.000 MHz"},
+        {"three bands in one action",
+         [](StationController &c) {
+             c.itemChosen(Control::VhfShfBands, 1);
+             c.selectItem(Control::VhfShfBands, 2);
+             c.selectItem(Control::VhfShfBands, 0);
+         },
+         1, "50.000 MHz"},
+        {"the band selected already runs nothing",
+         [](StationController &c) { c.selectItem(Control::VhfShfBands, 3); }, 0, "432.000 MHz"},
+        {"no band runs nothing", [](StationController &c) { c.selectItem(Control::VhfShfBands, -1); },
+         0, "432.000 MHz"},
+        {"a chart alone is drawn without a run",
+         [](StationController &c) { c.requestVhfTowerChart(); }, 0, "432.000 MHz"},
+        {"runs asked twice", [](StationController &c) {
+             c.requestRecalculation();
+             c.requestHfTowerChart();
+             c.requestRecalculation();
+         },
+         1, "432.000 MHz"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Started s;
+        const std::uint64_t before = s.c.engine().recalculationCount();
+        s.c.beginAction();
+        k.steps(s.c);
+        EXPECT_EQ(s.c.engine().recalculationCount(), before);
+        EXPECT_TRUE(s.c.endAction());
+        EXPECT_FALSE(s.c.runsDue());
+        EXPECT_EQ(s.c.engine().recalculationCount() - before, k.runs);
+        EXPECT_EQ(s.c.state().at(Control::FrequencyReadout).caption, k.frequency);
+    }
+}
+
+// Outside an action a run is made at once; a nested action's end runs nothing.
+TEST(StationController, RunsOutsideAnActionAreMadeAtOnce)
+{
+    Started s;
+    const std::uint64_t before = s.c.engine().recalculationCount();
+    s.c.itemChosen(Control::VhfShfBands, 0);
+    EXPECT_EQ(s.c.engine().recalculationCount(), before + 1);
+    s.c.beginAction();
+    s.c.beginAction();
+    s.c.itemChosen(Control::VhfShfBands, 1);
+    EXPECT_FALSE(s.c.endAction());
+    EXPECT_EQ(s.c.engine().recalculationCount(), before + 1);
+    EXPECT_TRUE(s.c.endAction());
+    EXPECT_EQ(s.c.engine().recalculationCount(), before + 2);
+}
+
+// The G5RV is built for one HF band, which its gain's update selects: the band's handler asks for
+// the one run the action makes.
+TEST(StationController, TheLowGainAntennasBandIsSelected)
 {
     StationController c;
     c.settings() = engine::defaultStation();
-    EXPECT_FALSE(c.runsDue());
-    EXPECT_FALSE(c.runDue());
-    c.recalculateLater();
-    c.recalculateLater();
-    c.drawVhfTowerChartLater();
-    EXPECT_TRUE(c.recalculationDue());
-    const auto outcome = c.runDue();
-    EXPECT_TRUE(outcome);
-    EXPECT_EQ(c.engine().recalculationCount(), 1u);
-    EXPECT_FALSE(c.runsDue());
-    // A chart alone is drawn without a run.
-    c.drawHfTowerChartLater();
-    EXPECT_FALSE(c.runDue());
+    auto &s = c.settings();
+    s.VhfRangeSelected = false;
+    s.HfRangeSelected = true;
+    s.ParabolicSelected = false;
+    s.LowGainSelected = true;
+    s.DipoleSelected = false;
+    s.G5rvSelected = true;
+    s.G5rvBandIndex = 0;
+    c.state().setItem(Control::HfBands, 4);
+    c.beginAction();
+    c.updateLowGainAntenna();
+    c.requestRecalculation();
+    c.endAction();
+    const int band = engine::G5rvVariants[0].hfBandItem;
+    EXPECT_EQ(c.itemIndex(Control::HfBands), band);
+    EXPECT_EQ(s.HfBandIndex, band);
+    EXPECT_EQ(s.FrequencyMHz, engine::HfBandsMHz[static_cast<std::size_t>(band)]);
     EXPECT_EQ(c.engine().recalculationCount(), 1u);
 }
 

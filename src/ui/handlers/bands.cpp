@@ -25,16 +25,6 @@ using engine::Control;
 
 namespace {
 
-// The frequency of a band item, when the item names a band.
-template <std::size_t N>
-bool bandFrequency(const std::array<long double, N> &bands, int item, long double &frequency)
-{
-    if (item < 0 || static_cast<std::size_t>(item) >= N)
-        return false;
-    frequency = bands[static_cast<std::size_t>(item)];
-    return true;
-}
-
 // A typed frequency from 1 kHz to 300 GHz, the span a station may have;
 // outside it the read-outs would be meaningless (a thousand zeros make
 // "INF Watts"). Twelve characters hold any frequency in it to the hertz.
@@ -101,30 +91,12 @@ void showFrequencyProblem(TForm1 &form, bool problem)
 
 void TForm1::ApplyVhfShfBand()
 {
-    auto &s = m_settings;
-    const int item = m_controls.at(Control::VhfShfBands).itemIndex();
-    bandFrequency(engine::VhfShfBandsMHz, item, s.FrequencyMHz);
-    if (s.VhfRangeSelected) {
-        s.VhfBandIndex = item;
-        m_engine.UpdateRadiationLimits();
-    }
-    setVisible(Control::YagiCatalogueList, false);
-    s.UserFrequencyEntered = false;
-    Recalculate();
+    m_station.applyVhfShfBand();
 }
 
 void TForm1::ApplyHfBand()
 {
-    auto &s = m_settings;
-    const int item = m_controls.at(Control::HfBands).itemIndex();
-    bandFrequency(engine::HfBandsMHz, item, s.FrequencyMHz);
-    if (s.HfRangeSelected) {
-        s.HfBandIndex = item;
-        m_engine.UpdateRadiationLimits();
-    }
-    m_engine.showHfBandFrequency();
-    s.UserFrequencyEntered = false;
-    Recalculate();
+    m_station.applyHfBand();
 }
 
 void TForm1::Panel148Click()

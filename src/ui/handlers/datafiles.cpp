@@ -81,13 +81,12 @@ void TForm1::showFileWarning(const QString &text)
 // The field keeps the item actually selected, so that later saves write what is shown.
 void TForm1::selectStoredItem(Control group, std::int32_t &index)
 {
-    ControlState &control = m_controls.at(group);
-    const auto count = static_cast<std::int32_t>(control.items().size());
+    const auto count = static_cast<std::int32_t>(m_controls.at(group).items().size());
     if (index < -1)
         index = -1;
     else if (index >= count)
         index = count - 1;
-    control.setItemIndex(index);
+    setItemIndex(group, index);
 }
 
 // The stored position rounded and kept within the bar's range (a value beyond any integer
@@ -129,19 +128,18 @@ void TForm1::keepControlPositions()
 {
     auto &s = m_settings;
     auto &c = m_controls;
-    s.VhfBandIndex = c.at(Control::VhfShfBands).itemIndex();
-    s.HfBandIndex = c.at(Control::HfBands).itemIndex();
-    s.ModeIndex = c.at(Control::ModeChoices).itemIndex();
-    s.AveragingOptionIndex = c.at(Control::AveragingChoices).itemIndex();
+    s.VhfBandIndex = itemIndex(Control::VhfShfBands);
+    s.HfBandIndex = itemIndex(Control::HfBands);
+    s.ModeIndex = itemIndex(Control::ModeChoices);
+    s.AveragingOptionIndex = itemIndex(Control::AveragingChoices);
     s.HfTowerHeightPosition = static_cast<long double>(c.at(Control::HfTowerHeightBar).position());
     s.TowerHeightPosition = static_cast<long double>(c.at(Control::VhfTowerHeightBar).position());
 }
 
 model::PowerDigitItems TForm1::powerDigitItems() const
 {
-    const auto &c = m_controls;
-    return {c.at(Control::PowerThousands).itemIndex(), c.at(Control::PowerHundreds).itemIndex(),
-            c.at(Control::PowerTens).itemIndex(), c.at(Control::PowerUnits).itemIndex()};
+    return {itemIndex(Control::PowerThousands), itemIndex(Control::PowerHundreds),
+            itemIndex(Control::PowerTens), itemIndex(Control::PowerUnits)};
 }
 
 void TForm1::SaveStationFile()
@@ -368,7 +366,6 @@ bool TForm1::openSiteStation(const QString &path, const QByteArray &embedded,
 void TForm1::refreshControlsAfterLoad()
 {
     auto &s = m_settings;
-    auto &c = m_controls;
 
     setCaption(Control::CurrentFileLabel,
                QStringLiteral("Current file is ") + shownFileName(m_openFileName));
@@ -402,20 +399,19 @@ void TForm1::refreshControlsAfterLoad()
 
     // Both range flags set: the first test shows the VHF-SHF range, which clears the HF flag;
     // neither set: the HF range. The second test repeats the choice the first one made.
-    auto &tabs = c.at(Control::RangeTabs);
     if (s.VhfRangeSelected) {
         ShowVhfShfRange();
-        tabs.setItemIndex(0);
+        setItemIndex(Control::RangeTabs, 0);
     } else {
         ShowHfRange();
-        tabs.setItemIndex(1);
+        setItemIndex(Control::RangeTabs, 1);
     }
     if (s.HfRangeSelected) {
         ShowHfRange();
-        tabs.setItemIndex(1);
+        setItemIndex(Control::RangeTabs, 1);
     } else {
         ShowVhfShfRange();
-        tabs.setItemIndex(0);
+        setItemIndex(Control::RangeTabs, 0);
     }
 }
 
@@ -456,7 +452,7 @@ void TForm1::restoreAfterLoad()
             setVisible(shown, true);
         selectStoredItem(Control::HfBands, s.HfBandIndex);
         ApplyHfBand();
-        c.at(Control::RangeTabs).setItemIndex(1);
+        setItemIndex(Control::RangeTabs, 1);
         ShowHfRange();
     }
 
@@ -560,7 +556,7 @@ void TForm1::restoreExtensionAfterLoad()
         return;
     if (m_loadedExtension->generalPublic != s.IsGeneralPublic)
         EMRLimitClick();
-    if (m_controls.at(Control::AveragingChoices).itemIndex() == engine::VariableAveragingItem) {
+    if (itemIndex(Control::AveragingChoices) == engine::VariableAveragingItem) {
         s.AveragePeriodPercent = m_loadedExtension->averagePeriodPercent;
         s.OverallTransmissionFactor = s.AveragePeriodPercent * s.ModeFormFactor / 100.0L;
         // A transmit pattern gives the share as it did when it was typed, and its entry shows

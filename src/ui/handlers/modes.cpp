@@ -46,11 +46,11 @@ void TForm1::applyTransmissionModeChoice()
 {
     auto &s = m_settings;
     const int averagingItem =
-        engine::applyTransmissionMode(s, m_controls.at(Control::ModeChoices).itemIndex());
+        engine::applyTransmissionMode(s, itemIndex(Control::ModeChoices));
     // A change of item applies the averaging choice by itself; it is applied once more below
     // so that an unchanged item also takes the new form factor.
     if (averagingItem >= 0)
-        m_controls.at(Control::AveragingChoices).setItemIndex(averagingItem);
+        setItemIndex(Control::AveragingChoices, averagingItem);
     applyAveragingChoice();
     s.OverallTransmissionFactor = s.AveragePeriodPercent * s.ModeFormFactor / 100.0L;
     holdInstantaneousFactor(s);
@@ -61,7 +61,7 @@ void TForm1::applyTransmissionModeChoice()
 void TForm1::applyAveragingChoice()
 {
     auto &s = m_settings;
-    const int item = m_controls.at(Control::AveragingChoices).itemIndex();
+    const int item = itemIndex(Control::AveragingChoices);
     const bool variable = item == engine::VariableAveragingItem;
     engine::applyAveragingOption(s, item);
     // The transmit pattern belongs to the Variable choice; another choice gives the share.

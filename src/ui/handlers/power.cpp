@@ -46,7 +46,7 @@ void TForm1::applyPowerDigit(Control group)
 void TForm1::applyPowerDigit(Control group, std::int32_t &digitW, int scale)
 {
     auto &s = m_settings;
-    const int item = m_controls.at(group).itemIndex();
+    const int item = itemIndex(group);
     // No item selected counts as the digit 0.
     digitW = item > 0 ? item * scale : 0;
     s.TransmitterPowerW = static_cast<long double>(s.PowerThousandsW + s.PowerHundredsW

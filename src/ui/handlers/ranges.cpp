@@ -13,7 +13,7 @@ using engine::NamedColor;
 void TForm1::TabSet2Click()
 {
     auto &s = m_settings;
-    const int tab = m_controls.at(Control::RangeTabs).itemIndex();
+    const int tab = itemIndex(Control::RangeTabs);
     if (tab == 0 || tab == 1) {
         setVisible(Control::UnitButton, true);
         setVisible(Control::AperturePage, false);

@@ -72,8 +72,8 @@ report::ReportRequest TForm1::reportRequest(report::ReportDistance distance) con
 model::StationSettings TForm1::reportStation() const
 {
     model::StationSettings station = m_settings;
-    station.ModeIndex = m_controls.at(engine::Control::ModeChoices).itemIndex();
-    station.AveragingOptionIndex = m_controls.at(engine::Control::AveragingChoices).itemIndex();
+    station.ModeIndex = itemIndex(engine::Control::ModeChoices);
+    station.AveragingOptionIndex = itemIndex(engine::Control::AveragingChoices);
     return station;
 }
 

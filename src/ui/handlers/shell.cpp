@@ -83,9 +83,8 @@ QString aboutText(const QString &version, const QString &date)
 
 void TForm1::TabSet1Click()
 {
-    auto &tabs = m_controls.as<TabSet>(Control::ShellTabs);
     refreshCurrentDirectory();
-    switch (tabs.tabIndex()) {
+    switch (itemIndex(Control::ShellTabs)) {
     case HelpTab:
         if (!m_helpViewer)
             m_helpViewer = new HelpViewer(this);
@@ -112,7 +111,7 @@ void TForm1::TabSet1Click()
         break;
     }
     // No tab stays selected, so that the same tab can be clicked again.
-    tabs.setTabIndex(-1);
+    setItemIndex(Control::ShellTabs, -1);
 }
 
 void TForm1::SpeedButton1Click()
@@ -159,7 +158,7 @@ void TForm1::Panel22Click()
 void TForm1::RadioGroup10Click()
 {
     auto &s = m_settings;
-    const int item = m_controls.at(Control::HintChoices).itemIndex();
+    const int item = itemIndex(Control::HintChoices);
     if (item >= 0 && item < static_cast<int>(HintOptions.size())) {
         const HintOption &option = HintOptions[static_cast<std::size_t>(item)];
         s.HintHidePauseMs = option.hidePauseMs;

@@ -233,12 +233,12 @@ void TForm1::Panel32Click()
     // damaged station file) selects no item rather than a wrong one.
     const long double unit = std::round(m_settings.SDesignatorIndex);
     const int item = unit >= 0.0L && unit <= 2.0L ? static_cast<int>(unit) : -1;
-    m_controls.at(Control::DensityUnitChoices).setItemIndex(item);
+    setItemIndex(Control::DensityUnitChoices, item);
 }
 
 void TForm1::RadioGroup111Click()
 {
-    const int item = m_controls.at(Control::DensityUnitChoices).itemIndex();
+    const int item = itemIndex(Control::DensityUnitChoices);
     if (item >= 0 && item <= 2)
         m_settings.SDesignatorIndex = static_cast<long double>(item);
     Recalculate();

@@ -101,7 +101,6 @@ void TForm1::readVersionInfo()
 void TForm1::SetUp()
 {
     auto &s = m_settings;
-    auto &c = m_controls;
 
     refreshCurrentDirectory();
     maskFloatingPointExceptions();
@@ -124,10 +123,10 @@ void TForm1::SetUp()
     s.PowerHundredsW = d.PowerHundredsW;
     s.PowerTensW = d.PowerTensW;
     s.PowerUnitsW = d.PowerUnitsW;
-    c.at(Control::PowerThousands).setItemIndex(1);
-    c.at(Control::PowerHundreds).setItemIndex(5);
-    c.at(Control::PowerTens).setItemIndex(0);
-    c.at(Control::PowerUnits).setItemIndex(0);
+    setItemIndex(Control::PowerThousands, 1);
+    setItemIndex(Control::PowerHundreds, 5);
+    setItemIndex(Control::PowerTens, 0);
+    setItemIndex(Control::PowerUnits, 0);
 
     s.DishDiameterCm = d.DishDiameterCm;
     s.TransmissionLossDefaultDb = d.TransmissionLossDefaultDb;
@@ -233,11 +232,11 @@ void TForm1::SetUp()
     // item was already selected (as after &Cancel).
     for (Control group :
          {Control::HfBands, Control::VhfShfBands, Control::ModeChoices, Control::AveragingChoices})
-        c.at(group).setItemIndex(-1);
-    c.at(Control::HfBands).setItemIndex(s.HfBandIndex);
-    c.at(Control::VhfShfBands).setItemIndex(s.VhfBandIndex);
-    c.at(Control::ModeChoices).setItemIndex(s.ModeIndex);
-    c.at(Control::AveragingChoices).setItemIndex(s.AveragingOptionIndex);
+        setItemIndex(group, -1);
+    setItemIndex(Control::HfBands, s.HfBandIndex);
+    setItemIndex(Control::VhfShfBands, s.VhfBandIndex);
+    setItemIndex(Control::ModeChoices, s.ModeIndex);
+    setItemIndex(Control::AveragingChoices, s.AveragingOptionIndex);
 
     // What the program was started with and does not open, said once.
     for (const QString &note : std::exchange(m_startNotes, {}))

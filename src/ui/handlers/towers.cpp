@@ -76,7 +76,7 @@ void TForm1::ShowApertureChartPage()
         ShowVhfShfRange();
         // Runs the range tabs' handler for the first tab, which shows UnitButton and
         // the frequency entry again.
-        m_controls.at(Control::RangeTabs).setItemIndex(0);
+        setItemIndex(Control::RangeTabs, 0);
     }
     Recalculate();
 }

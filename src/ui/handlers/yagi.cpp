@@ -133,7 +133,7 @@ void TForm1::RadioGroup9Click()
 {
     auto &s = m_settings;
     if (s.YagiSelected) {
-        const int item = m_controls.at(Control::YagiVerticalChoices).itemIndex();
+        const int item = itemIndex(Control::YagiVerticalChoices);
         if (item >= 0 && static_cast<std::size_t>(item) < engine::YagiVerticalElementGain.size())
             s.SingleYagiGain = engine::YagiVerticalElementGain[static_cast<std::size_t>(item)];
         m_engine.UpdateYagiArray();
@@ -158,8 +158,7 @@ void TForm1::Panel140Click()
 void TForm1::ListBox1Click()
 {
     auto &s = m_settings;
-    auto &list = m_controls.at(Control::YagiCatalogueList);
-    const int row = list.itemIndex();
+    const int row = itemIndex(Control::YagiCatalogueList);
     long double gainDbd = engine::CatalogueHeadingGainDbd;
     if (row >= 0 && static_cast<std::size_t>(row) < engine::YagiCatalogue.size()) {
         const engine::YagiCatalogueRow &antenna =
@@ -173,7 +172,7 @@ void TForm1::ListBox1Click()
     s.SingleYagiGain = gainDbd;
     putSingleGainInDbd(*this, false);
     setVisible(Control::YagiCatalogueList, false);
-    list.setItemIndex(-1);
+    setItemIndex(Control::YagiCatalogueList, -1);
     m_engine.UpdateYagiArray();
     Recalculate();
 }
