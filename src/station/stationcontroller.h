@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "engine/engine.h"
@@ -82,6 +83,27 @@ public:
     // The low-gain antenna's gain, with the HF band it is built for selected.
     void updateLowGainAntenna();
 
+    // The antenna families (families.cpp): a family's selector, and the selections a range
+    // switch makes.
+    void chooseDish();
+    void chooseYagi();
+    void chooseLowGain();
+    void selectParabolicFamily();
+    void selectYagiFamily();
+    void selectLowGainFamily();
+
+    // The dish's diameter and aperture efficiency steppers (dish.cpp).
+    void stepDishDiameter(bool up);
+    void stepDishEfficiency(bool up);
+
+    // The tower charts (towers.cpp): a track bar moved to a height, a head-height toggle, and
+    // a toggle's indicator painted from the flag.
+    void vhfTowerHeightChanged(long double heightM);
+    void hfTowerHeightChanged(long double heightM);
+    void toggleVhfHeadHeight();
+    void toggleHfHeadHeight();
+    void paintHeadToggle(engine::Control toggle, engine::Control caption);
+
     // The low-gain antennas keep the half beam width of the dish worked out last: when the HF
     // range takes the dish's place, the dish's at the band now chosen.
     void keepDishHalfBeamWidth();
@@ -116,6 +138,9 @@ private:
     long double m_vhfTowerHeightM = 0.0L;
     long double m_hfTowerHeightM = 0.0L;
     void applyRunOutcome(const engine::RunOutcome &outcome);
+    void selectFamily(bool parabolic, bool yagi, bool lowGain);
+    template <typename Controls> void paint(const Controls &controls, engine::NamedColor color);
+    void paint(std::initializer_list<engine::Control> controls, engine::NamedColor color);
 
     std::function<void()> m_written;
     std::function<void()> m_workedOut;

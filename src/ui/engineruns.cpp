@@ -11,20 +11,16 @@ namespace ui {
 
 using engine::Control;
 
-namespace {
-
 // The tower-height track bars run from −150 (top) to 0, in tenths of a metre.
-long double towerHeightM(const ControlRegistry &controls, Control trackBar)
+long double TForm1::towerHeightM(Control trackBar) const
 {
-    return std::fabs(static_cast<long double>(controls.at(trackBar).position())) / 10.0L;
+    return std::fabs(static_cast<long double>(m_controls.at(trackBar).position())) / 10.0L;
 }
-
-} // namespace
 
 void TForm1::Recalculate()
 {
-    m_station.setVhfTowerHeightM(towerHeightM(m_controls, Control::VhfTowerHeightBar));
-    m_station.setHfTowerHeightM(towerHeightM(m_controls, Control::HfTowerHeightBar));
+    m_station.setVhfTowerHeightM(towerHeightM(Control::VhfTowerHeightBar));
+    m_station.setHfTowerHeightM(towerHeightM(Control::HfTowerHeightBar));
     m_station.requestRecalculation();
 }
 
@@ -40,13 +36,13 @@ void TForm1::UpdateLowGainAntenna()
 
 void TForm1::DrawVhfTowerChart()
 {
-    m_station.setVhfTowerHeightM(towerHeightM(m_controls, Control::VhfTowerHeightBar));
+    m_station.setVhfTowerHeightM(towerHeightM(Control::VhfTowerHeightBar));
     m_station.requestVhfTowerChart();
 }
 
 void TForm1::DrawHfTowerChart()
 {
-    m_station.setHfTowerHeightM(towerHeightM(m_controls, Control::HfTowerHeightBar));
+    m_station.setHfTowerHeightM(towerHeightM(Control::HfTowerHeightBar));
     m_station.requestHfTowerChart();
 }
 

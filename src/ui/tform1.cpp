@@ -207,6 +207,8 @@ void TForm1::takeLayoutState()
         view.item = c->itemIndex();
     }
     m_shownState = state;
+    m_station.setVhfTowerHeightM(towerHeightM(Control::VhfTowerHeightBar));
+    m_station.setHfTowerHeightM(towerHeightM(Control::HfTowerHeightBar));
     // Within a user action the widgets take the state once, when the action is done; a write
     // from outside one (a test's, the site window's) reaches them at once.
     m_station.setStateWritten([this] {

@@ -160,18 +160,11 @@ public:
     void MultiplierClick();
 
     // Antenna families (handlers/families.cpp).
-    void Panel45Click();
-    void Panel46Click();
-    void Panel85Click();
     void SelectParabolicFamily();
     void SelectYagiFamily();
     void SelectLowGainFamily();
 
     // Parabolic reflector (handlers/dish.cpp).
-    void SpinButton1UpClick();
-    void SpinButton1DownClick();
-    void SpinButton2UpClick();
-    void SpinButton2DownClick();
 
     // Yagi arrays and the catalogue (handlers/yagi.cpp).
     void SpinButton7UpClick();
@@ -238,8 +231,6 @@ public:
     void UpdateHfTowerHeight();
     void TowerHeightChange();
     void HFTowerHeightChange();
-    void Panel80Click();
-    void Panel87Click();
     void ShowApertureChartPage();
 
     // Station data files (handlers/datafiles.cpp).
@@ -354,13 +345,14 @@ private:
     private:
         TForm1 &m_window;
     };
+    // The height a tower chart's track bar stands at.
+    long double towerHeightM(engine::Control trackBar) const;
     // A group's widget shows `index`, chosen by the user or selected there from code.
     void itemShown(engine::Control group, int index);
     // Gives the focus to a control once the state is on screen (a hidden one takes none).
     void focusControl(engine::Control control);
     // The runs the action asked for, at its end.
     void runDue();
-    void selectFamily(bool parabolic, bool yagi, bool lowGain);
     // Paints a tower chart's head-height toggle and its caption from UseSafeHeadHeight.
     void paintHeadToggle(engine::Control toggle, engine::Control caption);
     // A power digit group's item: its digit in watts, the power the sum of the four.

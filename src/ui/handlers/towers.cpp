@@ -1,6 +1,6 @@
-// The tower-height charts and the circular-aperture page: a track-bar move
-// redraws its chart and recalculates; the head-height toggles redraw their
-// chart only; the aperture page opens for the parabolic reflector alone.
+// The tower-height charts, whose track bars and head-height toggles the
+// station controller answers (station/towers.cpp), and the circular-aperture
+// page, which opens for the parabolic reflector alone.
 
 #include "ui/controls/panel.h"
 #include "ui/controls/trackbar.h"
@@ -14,14 +14,12 @@ using engine::NamedColor;
 
 void TForm1::UpdateVhfTowerHeight()
 {
-    DrawVhfTowerChart();
-    Recalculate();
+    m_station.vhfTowerHeightChanged(towerHeightM(Control::VhfTowerHeightBar));
 }
 
 void TForm1::UpdateHfTowerHeight()
 {
-    DrawHfTowerChart();
-    Recalculate();
+    m_station.hfTowerHeightChanged(towerHeightM(Control::HfTowerHeightBar));
 }
 
 void TForm1::TowerHeightChange()
@@ -34,31 +32,9 @@ void TForm1::HFTowerHeightChange()
     UpdateHfTowerHeight();
 }
 
-// Both toggles flip the one flag the two charts share, but each paints only
-// its own indicator: the other chart's indicator is repainted when its range
-// is chosen or a station file is loaded. Only the chart is redrawn, so the
-// read-outs that Recalculate writes keep their values until the next input.
 void TForm1::paintHeadToggle(Control toggle, Control caption)
 {
-    const bool safe = m_settings.UseSafeHeadHeight;
-    const NamedColor head = safe ? NamedColor::clGreen : NamedColor::clRed;
-    setColor(toggle, head);
-    setFontColor(caption, head);
-    setCaption(caption, safe ? "Safe Head height" : "Un-safe Head height");
-}
-
-void TForm1::Panel80Click()
-{
-    m_settings.UseSafeHeadHeight = !m_settings.UseSafeHeadHeight;
-    paintHeadToggle(Control::VhfHeadToggle, Control::VhfHeadCaption);
-    DrawVhfTowerChart();
-}
-
-void TForm1::Panel87Click()
-{
-    m_settings.UseSafeHeadHeight = !m_settings.UseSafeHeadHeight;
-    paintHeadToggle(Control::HfHeadToggle, Control::HfHeadCaption);
-    DrawHfTowerChart();
+    m_station.paintHeadToggle(toggle, caption);
 }
 
 void TForm1::ShowApertureChartPage()
@@ -85,8 +61,12 @@ void TForm1::wireChartHandlers()
 {
     m_controls.as<TrackBar>(Control::VhfTowerHeightBar).onChange = [this] { TowerHeightChange(); };
     m_controls.as<TrackBar>(Control::HfTowerHeightBar).onChange = [this] { HFTowerHeightChange(); };
-    m_controls.as<Panel>(Control::VhfHeadToggle).onClick = [this] { Panel80Click(); };
-    m_controls.as<Panel>(Control::HfHeadToggle).onClick = [this] { Panel87Click(); };
+    m_controls.as<Panel>(Control::VhfHeadToggle).onClick = [this] {
+        m_station.toggleVhfHeadHeight();
+    };
+    m_controls.as<Panel>(Control::HfHeadToggle).onClick = [this] {
+        m_station.toggleHfHeadHeight();
+    };
 }
 
 } // namespace ui

@@ -1,0 +1,196 @@
+// The controller's commands without a window, as tables: a command from a station, then the
+// settings and what the window shows. Each command is one user action.
+
+#include <functional>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "engine/defaultstation.h"
+#include "station/stationcontroller.h"
+
+namespace {
+
+using engine::Control;
+using engine::NamedColor;
+using station::StationController;
+
+// The first screen's station in the VHF-SHF range; `change` makes the case's own.
+struct Station {
+    explicit Station(const std::function<void(model::StationSettings &)> &change = {})
+    {
+        c.settings() = engine::defaultStation();
+        if (change)
+            change(c.settings());
+        c.setVisible(Control::HfBands, false);
+        c.setVisible(Control::VhfChartPanel, true);
+        c.setVisible(Control::HfChartPanel, false);
+        c.setVhfTowerHeightM(7.5L);
+        c.setHfTowerHeightM(7.5L);
+        c.recalculate();
+    }
+    void act(const std::function<void(StationController &)> &command)
+    {
+        c.beginAction();
+        command(c);
+        c.endAction();
+    }
+    std::optional<NamedColor> color(Control control) const { return c.state().at(control).color; }
+    StationController c;
+};
+
+TEST(FamilyCommands, OneFamilyIsSelectedAndShownByItsPanels)
+{
+    struct Case {
+        const char *name;
+        std::function<void(StationController &)> choose;
+        bool parabolic, yagi, lowGain;
+        NamedColor dish, yagiPanel, lowGainPanel;
+    };
+    const Case cases[] = {
+        {"the dish", [](StationController &c) { c.chooseDish(); }, true, false, false,
+         NamedColor::clSkyBlue, NamedColor::clBtnFace, NamedColor::clBtnFace},
+        {"the Yagi array", [](StationController &c) { c.chooseYagi(); }, false, true, false,
+         NamedColor::clBtnFace, NamedColor::clSkyBlue, NamedColor::clBtnFace},
+        {"the low-gain antennas", [](StationController &c) { c.chooseLowGain(); }, false, false,
+         true, NamedColor::clBtnFace, NamedColor::clBtnFace, NamedColor::clSkyBlue},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Station s([](model::StationSettings &st) { st.UseMultiplierX10 = true; });
+        s.c.setVisible(Control::YagiCatalogueList, true);
+        const auto runs = s.c.engine().recalculationCount();
+        s.act(k.choose);
+        const model::StationSettings &st = s.c.settings();
+        EXPECT_EQ(st.ParabolicSelected, k.parabolic);
+        EXPECT_EQ(st.YagiSelected, k.yagi);
+        EXPECT_EQ(st.LowGainSelected, k.lowGain);
+        EXPECT_FALSE(st.UseMultiplierX10);
+        EXPECT_EQ(s.color(Control::MultiplierToggle), NamedColor::clBtnFace);
+        EXPECT_EQ(s.color(Control::DishPanel), k.dish);
+        EXPECT_EQ(s.color(Control::YagiPanel), k.yagiPanel);
+        EXPECT_EQ(s.color(Control::LowGainPanel), k.lowGainPanel);
+        EXPECT_EQ(s.c.engine().recalculationCount() - runs, 1u);
+        // The Yagi catalogue closes unless the dish is chosen.
+        EXPECT_EQ(s.c.isVisible(Control::YagiCatalogueList), k.parabolic);
+    }
+}
+
+// The low-gain antenna in use is the highlighted one, the dipole when none is.
+TEST(FamilyCommands, TheLowGainAntennaInUseIsHighlighted)
+{
+    struct Case {
+        const char *name;
+        std::function<void(model::StationSettings &)> antenna;
+        Control highlighted;
+    };
+    const Case cases[] = {
+        {"dipole", [](model::StationSettings &s) { s.DipoleSelected = true; },
+         Control::DipoleSelector},
+        {"G5RV",
+         [](model::StationSettings &s) {
+             s.DipoleSelected = false;
+             s.G5rvSelected = true;
+         },
+         Control::G5rvSelector},
+        {"none", [](model::StationSettings &s) { s.DipoleSelected = false; },
+         Control::DipoleSelector},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Station s(k.antenna);
+        s.act([](StationController &c) { c.chooseLowGain(); });
+        for (Control selector : {Control::DipoleSelector, Control::VerticalSelector,
+                                 Control::TriBandSelector, Control::G5rvSelector,
+                                 Control::VariableGainSelector})
+            EXPECT_EQ(s.color(selector), selector == k.highlighted ? NamedColor::clWhite
+                                                                   : NamedColor::clSkyBlue);
+    }
+}
+
+TEST(DishCommands, StepsStayInTheirBoundsAndOnlyForTheDish)
+{
+    struct Case {
+        const char *name;
+        bool parabolic, metric, x10;
+        long double diameterCm, efficiency;
+        bool up;
+        long double diameterAfterCm, efficiencyAfter;
+    };
+    const Case cases[] = {
+        {"metric up", true, true, false, 120.0L, 0.55L, true, 121.0L, 0.56L},
+        {"metric x10 up", true, true, true, 120.0L, 0.55L, true, 130.0L, 0.56L},
+        {"imperial down", true, false, false, 120.0L, 0.55L, false, 120.0L - 3.937L, 0.54L},
+        {"below 1 cm lands on 10 cm", true, true, false, 1.5L, 0.01L, false, 10.0L, 0.01L},
+        {"efficiency stops at 1", true, true, false, 50.0L, 1.0L, true, 51.0L, 1.0L},
+        {"not the dish: nothing steps", false, true, false, 120.0L, 0.55L, true, 120.0L, 0.55L},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Station s([&k](model::StationSettings &st) {
+            st.ParabolicSelected = k.parabolic;
+            st.YagiSelected = !k.parabolic;
+            st.IsMetric = k.metric;
+            st.UseMultiplierX10 = k.x10;
+            st.DishDiameterCm = k.diameterCm;
+            st.DishEfficiency = k.efficiency;
+        });
+        const auto runs = s.c.engine().recalculationCount();
+        s.act([&k](StationController &c) {
+            c.stepDishDiameter(k.up);
+            c.stepDishEfficiency(k.up);
+        });
+        EXPECT_EQ(s.c.settings().DishDiameterCm, k.diameterAfterCm);
+        EXPECT_EQ(s.c.settings().DishEfficiency, k.efficiencyAfter);
+        EXPECT_EQ(s.c.engine().recalculationCount() - runs, 1u);
+    }
+}
+
+TEST(TowerCommands, HeadToggleFlipsTheSharedFlagAndPaintsItsOwnIndicator)
+{
+    struct Case {
+        const char *name;
+        bool safeBefore;
+        bool vhf;
+        NamedColor color;
+        const char *caption;
+    };
+    const Case cases[] = {
+        {"VHF-SHF to safe", false, true, NamedColor::clGreen, "Safe Head height"},
+        {"VHF-SHF to unsafe", true, true, NamedColor::clRed, "Un-safe Head height"},
+        {"HF to safe", false, false, NamedColor::clGreen, "Safe Head height"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Station s([&k](model::StationSettings &st) { st.UseSafeHeadHeight = k.safeBefore; });
+        const Control own = k.vhf ? Control::VhfHeadCaption : Control::HfHeadCaption;
+        const Control other = k.vhf ? Control::HfHeadCaption : Control::VhfHeadCaption;
+        const std::string otherBefore = s.c.state().at(other).caption;
+        const auto runs = s.c.engine().recalculationCount();
+        s.act([&k](StationController &c) {
+            if (k.vhf)
+                c.toggleVhfHeadHeight();
+            else
+                c.toggleHfHeadHeight();
+        });
+        EXPECT_EQ(s.c.settings().UseSafeHeadHeight, !k.safeBefore);
+        EXPECT_EQ(s.color(k.vhf ? Control::VhfHeadToggle : Control::HfHeadToggle), k.color);
+        EXPECT_EQ(s.c.state().at(own).fontColor, k.color);
+        EXPECT_EQ(s.c.state().at(own).caption, k.caption);
+        EXPECT_EQ(s.c.state().at(other).caption, otherBefore);
+        // The chart alone is drawn again.
+        EXPECT_EQ(s.c.engine().recalculationCount(), runs);
+    }
+}
+
+TEST(TowerCommands, ATrackBarMoveRunsOnceWithTheNewHeight)
+{
+    Station s;
+    const auto runs = s.c.engine().recalculationCount();
+    s.act([](StationController &c) { c.vhfTowerHeightChanged(12.5L); });
+    EXPECT_EQ(s.c.vhfTowerHeightM(), 12.5L);
+    EXPECT_EQ(s.c.view().vhfTowerHeightM, 12.5L);
+    EXPECT_EQ(s.c.engine().recalculationCount() - runs, 1u);
+}
+
+} // namespace
