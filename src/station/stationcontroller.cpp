@@ -1,9 +1,11 @@
 #include "station/stationcontroller.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "engine/calculation.h"
+#include "engine/controlgroups.h"
 
 namespace station {
 
@@ -104,7 +106,9 @@ void StationController::updateLowGainAntenna()
 
 bool StationController::runsHandlerOf(Control group)
 {
-    return group == Control::VhfShfBands || group == Control::HfBands;
+    return group == Control::VhfShfBands || group == Control::HfBands
+           || std::find(engine::PowerDigitGroups.begin(), engine::PowerDigitGroups.end(), group)
+                  != engine::PowerDigitGroups.end();
 }
 
 void StationController::selectItem(Control group, int item)
@@ -129,6 +133,12 @@ void StationController::itemChosen(Control group, int item)
         break;
     case Control::HfBands:
         applyHfBand();
+        break;
+    case Control::PowerThousands:
+    case Control::PowerHundreds:
+    case Control::PowerTens:
+    case Control::PowerUnits:
+        applyPowerDigit(group);
         break;
     default:
         break;

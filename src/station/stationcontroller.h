@@ -96,6 +96,20 @@ public:
     void stepDishDiameter(bool up);
     void stepDishEfficiency(bool up);
 
+    // The transmitter power, feed loss, antenna height, accessibility and multiplier
+    // (power.cpp). The power is held as four digit groups (their items are chosen as any
+    // group's); the steppers spread the new power back over them.
+    void stepPowerUp();
+    void stepPowerDown();
+    void spreadPowerToDigits();
+    void stepFeedLossUp();
+    void stepFeedLossDown();
+    void stepAntennaHeightUp();
+    void stepAntennaHeightDown();
+    void toggleAccessibility();
+    void showAntennaAccessibility();
+    void toggleMultiplier();
+
     // The tower charts (towers.cpp): a track bar moved to a height, a head-height toggle, and
     // a toggle's indicator painted from the flag.
     void vhfTowerHeightChanged(long double heightM);
@@ -139,6 +153,10 @@ private:
     long double m_hfTowerHeightM = 0.0L;
     void applyRunOutcome(const engine::RunOutcome &outcome);
     void selectFamily(bool parabolic, bool yagi, bool lowGain);
+    void flipAccessibility();
+    // A power digit group's item: its digit in watts, the power the sum of the four.
+    void applyPowerDigit(engine::Control group);
+    void applyPowerDigit(engine::Control group, std::int32_t &digitW, int scale);
     template <typename Controls> void paint(const Controls &controls, engine::NamedColor color);
     void paint(std::initializer_list<engine::Control> controls, engine::NamedColor color);
 

@@ -143,21 +143,7 @@ public:
     void ShowHfRange();
 
     // Transmitter power, losses, height, accessibility, multiplier (handlers/power.cpp).
-    void RadioGroup4Click();
-    void RadioGroup5Click();
-    void RadioGroup6Click();
-    void RadioGroup7Click();
-    void TransmitterPowerUpClick();
-    void TransmitterPowerDownClick();
-    void SpreadPowerToDigits();
-    void SpinButton3UpClick();
-    void SpinButton3DownClick();
-    void SpinButton5UpClick();
-    void SpinButton5DownClick();
-    void Panel28Click();
-    void ToggleAntennaAccessibility();
     void showAntennaAccessibility();
-    void MultiplierClick();
 
     // Antenna families (handlers/families.cpp).
     void SelectParabolicFamily();
@@ -357,7 +343,6 @@ private:
     void paintHeadToggle(engine::Control toggle, engine::Control caption);
     // A power digit group's item: its digit in watts, the power the sum of the four.
     void applyPowerDigit(engine::Control group);
-    void applyPowerDigit(engine::Control group, std::int32_t &digitW, int scale);
     // The transmission mode's and the averaging period's choices, as their groups hold them.
     void applyTransmissionModeChoice();
     void applyAveragingChoice();

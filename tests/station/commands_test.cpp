@@ -146,6 +146,112 @@ TEST(DishCommands, StepsStayInTheirBoundsAndOnlyForTheDish)
     }
 }
 
+TEST(PowerCommands, TheStepperSpreadsThePowerOverTheDigitGroups)
+{
+    struct Case {
+        const char *name;
+        long double powerW;
+        bool x10, up;
+        long double powerAfterW;
+        int thousands, hundreds, tens, units;
+    };
+    const Case cases[] = {
+        {"one watt up", 1500.0L, false, true, 1501.0L, 1, 5, 0, 1},
+        {"x10 steps 100 W", 1500.0L, true, true, 1600.0L, 1, 6, 0, 0},
+        {"stops at 9999 W", 9990.0L, true, true, 9999.0L, 9, 9, 9, 9},
+        {"one watt down", 10.0L, false, false, 9.0L, 0, 0, 0, 9},
+        {"stops at 1 W", 50.0L, true, false, 1.0L, 0, 0, 0, 1},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Station s([&k](model::StationSettings &st) {
+            st.TransmitterPowerW = k.powerW;
+            st.UseMultiplierX10 = k.x10;
+        });
+        const auto runs = s.c.engine().recalculationCount();
+        s.act([&k](StationController &c) {
+            if (k.up)
+                c.stepPowerUp();
+            else
+                c.stepPowerDown();
+        });
+        const model::StationSettings &st = s.c.settings();
+        EXPECT_EQ(st.TransmitterPowerW, k.powerAfterW);
+        EXPECT_EQ(s.c.itemIndex(Control::PowerThousands), k.thousands);
+        EXPECT_EQ(s.c.itemIndex(Control::PowerHundreds), k.hundreds);
+        EXPECT_EQ(s.c.itemIndex(Control::PowerTens), k.tens);
+        EXPECT_EQ(s.c.itemIndex(Control::PowerUnits), k.units);
+        EXPECT_EQ(st.PowerThousandsW + st.PowerHundredsW + st.PowerTensW + st.PowerUnitsW,
+                  static_cast<int>(k.powerAfterW));
+        EXPECT_EQ(s.c.engine().recalculationCount() - runs, 1u);
+    }
+}
+
+TEST(PowerCommands, ADigitSetsItsWattsAndThePowerIsTheSum)
+{
+    Station s([](model::StationSettings &st) {
+        st.PowerThousandsW = 1000;
+        st.PowerHundredsW = 500;
+        st.PowerTensW = 0;
+        st.PowerUnitsW = 0;
+    });
+    s.c.setVisible(Control::YagiCatalogueList, true);
+    s.act([](StationController &c) { c.itemChosen(Control::PowerHundreds, 2); });
+    EXPECT_EQ(s.c.settings().PowerHundredsW, 200);
+    EXPECT_EQ(s.c.settings().TransmitterPowerW, 1200.0L);
+    EXPECT_TRUE(s.c.isVisible(Control::YagiCatalogueList));
+    // The units' group closes the Yagi catalogue; no item counts as the digit 0.
+    s.act([](StationController &c) { c.itemChosen(Control::PowerUnits, -1); });
+    EXPECT_EQ(s.c.settings().TransmitterPowerW, 1200.0L);
+    EXPECT_FALSE(s.c.isVisible(Control::YagiCatalogueList));
+}
+
+TEST(PowerCommands, SteppersOfLossAndHeightStopAtZero)
+{
+    struct Case {
+        const char *name;
+        std::function<void(StationController &)> step;
+        long double lossDb, heightM, lossAfterDb, heightAfterM;
+    };
+    const auto lossUp = [](StationController &c) { c.stepFeedLossUp(); };
+    const auto lossDown = [](StationController &c) { c.stepFeedLossDown(); };
+    const auto heightUp = [](StationController &c) { c.stepAntennaHeightUp(); };
+    const auto heightDown = [](StationController &c) { c.stepAntennaHeightDown(); };
+    const Case cases[] = {
+        {"loss up", lossUp, 0.3L, 2.0L, 0.3L + 0.1L, 2.0L},
+        {"loss down", lossDown, 0.3L, 2.0L, 0.3L - 0.1L, 2.0L},
+        {"loss down stops at 0", lossDown, 0.05L, 2.0L, 0.0L, 2.0L},
+        {"height up", heightUp, 0.3L, 2.0L, 0.3L, 2.0L + 0.1L},
+        {"height down stops at 0", heightDown, 0.3L, 0.05L, 0.3L, 0.0L},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Station s([&k](model::StationSettings &st) {
+            st.TransmissionLossVhfDb = k.lossDb;
+            st.AntennaHeightM = k.heightM;
+        });
+        s.act(k.step);
+        EXPECT_EQ(s.c.settings().TransmissionLossVhfDb, k.lossAfterDb);
+        EXPECT_EQ(s.c.settings().AntennaHeightM, k.heightAfterM);
+    }
+}
+
+TEST(PowerCommands, TheMultiplierColoursWhatItCoarsens)
+{
+    Station s;
+    s.act([](StationController &c) { c.toggleMultiplier(); });
+    EXPECT_TRUE(s.c.settings().UseMultiplierX10);
+    for (Control c : {Control::MultiplierToggle, Control::DishDiameterReadout,
+                      Control::LowGainGainDbiReadout})
+        EXPECT_EQ(s.color(c), NamedColor::clYellow);
+    s.act([](StationController &c) { c.toggleMultiplier(); });
+    EXPECT_FALSE(s.c.settings().UseMultiplierX10);
+    EXPECT_EQ(s.color(Control::MultiplierToggle), NamedColor::clBtnFace);
+    // Back to the dish's colour, the family of the first screen.
+    EXPECT_EQ(s.color(Control::DishDiameterReadout), NamedColor::clSkyBlue);
+    EXPECT_EQ(s.color(Control::SingleYagiGainReadout), NamedColor::clBtnFace);
+}
+
 TEST(TowerCommands, HeadToggleFlipsTheSharedFlagAndPaintsItsOwnIndicator)
 {
     struct Case {
