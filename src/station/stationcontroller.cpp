@@ -107,7 +107,7 @@ void StationController::updateLowGainAntenna()
 bool StationController::runsHandlerOf(Control group)
 {
     return group == Control::VhfShfBands || group == Control::HfBands
-           || std::find(engine::PowerDigitGroups.begin(), engine::PowerDigitGroups.end(), group)
+           || group == Control::RangeTabs || std::find(engine::PowerDigitGroups.begin(), engine::PowerDigitGroups.end(), group)
                   != engine::PowerDigitGroups.end();
 }
 
@@ -133,6 +133,9 @@ void StationController::itemChosen(Control group, int item)
         break;
     case Control::HfBands:
         applyHfBand();
+        break;
+    case Control::RangeTabs:
+        chooseRangeTab();
         break;
     case Control::PowerThousands:
     case Control::PowerHundreds:

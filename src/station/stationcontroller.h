@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/window.h"
@@ -83,6 +84,26 @@ public:
     // The low-gain antenna's gain, with the HF band it is built for selected.
     void updateLowGainAntenna();
 
+    // The range tabs (ranges.cpp): the tab chosen shows its range or the circular-aperture page.
+    void chooseRangeTab();
+    void showVhfShfRange();
+    void showHfRange();
+    void showAperturePage();
+
+    // What the window does for the controller: give a control the focus (at once, with the
+    // state so far on screen), and show the user a note with an OK button, `dx`, `dy` pixels
+    // into the window.
+    struct Notice {
+        std::string text;
+        int dx = 0;
+        int dy = 0;
+    };
+    void setFocusGiven(std::function<void(engine::Control)> focus) { m_focus = std::move(focus); }
+    void setNoticeShown(std::function<void(const Notice &)> inform)
+    {
+        m_inform = std::move(inform);
+    }
+
     // The antenna families (families.cpp): a family's selector, and the selections a range
     // switch makes.
     void chooseDish();
@@ -152,6 +173,16 @@ private:
     long double m_vhfTowerHeightM = 0.0L;
     long double m_hfTowerHeightM = 0.0L;
     void applyRunOutcome(const engine::RunOutcome &outcome);
+    void focus(engine::Control control)
+    {
+        if (m_focus)
+            m_focus(control);
+    }
+    void inform(const Notice &notice)
+    {
+        if (m_inform)
+            m_inform(notice);
+    }
     void selectFamily(bool parabolic, bool yagi, bool lowGain);
     void flipAccessibility();
     // A power digit group's item: its digit in watts, the power the sum of the four.
@@ -162,6 +193,8 @@ private:
 
     std::function<void()> m_written;
     std::function<void()> m_workedOut;
+    std::function<void(engine::Control)> m_focus;
+    std::function<void(const Notice &)> m_inform;
     int m_actionDepth = 0;
     bool m_recalculationDue = false;
     bool m_vhfChartDue = false;

@@ -215,6 +215,11 @@ void TForm1::takeLayoutState()
         if (!m_station.inAction())
             applyState();
     });
+    m_station.setFocusGiven([this](Control control) { focusControl(control); });
+    m_station.setNoticeShown([this](const station::StationController::Notice &notice) {
+        m_dialogs->message(this, MessageKind::Information, QString::fromStdString(notice.text),
+                           MessageButtons::Ok, messageAt(notice.dx, notice.dy));
+    });
     m_station.setStationWorkedOut([this] {
         if (m_reportWindow)
             m_reportWindow->stationChanged();

@@ -138,7 +138,6 @@ public:
     void Edit10KeyUp(int key);
 
     // The frequency ranges and their tabs (handlers/ranges.cpp).
-    void TabSet2Click();
     void ShowVhfShfRange();
     void ShowHfRange();
 
@@ -217,7 +216,6 @@ public:
     void UpdateHfTowerHeight();
     void TowerHeightChange();
     void HFTowerHeightChange();
-    void ShowApertureChartPage();
 
     // Station data files (handlers/datafiles.cpp).
     // The files the program was started with (absolute paths), before the window is shown: the

@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -250,6 +252,59 @@ TEST(PowerCommands, TheMultiplierColoursWhatItCoarsens)
     // Back to the dish's colour, the family of the first screen.
     EXPECT_EQ(s.color(Control::DishDiameterReadout), NamedColor::clSkyBlue);
     EXPECT_EQ(s.color(Control::SingleYagiGainReadout), NamedColor::clBtnFace);
+}
+
+TEST(RangeCommands, EachTabShowsItsRange)
+{
+    struct Case {
+        const char *name;
+        std::function<void(model::StationSettings &)> station;
+        int tab;
+        bool vhf, hf, lowGain, aperturePage, notice;
+        int tabAfter;
+        const char *frequency;
+    };
+    const auto dish = [](model::StationSettings &) {};
+    const auto yagi = [](model::StationSettings &st) {
+        st.ParabolicSelected = false;
+        st.YagiSelected = true;
+    };
+    const Case cases[] = {
+        {"HF from the dish", dish, 1, false, true, true, false, false, 1, "14.200 MHz"},
+        {"the aperture page with the dish", dish, 2, true, false, false, true, false, 2,
+         "432.000 MHz"},
+        {"the aperture page with a Yagi", yagi, 2, true, false, false, false, true, 0,
+         "432.000 MHz"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Station s(k.station);
+        s.c.state().setItem(Control::RangeTabs, 0);
+        std::vector<Control> focused;
+        std::vector<std::string> notices;
+        s.c.setFocusGiven([&focused](Control c) { focused.push_back(c); });
+        s.c.setNoticeShown([&notices](const StationController::Notice &n) {
+            notices.push_back(n.text);
+        });
+        const auto runs = s.c.engine().recalculationCount();
+        s.act([&k](StationController &c) { c.itemChosen(Control::RangeTabs, k.tab); });
+        const model::StationSettings &st = s.c.settings();
+        EXPECT_EQ(st.VhfRangeSelected, k.vhf);
+        EXPECT_EQ(st.HfRangeSelected, k.hf);
+        EXPECT_EQ(st.LowGainSelected, k.lowGain);
+        EXPECT_EQ(s.c.isVisible(Control::HfBands), k.hf);
+        EXPECT_EQ(s.c.isVisible(Control::VhfShfBands), !k.hf);
+        EXPECT_EQ(s.c.isVisible(Control::AperturePage), k.aperturePage);
+        EXPECT_EQ(notices.size(), k.notice ? 1u : 0u);
+        EXPECT_EQ(s.c.itemIndex(Control::RangeTabs), k.tabAfter);
+        EXPECT_EQ(s.c.state().at(Control::FrequencyReadout).caption, k.frequency);
+        // The range's own tower height bar takes the focus.
+        if (k.tab == 1) {
+            ASSERT_FALSE(focused.empty());
+            EXPECT_EQ(focused.back(), Control::HfTowerHeightBar);
+        }
+        EXPECT_EQ(s.c.engine().recalculationCount() - runs, 1u);
+    }
 }
 
 TEST(TowerCommands, HeadToggleFlipsTheSharedFlagAndPaintsItsOwnIndicator)

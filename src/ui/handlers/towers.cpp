@@ -1,6 +1,5 @@
 // The tower-height charts, whose track bars and head-height toggles the
-// station controller answers (station/towers.cpp), and the circular-aperture
-// page, which opens for the parabolic reflector alone.
+// station controller answers (station/towers.cpp).
 
 #include "ui/controls/panel.h"
 #include "ui/controls/trackbar.h"
@@ -35,26 +34,6 @@ void TForm1::HFTowerHeightChange()
 void TForm1::paintHeadToggle(Control toggle, Control caption)
 {
     m_station.paintHeadToggle(toggle, caption);
-}
-
-void TForm1::ShowApertureChartPage()
-{
-    auto &s = m_settings;
-    if (s.ParabolicSelected) {
-        s.ApertureChartShown = true;
-        setVisible(Control::AperturePage, true);
-    } else {
-        m_dialogs->message(this, MessageKind::Information,
-                           QStringLiteral("The Circular Aperature Graph is only valid for a "
-                                          "Parabolic Reflector.\n\n Please select the Parabolic "
-                                          "Reflector option first from VHF-UHF."),
-                           MessageButtons::Ok, messageAt(250, 250));
-        ShowVhfShfRange();
-        // Runs the range tabs' handler for the first tab, which shows UnitButton and
-        // the frequency entry again.
-        setItemIndex(Control::RangeTabs, 0);
-    }
-    Recalculate();
 }
 
 void TForm1::wireChartHandlers()
