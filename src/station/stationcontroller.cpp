@@ -107,7 +107,8 @@ void StationController::updateLowGainAntenna()
 bool StationController::runsHandlerOf(Control group)
 {
     return group == Control::VhfShfBands || group == Control::HfBands
-           || group == Control::RangeTabs || std::find(engine::PowerDigitGroups.begin(), engine::PowerDigitGroups.end(), group)
+           || group == Control::RangeTabs || group == Control::YagiVerticalChoices
+           || group == Control::YagiCatalogueList || std::find(engine::PowerDigitGroups.begin(), engine::PowerDigitGroups.end(), group)
                   != engine::PowerDigitGroups.end();
 }
 
@@ -136,6 +137,12 @@ void StationController::itemChosen(Control group, int item)
         break;
     case Control::RangeTabs:
         chooseRangeTab();
+        break;
+    case Control::YagiVerticalChoices:
+        applyYagiVerticalChoice();
+        break;
+    case Control::YagiCatalogueList:
+        applyYagiCatalogueRow();
         break;
     case Control::PowerThousands:
     case Control::PowerHundreds:

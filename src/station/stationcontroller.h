@@ -131,6 +131,20 @@ public:
     void showAntennaAccessibility();
     void toggleMultiplier();
 
+    // The Yagi array (yagi.cpp): the single antenna's gain and its unit, the stack, the
+    // element options, the vertical element's choices and the catalogue.
+    void stepYagiGainUp();
+    void stepYagiGainDown();
+    void stepYagiCountUp();
+    void stepYagiCountDown();
+    void toggleYagiGainUnit();
+    void showYagiGainUnit();
+    void chooseYagiDipoleElement();
+    void openYagiVerticalChoices();
+    void applyYagiVerticalChoice();
+    void openYagiCatalogue();
+    void applyYagiCatalogueRow();
+
     // The tower charts (towers.cpp): a track bar moved to a height, a head-height toggle, and
     // a toggle's indicator painted from the flag.
     void vhfTowerHeightChanged(long double heightM);

@@ -362,6 +362,11 @@ void TForm1::itemShown(Control group, int index)
     m_shownState.at(group).item = index;
 }
 
+void TForm1::chooseItem(Control group)
+{
+    m_station.itemChosen(group, itemIndex(group));
+}
+
 int TForm1::itemIndex(Control group) const
 {
     return m_station.itemIndex(group);

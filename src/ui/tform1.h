@@ -152,17 +152,7 @@ public:
     // Parabolic reflector (handlers/dish.cpp).
 
     // Yagi arrays and the catalogue (handlers/yagi.cpp).
-    void SpinButton7UpClick();
-    void SpinButton7DownClick();
-    void SpinButton8UpClick();
-    void SpinButton8DownClick();
-    void Panel135Click();
     void showYagiGainUnit();
-    void Panel21Click();
-    void Panel24Click();
-    void RadioGroup9Click();
-    void Panel140Click();
-    void ListBox1Click();
 
     // Low-gain antennas (handlers/lowgain.cpp).
     void DipoleSelectClick();
@@ -331,6 +321,8 @@ private:
     };
     // The height a tower chart's track bar stands at.
     long double towerHeightM(engine::Control trackBar) const;
+    // The item the user chose in a group whose handler the station controller runs.
+    void chooseItem(engine::Control group);
     // A group's widget shows `index`, chosen by the user or selected there from code.
     void itemShown(engine::Control group, int index);
     // Gives the focus to a control once the state is on screen (a hidden one takes none).

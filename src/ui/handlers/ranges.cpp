@@ -20,9 +20,7 @@ void TForm1::ShowHfRange()
 
 void TForm1::wireRangeHandlers()
 {
-    m_controls.as<TabSet>(Control::RangeTabs).onClick = [this] {
-        m_station.itemChosen(Control::RangeTabs, itemIndex(Control::RangeTabs));
-    };
+    m_controls.as<TabSet>(Control::RangeTabs).onClick = [this] { chooseItem(Control::RangeTabs); };
 }
 
 } // namespace ui
