@@ -131,6 +131,21 @@ public:
     void showAntennaAccessibility();
     void toggleMultiplier();
 
+    // The low-gain antennas (lowgain.cpp): the type selectors and the variant steppers.
+    void chooseDipole();
+    void chooseVertical();
+    void chooseTriBand();
+    void chooseG5rv();
+    void chooseVariableGain();
+    void stepVerticalUp();
+    void stepVerticalDown();
+    void stepTriBandUp();
+    void stepTriBandDown();
+    void stepG5rvUp();
+    void stepG5rvDown();
+    void stepVariableGainUp();
+    void stepVariableGainDown();
+
     // The Yagi array (yagi.cpp): the single antenna's gain and its unit, the stack, the
     // element options, the vertical element's choices and the catalogue.
     void stepYagiGainUp();

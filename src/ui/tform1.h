@@ -155,19 +155,6 @@ public:
     void showYagiGainUnit();
 
     // Low-gain antennas (handlers/lowgain.cpp).
-    void DipoleSelectClick();
-    void VerticalPanelSelectClick();
-    void TriBandSelectClick();
-    void G5RVselectClick();
-    void VariableSelectClick();
-    void VerticalSUpClick();
-    void VerticalSDownClick();
-    void BeamSUpClick();
-    void BeamSDownClick();
-    void SpinG5RVUpClick();
-    void SpinG5RVDownClick();
-    void VaryGainUpClick();
-    void VaryGainDownClick();
 
     // Transmission mode and averaging (handlers/modes.cpp).
     void RadioGroup2Click();
