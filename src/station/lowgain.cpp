@@ -191,44 +191,24 @@ void StationController::chooseVariableGain()
     requestRecalculation();
 }
 
-void StationController::stepVerticalUp()
+void StationController::stepLowGainVariant(Control stepper, bool up)
 {
-    stepVertical(*this, true);
-}
-
-void StationController::stepVerticalDown()
-{
-    stepVertical(*this, false);
-}
-
-void StationController::stepTriBandUp()
-{
-    stepTriBand(*this, true);
-}
-
-void StationController::stepTriBandDown()
-{
-    stepTriBand(*this, false);
-}
-
-void StationController::stepG5rvUp()
-{
-    stepG5rv(*this, true);
-}
-
-void StationController::stepG5rvDown()
-{
-    stepG5rv(*this, false);
-}
-
-void StationController::stepVariableGainUp()
-{
-    stepVariableGain(*this, true);
-}
-
-void StationController::stepVariableGainDown()
-{
-    stepVariableGain(*this, false);
+    switch (stepper) {
+    case Control::VerticalStepper:
+        stepVertical(*this, up);
+        break;
+    case Control::TriBandStepper:
+        stepTriBand(*this, up);
+        break;
+    case Control::G5rvStepper:
+        stepG5rv(*this, up);
+        break;
+    case Control::VariableGainStepper:
+        stepVariableGain(*this, up);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace station

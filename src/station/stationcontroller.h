@@ -137,14 +137,8 @@ public:
     void chooseTriBand();
     void chooseG5rv();
     void chooseVariableGain();
-    void stepVerticalUp();
-    void stepVerticalDown();
-    void stepTriBandUp();
-    void stepTriBandDown();
-    void stepG5rvUp();
-    void stepG5rvDown();
-    void stepVariableGainUp();
-    void stepVariableGainDown();
+    // A variant stepper (the vertical's, the tri-band beam's, the G5RV's) or the varied gain's.
+    void stepLowGainVariant(engine::Control stepper, bool up);
 
     // The Yagi array (yagi.cpp): the single antenna's gain and its unit, the stack, the
     // element options, the vertical element's choices and the catalogue.

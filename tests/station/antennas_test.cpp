@@ -9,6 +9,7 @@
 #include "engine/calculation.h"
 #include "engine/defaultstation.h"
 #include "engine/yagicatalogue.h"
+#include "action.h"
 #include "station/stationcontroller.h"
 
 namespace {
@@ -34,9 +35,7 @@ struct Hf {
     }
     void act(const std::function<void(StationController &)> &command)
     {
-        c.beginAction();
-        command(c);
-        c.endAction();
+        stationtest::act(c, command);
     }
     StationController c;
 };
@@ -50,13 +49,13 @@ TEST(LowGainCommands, AStepperSelectsItsTypeFirstAndThenStepsTheVariant)
         const char *caption;
         int hfBand; // −1: the band stays
     };
-    const auto up = [](void (StationController::*step)()) {
-        return [step](StationController &c) { (c.*step)(); };
+    const auto up = [](Control stepper) {
+        return [stepper](StationController &c) { c.stepLowGainVariant(stepper, true); };
     };
     const Case cases[] = {
-        {"vertical", up(&StationController::stepVerticalUp), Control::VerticalSelector,
+        {"vertical", up(Control::VerticalStepper), Control::VerticalSelector,
          engine::VerticalVariants[1].caption.data(), -1},
-        {"tri-band", up(&StationController::stepTriBandUp), Control::TriBandSelector,
+        {"tri-band", up(Control::TriBandStepper), Control::TriBandSelector,
          engine::TriBandVariants[1].caption.data(), engine::TriBandVariants[1].hfBandItem},
     };
     for (const Case &k : cases) {
@@ -105,10 +104,7 @@ TEST(LowGainCommands, TheVariedGainStepsAndStopsAtZero)
         h.c.settings().LowGainGainDbi = k.gainDbi;
         const auto runs = h.c.engine().recalculationCount();
         h.act([&k](StationController &c) {
-            if (k.up)
-                c.stepVariableGainUp();
-            else
-                c.stepVariableGainDown();
+            c.stepLowGainVariant(Control::VariableGainStepper, k.up);
         });
         EXPECT_TRUE(h.c.settings().VariableGainSelected);
         EXPECT_EQ(h.c.settings().LowGainGainDbi, k.gainAfterDbi);
@@ -130,9 +126,7 @@ struct Yagi {
     }
     void act(const std::function<void(StationController &)> &command)
     {
-        c.beginAction();
-        command(c);
-        c.endAction();
+        stationtest::act(c, command);
     }
     StationController c;
 };

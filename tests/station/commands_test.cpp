@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/defaultstation.h"
+#include "action.h"
 #include "station/stationcontroller.h"
 
 namespace {
@@ -33,9 +34,7 @@ struct Station {
     }
     void act(const std::function<void(StationController &)> &command)
     {
-        c.beginAction();
-        command(c);
-        c.endAction();
+        stationtest::act(c, command);
     }
     std::optional<NamedColor> color(Control control) const { return c.state().at(control).color; }
     StationController c;

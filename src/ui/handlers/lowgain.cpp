@@ -21,23 +21,12 @@ void TForm1::wireLowGainHandlers()
         m_station.chooseVariableGain();
     };
 
-    const auto wire = [&c](Control name, auto up, auto down) {
-        auto &spin = c.as<SpinButton>(name);
-        spin.onUpClick = up;
-        spin.onDownClick = down;
-    };
-    wire(
-        Control::VerticalStepper, [this] { m_station.stepVerticalUp(); },
-        [this] { m_station.stepVerticalDown(); });
-    wire(
-        Control::TriBandStepper, [this] { m_station.stepTriBandUp(); },
-        [this] { m_station.stepTriBandDown(); });
-    wire(
-        Control::G5rvStepper, [this] { m_station.stepG5rvUp(); },
-        [this] { m_station.stepG5rvDown(); });
-    wire(
-        Control::VariableGainStepper, [this] { m_station.stepVariableGainUp(); },
-        [this] { m_station.stepVariableGainDown(); });
+    for (Control stepper : {Control::VerticalStepper, Control::TriBandStepper,
+                            Control::G5rvStepper, Control::VariableGainStepper}) {
+        auto &spin = c.as<SpinButton>(stepper);
+        spin.onUpClick = [this, stepper] { m_station.stepLowGainVariant(stepper, true); };
+        spin.onDownClick = [this, stepper] { m_station.stepLowGainVariant(stepper, false); };
+    }
 }
 
 } // namespace ui
