@@ -108,7 +108,8 @@ bool StationController::runsHandlerOf(Control group)
 {
     return group == Control::VhfShfBands || group == Control::HfBands
            || group == Control::RangeTabs || group == Control::YagiVerticalChoices
-           || group == Control::YagiCatalogueList || std::find(engine::PowerDigitGroups.begin(), engine::PowerDigitGroups.end(), group)
+           || group == Control::YagiCatalogueList || group == Control::ModeChoices
+           || group == Control::AveragingChoices || group == Control::DensityUnitChoices || std::find(engine::PowerDigitGroups.begin(), engine::PowerDigitGroups.end(), group)
                   != engine::PowerDigitGroups.end();
 }
 
@@ -143,6 +144,15 @@ void StationController::itemChosen(Control group, int item)
         break;
     case Control::YagiCatalogueList:
         applyYagiCatalogueRow();
+        break;
+    case Control::ModeChoices:
+        applyTransmissionModeChoice();
+        break;
+    case Control::AveragingChoices:
+        applyAveragingChoice();
+        break;
+    case Control::DensityUnitChoices:
+        applyDensityUnitChoice();
         break;
     case Control::PowerThousands:
     case Control::PowerHundreds:

@@ -131,6 +131,40 @@ public:
     void showAntennaAccessibility();
     void toggleMultiplier();
 
+    // The transmission mode, the averaging period and the transmit pattern (modes.cpp): the
+    // choices as their groups hold them, the percentage stepper, the pattern typed as minutes
+    // on / minutes off.
+    void applyTransmissionModeChoice();
+    void applyAveragingChoice();
+    void enterTransmitPattern();
+    void stepAveragePeriodUp();
+    void stepAveragePeriodDown();
+
+    // The exposure category and the instantaneous option (category.cpp).
+    void toggleCategory();
+    void toggleInstantaneous();
+    void showInstantaneousOffForThePublic();
+
+    // The standards (standards.cpp): a standard's indicator, the editions of ARPANSA and CEU,
+    // the Safety Code 6 indicator and the edition toggles painted from the settings (after a
+    // load), the ground reflection, the variable limit's stepper and decimals, the density
+    // unit's choices.
+    void chooseArpansa();
+    void chooseCeu();
+    void chooseFcc();
+    void chooseVariableLimit();
+    void chooseSafetyCode6();
+    void toggleArpansaEdition();
+    void toggleCeuEdition();
+    void paintStandardChoice();
+    void toggleGroundReflection();
+    void stepLimitUp();
+    void stepLimitDown();
+    void toggleLimitDecimals();
+    void openDensityUnits();
+    void applyDensityUnitChoice();
+    void closeDensityUnits();
+
     // The low-gain antennas (lowgain.cpp): the type selectors and the variant steppers.
     void chooseDipole();
     void chooseVertical();
@@ -219,6 +253,10 @@ private:
     std::function<void(engine::Control)> m_focus;
     std::function<void(const Notice &)> m_inform;
     int m_actionDepth = 0;
+    // The edition each of ARPANSA and CEU is chosen with (shown by its toggle); the settings
+    // hold the edition of the standard in force only.
+    bool m_arpansaRpsS1 = false;
+    bool m_ceuIcnirp2020 = false;
     bool m_recalculationDue = false;
     bool m_vhfChartDue = false;
     bool m_hfChartDue = false;

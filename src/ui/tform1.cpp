@@ -362,6 +362,14 @@ void TForm1::itemShown(Control group, int index)
     m_shownState.at(group).item = index;
 }
 
+void TForm1::captionShown(Control control, const QString &caption)
+{
+    const std::string text = caption.toStdString();
+    if (m_station.state().at(control).caption != text)
+        m_station.state().setCaption(control, text);
+    m_shownState.at(control).caption = text;
+}
+
 void TForm1::chooseItem(Control group)
 {
     m_station.itemChosen(group, itemIndex(group));

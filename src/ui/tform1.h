@@ -157,32 +157,11 @@ public:
     // Low-gain antennas (handlers/lowgain.cpp).
 
     // Transmission mode and averaging (handlers/modes.cpp).
-    void RadioGroup2Click();
-    void RadioGroup3Click();
-    void SpinButton6UpClick();
-    void SpinButton6DownClick();
 
     // Exposure category (handlers/category.cpp).
-    void EMRLimitClick();
-    void InstentaneousSelectClick();
-    void showInstantaneousOffForThePublic();
 
     // Standards, variable limit, ground reflection, density unit (handlers/standards.cpp).
-    void Panel77Click();
-    void Panel75Click();
-    void Panel78Click();
-    void Panel79Click();
-    void GroundGainSelectClick();
-    void RadUpDnUpClick();
-    void RadUpDnDownClick();
-    void Panel9DblClick();
-    void Panel32Click();
-    void RadioGroup111Click();
-    void Button2Click();
     // Safety Code 6 and the editions of ARPANSA and CEU (handlers/standards.cpp).
-    void Sc6SelectClick();
-    void CeuEditionClick();
-    void ArpansaEditionClick();
     // The Safety Code 6 indicator and the edition toggles from the settings, after a load.
     void paintStandardChoice();
     // The transmit pattern typed as minutes on / minutes off (handlers/modes.cpp).
@@ -279,7 +258,6 @@ private:
     void wireLowGainHandlers();
     void wireModeHandlers();
     void wireStandardHandlers();
-    void wireCategoryHandlers();
     void wireChartHandlers();
     void wireDataHandlers();
     void wireShellHandlers();
@@ -308,6 +286,8 @@ private:
     };
     // The height a tower chart's track bar stands at.
     long double towerHeightM(engine::Control trackBar) const;
+    // A field shows the text the user typed.
+    void captionShown(engine::Control control, const QString &caption);
     // The item the user chose in a group whose handler the station controller runs.
     void chooseItem(engine::Control group);
     // A group's widget shows `index`, chosen by the user or selected there from code.
@@ -327,10 +307,6 @@ private:
     // Before the members that refer into it.
     station::StationController m_station;
     model::StationSettings &m_settings = m_station.settings();
-    // The edition each of ARPANSA and CEU is chosen with (shown by its toggle); the settings
-    // hold the edition of the standard in force only.
-    bool m_arpansaRpsS1 = false;
-    bool m_ceuIcnirp2020 = false;
     ControlRegistry m_controls;
     engine::Engine &m_engine = m_station.engine();
     // The window state as the widgets show it.

@@ -32,9 +32,10 @@ void TForm1::asAction(engine::Control name, const ControlState &control,
     const bool hasItems = kind == engine::ControlKind::RadioGroup
                           || kind == engine::ControlKind::TabSet
                           || kind == engine::ControlKind::ListBox;
+    const bool typed = kind == engine::ControlKind::Edit;
     // Focus leaves the controls while the window is torn down, after its members are gone:
     // the handler alone runs then (each knows what to do).
-    event = [this, name, &control, hasItems, live = std::weak_ptr<const bool>(m_savePromptsLive),
+    event = [this, name, &control, hasItems, typed, live = std::weak_ptr<const bool>(m_savePromptsLive),
              handler = std::move(event)](Args... args) {
         if (live.expired()) {
             handler(args...);
@@ -43,9 +44,12 @@ void TForm1::asAction(engine::Control name, const ControlState &control,
         if (m_applyingItems)
             return;
         const ActionScope action(*this);
-        // The item the user chose is the state's, and the group shows it.
+        // The item the user chose and the text typed are the state's, and the widget shows
+        // them.
         if (hasItems)
             itemShown(name, control.itemIndex());
+        if (typed)
+            captionShown(name, control.caption());
         handler(args...);
     };
 }

@@ -555,7 +555,7 @@ void TForm1::restoreExtensionAfterLoad()
     if (!m_loadedExtension)
         return;
     if (m_loadedExtension->generalPublic != s.IsGeneralPublic)
-        EMRLimitClick();
+        m_station.toggleCategory();
     if (itemIndex(Control::AveragingChoices) == engine::VariableAveragingItem) {
         s.AveragePeriodPercent = m_loadedExtension->averagePeriodPercent;
         s.OverallTransmissionFactor = s.AveragePeriodPercent * s.ModeFormFactor / 100.0L;
@@ -595,7 +595,7 @@ void TForm1::applyInstantaneousFlag()
         sendToBack(Control::FormFactorCaption);
         sendToBack(Control::FormFactorReadout);
     } else if (wasShownOn && s.IsGeneralPublic) {
-        showInstantaneousOffForThePublic();
+        m_station.showInstantaneousOffForThePublic();
     }
     m_engine.UpdateRadiationLimits();
 }
