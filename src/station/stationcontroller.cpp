@@ -1,11 +1,9 @@
 #include "station/stationcontroller.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "engine/calculation.h"
-#include "engine/controlgroups.h"
 
 namespace station {
 
@@ -104,13 +102,39 @@ void StationController::updateLowGainAntenna()
     applyRunOutcome(m_engine.UpdateLowGainAntenna());
 }
 
+// The one table of the groups whose handlers the controller runs.
+StationController::GroupHandler StationController::handlerOf(Control group)
+{
+    switch (group) {
+    case Control::VhfShfBands:
+        return [](StationController &c, Control) { c.applyVhfShfBand(); };
+    case Control::HfBands:
+        return [](StationController &c, Control) { c.applyHfBand(); };
+    case Control::RangeTabs:
+        return [](StationController &c, Control) { c.chooseRangeTab(); };
+    case Control::YagiVerticalChoices:
+        return [](StationController &c, Control) { c.applyYagiVerticalChoice(); };
+    case Control::YagiCatalogueList:
+        return [](StationController &c, Control) { c.applyYagiCatalogueRow(); };
+    case Control::ModeChoices:
+        return [](StationController &c, Control) { c.applyTransmissionModeChoice(); };
+    case Control::AveragingChoices:
+        return [](StationController &c, Control) { c.applyAveragingChoice(); };
+    case Control::DensityUnitChoices:
+        return [](StationController &c, Control) { c.applyDensityUnitChoice(); };
+    case Control::PowerThousands:
+    case Control::PowerHundreds:
+    case Control::PowerTens:
+    case Control::PowerUnits:
+        return [](StationController &c, Control digit) { c.applyPowerDigit(digit); };
+    default:
+        return nullptr;
+    }
+}
+
 bool StationController::runsHandlerOf(Control group)
 {
-    return group == Control::VhfShfBands || group == Control::HfBands
-           || group == Control::RangeTabs || group == Control::YagiVerticalChoices
-           || group == Control::YagiCatalogueList || group == Control::ModeChoices
-           || group == Control::AveragingChoices || group == Control::DensityUnitChoices || std::find(engine::PowerDigitGroups.begin(), engine::PowerDigitGroups.end(), group)
-                  != engine::PowerDigitGroups.end();
+    return handlerOf(group) != nullptr;
 }
 
 void StationController::selectItem(Control group, int item)
@@ -129,40 +153,8 @@ void StationController::itemChosen(Control group, int item)
         m_state.setItem(group, item);
         written();
     }
-    switch (group) {
-    case Control::VhfShfBands:
-        applyVhfShfBand();
-        break;
-    case Control::HfBands:
-        applyHfBand();
-        break;
-    case Control::RangeTabs:
-        chooseRangeTab();
-        break;
-    case Control::YagiVerticalChoices:
-        applyYagiVerticalChoice();
-        break;
-    case Control::YagiCatalogueList:
-        applyYagiCatalogueRow();
-        break;
-    case Control::ModeChoices:
-        applyTransmissionModeChoice();
-        break;
-    case Control::AveragingChoices:
-        applyAveragingChoice();
-        break;
-    case Control::DensityUnitChoices:
-        applyDensityUnitChoice();
-        break;
-    case Control::PowerThousands:
-    case Control::PowerHundreds:
-    case Control::PowerTens:
-    case Control::PowerUnits:
-        applyPowerDigit(group);
-        break;
-    default:
-        break;
-    }
+    if (const GroupHandler handler = handlerOf(group))
+        handler(*this, group);
 }
 
 namespace {

@@ -230,6 +230,8 @@ private:
     long double m_vhfTowerHeightM = 0.0L;
     long double m_hfTowerHeightM = 0.0L;
     void applyRunOutcome(const engine::RunOutcome &outcome);
+    using GroupHandler = void (*)(StationController &, engine::Control);
+    static GroupHandler handlerOf(engine::Control group);
     void focus(engine::Control control)
     {
         if (m_focus)
