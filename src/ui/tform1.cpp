@@ -126,7 +126,19 @@ void TForm1::showEvent(QShowEvent *event)
     if (!m_shown) {
         m_shown = true;
         FormShow();
+        // Before the first paint, so that the first frame shows the started window rather than
+        // the layout's placeholders.
+        setUp();
     }
+}
+
+void TForm1::setUp()
+{
+    if (m_setUp)
+        return;
+    m_setUp = true;
+    const ActionScope action(*this);
+    SetUp();
 }
 
 void TForm1::changeEvent(QEvent *event)
@@ -142,8 +154,7 @@ void TForm1::windowActivated()
         return;
     m_activated = true;
     m_framePlacement->settled();
-    const ActionScope action(*this);
-    SetUp();
+    setUp();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

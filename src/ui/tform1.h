@@ -11,7 +11,7 @@
 //                  interface, which this class implements by control name.
 //
 // Start-up: the placement of VIZE.ini is applied when the window is shown
-// (FormShow); SetUp runs when the window first becomes active; FormDestroy
+// (FormShow) and SetUp runs right after it, before the first paint; FormDestroy
 // writes the placement back when the window closes for good.
 
 #include <functional>
@@ -71,7 +71,8 @@ public:
     engine::Engine &engine() { return m_engine; }
     const ControlRegistry &controls() const { return m_controls; }
 
-    // The window became the active window; SetUp runs the first time only.
+    // The window became the active window: its frame is where the window manager put it
+    // (SetUp runs here if the window was never shown).
     void windowActivated();
     // The window's outer geometry (frame included), as VIZE.ini keeps it.
     QRect outerGeometry() const;
@@ -271,6 +272,8 @@ private:
     void refreshCurrentDirectory();
     void readVersionInfo();
     QString versionSourceFile() const;
+    // SetUp, once: when the window is first shown (or activated unshown).
+    void setUp();
     // Takes what the layout shows as the first window state.
     void takeLayoutState();
     // A user action: the widgets take the state once, when the outermost one ends.
@@ -341,6 +344,7 @@ private:
     std::unique_ptr<files::WindowSlot> m_windowSlot;
     bool m_shown = false;
     bool m_activated = false;
+    bool m_setUp = false;
     bool m_finished = false;
 
     // Station data files (handlers/datafiles.cpp): the one record buffer that saving and
