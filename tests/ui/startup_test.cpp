@@ -14,12 +14,19 @@
 
 namespace {
 
-TEST(StartUp, WithoutAStationFileLeavesTheDefaultStation)
-{
+// The window starts in an empty folder of its own, with dialogs that answer at once.
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(QDir::setCurrent(folder.path())); }
+    void TearDown() override { QDir::setCurrent(previous); }
+
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
     uitest::SilentDialogs dialogs;
+};
+
+TEST_F(StartUp, WithoutAStationFileLeavesTheDefaultStation)
+{
     {
         ui::TForm1 form;
         form.setDialogs(&dialogs);
@@ -78,17 +85,12 @@ TEST(StartUp, WithoutAStationFileLeavesTheDefaultStation)
     }
     // The missing station file was reported.
     EXPECT_EQ(dialogs.messages.size(), 1u);
-    QDir::setCurrent(previous);
 }
 
 // The first frame the window paints is the started window, not the layout's placeholders: the
 // exclusion zone shows a distance and a power digit is selected when the first paint comes.
-TEST(StartUp, TheFirstPaintShowsTheStartedWindow)
+TEST_F(StartUp, TheFirstPaintShowsTheStartedWindow)
 {
-    QTemporaryDir folder;
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    uitest::SilentDialogs dialogs;
     {
         ui::TForm1 form;
         form.setDialogs(&dialogs);
@@ -120,7 +122,6 @@ TEST(StartUp, TheFirstPaintShowsTheStartedWindow)
         form.removeEventFilter(&firstPaint);
         form.close();
     }
-    QDir::setCurrent(previous);
 }
 
 } // namespace
