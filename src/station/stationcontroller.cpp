@@ -14,6 +14,14 @@ StationController::StationController(engine::NumberSeparators separators)
 {
 }
 
+model::StationSettings StationController::reportStation() const
+{
+    model::StationSettings station = m_settings;
+    station.ModeIndex = itemIndex(Control::ModeChoices);
+    station.AveragingOptionIndex = itemIndex(Control::AveragingChoices);
+    return station;
+}
+
 engine::ViewState StationController::view() const
 {
     return {isVisible(Control::HfBands), isVisible(Control::VhfChartPanel),

@@ -33,6 +33,12 @@ public:
 
     bool isVisible(engine::Control control) const { return m_state.at(control).visible; }
 
+    // The station every report of it is made from (the window's report, its printout, the
+    // runner's): the settings as they are in force. The mode and averaging items are copied
+    // into the settings only by Save Data (the save prompts write the ones of the last load or
+    // save): the report names the items whose factors are in force.
+    model::StationSettings reportStation() const;
+
     // The tower heights the track bars stand at, in metres.
     void setVhfTowerHeightM(long double heightM) { m_vhfTowerHeightM = heightM; }
     void setHfTowerHeightM(long double heightM) { m_hfTowerHeightM = heightM; }

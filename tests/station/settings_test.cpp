@@ -195,4 +195,18 @@ TEST(ModeCommands, ALoadedPatternIsShownAsTyped)
     EXPECT_FALSE(s.c.isVisible(Control::TransmitPatternEntry));
 }
 
+// The report's station is the controller's settings with the mode and averaging items in force,
+// which the settings take only when the station is saved.
+TEST(ReportStation, NamesTheItemsInForce)
+{
+    Started s;
+    s.act([](StationController &c) { c.itemChosen(Control::ModeChoices, 2); });
+    s.act([](StationController &c) { c.itemChosen(Control::AveragingChoices, 1); });
+    const model::StationSettings report = s.c.reportStation();
+    EXPECT_EQ(report.ModeIndex, 2);
+    EXPECT_EQ(report.AveragingOptionIndex, 1);
+    EXPECT_EQ(report.OverallTransmissionFactor, s.c.settings().OverallTransmissionFactor);
+    EXPECT_EQ(report.ExclusionDistanceM, s.c.settings().ExclusionDistanceM);
+}
+
 } // namespace

@@ -66,15 +66,9 @@ report::ReportRequest TForm1::reportRequest(report::ReportDistance distance) con
     return request;
 }
 
-// The settings as they are in force. The mode and averaging items are copied into the settings
-// only by Save Data (the save prompts write the ones of the last load or save): the report names
-// the items whose factors are in force.
 model::StationSettings TForm1::reportStation() const
 {
-    model::StationSettings station = m_settings;
-    station.ModeIndex = itemIndex(engine::Control::ModeChoices);
-    station.AveragingOptionIndex = itemIndex(engine::Control::AveragingChoices);
-    return station;
+    return m_station.reportStation();
 }
 
 int TForm1::printReportPages(QPainter &painter, QPagedPaintDevice &device)
