@@ -87,6 +87,13 @@ public:
     // limits at the new frequency.
     void applyVhfShfBand();
     void applyHfBand();
+    // The frequency typed so far (digits and one point or comma): in force when it is a
+    // frequency from 1 kHz to 300 GHz; Enter completes the entry. False while it is none.
+    static constexpr int MostTypedFrequencyCharacters = 12;
+    bool typeFrequency(const std::string &text, bool enter);
+    // Metric or imperial read-outs.
+    void toggleUnits();
+
     // The low-gain antenna's gain, with the HF band it is built for selected.
     void updateLowGainAntenna();
 

@@ -30,6 +30,7 @@ struct Station {
         c.setVisible(Control::HfChartPanel, false);
         c.setVhfTowerHeightM(7.5L);
         c.setHfTowerHeightM(7.5L);
+        c.state().setItem(Control::VhfShfBands, 3);
         c.recalculate();
     }
     void act(const std::function<void(StationController &)> &command)
@@ -303,6 +304,44 @@ TEST(RangeCommands, EachTabShowsItsRange)
             EXPECT_EQ(focused.back(), Control::HfTowerHeightBar);
         }
         EXPECT_EQ(s.c.engine().recalculationCount() - runs, 1u);
+    }
+}
+
+TEST(FrequencyCommands, ATypedFrequencyIsInForceOnceValidAndEnterCompletesIt)
+{
+    struct Case {
+        const char *name;
+        const char *typed;
+        bool enter;
+        bool valid;
+        long double frequencyMHz;
+        bool entered;
+    };
+    const Case cases[] = {
+        {"a point", "145.5", false, true, 145.5L, false},
+        {"a comma whatever the locale", "145,5", true, true, 145.5L, true},
+        {"the lowest", "0.001", true, true, 0.001L, true},
+        {"below 1 kHz", "0.0009", true, false, 432.0L, false},
+        {"above 300 GHz", "300001", true, false, 432.0L, false},
+        {"two separators", "1.2.3", true, false, 432.0L, false},
+        {"no digit", ".", true, false, 432.0L, false},
+        {"empty", "", true, false, 432.0L, false},
+        {"more than twelve characters", "1234.56789012", true, false, 432.0L, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Station s;
+        s.c.setVisible(Control::FrequencyEntryPanel, true);
+        const auto runs = s.c.engine().recalculationCount();
+        bool valid = false;
+        s.act([&](StationController &c) { valid = c.typeFrequency(k.typed, k.enter); });
+        EXPECT_EQ(valid, k.valid);
+        EXPECT_EQ(s.c.settings().FrequencyMHz, k.frequencyMHz);
+        EXPECT_EQ(s.c.settings().UserFrequencyEntered, k.entered);
+        // Enter closes the entry, lets go of the band and works the station out.
+        EXPECT_EQ(s.c.isVisible(Control::FrequencyEntryPanel), !k.entered);
+        EXPECT_EQ(s.c.itemIndex(Control::VhfShfBands), k.entered && k.frequencyMHz > 30.0L ? -1 : 3);
+        EXPECT_EQ(s.c.engine().recalculationCount() - runs, k.entered ? 1u : 0u);
     }
 }
 

@@ -7,22 +7,11 @@
 namespace ui {
 
 using engine::Control;
-using engine::NamedColor;
 
 void TForm1::MetricButtonClick()
 {
-    auto &s = m_settings;
-    s.IsMetric = !s.IsMetric;
-    showUnitButton(m_controls.as<TColorButton>(Control::UnitButton), s.IsMetric);
-    if (isVisible(Control::VhfChartPanel) && s.VhfRangeSelected) {
-        focusControl(Control::VhfTowerHeightBar);
-        repaintChart(Control::VhfTowerChart);
-    } else if (isVisible(Control::HfChartPanel) && s.HfRangeSelected) {
-        setVisible(Control::HfChartPanel, true);
-        focusControl(Control::HfTowerHeightBar);
-        repaintChart(Control::HfTowerChart);
-    }
-    Recalculate();
+    showUnitButton(m_controls.as<TColorButton>(Control::UnitButton), !m_settings.IsMetric);
+    m_station.toggleUnits();
 }
 
 void TForm1::ColorButton4Click()
