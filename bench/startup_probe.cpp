@@ -10,7 +10,7 @@
 #include <QElapsedTimer>
 
 #include "silentdialogs.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 int main(int argc, char **argv)
 {
@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     clock.start();
     QApplication application(argc, argv);
     uitest::SilentDialogs dialogs;
-    ui::TForm1 form;
+    ui::MainWindow form;
     form.setDialogs(&dialogs);
     form.show();
     form.windowActivated();

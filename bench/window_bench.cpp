@@ -22,7 +22,7 @@
 #include "ui/controls/tabset.h"
 #include "silentdialogs.h"
 #include "ui/reportwindow.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace {
 
@@ -39,13 +39,13 @@ struct Started {
         settleAndPaint(form);
     }
     uitest::SilentDialogs dialogs;
-    ui::TForm1 form;
+    ui::MainWindow form;
 };
 
 // What the window has done so far, summed over its three charts.
 struct Costs {
     Costs() = default;
-    explicit Costs(ui::TForm1 &form)
+    explicit Costs(ui::MainWindow &form)
         : recalculations(static_cast<double>(form.engine().recalculationCount()))
     {
         for (Control name :

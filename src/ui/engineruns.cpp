@@ -5,42 +5,42 @@
 #include <cmath>
 
 #include "ui/reportwindow.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
 using engine::Control;
 
 // The tower-height track bars run from −150 (top) to 0, in tenths of a metre.
-long double TForm1::towerHeightM(Control trackBar) const
+long double MainWindow::towerHeightM(Control trackBar) const
 {
     return std::fabs(static_cast<long double>(m_controls.at(trackBar).position())) / 10.0L;
 }
 
-void TForm1::Recalculate()
+void MainWindow::Recalculate()
 {
     m_station.setVhfTowerHeightM(towerHeightM(Control::VhfTowerHeightBar));
     m_station.setHfTowerHeightM(towerHeightM(Control::HfTowerHeightBar));
     m_station.requestRecalculation();
 }
 
-void TForm1::runDue()
+void MainWindow::runDue()
 {
     m_station.runDue();
 }
 
-void TForm1::UpdateLowGainAntenna()
+void MainWindow::UpdateLowGainAntenna()
 {
     m_station.updateLowGainAntenna();
 }
 
-void TForm1::DrawVhfTowerChart()
+void MainWindow::DrawVhfTowerChart()
 {
     m_station.setVhfTowerHeightM(towerHeightM(Control::VhfTowerHeightBar));
     m_station.requestVhfTowerChart();
 }
 
-void TForm1::DrawHfTowerChart()
+void MainWindow::DrawHfTowerChart()
 {
     m_station.setHfTowerHeightM(towerHeightM(Control::HfTowerHeightBar));
     m_station.requestHfTowerChart();

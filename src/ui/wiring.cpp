@@ -18,12 +18,12 @@
 #include "ui/controls/tabset.h"
 #include "ui/controls/tcolorbutton.h"
 #include "ui/controls/trackbar.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
 template <typename... Args>
-void TForm1::asAction(engine::Control name, const ControlState &control,
+void MainWindow::asAction(engine::Control name, const ControlState &control,
                       std::function<void(Args...)> &event)
 {
     if (!event)
@@ -54,7 +54,7 @@ void TForm1::asAction(engine::Control name, const ControlState &control,
     };
 }
 
-void TForm1::wireHandlers()
+void MainWindow::wireHandlers()
 {
     wireStartupHandlers();
     wireBandHandlers();

@@ -10,7 +10,7 @@
 
 #include "engine/defaultstation.h"
 #include "silentdialogs.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
 TEST_F(StartUp, WithoutAStationFileLeavesTheDefaultStation)
 {
     {
-        ui::TForm1 form;
+        ui::MainWindow form;
         form.setDialogs(&dialogs);
         form.show();
         form.windowActivated();
@@ -92,10 +92,10 @@ TEST_F(StartUp, WithoutAStationFileLeavesTheDefaultStation)
 TEST_F(StartUp, TheFirstPaintShowsTheStartedWindow)
 {
     {
-        ui::TForm1 form;
+        ui::MainWindow form;
         form.setDialogs(&dialogs);
         struct FirstPaint : QObject {
-            explicit FirstPaint(ui::TForm1 &f) : form(f) {}
+            explicit FirstPaint(ui::MainWindow &f) : form(f) {}
             bool eventFilter(QObject *, QEvent *event) override
             {
                 if (event->type() == QEvent::Paint && !painted) {
@@ -105,7 +105,7 @@ TEST_F(StartUp, TheFirstPaintShowsTheStartedWindow)
                 }
                 return false;
             }
-            ui::TForm1 &form;
+            ui::MainWindow &form;
             bool painted = false;
             QString zone;
             int thousands = -1;

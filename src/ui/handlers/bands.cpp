@@ -8,7 +8,7 @@
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/layout/windowlayout.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
@@ -26,7 +26,7 @@ const ControlColor ProblemFieldColor = ControlColor::fromRgb(0xFFC0CB);
 // Marks FrequencyEntry while its text is no frequency: the field turns pink, the
 // label under it and the field's hint say what is wanted, with the locale's
 // decimal separator.
-void showFrequencyProblem(TForm1 &form, bool problem)
+void showFrequencyProblem(MainWindow &form, bool problem)
 {
     auto &field = form.controls().at(Control::FrequencyEntry);
     auto *label = form.findChild<Label *>(QString::fromLatin1(FrequencyProblemLabelName));
@@ -43,23 +43,23 @@ void showFrequencyProblem(TForm1 &form, bool problem)
 
 } // namespace
 
-void TForm1::ApplyVhfShfBand()
+void MainWindow::ApplyVhfShfBand()
 {
     m_station.applyVhfShfBand();
 }
 
-void TForm1::ApplyHfBand()
+void MainWindow::ApplyHfBand()
 {
     m_station.applyHfBand();
 }
 
-void TForm1::Panel148Click()
+void MainWindow::Panel148Click()
 {
     setVisible(Control::FrequencyEntryPanel, true);
     focusControl(Control::FrequencyEntry);
 }
 
-void TForm1::Edit10KeyPress(QChar &key)
+void MainWindow::Edit10KeyPress(QChar &key)
 {
     // Digits, the point, the comma and Backspace only; Enter too is kept out
     // of the field (its release completes the entry). Delete types no
@@ -72,7 +72,7 @@ void TForm1::Edit10KeyPress(QChar &key)
         key = QChar();
 }
 
-void TForm1::Edit10KeyUp(int key)
+void MainWindow::Edit10KeyUp(int key)
 {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     showFrequencyProblem(*this,
@@ -80,7 +80,7 @@ void TForm1::Edit10KeyUp(int key)
                              m_controls.at(Control::FrequencyEntry).caption().toStdString(), enter));
 }
 
-void TForm1::wireBandHandlers()
+void MainWindow::wireBandHandlers()
 {
     auto &vhfBands = m_controls.as<RadioGroup>(Control::VhfShfBands);
     vhfBands.onClick = [this] { ApplyVhfShfBand(); };

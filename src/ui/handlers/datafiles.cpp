@@ -34,7 +34,7 @@
 #include "ui/controls/trackbar.h"
 #include "ui/dialogfolder.h"
 #include "ui/dialogs.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "ui/unitbutton.h"
 
 namespace ui {
@@ -72,14 +72,14 @@ QString quotedName(const QString &filePath)
 
 } // namespace
 
-void TForm1::showFileWarning(const QString &text)
+void MainWindow::showFileWarning(const QString &text)
 {
     m_dialogs->message(this, MessageKind::Warning, text, MessageButtons::Ok, messageAt(250, 250));
 }
 
 // A stored item beyond the last item selects the last; below −1 it selects none (−1 is none).
 // The field keeps the item actually selected, so that later saves write what is shown.
-void TForm1::selectStoredItem(Control group, std::int32_t &index)
+void MainWindow::selectStoredItem(Control group, std::int32_t &index)
 {
     const auto count = static_cast<std::int32_t>(m_controls.at(group).items().size());
     if (index < -1)
@@ -92,7 +92,7 @@ void TForm1::selectStoredItem(Control group, std::int32_t &index)
 // The stored position rounded and kept within the bar's range (a value beyond any integer
 // takes the nearer end); one that is not a number leaves the bar where it is. The field keeps
 // the position actually used.
-void TForm1::moveStoredTrackBar(Control trackBar, long double &position)
+void MainWindow::moveStoredTrackBar(Control trackBar, long double &position)
 {
     auto &bar = m_controls.as<TrackBar>(trackBar);
     int target = bar.position();
@@ -108,13 +108,13 @@ void TForm1::moveStoredTrackBar(Control trackBar, long double &position)
     bar.setPosition(target);
 }
 
-void TForm1::BitBtn3Click()
+void MainWindow::BitBtn3Click()
 {
     setVisible(Control::DataPanel, true);
     Recalculate();
 }
 
-void TForm1::Save_DataClick()
+void MainWindow::Save_DataClick()
 {
     keepControlPositions();
     refreshCurrentDirectory();
@@ -124,7 +124,7 @@ void TForm1::Save_DataClick()
 }
 
 // The items and track positions the record keeps, as the controls show them.
-void TForm1::keepControlPositions()
+void MainWindow::keepControlPositions()
 {
     auto &s = m_settings;
     auto &c = m_controls;
@@ -136,13 +136,13 @@ void TForm1::keepControlPositions()
     s.TowerHeightPosition = static_cast<long double>(c.at(Control::VhfTowerHeightBar).position());
 }
 
-model::PowerDigitItems TForm1::powerDigitItems() const
+model::PowerDigitItems MainWindow::powerDigitItems() const
 {
     return {itemIndex(Control::PowerThousands), itemIndex(Control::PowerHundreds),
             itemIndex(Control::PowerTens), itemIndex(Control::PowerUnits)};
 }
 
-void TForm1::SaveStationFile()
+void MainWindow::SaveStationFile()
 {
     auto &s = m_settings;
     if (s.VhfRangeSelected)
@@ -160,7 +160,7 @@ void TForm1::SaveStationFile()
     Recalculate();
 }
 
-void TForm1::saveStationTo(const QString &path)
+void MainWindow::saveStationTo(const QString &path)
 {
     // The record keeps the figures as they are worked out.
     runDue();
@@ -188,14 +188,14 @@ void TForm1::saveStationTo(const QString &path)
                             .arg(quotedName(path), saved.reason));
 }
 
-void TForm1::saveDefaultStationAtStart()
+void MainWindow::saveDefaultStationAtStart()
 {
     m_saveDefaultStation = true;
 }
 
 // The first screen's station as Default.zrd, as Save Data would write it there: for a folder
 // without one, so that the next start finds a station and the first one gives no warning.
-void TForm1::saveStartupStation()
+void MainWindow::saveStartupStation()
 {
     keepControlPositions();
     refreshCurrentDirectory();
@@ -204,7 +204,7 @@ void TForm1::saveStartupStation()
         saveStationTo(path);
 }
 
-void TForm1::Get_FileClick()
+void MainWindow::Get_FileClick()
 {
     const ActionScope action(*this);
     refreshCurrentDirectory();
@@ -212,7 +212,7 @@ void TForm1::Get_FileClick()
     finishAskedLoad();
 }
 
-void TForm1::finishAskedLoad()
+void MainWindow::finishAskedLoad()
 {
     if (m_stationRecordRead) {
         restoreAfterLoad();
@@ -223,7 +223,7 @@ void TForm1::finishAskedLoad()
     Recalculate();
 }
 
-void TForm1::openAtStart(const QStringList &paths)
+void MainWindow::openAtStart(const QStringList &paths)
 {
     m_startStationFile.clear();
     m_startSiteFile.clear();
@@ -245,7 +245,7 @@ void TForm1::openAtStart(const QStringList &paths)
     }
 }
 
-void TForm1::LoadStationFile()
+void MainWindow::LoadStationFile()
 {
     auto &s = m_settings;
     m_stationRecordRead = false;
@@ -281,7 +281,7 @@ void TForm1::LoadStationFile()
     refreshControlsAfterLoad();
 }
 
-bool TForm1::readStationFrom(const QString &path, bool defaultFile, const QString &failureTail)
+bool MainWindow::readStationFrom(const QString &path, bool defaultFile, const QString &failureTail)
 {
     auto &s = m_settings;
     const files::StationFileRead file = files::readStationFile(path);
@@ -306,7 +306,7 @@ bool TForm1::readStationFrom(const QString &path, bool defaultFile, const QStrin
     return readStationBytes(file.bytes, path, failureTail);
 }
 
-bool TForm1::readStationBytes(const QByteArray &record, const QString &path,
+bool MainWindow::readStationBytes(const QByteArray &record, const QString &path,
                               const QString &failureTail)
 {
     auto &s = m_settings;
@@ -347,7 +347,7 @@ bool TForm1::readStationBytes(const QByteArray &record, const QString &path,
     return true;
 }
 
-bool TForm1::openSiteStation(const QString &path, const QByteArray &embedded,
+bool MainWindow::openSiteStation(const QString &path, const QByteArray &embedded,
                              const QString &name)
 {
     const ActionScope action(*this);
@@ -363,7 +363,7 @@ bool TForm1::openSiteStation(const QString &path, const QByteArray &embedded,
 }
 
 // What every load that got as far as a file name refreshes, read or not.
-void TForm1::refreshControlsAfterLoad()
+void MainWindow::refreshControlsAfterLoad()
 {
     auto &s = m_settings;
 
@@ -416,7 +416,7 @@ void TForm1::refreshControlsAfterLoad()
 }
 
 // After a record was read: the controls that depend on the loaded settings, in this order.
-void TForm1::restoreAfterLoad()
+void MainWindow::restoreAfterLoad()
 {
     auto &s = m_settings;
     auto &c = m_controls;
@@ -549,7 +549,7 @@ void TForm1::restoreAfterLoad()
 // The settings of the extension block that the restore's handlers set from the controls: the
 // category through its switch (which takes the averaging item's share again), then the share
 // set by hand of the variable averaging item.
-void TForm1::restoreExtensionAfterLoad()
+void MainWindow::restoreExtensionAfterLoad()
 {
     auto &s = m_settings;
     if (!m_loadedExtension)
@@ -574,7 +574,7 @@ void TForm1::restoreExtensionAfterLoad()
 // disabled after the option went off cannot be changed: so the indicator, the mode groups, the
 // factor and the warning follow the flag as the option's own switch leaves them. The option
 // exists for ARPANSA only, so under another standard it is taken as off.
-void TForm1::applyInstantaneousFlag()
+void MainWindow::applyInstantaneousFlag()
 {
     auto &s = m_settings;
     if (!s.StandardArpansa && s.InstantaneousSelected) {
@@ -600,7 +600,7 @@ void TForm1::applyInstantaneousFlag()
     m_engine.UpdateRadiationLimits();
 }
 
-void TForm1::BitBtn9Click()
+void MainWindow::BitBtn9Click()
 {
     SetUp();
     // The defaults clear the instantaneous flag; without a Default.zrd that sets it again, the
@@ -611,13 +611,13 @@ void TForm1::BitBtn9Click()
     Recalculate();
 }
 
-void TForm1::DefaultDataClick()
+void MainWindow::DefaultDataClick()
 {
     m_settings.LoadDefaultFileNext = true;
     Get_FileClick();
 }
 
-void TForm1::RadioGroup10Exit()
+void MainWindow::RadioGroup10Exit()
 {
     setVisible(Control::HintChoices, false);
     setVisible(Control::HintsPanel, false);
@@ -633,7 +633,7 @@ void TForm1::RadioGroup10Exit()
     Recalculate();
 }
 
-void TForm1::RadioGroup111Exit()
+void MainWindow::RadioGroup111Exit()
 {
     setVisible(Control::DensityUnitPanel, false);
     const MessageAnswer answer = m_dialogs->message(
@@ -647,7 +647,7 @@ void TForm1::RadioGroup111Exit()
     }
 }
 
-void TForm1::wireDataHandlers()
+void MainWindow::wireDataHandlers()
 {
     auto &c = m_controls;
     c.as<BitBtn>(Control::DataButton).onClick = [this] { BitBtn3Click(); };

@@ -2,13 +2,13 @@
 // (station/dish.cpp).
 
 #include "ui/controls/spinbutton.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
 using engine::Control;
 
-void TForm1::wireDishHandlers()
+void MainWindow::wireDishHandlers()
 {
     // The diameter stepper of the circular-aperture page is the same input.
     for (Control diameter : {Control::DishDiameterStepper, Control::PageDishDiameterStepper}) {

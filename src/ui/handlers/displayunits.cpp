@@ -1,20 +1,20 @@
 // The metric/imperial switch and the reset of the window size.
 
 #include "ui/controls/tcolorbutton.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "ui/unitbutton.h"
 
 namespace ui {
 
 using engine::Control;
 
-void TForm1::MetricButtonClick()
+void MainWindow::MetricButtonClick()
 {
     showUnitButton(m_controls.as<TColorButton>(Control::UnitButton), !m_settings.IsMetric);
     m_station.toggleUnits();
 }
 
-void TForm1::ColorButton4Click()
+void MainWindow::ColorButton4Click()
 {
     setOuterSize(825, 610);
 }

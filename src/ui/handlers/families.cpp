@@ -2,28 +2,28 @@
 // (station/families.cpp).
 
 #include "ui/controls/panel.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
 using engine::Control;
 
-void TForm1::SelectParabolicFamily()
+void MainWindow::SelectParabolicFamily()
 {
     m_station.selectParabolicFamily();
 }
 
-void TForm1::SelectYagiFamily()
+void MainWindow::SelectYagiFamily()
 {
     m_station.selectYagiFamily();
 }
 
-void TForm1::SelectLowGainFamily()
+void MainWindow::SelectLowGainFamily()
 {
     m_station.selectLowGainFamily();
 }
 
-void TForm1::wireAntennaHandlers()
+void MainWindow::wireAntennaHandlers()
 {
     auto &c = m_controls;
     c.as<Panel>(Control::DishSelector).onClick = [this] { m_station.chooseDish(); };

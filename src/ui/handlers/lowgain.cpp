@@ -4,13 +4,13 @@
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/spinbutton.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
 using engine::Control;
 
-void TForm1::wireLowGainHandlers()
+void MainWindow::wireLowGainHandlers()
 {
     auto &c = m_controls;
     c.as<Panel>(Control::DipoleSelector).onClick = [this] { m_station.chooseDipole(); };

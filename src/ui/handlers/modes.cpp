@@ -5,23 +5,23 @@
 #include "ui/controls/edit.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/spinbutton.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
 using engine::Control;
 
-void TForm1::applyTransmissionModeChoice()
+void MainWindow::applyTransmissionModeChoice()
 {
     m_station.applyTransmissionModeChoice();
 }
 
-void TForm1::applyAveragingChoice()
+void MainWindow::applyAveragingChoice()
 {
     m_station.applyAveragingChoice();
 }
 
-void TForm1::TxPatternEntered()
+void MainWindow::TxPatternEntered()
 {
     // The text as the field holds it, typed or put there.
     captionShown(Control::TransmitPatternEntry,
@@ -29,7 +29,7 @@ void TForm1::TxPatternEntered()
     m_station.enterTransmitPattern();
 }
 
-void TForm1::wireModeHandlers()
+void MainWindow::wireModeHandlers()
 {
     auto &c = m_controls;
     for (Control group : {Control::ModeChoices, Control::AveragingChoices})

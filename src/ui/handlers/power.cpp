@@ -9,24 +9,24 @@
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/spinbutton.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
 using engine::Control;
 using engine::NamedColor;
 
-void TForm1::showAntennaAccessibility()
+void MainWindow::showAntennaAccessibility()
 {
     m_station.showAntennaAccessibility();
 }
 
-void TForm1::applyPowerDigit(Control group)
+void MainWindow::applyPowerDigit(Control group)
 {
     m_station.itemChosen(group, itemIndex(group));
 }
 
-void TForm1::wirePowerHandlers()
+void MainWindow::wirePowerHandlers()
 {
     auto &c = m_controls;
     for (Control group : engine::PowerDigitGroups)

@@ -1,24 +1,24 @@
 // The range tabs, whose ranges the station controller shows (station/ranges.cpp).
 
 #include "ui/controls/tabset.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
 using engine::Control;
 using engine::NamedColor;
 
-void TForm1::ShowVhfShfRange()
+void MainWindow::ShowVhfShfRange()
 {
     m_station.showVhfShfRange();
 }
 
-void TForm1::ShowHfRange()
+void MainWindow::ShowHfRange()
 {
     m_station.showHfRange();
 }
 
-void TForm1::wireRangeHandlers()
+void MainWindow::wireRangeHandlers()
 {
     m_controls.as<TabSet>(Control::RangeTabs).onClick = [this] { chooseItem(Control::RangeTabs); };
 }

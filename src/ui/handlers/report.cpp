@@ -13,12 +13,12 @@
 #include "ui/reportidentity.h"
 #include "ui/reportoutput.h"
 #include "ui/reportwindow.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui
 {
 
-void TForm1::wireReportCommand()
+void MainWindow::wireReportCommand()
 {
     m_stationReportAction = new QAction(shownText(QStringLiteral("Station report…")), this);
     m_stationReportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -27,7 +27,7 @@ void TForm1::wireReportCommand()
     connect(m_stationReportAction, &QAction::triggered, this, [this] { showStationReport(); });
 }
 
-void TForm1::contextMenuEvent(QContextMenuEvent *event)
+void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     // Shown without a modal loop of its own; it goes once closed.
     auto *menu = new QMenu(this);
@@ -38,7 +38,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
-void TForm1::showStationReport()
+void MainWindow::showStationReport()
 {
     if (!m_reportWindow)
         m_reportWindow = new ReportWindow(*this);
@@ -48,7 +48,7 @@ void TForm1::showStationReport()
     m_reportWindow->activateWindow();
 }
 
-report::ReportRequest TForm1::reportRequest(report::ReportDistance distance) const
+report::ReportRequest MainWindow::reportRequest(report::ReportDistance distance) const
 {
     report::ReportRequest request;
     request.distance = distance;
@@ -66,12 +66,12 @@ report::ReportRequest TForm1::reportRequest(report::ReportDistance distance) con
     return request;
 }
 
-model::StationSettings TForm1::reportStation() const
+model::StationSettings MainWindow::reportStation() const
 {
     return m_station.reportStation();
 }
 
-int TForm1::printReportPages(QPainter &painter, QPagedPaintDevice &device)
+int MainWindow::printReportPages(QPainter &painter, QPagedPaintDevice &device)
 {
     const report::ReportDistance distance
         = m_reportWindow ? m_reportWindow->distance() : report::ReportDistance {};

@@ -28,7 +28,7 @@
 #include "ui/helpviewer.h"
 #include "ui/layout/texts.h"
 #include "ui/printtofile.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
@@ -81,7 +81,7 @@ QString aboutText(const QString &version, const QString &date)
 
 } // namespace
 
-void TForm1::TabSet1Click()
+void MainWindow::TabSet1Click()
 {
     refreshCurrentDirectory();
     switch (itemIndex(Control::ShellTabs)) {
@@ -114,7 +114,7 @@ void TForm1::TabSet1Click()
     setItemIndex(Control::ShellTabs, -1);
 }
 
-void TForm1::SpeedButton1Click()
+void MainWindow::SpeedButton1Click()
 {
     if (!isVisible(Control::DisclaimerMemo)) {
         setVisible(Control::DisclaimerMemo, true);
@@ -126,36 +126,36 @@ void TForm1::SpeedButton1Click()
     }
 }
 
-void TForm1::Memo1Click()
+void MainWindow::Memo1Click()
 {
     setVisible(Control::ExposureWarningMemo, false);
 }
 
-void TForm1::Memo2Click()
+void MainWindow::Memo2Click()
 {
     setVisible(Control::DisclaimerMemo, false);
 }
 
-void TForm1::Panel84Click()
+void MainWindow::Panel84Click()
 {
     m_dialogs->message(this, MessageKind::Information, standardInformationText(),
                        MessageButtons::Ok, messageAt(125, 125));
 }
 
-void TForm1::Panel26Click()
+void MainWindow::Panel26Click()
 {
     m_dialogs->message(this, MessageKind::Information, transmitterPowerDefinitionsText(),
                        MessageButtons::Ok, messageAt(75, 125));
 }
 
-void TForm1::Panel22Click()
+void MainWindow::Panel22Click()
 {
     // Each of the two flips its own state.
     setVisible(Control::HintsPanel, !isVisible(Control::HintsPanel));
     setVisible(Control::HintChoices, !isVisible(Control::HintChoices));
 }
 
-void TForm1::RadioGroup10Click()
+void MainWindow::RadioGroup10Click()
 {
     auto &s = m_settings;
     const int item = itemIndex(Control::HintChoices);
@@ -172,13 +172,13 @@ void TForm1::RadioGroup10Click()
     Recalculate();
 }
 
-void TForm1::Panel48Click()
+void MainWindow::Panel48Click()
 {
     setVisible(Control::HintChoices, false);
     setVisible(Control::HintsPanel, false);
 }
 
-void TForm1::BitBtn2Click()
+void MainWindow::BitBtn2Click()
 {
     if (!m_printer)
         m_printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
@@ -215,7 +215,7 @@ void TForm1::BitBtn2Click()
     m_dialogs->pagesPrinted(pages);
 }
 
-int TForm1::paintPrintout(QPainter &painter, QPagedPaintDevice &device)
+int MainWindow::paintPrintout(QPainter &painter, QPagedPaintDevice &device)
 {
     // Page 1: the whole window, as large as the printable area allows
     // without changing its proportions. The image keeps the layout on screen
@@ -236,32 +236,32 @@ int TForm1::paintPrintout(QPainter &painter, QPagedPaintDevice &device)
     return 1 + printReportPages(painter, device);
 }
 
-void TForm1::Panel1Click()
+void MainWindow::Panel1Click()
 {
     setVisible(Control::YagiCatalogueList, false);
 }
 
-void TForm1::Panel2Click()
+void MainWindow::Panel2Click()
 {
     setVisible(Control::YagiCatalogueList, false);
 }
 
-void TForm1::Panel15Click()
+void MainWindow::Panel15Click()
 {
     setVisible(Control::YagiCatalogueList, false);
 }
 
-void TForm1::Panel19Click()
+void MainWindow::Panel19Click()
 {
     setVisible(Control::YagiCatalogueList, false);
 }
 
-void TForm1::Panel37Click()
+void MainWindow::Panel37Click()
 {
     setVisible(Control::YagiCatalogueList, false);
 }
 
-void TForm1::Panel1Enter()
+void MainWindow::Panel1Enter()
 {
     if (!isVisible(Control::VhfChartPanel))
         return;
@@ -292,7 +292,7 @@ void TForm1::Panel1Enter()
     });
 }
 
-void TForm1::wireShellHandlers()
+void MainWindow::wireShellHandlers()
 {
     auto &c = m_controls;
     c.as<TabSet>(Control::ShellTabs).onClick = [this] { TabSet1Click(); };

@@ -8,18 +8,18 @@
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/spinbutton.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
 using engine::Control;
 
-void TForm1::paintStandardChoice()
+void MainWindow::paintStandardChoice()
 {
     m_station.paintStandardChoice();
 }
 
-void TForm1::wireStandardHandlers()
+void MainWindow::wireStandardHandlers()
 {
     using station::StationController;
     auto &c = m_controls;

@@ -22,7 +22,7 @@
 #include "ui/dialogs.h"
 #include "ui/layout/layoutbuilder.h"
 #include "ui/site/sitewindow.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "ui/unitbutton.h"
 
 namespace ui {
@@ -60,7 +60,7 @@ QString placementPath()
 
 } // namespace
 
-void TForm1::FormShow()
+void MainWindow::FormShow()
 {
     refreshCurrentDirectory();
     // A second window open on the same placement file comes up off the first, a third off the
@@ -71,7 +71,7 @@ void TForm1::FormShow()
     setOuterGeometry(saturated(p.left + offset), saturated(p.top + offset), p.width, p.height);
 }
 
-void TForm1::FormDestroy()
+void MainWindow::FormDestroy()
 {
     if (m_finished)
         return;
@@ -88,17 +88,17 @@ void TForm1::FormDestroy()
                                 {outer.left(), outer.top(), outer.width(), outer.height()});
 }
 
-QString TForm1::versionSourceFile() const
+QString MainWindow::versionSourceFile() const
 {
     return files::versionSourceFile(QDir::currentPath(), m_ownProgramFile);
 }
 
-void TForm1::readVersionInfo()
+void MainWindow::readVersionInfo()
 {
     m_settings.VersionString = files::readFileVersion(versionSourceFile()).toStdString();
 }
 
-void TForm1::SetUp()
+void MainWindow::SetUp()
 {
     auto &s = m_settings;
 
@@ -255,7 +255,7 @@ void TForm1::SetUp()
         openSiteWindow(*this, site);
 }
 
-void TForm1::ApplyHintSettings()
+void MainWindow::ApplyHintSettings()
 {
     auto &s = m_settings;
     switch (s.HintTimeIndex) {
@@ -281,7 +281,7 @@ void TForm1::ApplyHintSettings()
     m_hints->setLook(NamedColor::clYellow, NamedColor::clBlack, font);
 }
 
-void TForm1::BitBtn1Click()
+void MainWindow::BitBtn1Click()
 {
     const MessageAnswer answer =
         m_dialogs->message(this, MessageKind::Confirmation,
@@ -293,7 +293,7 @@ void TForm1::BitBtn1Click()
     QCoreApplication::quit();
 }
 
-void TForm1::wireStartupHandlers()
+void MainWindow::wireStartupHandlers()
 {
     auto &c = m_controls;
     c.as<BitBtn>(Control::CloseButton).onClick = [this] { BitBtn1Click(); };

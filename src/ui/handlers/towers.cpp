@@ -4,39 +4,39 @@
 #include "ui/controls/panel.h"
 #include "ui/controls/trackbar.h"
 #include "ui/dialogs.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
 using engine::Control;
 using engine::NamedColor;
 
-void TForm1::UpdateVhfTowerHeight()
+void MainWindow::UpdateVhfTowerHeight()
 {
     m_station.vhfTowerHeightChanged(towerHeightM(Control::VhfTowerHeightBar));
 }
 
-void TForm1::UpdateHfTowerHeight()
+void MainWindow::UpdateHfTowerHeight()
 {
     m_station.hfTowerHeightChanged(towerHeightM(Control::HfTowerHeightBar));
 }
 
-void TForm1::TowerHeightChange()
+void MainWindow::TowerHeightChange()
 {
     UpdateVhfTowerHeight();
 }
 
-void TForm1::HFTowerHeightChange()
+void MainWindow::HFTowerHeightChange()
 {
     UpdateHfTowerHeight();
 }
 
-void TForm1::paintHeadToggle(Control toggle, Control caption)
+void MainWindow::paintHeadToggle(Control toggle, Control caption)
 {
     m_station.paintHeadToggle(toggle, caption);
 }
 
-void TForm1::wireChartHandlers()
+void MainWindow::wireChartHandlers()
 {
     m_controls.as<TrackBar>(Control::VhfTowerHeightBar).onChange = [this] { TowerHeightChange(); };
     m_controls.as<TrackBar>(Control::HfTowerHeightBar).onChange = [this] { HFTowerHeightChange(); };

@@ -5,18 +5,18 @@
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/spinbutton.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
 using engine::Control;
 
-void TForm1::showYagiGainUnit()
+void MainWindow::showYagiGainUnit()
 {
     m_station.showYagiGainUnit();
 }
 
-void TForm1::wireYagiHandlers()
+void MainWindow::wireYagiHandlers()
 {
     auto &c = m_controls;
     auto &gain = c.as<SpinButton>(Control::SingleYagiGainStepper);

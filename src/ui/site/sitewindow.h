@@ -32,12 +32,12 @@ namespace ui
 {
 
 class Dialogs;
-class TForm1;
+class MainWindow;
 
 class SiteWindow : public QMainWindow
 {
 public:
-    explicit SiteWindow(TForm1 &form);
+    explicit SiteWindow(MainWindow &form);
     ~SiteWindow() override;
 
     const site::Site &site() const { return m_site; }
@@ -141,7 +141,7 @@ private:
     // reason in `error`, when it cannot be read.
     bool loadBackground(QString *error = nullptr);
 
-    TForm1 &m_form;
+    MainWindow &m_form;
     site::Site m_site;
     site::SiteReport m_report;
     QString m_filePath;
@@ -171,6 +171,6 @@ private:
 // The main window's site window, made on first use (new, with the main window's station) and
 // shown; with a file, that site file is opened in it, asking first when unsaved changes would
 // be lost. Whether it was opened shows in the window's filePath(); why not, in a message.
-SiteWindow &openSiteWindow(TForm1 &form, const QString &file = {});
+SiteWindow &openSiteWindow(MainWindow &form, const QString &file = {});
 
 } // namespace ui

@@ -3,7 +3,7 @@
 // The main window. Every input of the calculator is a control of this one
 // window; every result is written into the caption of a panel or label.
 //
-//   user action -> a handler of TForm1 (named after its control and event)
+//   user action -> a handler of MainWindow (named after its control and event)
 //               -> changes StationSettings, sometimes through a routine such as
 //                  ApplyHfBand or SpreadPowerToDigits
 //               -> Engine::Recalculate, which recomputes every derived value
@@ -51,10 +51,10 @@ class ProportionalResizer;
 class ReportWindow;
 class SiteWindow;
 
-class TForm1 : public QWidget {
+class MainWindow : public QWidget {
 public:
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // The dialogs the window shows; the scenario runner puts its own in.
     void setDialogs(Dialogs *dialogs);
@@ -279,13 +279,13 @@ private:
     // A user action: the widgets take the state once, when the outermost one ends.
     class ActionScope {
     public:
-        explicit ActionScope(TForm1 &window);
+        explicit ActionScope(MainWindow &window);
         ~ActionScope();
         ActionScope(const ActionScope &) = delete;
         ActionScope &operator=(const ActionScope &) = delete;
 
     private:
-        TForm1 &m_window;
+        MainWindow &m_window;
     };
     // The height a tower chart's track bar stands at.
     long double towerHeightM(engine::Control trackBar) const;

@@ -1,4 +1,4 @@
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -39,7 +39,7 @@ engine::NumberSeparators localeSeparators()
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
     , m_station(localeSeparators())
     , m_ownDialogs(std::make_unique<QtDialogs>())
@@ -72,22 +72,22 @@ TForm1::TForm1(QWidget *parent)
     m_resizer->arm();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     FormDestroy();
 }
 
-void TForm1::setDialogs(Dialogs *dialogs)
+void MainWindow::setDialogs(Dialogs *dialogs)
 {
     m_dialogs = dialogs ? dialogs : m_ownDialogs.get();
 }
 
-QRect TForm1::outerGeometry() const
+QRect MainWindow::outerGeometry() const
 {
     return frameGeometry();
 }
 
-void TForm1::setOuterGeometry(int left, int top, int width, int height)
+void MainWindow::setOuterGeometry(int left, int top, int width, int height)
 {
     // The screen the window is asked onto, else the one it is on.
     const QPoint asked(left, top);
@@ -103,24 +103,24 @@ void TForm1::setOuterGeometry(int left, int top, int width, int height)
     m_framePlacement->place(fitOnScreen(left, top, width, height, target->availableGeometry()));
 }
 
-void TForm1::setOuterSize(int width, int height)
+void MainWindow::setOuterSize(int width, int height)
 {
     const QRect frame = frameGeometry();
     setOuterGeometry(frame.left(), frame.top(), width, height);
 }
 
-QPoint TForm1::messageAt(int dx, int dy) const
+QPoint MainWindow::messageAt(int dx, int dy) const
 {
     const QRect frame = frameGeometry();
     return {frame.left() + dx, frame.top() + dy};
 }
 
-void TForm1::refreshCurrentDirectory()
+void MainWindow::refreshCurrentDirectory()
 {
     m_settings.CurrentDirectory = QDir::currentPath().toStdString();
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_shown) {
@@ -132,7 +132,7 @@ void TForm1::showEvent(QShowEvent *event)
     }
 }
 
-void TForm1::setUp()
+void MainWindow::setUp()
 {
     if (m_setUp)
         return;
@@ -141,14 +141,14 @@ void TForm1::setUp()
     SetUp();
 }
 
-void TForm1::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         windowActivated();
 }
 
-void TForm1::windowActivated()
+void MainWindow::windowActivated()
 {
     if (m_activated)
         return;
@@ -157,14 +157,14 @@ void TForm1::windowActivated()
     setUp();
 }
 
-void TForm1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
     if (event->isAccepted())
         FormDestroy();
 }
 
-void TForm1::keyPressEvent(QKeyEvent *event)
+void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     // Esc is the "cancel" key of the window: the &Close button takes it.
     if (event->key() == Qt::Key_Escape) {
@@ -174,7 +174,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-bool TForm1::focusNextPrevChild(bool next)
+bool MainWindow::focusNextPrevChild(bool next)
 {
     QWidget *start = focusWidget();
     if (!start)
@@ -201,7 +201,7 @@ std::optional<engine::NamedColor> namedColor(const ControlColor &color)
 
 } // namespace
 
-void TForm1::takeLayoutState()
+void MainWindow::takeLayoutState()
 {
     station::WindowState &state = m_station.state();
     for (std::size_t i = 0; i < engine::ControlCount; ++i) {
@@ -237,19 +237,19 @@ void TForm1::takeLayoutState()
     });
 }
 
-TForm1::ActionScope::ActionScope(TForm1 &window)
+MainWindow::ActionScope::ActionScope(MainWindow &window)
     : m_window(window)
 {
     m_window.m_station.beginAction();
 }
 
-TForm1::ActionScope::~ActionScope()
+MainWindow::ActionScope::~ActionScope()
 {
     if (m_window.m_station.endAction())
         m_window.applyState();
 }
 
-void TForm1::applyState()
+void MainWindow::applyState()
 {
     station::WindowState &wanted = m_station.state();
     const station::WindowChanges changes = station::changesBetween(m_shownState, wanted);
@@ -303,58 +303,58 @@ void TForm1::applyState()
     wanted.markShownIn(m_shownState);
 }
 
-void TForm1::focusControl(Control control)
+void MainWindow::focusControl(Control control)
 {
     applyState();
     m_controls.at(control).widget()->setFocus();
 }
 
-void TForm1::setCaption(Control control, std::string_view text)
+void MainWindow::setCaption(Control control, std::string_view text)
 {
     m_station.setCaption(control, text);
 }
 
-void TForm1::setCaption(Control control, const QString &text)
+void MainWindow::setCaption(Control control, const QString &text)
 {
     m_station.setCaption(control, text.toStdString());
 }
 
-void TForm1::setVisible(Control control, bool visible)
+void MainWindow::setVisible(Control control, bool visible)
 {
     m_station.setVisible(control, visible);
 }
 
-bool TForm1::isVisible(Control control) const
+bool MainWindow::isVisible(Control control) const
 {
     return m_station.isVisible(control);
 }
 
-void TForm1::setEnabled(Control control, bool enabled)
+void MainWindow::setEnabled(Control control, bool enabled)
 {
     m_station.setEnabled(control, enabled);
 }
 
-void TForm1::setColor(Control control, engine::NamedColor color)
+void MainWindow::setColor(Control control, engine::NamedColor color)
 {
     m_station.setColor(control, color);
 }
 
-void TForm1::setFontColor(Control control, engine::NamedColor color)
+void MainWindow::setFontColor(Control control, engine::NamedColor color)
 {
     m_station.setFontColor(control, color);
 }
 
-void TForm1::bringToFront(Control control)
+void MainWindow::bringToFront(Control control)
 {
     m_station.bringToFront(control);
 }
 
-void TForm1::sendToBack(Control control)
+void MainWindow::sendToBack(Control control)
 {
     m_station.sendToBack(control);
 }
 
-void TForm1::setItemIndex(Control group, int index)
+void MainWindow::setItemIndex(Control group, int index)
 {
     if (station::StationController::runsHandlerOf(group)) {
         m_station.selectItem(group, index);
@@ -367,13 +367,13 @@ void TForm1::setItemIndex(Control group, int index)
     }
 }
 
-void TForm1::itemShown(Control group, int index)
+void MainWindow::itemShown(Control group, int index)
 {
     m_station.state().setItem(group, index);
     m_shownState.at(group).item = index;
 }
 
-void TForm1::captionShown(Control control, const QString &caption)
+void MainWindow::captionShown(Control control, const QString &caption)
 {
     const std::string text = caption.toStdString();
     if (m_station.state().at(control).caption != text)
@@ -381,17 +381,17 @@ void TForm1::captionShown(Control control, const QString &caption)
     m_shownState.at(control).caption = text;
 }
 
-void TForm1::chooseItem(Control group)
+void MainWindow::chooseItem(Control group)
 {
     m_station.itemChosen(group, itemIndex(group));
 }
 
-int TForm1::itemIndex(Control group) const
+int MainWindow::itemIndex(Control group) const
 {
     return m_station.itemIndex(group);
 }
 
-void TForm1::repaintChart(Control chart)
+void MainWindow::repaintChart(Control chart)
 {
     m_station.repaintChart(chart);
 }
