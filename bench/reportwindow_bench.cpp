@@ -130,7 +130,7 @@ void BM_PrintTheWindowWithItsReport(benchmark::State &state)
 {
     Window w;
     for (auto _ : state)
-        w.form.BitBtn2Click();
+        w.form.printWindow();
 }
 
 } // namespace

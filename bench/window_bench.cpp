@@ -173,10 +173,10 @@ struct TwoStations {
     explicit TwoStations(Started &w)
     {
         w.dialogs.queueFile(vhf);
-        w.form.Save_DataClick();
+        w.form.saveData();
         w.form.controls().as<ui::TabSet>(Control::RangeTabs).userClickTab(1);
         w.dialogs.queueFile(hf);
-        w.form.Save_DataClick();
+        w.form.saveData();
         settleAndPaint(w.form);
     }
 };
@@ -188,7 +188,7 @@ void BM_GetDataAlternatingRanges(benchmark::State &state)
         if (!stations)
             stations.emplace(w);
         w.dialogs.queueFile(i % 2 == 0 ? stations->vhf : stations->hf);
-        w.form.Get_FileClick();
+        w.form.getData();
     });
 }
 
@@ -199,7 +199,7 @@ void BM_GetDataSameStation(benchmark::State &state)
         if (!stations)
             stations.emplace(w);
         w.dialogs.queueFile(stations->hf);
-        w.form.Get_FileClick();
+        w.form.getData();
     });
 }
 

@@ -110,8 +110,8 @@ void loadThroughWindow(std::span<const std::uint8_t> fileBytes)
     }
     ui::MainWindow &form = *harness->form;
     // Every input starts from the defaults (&Cancel), so that it replays alone as it ran.
-    form.BitBtn9Click();
-    form.Get_FileClick();
+    form.loadDefaults();
+    form.getData();
     settle();
     const std::vector<std::string> broken = randomactions::brokenInvariants(form);
     if (!broken.empty()) {

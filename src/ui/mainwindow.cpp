@@ -74,7 +74,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    FormDestroy();
+    keepPlacement();
 }
 
 void MainWindow::setDialogs(Dialogs *dialogs)
@@ -125,7 +125,7 @@ void MainWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        FormShow();
+        applyPlacement();
         // Before the first paint, so that the first frame shows the started window rather than
         // the layout's placeholders.
         setUp();
@@ -161,14 +161,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
     if (event->isAccepted())
-        FormDestroy();
+        keepPlacement();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     // Esc is the "cancel" key of the window: the &Close button takes it.
     if (event->key() == Qt::Key_Escape) {
-        BitBtn1Click();
+        askToQuit();
         return;
     }
     QWidget::keyPressEvent(event);

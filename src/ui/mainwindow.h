@@ -3,16 +3,21 @@
 // The main window. Every input of the calculator is a control of this one
 // window; every result is written into the caption of a panel or label.
 //
-//   user action -> a handler of MainWindow (named after its control and event)
-//               -> changes StationSettings, sometimes through a routine such as
-//                  ApplyHfBand or SpreadPowerToDigits
-//               -> Engine::Recalculate, which recomputes every derived value
-//                  and writes every read-out back through the engine's Window
-//                  interface, which this class implements by control name.
+//   control event -> one user action (wiring.cpp)
+//                 -> a command of the station controller (station/), which
+//                    changes the StationSettings and the view state, runs the
+//                    cascades the window's behaviour requires and works the
+//                    station out once, at the action's end (Engine::Recalculate,
+//                    whose read-outs land in the controller's WindowState)
+//                 -> the window puts what changed in that state on its widgets
+//                    (applyState), once per action.
+//
+// What stays here is what needs the widgets or Qt: dialogs and files, help,
+// printing, the report and site windows, focus and placement.
 //
 // Start-up: the placement of VIZE.ini is applied when the window is shown
-// (FormShow) and SetUp runs right after it, before the first paint; FormDestroy
-// writes the placement back when the window closes for good.
+// (applyPlacement) and SetUp runs right after it, before the first paint;
+// keepPlacement writes the placement back when the window closes for good.
 
 #include <functional>
 #include <memory>
@@ -83,34 +88,8 @@ public:
     // True once the window was closed for good (the program then ends).
     bool isFinished() const { return m_finished; }
 
-    // The engine's runs, given what they need of the window; a run's outcome is applied after
-    // it (engineruns.cpp).
-    void Recalculate();
-    void UpdateLowGainAntenna();
-    void DrawVhfTowerChart();
-    void DrawHfTowerChart();
-
-    // What the controls show, written into the station's window state; the widgets take it
-    // when the state is applied.
-    void setCaption(engine::Control control, std::string_view text);
-    void setCaption(engine::Control control, const char *text)
-    {
-        setCaption(control, std::string_view(text));
-    }
-    void setCaption(engine::Control control, const QString &text);
-    void setVisible(engine::Control control, bool visible);
-    void setEnabled(engine::Control control, bool enabled);
-    void setColor(engine::Control control, engine::NamedColor color);
-    void setFontColor(engine::Control control, engine::NamedColor color);
-    void bringToFront(engine::Control control);
-    void sendToBack(engine::Control control);
-    void repaintChart(engine::Control chart);
-    // The control's own visibility flag, whatever its parent shows.
-    bool isVisible(engine::Control control) const;
     station::StationController &station() { return m_station; }
     const station::StationController &station() const { return m_station; }
-    // Puts what changed in the station's window state on the widgets.
-    void applyState();
     // Selecting a radio group's item runs the group's own click handler when the item changes,
     // exactly as a user click would.
     void setItemIndex(engine::Control group, int index);
@@ -120,61 +99,17 @@ public:
     using QWidget::setEnabled;
     using QWidget::setVisible;
 
-    // Start-up and lifecycle (handlers/startup.cpp).
-    void FormShow();
-    void SetUp();
-    void FormDestroy();
-    void ApplyHintSettings();
-    void BitBtn1Click();
-
-    // Display units (handlers/displayunits.cpp).
-    void MetricButtonClick();
-    void ColorButton4Click();
-
-    // Bands and the typed frequency (handlers/bands.cpp).
-    void ApplyVhfShfBand();
-    void ApplyHfBand();
-    void Panel148Click();
-    void Edit10KeyPress(QChar &key);
-    void Edit10KeyUp(int key);
-
-    // The frequency ranges and their tabs (handlers/ranges.cpp).
-    void ShowVhfShfRange();
-    void ShowHfRange();
-
-    // Transmitter power, losses, height, accessibility, multiplier (handlers/power.cpp).
-    void showAntennaAccessibility();
-
-    // Antenna families (handlers/families.cpp).
-    void SelectParabolicFamily();
-    void SelectYagiFamily();
-    void SelectLowGainFamily();
-
-    // Parabolic reflector (handlers/dish.cpp).
-
-    // Yagi arrays and the catalogue (handlers/yagi.cpp).
-    void showYagiGainUnit();
-
-    // Low-gain antennas (handlers/lowgain.cpp).
-
-    // Transmission mode and averaging (handlers/modes.cpp).
-
-    // Exposure category (handlers/category.cpp).
-
-    // Standards, variable limit, ground reflection, density unit (handlers/standards.cpp).
-    // Safety Code 6 and the editions of ARPANSA and CEU (handlers/standards.cpp).
-    // The Safety Code 6 indicator and the edition toggles from the settings, after a load.
+    // The commands that reach the window other than by its controls (the runner, tests,
+    // benchmarks): Save Data, Get Data and the defaults of the data panel, Print, the transmit
+    // pattern put into its field, the standard's indicators painted from the settings (after
+    // a load).
+    void saveData();
+    void getData();
+    void loadDefaults();
+    void printWindow();
+    void enterTransmitPattern();
     void paintStandardChoice();
-    // The transmit pattern typed as minutes on / minutes off (handlers/modes.cpp).
-    void TxPatternEntered();
 
-    // Tower-height charts and the circular-aperture page (handlers/towers.cpp).
-    void UpdateVhfTowerHeight();
-    void UpdateHfTowerHeight();
-    void TowerHeightChange();
-    void HFTowerHeightChange();
-
-    // Station data files (handlers/datafiles.cpp).
     // The files the program was started with (absolute paths), before the window is shown: the
     // first station file among them is loaded at start-up in place of Default.zrd (which is
     // loaded after all when it cannot be read); the others are named in a note at start-up.
@@ -186,33 +121,6 @@ public:
     // The working folder is the program's own: when it holds no Default.zrd, start-up writes
     // the first screen's station there as one, in place of the warning that there is none.
     void saveDefaultStationAtStart();
-    void BitBtn3Click();
-    void Save_DataClick();
-    void Get_FileClick();
-    void BitBtn9Click();
-    void DefaultDataClick();
-    void SaveStationFile();
-    void LoadStationFile();
-    void RadioGroup10Exit();
-    void RadioGroup111Exit();
-
-    // Shell: About, Help, Exit, information panels, hints, printing (handlers/shell.cpp).
-    void TabSet1Click();
-    void SpeedButton1Click();
-    void Memo1Click();
-    void Memo2Click();
-    void Panel84Click();
-    void Panel26Click();
-    void Panel22Click();
-    void RadioGroup10Click();
-    void Panel48Click();
-    void BitBtn2Click();
-    void Panel1Click();
-    void Panel2Click();
-    void Panel15Click();
-    void Panel19Click();
-    void Panel37Click();
-    void Panel1Enter();
 
     // The station report (handlers/report.cpp): a window of its own, reached by the right-click
     // menu and Ctrl+R ("Station report…"), and what every report of the station as it stands is
@@ -243,6 +151,96 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // The window's handlers, each named by what it does; the controls reach them through the
+    // wiring of their events (wiring.cpp and each group's wire function).
+
+    // The engine's runs, given what they need of the window; a run's outcome is applied after
+    // it (engineruns.cpp).
+    void Recalculate();
+    void UpdateLowGainAntenna();
+    void DrawVhfTowerChart();
+    void DrawHfTowerChart();
+
+    // What the controls show, written into the station's window state; the widgets take it
+    // when the state is applied.
+    void setCaption(engine::Control control, std::string_view text);
+    void setCaption(engine::Control control, const char *text)
+    {
+        setCaption(control, std::string_view(text));
+    }
+    void setCaption(engine::Control control, const QString &text);
+    void setVisible(engine::Control control, bool visible);
+    void setEnabled(engine::Control control, bool enabled);
+    void setColor(engine::Control control, engine::NamedColor color);
+    void setFontColor(engine::Control control, engine::NamedColor color);
+    void bringToFront(engine::Control control);
+    void sendToBack(engine::Control control);
+    void repaintChart(engine::Control chart);
+    // The control's own visibility flag, whatever its parent shows.
+    bool isVisible(engine::Control control) const;
+    // Puts what changed in the station's window state on the widgets.
+    void applyState();
+
+    // Start-up and lifecycle (handlers/startup.cpp).
+    void applyPlacement();
+    void SetUp();
+    void keepPlacement();
+    void ApplyHintSettings();
+    void askToQuit();
+
+    // Display units (handlers/displayunits.cpp).
+    void toggleUnits();
+    void resetWindowSize();
+
+    // Bands and the typed frequency (handlers/bands.cpp).
+    void ApplyVhfShfBand();
+    void ApplyHfBand();
+    void openFrequencyEntry();
+    void keepFrequencyCharacters(QChar &key);
+    void frequencyTyped(int key);
+
+    // The frequency ranges and their tabs (handlers/ranges.cpp).
+    void ShowVhfShfRange();
+    void ShowHfRange();
+
+    // Transmitter power, losses, height, accessibility, multiplier (handlers/power.cpp).
+    void showAntennaAccessibility();
+
+    // Antenna families (handlers/families.cpp).
+    void SelectParabolicFamily();
+    void SelectYagiFamily();
+    void SelectLowGainFamily();
+
+    // Yagi arrays and the catalogue (handlers/yagi.cpp).
+    void showYagiGainUnit();
+
+    // Tower-height charts and the circular-aperture page (handlers/towers.cpp).
+    void UpdateVhfTowerHeight();
+    void UpdateHfTowerHeight();
+    void vhfTowerBarMoved();
+    void hfTowerBarMoved();
+
+    // Station data files (handlers/datafiles.cpp).
+    void openDataPanel();
+    void getDefaultData();
+    void SaveStationFile();
+    void LoadStationFile();
+    void offerToSaveHintChoice();
+    void offerToSaveDensityUnit();
+
+    // Shell: About, Help, Exit, information panels, hints, printing (handlers/shell.cpp).
+    void chooseShellTab();
+    void toggleDisclaimer();
+    void closeExposureWarning();
+    void closeDisclaimer();
+    void showStandardInformation();
+    void showPowerDefinitions();
+    void toggleHints();
+    void applyHintChoice();
+    void closeHints();
+    void closeYagiCatalogue();
+    void focusVhfTowerHeightOnEntry();
+
     // Each group of handlers connects its own controls (in its own file); every control event
     // is then a user action (wiring.cpp).
     void wireHandlers();

@@ -53,13 +53,13 @@ void MainWindow::ApplyHfBand()
     m_station.applyHfBand();
 }
 
-void MainWindow::Panel148Click()
+void MainWindow::openFrequencyEntry()
 {
     setVisible(Control::FrequencyEntryPanel, true);
     focusControl(Control::FrequencyEntry);
 }
 
-void MainWindow::Edit10KeyPress(QChar &key)
+void MainWindow::keepFrequencyCharacters(QChar &key)
 {
     // Digits, the point, the comma and Backspace only; Enter too is kept out
     // of the field (its release completes the entry). Delete types no
@@ -72,7 +72,7 @@ void MainWindow::Edit10KeyPress(QChar &key)
         key = QChar();
 }
 
-void MainWindow::Edit10KeyUp(int key)
+void MainWindow::frequencyTyped(int key)
 {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     showFrequencyProblem(*this,
@@ -96,11 +96,11 @@ void MainWindow::wireBandHandlers()
             ApplyHfBand();
     };
 
-    m_controls.as<Panel>(Control::FrequencyEntryButton).onClick = [this] { Panel148Click(); };
+    m_controls.as<Panel>(Control::FrequencyEntryButton).onClick = [this] { openFrequencyEntry(); };
     auto &entry = m_controls.as<Edit>(Control::FrequencyEntry);
     entry.setMaxLength(station::StationController::MostTypedFrequencyCharacters);
-    entry.onKeyPress = [this](QChar &key) { Edit10KeyPress(key); };
-    entry.onKeyRelease = [this](int key) { Edit10KeyUp(key); };
+    entry.onKeyPress = [this](QChar &key) { keepFrequencyCharacters(key); };
+    entry.onKeyRelease = [this](int key) { frequencyTyped(key); };
 }
 
 } // namespace ui

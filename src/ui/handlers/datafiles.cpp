@@ -108,13 +108,13 @@ void MainWindow::moveStoredTrackBar(Control trackBar, long double &position)
     bar.setPosition(target);
 }
 
-void MainWindow::BitBtn3Click()
+void MainWindow::openDataPanel()
 {
     setVisible(Control::DataPanel, true);
     Recalculate();
 }
 
-void MainWindow::Save_DataClick()
+void MainWindow::saveData()
 {
     keepControlPositions();
     refreshCurrentDirectory();
@@ -204,7 +204,7 @@ void MainWindow::saveStartupStation()
         saveStationTo(path);
 }
 
-void MainWindow::Get_FileClick()
+void MainWindow::getData()
 {
     const ActionScope action(*this);
     refreshCurrentDirectory();
@@ -600,7 +600,7 @@ void MainWindow::applyInstantaneousFlag()
     m_engine.UpdateRadiationLimits();
 }
 
-void MainWindow::BitBtn9Click()
+void MainWindow::loadDefaults()
 {
     SetUp();
     // The defaults clear the instantaneous flag; without a Default.zrd that sets it again, the
@@ -611,13 +611,13 @@ void MainWindow::BitBtn9Click()
     Recalculate();
 }
 
-void MainWindow::DefaultDataClick()
+void MainWindow::getDefaultData()
 {
     m_settings.LoadDefaultFileNext = true;
-    Get_FileClick();
+    getData();
 }
 
-void MainWindow::RadioGroup10Exit()
+void MainWindow::offerToSaveHintChoice()
 {
     setVisible(Control::HintChoices, false);
     setVisible(Control::HintsPanel, false);
@@ -633,7 +633,7 @@ void MainWindow::RadioGroup10Exit()
     Recalculate();
 }
 
-void MainWindow::RadioGroup111Exit()
+void MainWindow::offerToSaveDensityUnit()
 {
     setVisible(Control::DensityUnitPanel, false);
     const MessageAnswer answer = m_dialogs->message(
@@ -650,21 +650,21 @@ void MainWindow::RadioGroup111Exit()
 void MainWindow::wireDataHandlers()
 {
     auto &c = m_controls;
-    c.as<BitBtn>(Control::DataButton).onClick = [this] { BitBtn3Click(); };
-    c.as<BitBtn>(Control::SaveDataButton).onClick = [this] { Save_DataClick(); };
-    c.as<BitBtn>(Control::GetDataButton).onClick = [this] { Get_FileClick(); };
-    c.as<BitBtn>(Control::CancelButton).onClick = [this] { BitBtn9Click(); };
-    c.as<BitBtn>(Control::DefaultFileButton).onClick = [this] { DefaultDataClick(); };
+    c.as<BitBtn>(Control::DataButton).onClick = [this] { openDataPanel(); };
+    c.as<BitBtn>(Control::SaveDataButton).onClick = [this] { saveData(); };
+    c.as<BitBtn>(Control::GetDataButton).onClick = [this] { getData(); };
+    c.as<BitBtn>(Control::CancelButton).onClick = [this] { loadDefaults(); };
+    c.as<BitBtn>(Control::DefaultFileButton).onClick = [this] { getDefaultData(); };
     // The focus also leaves a group when the window is closed or torn down; a prompt then would
     // ask about a window that is going, or reach parts of it already gone.
     const std::weak_ptr<const bool> live = m_savePromptsLive;
     c.as<RadioGroup>(Control::HintChoices).onExit = [this, live] {
         if (!live.expired() && !m_finished)
-            RadioGroup10Exit();
+            offerToSaveHintChoice();
     };
     c.as<RadioGroup>(Control::DensityUnitChoices).onExit = [this, live] {
         if (!live.expired() && !m_finished)
-            RadioGroup111Exit();
+            offerToSaveDensityUnit();
     };
 }
 

@@ -8,13 +8,13 @@ namespace ui {
 
 using engine::Control;
 
-void MainWindow::MetricButtonClick()
+void MainWindow::toggleUnits()
 {
     showUnitButton(m_controls.as<TColorButton>(Control::UnitButton), !m_settings.IsMetric);
     m_station.toggleUnits();
 }
 
-void MainWindow::ColorButton4Click()
+void MainWindow::resetWindowSize()
 {
     setOuterSize(825, 610);
 }

@@ -21,7 +21,7 @@ void MainWindow::applyAveragingChoice()
     m_station.applyAveragingChoice();
 }
 
-void MainWindow::TxPatternEntered()
+void MainWindow::enterTransmitPattern()
 {
     // The text as the field holds it, typed or put there.
     captionShown(Control::TransmitPatternEntry,

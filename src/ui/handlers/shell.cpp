@@ -81,7 +81,7 @@ QString aboutText(const QString &version, const QString &date)
 
 } // namespace
 
-void MainWindow::TabSet1Click()
+void MainWindow::chooseShellTab()
 {
     refreshCurrentDirectory();
     switch (itemIndex(Control::ShellTabs)) {
@@ -114,7 +114,7 @@ void MainWindow::TabSet1Click()
     setItemIndex(Control::ShellTabs, -1);
 }
 
-void MainWindow::SpeedButton1Click()
+void MainWindow::toggleDisclaimer()
 {
     if (!isVisible(Control::DisclaimerMemo)) {
         setVisible(Control::DisclaimerMemo, true);
@@ -126,36 +126,36 @@ void MainWindow::SpeedButton1Click()
     }
 }
 
-void MainWindow::Memo1Click()
+void MainWindow::closeExposureWarning()
 {
     setVisible(Control::ExposureWarningMemo, false);
 }
 
-void MainWindow::Memo2Click()
+void MainWindow::closeDisclaimer()
 {
     setVisible(Control::DisclaimerMemo, false);
 }
 
-void MainWindow::Panel84Click()
+void MainWindow::showStandardInformation()
 {
     m_dialogs->message(this, MessageKind::Information, standardInformationText(),
                        MessageButtons::Ok, messageAt(125, 125));
 }
 
-void MainWindow::Panel26Click()
+void MainWindow::showPowerDefinitions()
 {
     m_dialogs->message(this, MessageKind::Information, transmitterPowerDefinitionsText(),
                        MessageButtons::Ok, messageAt(75, 125));
 }
 
-void MainWindow::Panel22Click()
+void MainWindow::toggleHints()
 {
     // Each of the two flips its own state.
     setVisible(Control::HintsPanel, !isVisible(Control::HintsPanel));
     setVisible(Control::HintChoices, !isVisible(Control::HintChoices));
 }
 
-void MainWindow::RadioGroup10Click()
+void MainWindow::applyHintChoice()
 {
     auto &s = m_settings;
     const int item = itemIndex(Control::HintChoices);
@@ -172,13 +172,13 @@ void MainWindow::RadioGroup10Click()
     Recalculate();
 }
 
-void MainWindow::Panel48Click()
+void MainWindow::closeHints()
 {
     setVisible(Control::HintChoices, false);
     setVisible(Control::HintsPanel, false);
 }
 
-void MainWindow::BitBtn2Click()
+void MainWindow::printWindow()
 {
     if (!m_printer)
         m_printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
@@ -236,32 +236,12 @@ int MainWindow::paintPrintout(QPainter &painter, QPagedPaintDevice &device)
     return 1 + printReportPages(painter, device);
 }
 
-void MainWindow::Panel1Click()
+void MainWindow::closeYagiCatalogue()
 {
     setVisible(Control::YagiCatalogueList, false);
 }
 
-void MainWindow::Panel2Click()
-{
-    setVisible(Control::YagiCatalogueList, false);
-}
-
-void MainWindow::Panel15Click()
-{
-    setVisible(Control::YagiCatalogueList, false);
-}
-
-void MainWindow::Panel19Click()
-{
-    setVisible(Control::YagiCatalogueList, false);
-}
-
-void MainWindow::Panel37Click()
-{
-    setVisible(Control::YagiCatalogueList, false);
-}
-
-void MainWindow::Panel1Enter()
+void MainWindow::focusVhfTowerHeightOnEntry()
 {
     if (!isVisible(Control::VhfChartPanel))
         return;
@@ -295,25 +275,24 @@ void MainWindow::Panel1Enter()
 void MainWindow::wireShellHandlers()
 {
     auto &c = m_controls;
-    c.as<TabSet>(Control::ShellTabs).onClick = [this] { TabSet1Click(); };
-    c.as<SpeedButton>(Control::DisclaimerButton).onClick = [this] { SpeedButton1Click(); };
-    c.as<Memo>(Control::ExposureWarningMemo).onClick = [this] { Memo1Click(); };
-    c.as<Memo>(Control::DisclaimerMemo).onClick = [this] { Memo2Click(); };
-    c.as<Panel>(Control::StandardInformationButton).onClick = [this] { Panel84Click(); };
-    c.as<Panel>(Control::PowerDefinitionsButton).onClick = [this] { Panel26Click(); };
-    c.as<Panel>(Control::HintsButton).onClick = [this] { Panel22Click(); };
-    c.as<RadioGroup>(Control::HintChoices).onClick = [this] { RadioGroup10Click(); };
-    c.as<Panel>(Control::HintsCloseButton).onClick = [this] { Panel48Click(); };
-    c.as<BitBtn>(Control::PrintButton).onClick = [this] { BitBtn2Click(); };
-    c.as<Panel>(Control::MainPanel).onClick = [this] { Panel1Click(); };
-    c.as<Panel>(Control::DishPanel).onClick = [this] { Panel2Click(); };
-    c.as<Panel>(Control::PowerPanel).onClick = [this] { Panel15Click(); };
-    c.as<Panel>(Control::PowerReadoutsPanel).onClick = [this] { Panel19Click(); };
-    c.as<Panel>(Control::YagiPanel).onClick = [this] { Panel37Click(); };
+    c.as<TabSet>(Control::ShellTabs).onClick = [this] { chooseShellTab(); };
+    c.as<SpeedButton>(Control::DisclaimerButton).onClick = [this] { toggleDisclaimer(); };
+    c.as<Memo>(Control::ExposureWarningMemo).onClick = [this] { closeExposureWarning(); };
+    c.as<Memo>(Control::DisclaimerMemo).onClick = [this] { closeDisclaimer(); };
+    c.as<Panel>(Control::StandardInformationButton).onClick = [this] { showStandardInformation(); };
+    c.as<Panel>(Control::PowerDefinitionsButton).onClick = [this] { showPowerDefinitions(); };
+    c.as<Panel>(Control::HintsButton).onClick = [this] { toggleHints(); };
+    c.as<RadioGroup>(Control::HintChoices).onClick = [this] { applyHintChoice(); };
+    c.as<Panel>(Control::HintsCloseButton).onClick = [this] { closeHints(); };
+    c.as<BitBtn>(Control::PrintButton).onClick = [this] { printWindow(); };
+    // A click on a panel around the Yagi catalogue closes it.
+    for (Control panel : {Control::MainPanel, Control::DishPanel, Control::PowerPanel,
+                          Control::PowerReadoutsPanel, Control::YagiPanel})
+        c.as<Panel>(panel).onClick = [this] { closeYagiCatalogue(); };
     // The focus also moves while the window is torn down: nothing to do then.
     c.as<Panel>(Control::MainPanel).onEnter = [this] {
         if (!m_finished)
-            Panel1Enter();
+            focusVhfTowerHeightOnEntry();
     };
 }
 

@@ -60,7 +60,7 @@ QString placementPath()
 
 } // namespace
 
-void MainWindow::FormShow()
+void MainWindow::applyPlacement()
 {
     refreshCurrentDirectory();
     // A second window open on the same placement file comes up off the first, a third off the
@@ -71,7 +71,7 @@ void MainWindow::FormShow()
     setOuterGeometry(saturated(p.left + offset), saturated(p.top + offset), p.width, p.height);
 }
 
-void MainWindow::FormDestroy()
+void MainWindow::keepPlacement()
 {
     if (m_finished)
         return;
@@ -206,8 +206,8 @@ void MainWindow::SetUp()
     s.UseSafeHeadHeight = d.UseSafeHeadHeight;
     setCaption(Control::VhfHeadCaption, QStringLiteral("Un-safe Head height"));
 
-    TowerHeightChange();
-    HFTowerHeightChange();
+    vhfTowerBarMoved();
+    hfTowerBarMoved();
     // Worked out once with the defaults as far as they are set (no transmission mode yet): the
     // notes this run leaves stand where the station's own runs write none.
     runDue();
@@ -242,7 +242,7 @@ void MainWindow::SetUp()
     for (const QString &note : std::exchange(m_startNotes, {}))
         m_dialogs->message(
             this, MessageKind::Information, note, MessageButtons::Ok, messageAt(250, 250));
-    Get_FileClick();
+    getData();
 
     s.TransmitterPowerW =
         static_cast<long double>(s.PowerThousandsW + s.PowerHundredsW + s.PowerTensW + s.PowerUnitsW);
@@ -281,7 +281,7 @@ void MainWindow::ApplyHintSettings()
     m_hints->setLook(NamedColor::clYellow, NamedColor::clBlack, font);
 }
 
-void MainWindow::BitBtn1Click()
+void MainWindow::askToQuit()
 {
     const MessageAnswer answer =
         m_dialogs->message(this, MessageKind::Confirmation,
@@ -296,10 +296,10 @@ void MainWindow::BitBtn1Click()
 void MainWindow::wireStartupHandlers()
 {
     auto &c = m_controls;
-    c.as<BitBtn>(Control::CloseButton).onClick = [this] { BitBtn1Click(); };
+    c.as<BitBtn>(Control::CloseButton).onClick = [this] { askToQuit(); };
     c.as<Button>(Control::CalculateButton).onClick = [this] { SetUp(); };
-    c.as<TColorButton>(Control::UnitButton).onClick = [this] { MetricButtonClick(); };
-    c.as<TColorButton>(Control::ResetSizeButton).onClick = [this] { ColorButton4Click(); };
+    c.as<TColorButton>(Control::UnitButton).onClick = [this] { toggleUnits(); };
+    c.as<TColorButton>(Control::ResetSizeButton).onClick = [this] { resetWindowSize(); };
 }
 
 } // namespace ui

@@ -21,12 +21,12 @@ void MainWindow::UpdateHfTowerHeight()
     m_station.hfTowerHeightChanged(towerHeightM(Control::HfTowerHeightBar));
 }
 
-void MainWindow::TowerHeightChange()
+void MainWindow::vhfTowerBarMoved()
 {
     UpdateVhfTowerHeight();
 }
 
-void MainWindow::HFTowerHeightChange()
+void MainWindow::hfTowerBarMoved()
 {
     UpdateHfTowerHeight();
 }
@@ -38,8 +38,8 @@ void MainWindow::paintHeadToggle(Control toggle, Control caption)
 
 void MainWindow::wireChartHandlers()
 {
-    m_controls.as<TrackBar>(Control::VhfTowerHeightBar).onChange = [this] { TowerHeightChange(); };
-    m_controls.as<TrackBar>(Control::HfTowerHeightBar).onChange = [this] { HFTowerHeightChange(); };
+    m_controls.as<TrackBar>(Control::VhfTowerHeightBar).onChange = [this] { vhfTowerBarMoved(); };
+    m_controls.as<TrackBar>(Control::HfTowerHeightBar).onChange = [this] { hfTowerBarMoved(); };
     m_controls.as<Panel>(Control::VhfHeadToggle).onClick = [this] {
         m_station.toggleVhfHeadHeight();
     };
