@@ -18,6 +18,9 @@
 
 namespace station {
 
+// The caption of the metric/imperial switch.
+std::string unitsCaption(bool metric);
+
 class StationController : public engine::Window {
 public:
     explicit StationController(engine::NumberSeparators separators = {});
@@ -96,6 +99,10 @@ public:
 
     // The low-gain antenna's gain, with the HF band it is built for selected.
     void updateLowGainAntenna();
+
+    // The first screen's station with the controls it goes with, in order (startup.cpp): each
+    // item selected runs its handler, with the settings as far as they are set.
+    void setUpDefaults();
 
     // The range tabs (ranges.cpp): the tab chosen shows its range or the circular-aperture page.
     void chooseRangeTab();

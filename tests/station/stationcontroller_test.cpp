@@ -153,6 +153,29 @@ TEST(StationController, TheLowGainAntennasBandIsSelected)
     EXPECT_EQ(c.engine().recalculationCount(), 1u);
 }
 
+// Start-up's defaults as one action: the first screen's station, its items selected, worked out
+// twice (once with the defaults as far as they are set, as the notes it leaves need, once at the
+// end).
+TEST(StationController, StartUpSetsTheFirstScreensStation)
+{
+    StationController c;
+    c.setVhfTowerHeightM(7.5L);
+    c.setHfTowerHeightM(7.5L);
+    c.beginAction();
+    c.setUpDefaults();
+    c.endAction();
+    const model::StationSettings &d = engine::defaultStation();
+    EXPECT_EQ(c.settings().FrequencyMHz, d.FrequencyMHz);
+    EXPECT_EQ(c.settings().TransmitterPowerW, d.TransmitterPowerW);
+    EXPECT_EQ(c.itemIndex(Control::VhfShfBands), d.VhfBandIndex);
+    EXPECT_EQ(c.itemIndex(Control::ModeChoices), d.ModeIndex);
+    EXPECT_EQ(c.itemIndex(Control::PowerThousands), 1);
+    EXPECT_EQ(c.itemIndex(Control::PowerHundreds), 5);
+    EXPECT_EQ(c.state().at(Control::UnitButton).caption, "Metric");
+    EXPECT_EQ(c.state().at(Control::FrequencyReadout).caption, "432.000 MHz");
+    EXPECT_EQ(c.engine().recalculationCount(), 2u);
+}
+
 // The low-gain family keeps the half beam width of the dish run last; the HF range keeps the
 // dish's at the HF band without running the dish there.
 TEST(StationController, TheDishsHalfBeamWidthAtTheNewBandIsKept)
