@@ -152,7 +152,7 @@ protected:
 
 private:
     // The window's handlers, each named by what it does; the controls reach them through the
-    // wiring of their events (wiring.cpp and each group's wire function).
+    // wiring of their events (wiring.cpp).
 
     // The engine's runs, given what they need of the window; a run's outcome is applied after
     // it (engineruns.cpp).
@@ -241,8 +241,8 @@ private:
     void closeYagiCatalogue();
     void focusVhfTowerHeightOnEntry();
 
-    // Each group of handlers connects its own controls (in its own file); every control event
-    // is then a user action (wiring.cpp).
+    // Every group's controls are connected to their handlers in one file, wiring.cpp, and
+    // every control event is there made one user action.
     void wireHandlers();
     template <typename... Args>
     void asAction(engine::Control name, const ControlState &control,

@@ -80,27 +80,4 @@ void MainWindow::frequencyTyped(int key)
                              m_controls.at(Control::FrequencyEntry).caption().toStdString(), enter));
 }
 
-void MainWindow::wireBandHandlers()
-{
-    auto &vhfBands = m_controls.as<RadioGroup>(Control::VhfShfBands);
-    vhfBands.onClick = [this] { ApplyVhfShfBand(); };
-    // The focus also moves while the window is torn down: nothing to apply then.
-    vhfBands.onEnter = [this] {
-        if (!m_finished)
-            ApplyVhfShfBand();
-    };
-    auto &hfBands = m_controls.as<RadioGroup>(Control::HfBands);
-    hfBands.onClick = [this] { ApplyHfBand(); };
-    hfBands.onEnter = [this] {
-        if (!m_finished)
-            ApplyHfBand();
-    };
-
-    m_controls.as<Panel>(Control::FrequencyEntryButton).onClick = [this] { openFrequencyEntry(); };
-    auto &entry = m_controls.as<Edit>(Control::FrequencyEntry);
-    entry.setMaxLength(station::StationController::MostTypedFrequencyCharacters);
-    entry.onKeyPress = [this](QChar &key) { keepFrequencyCharacters(key); };
-    entry.onKeyRelease = [this](int key) { frequencyTyped(key); };
-}
-
 } // namespace ui

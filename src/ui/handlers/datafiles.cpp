@@ -647,25 +647,4 @@ void MainWindow::offerToSaveDensityUnit()
     }
 }
 
-void MainWindow::wireDataHandlers()
-{
-    auto &c = m_controls;
-    c.as<BitBtn>(Control::DataButton).onClick = [this] { openDataPanel(); };
-    c.as<BitBtn>(Control::SaveDataButton).onClick = [this] { saveData(); };
-    c.as<BitBtn>(Control::GetDataButton).onClick = [this] { getData(); };
-    c.as<BitBtn>(Control::CancelButton).onClick = [this] { loadDefaults(); };
-    c.as<BitBtn>(Control::DefaultFileButton).onClick = [this] { getDefaultData(); };
-    // The focus also leaves a group when the window is closed or torn down; a prompt then would
-    // ask about a window that is going, or reach parts of it already gone.
-    const std::weak_ptr<const bool> live = m_savePromptsLive;
-    c.as<RadioGroup>(Control::HintChoices).onExit = [this, live] {
-        if (!live.expired() && !m_finished)
-            offerToSaveHintChoice();
-    };
-    c.as<RadioGroup>(Control::DensityUnitChoices).onExit = [this, live] {
-        if (!live.expired() && !m_finished)
-            offerToSaveDensityUnit();
-    };
-}
-
 } // namespace ui

@@ -23,15 +23,4 @@ void MainWindow::SelectLowGainFamily()
     m_station.selectLowGainFamily();
 }
 
-void MainWindow::wireAntennaHandlers()
-{
-    auto &c = m_controls;
-    c.as<Panel>(Control::DishSelector).onClick = [this] { m_station.chooseDish(); };
-    c.as<Panel>(Control::YagiSelector).onClick = [this] { m_station.chooseYagi(); };
-    c.as<Panel>(Control::LowGainSelector).onClick = [this] { m_station.chooseLowGain(); };
-    wireDishHandlers();
-    wireYagiHandlers();
-    wireLowGainHandlers();
-}
-
 } // namespace ui

@@ -29,18 +29,4 @@ void MainWindow::enterTransmitPattern()
     m_station.enterTransmitPattern();
 }
 
-void MainWindow::wireModeHandlers()
-{
-    auto &c = m_controls;
-    for (Control group : {Control::ModeChoices, Control::AveragingChoices})
-        c.as<RadioGroup>(group).onClick = [this, group] { chooseItem(group); };
-    auto &percent = c.as<SpinButton>(Control::AveragePeriodStepper);
-    percent.onUpClick = [this] { m_station.stepAveragePeriodUp(); };
-    percent.onDownClick = [this] { m_station.stepAveragePeriodDown(); };
-    c.as<Edit>(Control::TransmitPatternEntry).onKeyRelease = [this](int key) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            m_station.enterTransmitPattern();
-    };
-}
-
 } // namespace ui

@@ -18,9 +18,4 @@ void MainWindow::ShowHfRange()
     m_station.showHfRange();
 }
 
-void MainWindow::wireRangeHandlers()
-{
-    m_controls.as<TabSet>(Control::RangeTabs).onClick = [this] { chooseItem(Control::RangeTabs); };
-}
-
 } // namespace ui

@@ -272,28 +272,4 @@ void MainWindow::focusVhfTowerHeightOnEntry()
     });
 }
 
-void MainWindow::wireShellHandlers()
-{
-    auto &c = m_controls;
-    c.as<TabSet>(Control::ShellTabs).onClick = [this] { chooseShellTab(); };
-    c.as<SpeedButton>(Control::DisclaimerButton).onClick = [this] { toggleDisclaimer(); };
-    c.as<Memo>(Control::ExposureWarningMemo).onClick = [this] { closeExposureWarning(); };
-    c.as<Memo>(Control::DisclaimerMemo).onClick = [this] { closeDisclaimer(); };
-    c.as<Panel>(Control::StandardInformationButton).onClick = [this] { showStandardInformation(); };
-    c.as<Panel>(Control::PowerDefinitionsButton).onClick = [this] { showPowerDefinitions(); };
-    c.as<Panel>(Control::HintsButton).onClick = [this] { toggleHints(); };
-    c.as<RadioGroup>(Control::HintChoices).onClick = [this] { applyHintChoice(); };
-    c.as<Panel>(Control::HintsCloseButton).onClick = [this] { closeHints(); };
-    c.as<BitBtn>(Control::PrintButton).onClick = [this] { printWindow(); };
-    // A click on a panel around the Yagi catalogue closes it.
-    for (Control panel : {Control::MainPanel, Control::DishPanel, Control::PowerPanel,
-                          Control::PowerReadoutsPanel, Control::YagiPanel})
-        c.as<Panel>(panel).onClick = [this] { closeYagiCatalogue(); };
-    // The focus also moves while the window is torn down: nothing to do then.
-    c.as<Panel>(Control::MainPanel).onEnter = [this] {
-        if (!m_finished)
-            focusVhfTowerHeightOnEntry();
-    };
-}
-
 } // namespace ui

@@ -169,13 +169,4 @@ void MainWindow::askToQuit()
     QCoreApplication::quit();
 }
 
-void MainWindow::wireStartupHandlers()
-{
-    auto &c = m_controls;
-    c.as<BitBtn>(Control::CloseButton).onClick = [this] { askToQuit(); };
-    c.as<Button>(Control::CalculateButton).onClick = [this] { SetUp(); };
-    c.as<TColorButton>(Control::UnitButton).onClick = [this] { toggleUnits(); };
-    c.as<TColorButton>(Control::ResetSizeButton).onClick = [this] { resetWindowSize(); };
-}
-
 } // namespace ui

@@ -36,16 +36,4 @@ void MainWindow::paintHeadToggle(Control toggle, Control caption)
     m_station.paintHeadToggle(toggle, caption);
 }
 
-void MainWindow::wireChartHandlers()
-{
-    m_controls.as<TrackBar>(Control::VhfTowerHeightBar).onChange = [this] { vhfTowerBarMoved(); };
-    m_controls.as<TrackBar>(Control::HfTowerHeightBar).onChange = [this] { hfTowerBarMoved(); };
-    m_controls.as<Panel>(Control::VhfHeadToggle).onClick = [this] {
-        m_station.toggleVhfHeadHeight();
-    };
-    m_controls.as<Panel>(Control::HfHeadToggle).onClick = [this] {
-        m_station.toggleHfHeadHeight();
-    };
-}
-
 } // namespace ui
