@@ -126,10 +126,16 @@ void MainWindow::showEvent(QShowEvent *event)
     if (!m_shown) {
         m_shown = true;
         applyPlacement();
-        // Before the first paint, so that the first frame shows the started window rather than
-        // the layout's placeholders.
-        setUp();
     }
+}
+
+void MainWindow::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    // Once shown and before its first paint, so that the first frame shows the started window
+    // rather than the layout's placeholders (a note start-up shows has the window behind it).
+    if (visible && isVisible())
+        setUp();
 }
 
 void MainWindow::setUp()

@@ -98,6 +98,7 @@ public:
     using QWidget::isVisible;
     using QWidget::setEnabled;
     using QWidget::setVisible;
+    void setVisible(bool visible) override;
 
     // The commands that reach the window other than by its controls (the runner, tests,
     // benchmarks): Save Data, Get Data and the defaults of the data panel, Print, the transmit

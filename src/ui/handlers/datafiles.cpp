@@ -74,6 +74,8 @@ QString quotedName(const QString &filePath)
 
 void MainWindow::showFileWarning(const QString &text)
 {
+    // The window behind the warning shows the station as far as it stands.
+    applyState();
     m_dialogs->message(this, MessageKind::Warning, text, MessageButtons::Ok, messageAt(250, 250));
 }
 

@@ -114,7 +114,10 @@ void MainWindow::SetUp()
 
     m_station.setUpDefaults();
 
-    // What the program was started with and does not open, said once.
+    // What the program was started with and does not open, said once (with the window behind
+    // showing the station as far as it stands).
+    if (!m_startNotes.isEmpty())
+        applyState();
     for (const QString &note : std::exchange(m_startNotes, {}))
         m_dialogs->message(
             this, MessageKind::Information, note, MessageButtons::Ok, messageAt(250, 250));
