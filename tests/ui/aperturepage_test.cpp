@@ -10,7 +10,7 @@ namespace {
 
 using engine::Control;
 
-QWidget *widgetOf(const ui::TForm1 &form, Control control)
+QWidget *widgetOf(const ui::MainWindow &form, Control control)
 {
     return form.controls().at(control).widget();
 }
@@ -20,7 +20,7 @@ QWidget *widgetOf(const ui::TForm1 &form, Control control)
 TEST(AperturePage, IsBuiltWhenFirstShownAndScaledAsTheRest)
 {
     uitest::StartedWindow window;
-    const ui::TForm1 &f = window.form;
+    const ui::MainWindow &f = window.form;
     window.resizeClient(500, 500);
     EXPECT_FALSE(f.controls().isBuilt(Control::ApertureChart));
     EXPECT_FALSE(f.controls().isBuilt(Control::PagePowerDbwReadout));
@@ -51,11 +51,11 @@ TEST(AperturePage, IsBuiltWhenFirstShownAndScaledAsTheRest)
 TEST(AperturePage, BuiltOnAskingShowsWhatWasWritten)
 {
     uitest::StartedWindow window;
-    ui::TForm1 &f = window.form;
+    ui::MainWindow &f = window.form;
     ASSERT_FALSE(f.controls().isBuilt(Control::PageAverageEirpReadout));
     const QString eirp = f.controls().at(Control::PageAverageEirpReadout).caption();
     EXPECT_NE(eirp, QStringLiteral("Effective Isotropically Radiated Power in Watts"));
-    f.Recalculate();
+    f.station().recalculate();
     EXPECT_EQ(f.controls().at(Control::PageAverageEirpReadout).caption(), eirp);
     EXPECT_FALSE(widgetOf(f, Control::ApertureChart)->isVisible()) << "built, still hidden";
 }
