@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include <functional>
+#include <vector>
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -75,9 +76,18 @@ MainWindow::MainWindow(QWidget *parent)
     // A part built later (the circular-aperture page) is scaled, reached by
     // the keyboard and named as the rest of the window is.
     m_controls.setPartBuilder([this](QWidget *part, const std::function<void()> &build) {
+        std::vector<Control> unbuilt;
+        for (std::size_t i = 0; i < engine::ControlCount; ++i) {
+            if (!m_controls.isBuilt(static_cast<Control>(i)))
+                unbuilt.push_back(static_cast<Control>(i));
+        }
         m_resizer->buildAtDesign(part, build);
         setUpKeyboardAccessOfPart(part);
         nameControlsForAssistiveTechnology(m_controls);
+        for (Control name : unbuilt) {
+            if (m_controls.isBuilt(name))
+                takePartState(name);
+        }
     });
 }
 
@@ -216,21 +226,33 @@ std::optional<engine::NamedColor> namedColor(const ControlColor &color)
 
 } // namespace
 
+namespace {
+
+// What a control shows as the layout made it.
+station::ControlView layoutView(const ControlState &c)
+{
+    station::ControlView view;
+    view.caption = c.caption().toStdString();
+    view.color = namedColor(c.color());
+    view.fontColor = namedColor(c.fontColor());
+    view.visible = c.ownVisible();
+    view.enabled = c.ownEnabled();
+    view.item = c.itemIndex();
+    return view;
+}
+
+} // namespace
+
 void MainWindow::takeLayoutState()
 {
     station::WindowState &state = m_station.state();
     for (std::size_t i = 0; i < engine::ControlCount; ++i) {
         const auto name = static_cast<Control>(i);
-        const ControlState *c = m_controls.find(name);
-        if (!c)
+        // A part built later is taken when it is built.
+        if (!m_controls.isBuilt(name))
             continue;
-        station::ControlView &view = state.at(name);
-        view.caption = c->caption().toStdString();
-        view.color = namedColor(c->color());
-        view.fontColor = namedColor(c->fontColor());
-        view.visible = c->ownVisible();
-        view.enabled = c->ownEnabled();
-        view.item = c->itemIndex();
+        if (const ControlState *c = m_controls.find(name))
+            state.at(name) = layoutView(*c);
     }
     m_shownState = state;
     m_station.setVhfTowerHeightM(towerHeightM(Control::VhfTowerHeightBar));
@@ -262,6 +284,37 @@ MainWindow::ActionScope::~ActionScope()
 {
     if (m_window.m_station.endAction())
         m_window.applyState();
+}
+
+void MainWindow::takePartState(Control name)
+{
+    const ControlState *c = m_controls.find(name);
+    if (!c)
+        return;
+    // Until now the state held what the station wrote to the control, and nothing else. What
+    // it wrote and the part has still to take, or what it wrote since the widgets last took
+    // the state, stays; the rest is as the layout made it.
+    station::ControlView made = layoutView(*c);
+    // Made under a shown page, a control the layout did not hide is shown with the part.
+    made.visible = made.visible || !c->widget()->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    station::ControlView &wanted = m_station.state().at(name);
+    station::ControlView &shown = m_shownState.at(name);
+    using Kind = ControlRegistry::Change;
+    const auto take = [&](auto field, Kind kind) {
+        if (m_controls.isWaiting(name, kind))
+            return;
+        if (wanted.*field == shown.*field)
+            wanted.*field = made.*field;
+        shown.*field = made.*field;
+    };
+    take(&station::ControlView::caption, Kind::Caption);
+    take(&station::ControlView::color, Kind::Color);
+    take(&station::ControlView::fontColor, Kind::FontColor);
+    take(&station::ControlView::visible, Kind::Visible);
+    take(&station::ControlView::enabled, Kind::Enabled);
+    if (wanted.item == shown.item)
+        wanted.item = made.item;
+    shown.item = made.item;
 }
 
 void MainWindow::applyState()

@@ -279,6 +279,8 @@ private:
     void setUp();
     // Takes what the layout shows as the first window state.
     void takeLayoutState();
+    // Takes what a control of a part built later shows as it is built.
+    void takePartState(engine::Control name);
     // A user action: the widgets take the state once, when the outermost one ends.
     class ActionScope {
     public:

@@ -60,4 +60,28 @@ TEST(AperturePage, BuiltOnAskingShowsWhatWasWritten)
     EXPECT_FALSE(widgetOf(f, Control::ApertureChart)->isVisible()) << "built, still hidden";
 }
 
+// Built late, the page's controls are in the window state as they show: what the station wrote
+// to them before, and the layout's own for the rest (a caption never written included).
+TEST(AperturePage, StateHoldsWhatThePageShowsOnceBuilt)
+{
+    uitest::StartedWindow window;
+    ui::MainWindow &f = window.form;
+    ASSERT_FALSE(f.controls().isBuilt(Control::ApertureBoundaryLabel));
+    uitest::tab(f, Control::RangeTabs, 2);
+    ASSERT_TRUE(f.controls().isBuilt(Control::ApertureBoundaryLabel));
+    const station::WindowState &state = f.station().state();
+    for (Control name : {Control::PageAverageEirpLabel, Control::PagePowerDbwReadout,
+                         Control::PageAverageEirpReadout, Control::ApertureBoundaryLabel,
+                         Control::ApertureExclusionReadout, Control::ApertureZone1Readout}) {
+        const ui::ControlState &c = f.controls().at(name);
+        SCOPED_TRACE(engine::controlName(name).data());
+        const station::ControlView &view = state.at(name);
+        EXPECT_EQ(QString::fromStdString(view.caption), c.caption());
+        // The page is on screen: the state's visibility is what shows.
+        EXPECT_EQ(view.visible, c.widget()->isVisible());
+        EXPECT_EQ(view.enabled, c.ownEnabled());
+        EXPECT_EQ(view.color, c.color().named());
+    }
+}
+
 } // namespace
