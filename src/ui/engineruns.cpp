@@ -1,10 +1,8 @@
-// The engine's runs as the window makes them: the engine gets what it needs to know of the
-// window (which band list and tower charts are shown, the tower heights) with the run, and the
-// window applies what the run asks of it afterwards.
+// The engine's runs as the window asks for them: the station controller makes them (within a
+// user action, once at its end) with the tower heights the track bars stand at.
 
 #include <cmath>
 
-#include "ui/reportwindow.h"
 #include "ui/mainwindow.h"
 
 namespace ui {

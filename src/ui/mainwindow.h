@@ -155,8 +155,8 @@ private:
     // The window's handlers, each named by what it does; the controls reach them through the
     // wiring of their events (wiring.cpp).
 
-    // The engine's runs, given what they need of the window; a run's outcome is applied after
-    // it (engineruns.cpp).
+    // The engine's runs, asked of the station controller with the tower heights the track bars
+    // stand at (engineruns.cpp).
     void Recalculate();
     void UpdateLowGainAntenna();
     void DrawVhfTowerChart();
