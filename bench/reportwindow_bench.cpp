@@ -20,7 +20,7 @@
 #include "silentdialogs.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/reportwindow.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace
 {
@@ -54,7 +54,7 @@ struct Window {
     }
 
     PdfPrinting dialogs;
-    ui::TForm1 form;
+    ui::MainWindow form;
 };
 
 void BM_ClickWithTheReportOpen(benchmark::State &state)
@@ -130,7 +130,7 @@ void BM_PrintTheWindowWithItsReport(benchmark::State &state)
 {
     Window w;
     for (auto _ : state)
-        w.form.BitBtn2Click();
+        w.form.printWindow();
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 
 #include "silentdialogs.h"
 #include "ui/site/sitewindow.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace
 {
@@ -19,7 +19,7 @@ namespace
 void BM_DragAnAntenna(benchmark::State &state)
 {
     uitest::SilentDialogs dialogs;
-    ui::TForm1 form;
+    ui::MainWindow form;
     form.setDialogs(&dialogs);
     form.show();
     form.windowActivated();

@@ -12,7 +12,7 @@
 #include "firstframe.h"
 #include "silentdialogs.h"
 #include "ui/controls/classicstyle.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 int main(int argc, char **argv)
 {
@@ -21,7 +21,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     ui::installClassicStyle(application);
     uitest::SilentDialogs dialogs;
-    ui::TForm1 form;
+    ui::MainWindow form;
     form.setDialogs(&dialogs);
     form.show();
     form.windowActivated();

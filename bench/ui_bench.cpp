@@ -25,7 +25,7 @@
 #include "ui/controls/tabset.h"
 #include "ui/controls/trackbar.h"
 #include "silentdialogs.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace {
 
@@ -49,10 +49,10 @@ struct Window {
     void paint() { bench::settleAndPaint(form); }
 
     uitest::SilentDialogs dialogs;
-    ui::TForm1 form;
+    ui::MainWindow form;
 };
 
-std::size_t redPoints(const ui::TForm1 &form)
+std::size_t redPoints(const ui::MainWindow &form)
 {
     for (const ui::ChartSeries &s : form.controls().chart(Control::ApertureChart)->series()) {
         if (s.name == Control::AboveLimitSeries)

@@ -1,6 +1,6 @@
 // The window's own costs, offscreen: start-up to the first painted window, and
-// single user actions (a range switch, a band, a power digit, Get Data) each
-// with the repaint that shows its result. Each action also reports, as
+// single user actions (a range switch, a band, a power digit, a family, Get Data) each
+// with the repaint that shows its result, some also with the station report's window open. Each action also reports, as
 // counters per action, how many times Recalculate ran and how many chart-axis
 // minima and maxima were asked for and changed in Qt Charts.
 // Run with QT_QPA_PLATFORM=offscreen (set here when unset); the window runs in
@@ -17,10 +17,12 @@
 #include "engine/controlid.h"
 #include "settleandpaint.h"
 #include "ui/charts/chart.h"
+#include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/tabset.h"
 #include "silentdialogs.h"
-#include "ui/tform1.h"
+#include "ui/reportwindow.h"
+#include "ui/mainwindow.h"
 
 namespace {
 
@@ -37,13 +39,13 @@ struct Started {
         settleAndPaint(form);
     }
     uitest::SilentDialogs dialogs;
-    ui::TForm1 form;
+    ui::MainWindow form;
 };
 
 // What the window has done so far, summed over its three charts.
 struct Costs {
     Costs() = default;
-    explicit Costs(ui::TForm1 &form)
+    explicit Costs(ui::MainWindow &form)
         : recalculations(static_cast<double>(form.engine().recalculationCount()))
     {
         for (Control name :
@@ -120,6 +122,48 @@ void BM_PowerDigitWithRepaint(benchmark::State &state)
     });
 }
 
+// The dish and the Yagi array in turn (the VHF-SHF range offers both).
+void BM_FamilyClickWithRepaint(benchmark::State &state)
+{
+    clickAndPaint(state, [](Started &w, int i) {
+        w.form.controls()
+            .as<ui::Panel>(i % 2 == 0 ? Control::YagiSelector : Control::DishSelector)
+            .userClick();
+    });
+}
+
+// The same actions while the station report's window is open beside the main window: the
+// report is made again for each.
+void withTheReportOpen(benchmark::State &state, const std::function<void(Started &, int)> &click)
+{
+    Started started;
+    started.form.showStationReport();
+    settleAndPaint(started.form);
+    const Costs before(started.form);
+    int i = 0;
+    for (auto _ : state) {
+        click(started, i++);
+        settleAndPaint(started.form);
+        if (started.form.reportWindow())
+            benchmark::DoNotOptimize(started.form.reportWindow()->grab());
+    }
+    reportCosts(state, before, Costs(started.form));
+}
+
+void BM_BandClickWithTheReportOpen(benchmark::State &state)
+{
+    withTheReportOpen(state, [](Started &w, int i) {
+        w.form.controls().as<ui::RadioGroup>(Control::VhfShfBands).userSelectItem(i % 12);
+    });
+}
+
+void BM_RangeSwitchWithTheReportOpen(benchmark::State &state)
+{
+    withTheReportOpen(state, [](Started &w, int i) {
+        w.form.controls().as<ui::TabSet>(Control::RangeTabs).userClickTab((i + 1) % 2);
+    });
+}
+
 // Two stations saved side by side: the start-up one (VHF-SHF, dish) and the
 // same after a switch to the HF range (low-gain dipole).
 struct TwoStations {
@@ -129,10 +173,10 @@ struct TwoStations {
     explicit TwoStations(Started &w)
     {
         w.dialogs.queueFile(vhf);
-        w.form.Save_DataClick();
+        w.form.saveData();
         w.form.controls().as<ui::TabSet>(Control::RangeTabs).userClickTab(1);
         w.dialogs.queueFile(hf);
-        w.form.Save_DataClick();
+        w.form.saveData();
         settleAndPaint(w.form);
     }
 };
@@ -144,7 +188,7 @@ void BM_GetDataAlternatingRanges(benchmark::State &state)
         if (!stations)
             stations.emplace(w);
         w.dialogs.queueFile(i % 2 == 0 ? stations->vhf : stations->hf);
-        w.form.Get_FileClick();
+        w.form.getData();
     });
 }
 
@@ -155,7 +199,7 @@ void BM_GetDataSameStation(benchmark::State &state)
         if (!stations)
             stations.emplace(w);
         w.dialogs.queueFile(stations->hf);
-        w.form.Get_FileClick();
+        w.form.getData();
     });
 }
 
@@ -200,6 +244,9 @@ BENCHMARK(BM_StartupToFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(20)
 BENCHMARK(BM_RangeSwitchWithRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BandClickWithRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PowerDigitWithRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FamilyClickWithRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BandClickWithTheReportOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeSwitchWithTheReportOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetDataAlternatingRanges)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GetDataSameStation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FiveClickExample)->Unit(benchmark::kMillisecond);

@@ -11,7 +11,7 @@
 
 #include "invariants.h"
 #include "ui/dialogs.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace fuzz {
 
@@ -78,7 +78,7 @@ struct Harness {
     QTemporaryDir folder;
     QString station;
     FuzzDialogs dialogs;
-    std::optional<ui::TForm1> form;
+    std::optional<ui::MainWindow> form;
 };
 
 // Made on the first input and kept to the end of the process, as libFuzzer runs it.
@@ -108,10 +108,10 @@ void loadThroughWindow(std::span<const std::uint8_t> fileBytes)
         file.write(reinterpret_cast<const char *>(fileBytes.data()),
                    static_cast<qint64>(fileBytes.size()));
     }
-    ui::TForm1 &form = *harness->form;
+    ui::MainWindow &form = *harness->form;
     // Every input starts from the defaults (&Cancel), so that it replays alone as it ran.
-    form.BitBtn9Click();
-    form.Get_FileClick();
+    form.loadDefaults();
+    form.getData();
     settle();
     const std::vector<std::string> broken = randomactions::brokenInvariants(form);
     if (!broken.empty()) {

@@ -21,7 +21,7 @@
 #include "app/workingfolder.h"
 #include "ui/controls/classicstyle.h"
 #include "ui/dialogfolder.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "ui/translations.h"
 
 namespace {
@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
     // The user learns where the stations are kept before the window looks for them there.
     if (userDataWarning)
         QMessageBox::warning(nullptr, QStringLiteral("Varsk Zonerad"), *userDataWarning);
-    ui::TForm1 form;
+    ui::MainWindow form;
     // The per-user data folder is the program's own: it gets a default station, and the file
     // dialogs open where the user keeps files instead.
     if (commandLine.userDataFolder && !userDataWarning) {

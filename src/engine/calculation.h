@@ -432,12 +432,6 @@ struct StationInput {
     YagiArrayInput yagi;
     LowGainInput lowGain;
 
-    // A tower chart is worked out only while its range is active and its chart is shown.
-    bool vhfChartShown = false;
-    bool hfChartShown = false;
-    long double vhfTowerHeightM = 0.0L;
-    long double hfTowerHeightM = 0.0L;
-    bool safeHeadHeight = false;
     bool aperturePageShown = false;
 };
 
@@ -475,14 +469,6 @@ enum class StationStatus {
     FrequencyNotPositive,
 };
 
-// A tower chart as one run draws it: once for a transmitter below 10 W, once more (after a
-// repaint) for a positive exclusion distance; both draws give the same chart.
-struct TowerChartDraws {
-    TowerChart chart;
-    bool belowTenWatts = false;
-    bool positiveExclusion = false;
-};
-
 struct StationResult {
     StationStatus status = StationStatus::FrequencyNotPositive;
     StationFigures figures;
@@ -492,8 +478,6 @@ struct StationResult {
     std::optional<LowGainAntenna> lowGainBranch;
     std::optional<long double> yagiExclusionM;
     RegulatoryNotes notes;
-    std::optional<TowerChartDraws> vhfChart;
-    std::optional<TowerChartDraws> hfChart;
     std::optional<AperturePage> aperturePage; // scanned in this run
 };
 

@@ -79,23 +79,36 @@ void showFamilyBranches(const Readouts &r, const StationInput &in, const Station
     }
 }
 
-void drawTowerCharts(const Readouts &r, const StationResult &result)
+// The tower charts belong to the view, not to the calculation: a chart is drawn, with the figures
+// of the run, while its range is active and its chart shown, for a transmitter below 10 W or a
+// positive exclusion distance (once more, after a repaint, when both hold); the settings keep
+// the chart as drawn.
+constexpr long double TowerChartPowerBelowW = 10.0L;
+
+void drawTowerCharts(const Readouts &r, model::StationSettings &s, const StationInput &in,
+                     const StationFigures &f, const ViewState &view)
 {
-    // A chart is drawn once below 10 W and once more, after a repaint, for a positive
-    // exclusion distance.
-    const auto draw = [&r](const std::optional<TowerChartDraws> &draws, TowerChartKind kind,
-                           Control chart) {
-        if (!draws)
+    const bool belowTenWatts = f.power.transmitterPowerW < TowerChartPowerBelowW;
+    const bool positiveExclusion = f.exclusionDistanceM > 0.0L;
+    const auto draw = [&](bool shown, TowerChartKind kind, long double towerHeightM,
+                          Control chartControl) {
+        if (!shown || !(belowTenWatts || positiveExclusion))
             return;
-        if (draws->belowTenWatts)
-            drawTowerChart(r, kind, draws->chart);
-        if (draws->positiveExclusion) {
-            r.window().repaintChart(chart);
-            drawTowerChart(r, kind, draws->chart);
+        const TowerChart chart =
+            towerChart({kind, f.exclusionDistanceM, f.halfGainExclusionDistanceM,
+                        f.halfBeamWidthDeg, towerHeightM, s.UseSafeHeadHeight});
+        storeTowerChart(s, kind, chart);
+        if (belowTenWatts)
+            drawTowerChart(r, kind, chart);
+        if (positiveExclusion) {
+            r.window().repaintChart(chartControl);
+            drawTowerChart(r, kind, chart);
         }
     };
-    draw(result.vhfChart, TowerChartKind::VhfShf, Control::VhfTowerChart);
-    draw(result.hfChart, TowerChartKind::Hf, Control::HfTowerChart);
+    draw(in.vhfRange && view.vhfChartShown, TowerChartKind::VhfShf, view.vhfTowerHeightM,
+         Control::VhfTowerChart);
+    draw(in.hfRange && view.hfChartShown, TowerChartKind::Hf, view.hfTowerHeightM,
+         Control::HfTowerChart);
 }
 
 } // namespace
@@ -125,7 +138,7 @@ RunOutcome Engine::Recalculate(const ViewState &view)
     const std::optional<core::StandardId> standard = standardInForce(s);
     const std::optional<WindowLimit> checksLimit =
         standard ? windowLimit(*standard, s, s.FrequencyMHz) : std::nullopt;
-    const StationInput in = stationInput(s, view, m_yagiWorkingGainDb, checksLimit);
+    const StationInput in = stationInput(s, m_yagiWorkingGainDb, checksLimit);
     const StationFigures previous = stationFigures(s);
     const long double yagiGainBeforeRun = s.YagiArrayGainDbi;
     const StationResult result = calculateStation(in, previous);
@@ -179,7 +192,7 @@ RunOutcome Engine::Recalculate(const ViewState &view)
         w.setVisible(Control::RegulatoryNote, true);
 
     showYagiReadouts(r, in.yagi, f.yagi);
-    drawTowerCharts(r, result);
+    drawTowerCharts(r, s, in, f, view);
     if (result.aperturePage)
         showAperturePage(r, *result.aperturePage,
                          checksLimit ? checksLimit->levels.densityWm2 : f.limit.densityWm2);

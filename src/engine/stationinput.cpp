@@ -77,7 +77,6 @@ StationInput inputWithoutChecks(const StationSettings &s, long double yagiWorkin
     in.dishEfficiency = s.DishEfficiency;
     in.yagi = yagiArrayInput(s, yagiWorkingGainDb);
     in.lowGain = lowGainInput(s);
-    in.safeHeadHeight = s.UseSafeHeadHeight;
     in.aperturePageShown = s.ApertureChartShown;
     return in;
 }
@@ -102,15 +101,11 @@ StationInput stationInput(const StationSettings &s, long double yagiWorkingGainD
     return in;
 }
 
-StationInput stationInput(const StationSettings &s, const ViewState &view,
-                          long double yagiWorkingGainDb, const std::optional<WindowLimit> &limit)
+StationInput stationInput(const StationSettings &s, long double yagiWorkingGainDb,
+                          const std::optional<WindowLimit> &limit)
 {
     StationInput in = inputWithoutChecks(s, yagiWorkingGainDb);
     giveChecksLimit(in, s, limit);
-    in.vhfChartShown = view.vhfChartShown;
-    in.hfChartShown = view.hfChartShown;
-    in.vhfTowerHeightM = view.vhfTowerHeightM;
-    in.hfTowerHeightM = view.hfTowerHeightM;
     return in;
 }
 
@@ -246,11 +241,6 @@ void storeFigures(StationSettings &s, const StationResult &result)
     s.NearFieldCorrection = f.nearField.correction;
     s.NearFieldPowerDensityWm2 = f.nearField.densityWm2;
     s.HalfBeamWidthDeg = f.halfBeamWidthDeg;
-
-    if (result.vhfChart)
-        storeTowerChart(s, TowerChartKind::VhfShf, result.vhfChart->chart);
-    if (result.hfChart)
-        storeTowerChart(s, TowerChartKind::Hf, result.hfChart->chart);
 
     if (!result.aperturePage)
         return;

@@ -12,15 +12,12 @@
 
 namespace engine {
 
-struct ViewState;
-
-// The station's inputs. Without a view, no tower chart is worked out.
+// The station's inputs.
 StationInput stationInput(const model::StationSettings &settings,
                           long double yagiWorkingGainDb = 0.0L);
 // Under a standard worked out by the exposure checks, the calculation is given the limit of
 // standardchoice.h; the second form takes it as the caller found it (windowLimit()).
-StationInput stationInput(const model::StationSettings &settings, const ViewState &view,
-                          long double yagiWorkingGainDb,
+StationInput stationInput(const model::StationSettings &settings, long double yagiWorkingGainDb,
                           const std::optional<WindowLimit> &checksLimit);
 
 // The figures the settings hold from the last run.

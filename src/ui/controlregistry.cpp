@@ -135,6 +135,12 @@ void ControlRegistry::change(engine::Control name, Change kind,
         apply(*control);
 }
 
+bool ControlRegistry::isWaiting(engine::Control name, Change kind) const
+{
+    const unsigned char part = m_partOf[index(name)];
+    return part != 0 && m_parts[part - 1].waiting.count({name, kind}) != 0;
+}
+
 ControlState *ControlRegistry::find(engine::Control name) const
 {
     if (Part *part = unbuiltPartOf(name))

@@ -53,6 +53,8 @@ public:
     // built yet, when it is (a later change of the same kind replaces it).
     // Nothing happens for a name that is no widget.
     void change(engine::Control name, Change kind, std::function<void(ControlState &)> apply);
+    // Whether a change of `kind` to `name` waits for its part to be built.
+    bool isWaiting(engine::Control name, Change kind) const;
 
     // Null for the names that are no widget (dialogs, the resizer, series).
     // These, and the look-ups below, build the part of a control first.

@@ -1,62 +1,47 @@
-// The engine's runs as the window makes them: the engine gets what it needs to know of the
-// window (which band list and tower charts are shown, the tower heights) with the run, and the
-// window applies what the run asks of it afterwards.
+// The engine's runs as the window asks for them: the station controller makes them (within a
+// user action, once at its end) with the tower heights the track bars stand at.
 
 #include <cmath>
 
-#include "ui/reportwindow.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
 using engine::Control;
 
-namespace {
-
-// The tower-height track bars run from −150 (top) to 0, in tenths of a metre: the bar is where
-// the tower height is kept.
-long double towerHeightM(const ControlRegistry &controls, Control trackBar)
+// The tower-height track bars run from −150 (top) to 0, in tenths of a metre.
+long double MainWindow::towerHeightM(Control trackBar) const
 {
-    return std::fabs(static_cast<long double>(controls.at(trackBar).position())) / 10.0L;
+    return std::fabs(static_cast<long double>(m_controls.at(trackBar).position())) / 10.0L;
 }
 
-} // namespace
-
-engine::ViewState TForm1::viewState() const
+void MainWindow::Recalculate()
 {
-    return {isVisible(Control::HfBands), isVisible(Control::VhfChartPanel),
-            isVisible(Control::HfChartPanel), towerHeightM(m_controls, Control::VhfTowerHeightBar),
-            towerHeightM(m_controls, Control::HfTowerHeightBar)};
+    m_station.setVhfTowerHeightM(towerHeightM(Control::VhfTowerHeightBar));
+    m_station.setHfTowerHeightM(towerHeightM(Control::HfTowerHeightBar));
+    m_station.requestRecalculation();
 }
 
-// The tri-band beam and the G5RV hold their HF band: selecting it runs the band's handler (which
-// recalculates) when the band changes, with the same outcome as a click on the band.
-void TForm1::applyRunOutcome(const engine::RunOutcome &outcome)
+void MainWindow::runDue()
 {
-    if (outcome.hfBandItem)
-        setItemIndex(Control::HfBands, *outcome.hfBandItem);
+    m_station.runDue();
 }
 
-void TForm1::Recalculate()
+void MainWindow::UpdateLowGainAntenna()
 {
-    applyRunOutcome(m_engine.Recalculate(viewState()));
-    if (m_reportWindow)
-        m_reportWindow->stationChanged();
+    m_station.updateLowGainAntenna();
 }
 
-void TForm1::UpdateLowGainAntenna()
+void MainWindow::DrawVhfTowerChart()
 {
-    applyRunOutcome(m_engine.UpdateLowGainAntenna());
+    m_station.setVhfTowerHeightM(towerHeightM(Control::VhfTowerHeightBar));
+    m_station.requestVhfTowerChart();
 }
 
-void TForm1::DrawVhfTowerChart()
+void MainWindow::DrawHfTowerChart()
 {
-    m_engine.DrawVhfTowerChart(towerHeightM(m_controls, Control::VhfTowerHeightBar));
-}
-
-void TForm1::DrawHfTowerChart()
-{
-    m_engine.DrawHfTowerChart(towerHeightM(m_controls, Control::HfTowerHeightBar));
+    m_station.setHfTowerHeightM(towerHeightM(Control::HfTowerHeightBar));
+    m_station.requestHfTowerChart();
 }
 
 } // namespace ui

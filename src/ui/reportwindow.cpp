@@ -25,7 +25,7 @@
 #include "ui/reportidentity.h"
 #include "ui/reportoutput.h"
 #include "ui/reporttextaccessible.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui
 {
@@ -87,7 +87,7 @@ namespace
 
 } // namespace
 
-ReportWindow::ReportWindow(TForm1 &form)
+ReportWindow::ReportWindow(MainWindow &form)
     : QDialog(&form)
     , m_form(form)
 {

@@ -26,12 +26,12 @@ namespace ui
 {
 
 class Dialogs;
-class TForm1;
+class MainWindow;
 
 class ReportWindow : public QDialog
 {
 public:
-    explicit ReportWindow(TForm1 &form);
+    explicit ReportWindow(MainWindow &form);
     ~ReportWindow() override;
 
     // The main window's station changed: the report is made again once the changes have
@@ -58,7 +58,7 @@ private:
     Dialogs &dialogs() const;
     void warn(const QString &text);
 
-    TForm1 &m_form;
+    MainWindow &m_form;
     QDoubleSpinBox *m_distance = nullptr;
     QComboBox *m_unit = nullptr;
     QLineEdit *m_callsign = nullptr;

@@ -1,12 +1,13 @@
 #include "ui/unitbutton.h"
 
+#include "station/stationcontroller.h"
 #include "ui/controls/tcolorbutton.h"
 
 namespace ui {
 
 QString unitButtonCaption(bool metric)
 {
-    return metric ? QStringLiteral("Metric") : QStringLiteral("Imperial");
+    return QString::fromStdString(station::unitsCaption(metric));
 }
 
 void showUnitButton(TColorButton &button, bool metric)

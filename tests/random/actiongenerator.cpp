@@ -6,7 +6,7 @@
 #include "engine/controlid.h"
 #include "sessionfolder.h"
 #include "ui/controls/controlstate.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace randomactions {
 
@@ -71,7 +71,7 @@ const std::vector<std::string> &focusable()
     return names;
 }
 
-int itemCount(const ui::TForm1 &form, const std::string &name)
+int itemCount(const ui::MainWindow &form, const std::string &name)
 {
     for (std::size_t i = 0; i < engine::ControlCount; ++i) {
         if (engine::ControlNames[i] == name) {
@@ -82,7 +82,7 @@ int itemCount(const ui::TForm1 &form, const std::string &name)
     return 0;
 }
 
-bool shown(const ui::TForm1 &form, Control control)
+bool shown(const ui::MainWindow &form, Control control)
 {
     const ui::ControlState *c = form.controls().find(control);
     return c && c->ownVisible();
@@ -148,7 +148,7 @@ std::string ActionGenerator::dialogReply()
     return pick(odd);
 }
 
-std::vector<std::string> ActionGenerator::next(const ui::TForm1 &form)
+std::vector<std::string> ActionGenerator::next(const ui::MainWindow &form)
 {
     int total = 0;
     for (const auto &[kind, weight] : Weights)

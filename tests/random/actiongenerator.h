@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace ui {
-class TForm1;
+class MainWindow;
 }
 
 namespace randomactions {
@@ -22,7 +22,7 @@ public:
 
     // The words of the next command (as a script line holds them), for the
     // window as it stands (its item counts).
-    std::vector<std::string> next(const ui::TForm1 &form);
+    std::vector<std::string> next(const ui::MainWindow &form);
 
     // Any whole number from low to high, both included.
     int between(int low, int high);

@@ -9,7 +9,7 @@
 #include "engine/standardchoice.h"
 #include "ui/charts/chart.h"
 #include "ui/controls/controlstate.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace randomactions {
 
@@ -45,7 +45,7 @@ bool usable(long double value)
     return std::isfinite(value) && value > 0.0L;
 }
 
-void checkTexts(const ui::TForm1 &form, std::vector<std::string> &broken)
+void checkTexts(const ui::MainWindow &form, std::vector<std::string> &broken)
 {
     if (showsNoNumber(form.windowTitle()))
         broken.push_back("the window caption shows no number: " + form.windowTitle().toStdString());
@@ -62,7 +62,7 @@ void checkTexts(const ui::TForm1 &form, std::vector<std::string> &broken)
     }
 }
 
-void checkCharts(const ui::TForm1 &form, std::vector<std::string> &broken)
+void checkCharts(const ui::MainWindow &form, std::vector<std::string> &broken)
 {
     for (Control name : {Control::ApertureChart, Control::VhfTowerChart, Control::HfTowerChart}) {
         const ui::Chart *chart = form.controls().chart(name);
@@ -82,7 +82,7 @@ void checkCharts(const ui::TForm1 &form, std::vector<std::string> &broken)
     }
 }
 
-void checkChoices(const ui::TForm1 &form, std::vector<std::string> &broken)
+void checkChoices(const ui::MainWindow &form, std::vector<std::string> &broken)
 {
     const model::StationSettings &s = form.settings();
     if (!usable(s.FrequencyMHz))
@@ -118,7 +118,7 @@ void checkChoices(const ui::TForm1 &form, std::vector<std::string> &broken)
     }
 }
 
-void checkPlace(const ui::TForm1 &form, std::vector<std::string> &broken)
+void checkPlace(const ui::MainWindow &form, std::vector<std::string> &broken)
 {
     const QScreen *screen = form.screen();
     if (screen && !form.isFinished()
@@ -128,7 +128,7 @@ void checkPlace(const ui::TForm1 &form, std::vector<std::string> &broken)
 
 } // namespace
 
-std::vector<std::string> brokenInvariants(const ui::TForm1 &form)
+std::vector<std::string> brokenInvariants(const ui::MainWindow &form)
 {
     std::vector<std::string> broken;
     checkTexts(form, broken);

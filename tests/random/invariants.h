@@ -10,12 +10,12 @@
 #include <vector>
 
 namespace ui {
-class TForm1;
+class MainWindow;
 }
 
 namespace randomactions {
 
 // Each broken rule, in words; empty when all hold.
-std::vector<std::string> brokenInvariants(const ui::TForm1 &form);
+std::vector<std::string> brokenInvariants(const ui::MainWindow &form);
 
 } // namespace randomactions

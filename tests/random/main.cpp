@@ -32,7 +32,7 @@
 #include "scenariorunner.h"
 #include "sessionfolder.h"
 #include "ui/controls/classicstyle.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace {
 
@@ -191,7 +191,7 @@ long runSession(const Options &options, std::uint64_t seed, long budget, ActionG
         if (!ran_ok)
             ++totals.refused;
 
-        const ui::TForm1 *form = runner.window();
+        const ui::MainWindow *form = runner.window();
         const std::vector<std::string> broken =
             form ? randomactions::brokenInvariants(*form) : std::vector<std::string>{};
         if (!broken.empty()) {

@@ -19,12 +19,12 @@ namespace
 
 using engine::Control;
 
-QAccessibleInterface *accessible(const ui::TForm1 &form, Control control)
+QAccessibleInterface *accessible(const ui::MainWindow &form, Control control)
 {
     return QAccessible::queryAccessibleInterface(form.controls().at(control).widget());
 }
 
-QString nameOf(const ui::TForm1 &form, Control control)
+QString nameOf(const ui::MainWindow &form, Control control)
 {
     const QAccessibleInterface *a = accessible(form, control);
     return a ? a->text(QAccessible::Name) : QString();
@@ -64,7 +64,7 @@ TEST(Accessibility, NoFocusableControlWithoutANameInAnyState)
 TEST(Accessibility, ReadOutsAreNamedByTheirLabelAndValue)
 {
     uitest::StartedWindow window;
-    const ui::TForm1 &f = window.form;
+    const ui::MainWindow &f = window.form;
     EXPECT_EQ(nameOf(f, Control::ExclusionZoneReadout),
               QStringLiteral("On Axis Exclusion Zone: 94.44 Metres"));
     EXPECT_EQ(nameOf(f, Control::RatedPowerReadout),
@@ -84,7 +84,7 @@ TEST(Accessibility, ReadOutsAreNamedByTheirLabelAndValue)
 TEST(Accessibility, ColourStatesAreSaidAndIndicatorsPress)
 {
     uitest::StartedWindow window;
-    ui::TForm1 &f = window.form;
+    ui::MainWindow &f = window.form;
     EXPECT_EQ(nameOf(f, Control::ArpansaIndicator), QStringLiteral("ARPNSA, chosen"));
     EXPECT_EQ(nameOf(f, Control::FccIndicator), QStringLiteral("FCC, not chosen"));
     EXPECT_EQ(nameOf(f, Control::VhfHeadToggle), QStringLiteral("Un-safe Head height"));
@@ -106,7 +106,7 @@ TEST(Accessibility, ColourStatesAreSaidAndIndicatorsPress)
 TEST(Accessibility, FocusGivenToTheHintChooserStaysThere)
 {
     uitest::StartedWindow window;
-    ui::TForm1 &f = window.form;
+    ui::MainWindow &f = window.form;
     uitest::click(f, Control::HintsButton);
     f.controls().at(Control::HintsButton).widget()->setFocus();
     uitest::settle();

@@ -10,7 +10,7 @@ namespace {
 
 using engine::Control;
 
-QWidget *widgetOf(const ui::TForm1 &form, Control control)
+QWidget *widgetOf(const ui::MainWindow &form, Control control)
 {
     return form.controls().at(control).widget();
 }
@@ -20,7 +20,7 @@ QWidget *widgetOf(const ui::TForm1 &form, Control control)
 TEST(AperturePage, IsBuiltWhenFirstShownAndScaledAsTheRest)
 {
     uitest::StartedWindow window;
-    const ui::TForm1 &f = window.form;
+    const ui::MainWindow &f = window.form;
     window.resizeClient(500, 500);
     EXPECT_FALSE(f.controls().isBuilt(Control::ApertureChart));
     EXPECT_FALSE(f.controls().isBuilt(Control::PagePowerDbwReadout));
@@ -51,13 +51,37 @@ TEST(AperturePage, IsBuiltWhenFirstShownAndScaledAsTheRest)
 TEST(AperturePage, BuiltOnAskingShowsWhatWasWritten)
 {
     uitest::StartedWindow window;
-    ui::TForm1 &f = window.form;
+    ui::MainWindow &f = window.form;
     ASSERT_FALSE(f.controls().isBuilt(Control::PageAverageEirpReadout));
     const QString eirp = f.controls().at(Control::PageAverageEirpReadout).caption();
     EXPECT_NE(eirp, QStringLiteral("Effective Isotropically Radiated Power in Watts"));
-    f.Recalculate();
+    f.station().recalculate();
     EXPECT_EQ(f.controls().at(Control::PageAverageEirpReadout).caption(), eirp);
     EXPECT_FALSE(widgetOf(f, Control::ApertureChart)->isVisible()) << "built, still hidden";
+}
+
+// Built late, the page's controls are in the window state as they show: what the station wrote
+// to them before, and the layout's own for the rest (a caption never written included).
+TEST(AperturePage, StateHoldsWhatThePageShowsOnceBuilt)
+{
+    uitest::StartedWindow window;
+    ui::MainWindow &f = window.form;
+    ASSERT_FALSE(f.controls().isBuilt(Control::ApertureBoundaryLabel));
+    uitest::tab(f, Control::RangeTabs, 2);
+    ASSERT_TRUE(f.controls().isBuilt(Control::ApertureBoundaryLabel));
+    const station::WindowState &state = f.station().state();
+    for (Control name : {Control::PageAverageEirpLabel, Control::PagePowerDbwReadout,
+                         Control::PageAverageEirpReadout, Control::ApertureBoundaryLabel,
+                         Control::ApertureExclusionReadout, Control::ApertureZone1Readout}) {
+        const ui::ControlState &c = f.controls().at(name);
+        SCOPED_TRACE(engine::controlName(name).data());
+        const station::ControlView &view = state.at(name);
+        EXPECT_EQ(QString::fromStdString(view.caption), c.caption());
+        // The page is on screen: the state's visibility is what shows.
+        EXPECT_EQ(view.visible, c.widget()->isVisible());
+        EXPECT_EQ(view.enabled, c.ownEnabled());
+        EXPECT_EQ(view.color, c.color().named());
+    }
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "silentdialogs.h"
 #include "ui/controls/bitbtn.h"
 #include "ui/dialogfolder.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ struct Window {
         form.controls().as<ui::BitBtn>(Control::GetDataButton).click();
     }
     uitest::SilentDialogs dialogs;
-    ui::TForm1 form;
+    ui::MainWindow form;
 };
 
 QByteArray contentOf(const QString &path)

@@ -83,7 +83,7 @@ QList<const QWidget *> widgetsOver(const QWidget *widget, const QRect &area)
     return over;
 }
 
-QStringList problems(const ui::TForm1 &form)
+QStringList problems(const ui::MainWindow &form)
 {
     QStringList found;
     for (const ui::ControlState *control : ui::ControlState::allIn(&form)) {

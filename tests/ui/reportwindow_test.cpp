@@ -226,7 +226,7 @@ TEST(ReportWindow, NoReportOrPrintoutReplacesTheStationFileInUse)
     ui::ReportWindow &report = openReport(w);
     const QString station = w.path(QStringLiteral("station.zrd"));
     w.dialogs.paths.push_back(station);
-    w.form->Save_DataClick();
+    w.form->saveData();
     const QByteArray saved = contentOf(station);
     ASSERT_EQ(saved.size(), 336);
     const QString link = w.path(QStringLiteral("link.zrd"));
@@ -239,7 +239,7 @@ TEST(ReportWindow, NoReportOrPrintoutReplacesTheStationFileInUse)
         report.saveAs(ui::ReportFormat::Pdf);
         w.dialogs.printFile = target;
         report.print();
-        w.form->BitBtn2Click();
+        w.form->printWindow();
         ASSERT_EQ(w.dialogs.messages.size(), 3u);
         EXPECT_TRUE(
             w.dialogs.messages[0].startsWith(QStringLiteral("The report was not saved to")));
@@ -270,7 +270,7 @@ TEST(ReportWindow, PrintingToAFileThatCannotBeWrittenSaysWhyAndKeepsTheEarlierFi
         const testsupport::FileSizeLimit limit(4096);
         ASSERT_TRUE(limit.set());
         report.print();
-        w.form->BitBtn2Click();
+        w.form->printWindow();
     }
 
     EXPECT_EQ(w.dialogs.printed, 0);

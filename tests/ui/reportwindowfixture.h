@@ -21,7 +21,7 @@
 #include "ui/controls/spinbutton.h"
 #include "ui/controls/tabset.h"
 #include "ui/controls/tcolorbutton.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace uitest
 {
@@ -89,7 +89,7 @@ public:
         : m_previous(QDir::currentPath())
     {
         EXPECT_TRUE(QDir::setCurrent(m_folder.path()));
-        form = std::make_unique<ui::TForm1>();
+        form = std::make_unique<ui::MainWindow>();
         form->setDialogs(&dialogs);
         form->show();
         form->windowActivated();
@@ -143,7 +143,7 @@ public:
     }
 
     AnsweringDialogs dialogs;
-    std::unique_ptr<ui::TForm1> form;
+    std::unique_ptr<ui::MainWindow> form;
 
 private:
     QTemporaryDir m_folder;

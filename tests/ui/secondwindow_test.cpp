@@ -14,7 +14,7 @@
 
 #include "files/windowplacement.h"
 #include "silentdialogs.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ ino_t inodeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
-void start(ui::TForm1 &form, uitest::SilentDialogs &dialogs)
+void start(ui::MainWindow &form, uitest::SilentDialogs &dialogs)
 {
     form.setDialogs(&dialogs);
     form.show();
@@ -54,9 +54,9 @@ TEST(SecondWindow, IsPlacedOffTheFirstAndTheLastToCloseWritesThePlacementWhole)
     const ino_t writtenBefore = inodeOf(placement);
     uitest::SilentDialogs dialogs;
     {
-        ui::TForm1 first;
+        ui::MainWindow first;
         start(first, dialogs);
-        auto second = std::make_unique<ui::TForm1>();
+        auto second = std::make_unique<ui::MainWindow>();
         start(*second, dialogs);
         EXPECT_EQ(first.outerGeometry(), QRect(100, 80, 500, 400));
         EXPECT_EQ(second->outerGeometry(), QRect(130, 110, 500, 400));
@@ -76,7 +76,7 @@ TEST(SecondWindow, IsPlacedOffTheFirstAndTheLastToCloseWritesThePlacementWhole)
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 
         // Both closed, a new window is the first again.
-        second = std::make_unique<ui::TForm1>();
+        second = std::make_unique<ui::MainWindow>();
         start(*second, dialogs);
         EXPECT_EQ(second->outerGeometry(), QRect(200, 150, 500, 400));
     }

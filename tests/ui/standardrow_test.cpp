@@ -15,7 +15,7 @@ namespace
 using engine::Control;
 using model::StandardEdition;
 
-ui::ControlColor colourOf(const ui::TForm1 &form, Control control)
+ui::ControlColor colourOf(const ui::MainWindow &form, Control control)
 {
     return form.controls().at(control).color();
 }
@@ -23,7 +23,7 @@ ui::ControlColor colourOf(const ui::TForm1 &form, Control control)
 TEST(StandardRow, ALoadedStandardPaintsTheRowAndItsEdition)
 {
     uitest::StartedWindow window;
-    ui::TForm1 &f = window.form;
+    ui::MainWindow &f = window.form;
     auto &s = f.settings();
 
     // Safety Code 6 as a loaded record leaves it: no flag.

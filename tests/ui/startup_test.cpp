@@ -1,25 +1,34 @@
 // Start-up without a station file leaves the first screen's station: the one start-up takes its
-// defaults from is the one the engine's tests and benchmarks start from.
+// defaults from is the one the engine's tests and benchmarks start from. The first paint already
+// shows it.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QEvent>
 #include <QTemporaryDir>
 
 #include "engine/defaultstation.h"
 #include "silentdialogs.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace {
 
-TEST(StartUp, WithoutAStationFileLeavesTheDefaultStation)
-{
+// The window starts in an empty folder of its own, with dialogs that answer at once.
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(QDir::setCurrent(folder.path())); }
+    void TearDown() override { QDir::setCurrent(previous); }
+
     QTemporaryDir folder;
     const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder.path()));
     uitest::SilentDialogs dialogs;
+};
+
+TEST_F(StartUp, WithoutAStationFileLeavesTheDefaultStation)
+{
     {
-        ui::TForm1 form;
+        ui::MainWindow form;
         form.setDialogs(&dialogs);
         form.show();
         form.windowActivated();
@@ -76,7 +85,43 @@ TEST(StartUp, WithoutAStationFileLeavesTheDefaultStation)
     }
     // The missing station file was reported.
     EXPECT_EQ(dialogs.messages.size(), 1u);
-    QDir::setCurrent(previous);
+}
+
+// The first frame the window paints is the started window, not the layout's placeholders: the
+// exclusion zone shows a distance and a power digit is selected when the first paint comes.
+TEST_F(StartUp, TheFirstPaintShowsTheStartedWindow)
+{
+    {
+        ui::MainWindow form;
+        form.setDialogs(&dialogs);
+        struct FirstPaint : QObject {
+            explicit FirstPaint(ui::MainWindow &f) : form(f) {}
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && !painted) {
+                    painted = true;
+                    zone = form.controls().at(engine::Control::ExclusionZoneReadout).caption();
+                    thousands = form.controls().at(engine::Control::PowerThousands).itemIndex();
+                }
+                return false;
+            }
+            ui::MainWindow &form;
+            bool painted = false;
+            QString zone;
+            int thousands = -1;
+        } firstPaint(form);
+        form.installEventFilter(&firstPaint);
+        // Shown, and painted before any activation (a window manager may activate the window
+        // only after its first frame).
+        form.setAttribute(Qt::WA_DontShowOnScreen);
+        form.show();
+        form.grab();
+        ASSERT_TRUE(firstPaint.painted);
+        EXPECT_NE(firstPaint.zone, QStringLiteral("Panel 64"));
+        EXPECT_EQ(firstPaint.thousands, 1);
+        form.removeEventFilter(&firstPaint);
+        form.close();
+    }
 }
 
 } // namespace

@@ -199,7 +199,7 @@ const std::vector<Station> &stations()
                 w.click("CeuEdition");
                 w.item("RadioGroup3", 5);
                 w.control("TxPattern").setCaption(QStringLiteral("2/2"));
-                w.form->TxPatternEntered();
+                w.form->enterTransmitPattern();
             } },
     };
     return all;

@@ -19,7 +19,7 @@
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/tabset.h"
 #include "silentdialogs.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace uitest {
 
@@ -67,17 +67,17 @@ private:
     uitest::SilentDialogs m_dialogs;
 
 public:
-    ui::TForm1 form;
+    ui::MainWindow form;
 };
 
 // A state of the window that shows some of its panels and overlays, reached
 // by the user's clicks from the start.
 struct WindowState {
     const char *name;
-    std::function<void(ui::TForm1 &)> enter;
+    std::function<void(ui::MainWindow &)> enter;
 };
 
-inline void click(ui::TForm1 &form, engine::Control control)
+inline void click(ui::MainWindow &form, engine::Control control)
 {
     if (auto *panel = dynamic_cast<ui::Panel *>(form.controls().find(control)))
         panel->userClick();
@@ -86,7 +86,7 @@ inline void click(ui::TForm1 &form, engine::Control control)
     settle();
 }
 
-inline void tab(ui::TForm1 &form, engine::Control strip, int index)
+inline void tab(ui::MainWindow &form, engine::Control strip, int index)
 {
     form.controls().as<ui::TabSet>(strip).userClickTab(index);
     settle();
@@ -98,48 +98,48 @@ inline const std::vector<WindowState> &windowStates()
     using engine::Control;
     static const std::vector<WindowState> states = {
         {"start: VHF-SHF range, dish",
-         [](ui::TForm1 &) {
+         [](ui::MainWindow &) {
          }},
         {"Yagi family",
-         [](ui::TForm1 &f) {
+         [](ui::MainWindow &f) {
              click(f, Control::YagiSelector);
          }},
         {"Yagi catalogue",
-         [](ui::TForm1 &f) {
+         [](ui::MainWindow &f) {
              click(f, Control::YagiSelector);
              click(f, Control::YagiCatalogueOption);
          }},
         {"HF range, low-gain family",
-         [](ui::TForm1 &f) {
+         [](ui::MainWindow &f) {
              tab(f, Control::RangeTabs, 1);
          }},
         {"circular-aperture page",
-         [](ui::TForm1 &f) {
+         [](ui::MainWindow &f) {
              tab(f, Control::RangeTabs, 2);
          }},
         {"hint chooser",
-         [](ui::TForm1 &f) {
+         [](ui::MainWindow &f) {
              click(f, Control::HintsButton);
          }},
         {"frequency entry",
-         [](ui::TForm1 &f) {
+         [](ui::MainWindow &f) {
              click(f, Control::FrequencyEntryButton);
          }},
         {"unit chooser",
-         [](ui::TForm1 &f) {
+         [](ui::MainWindow &f) {
              click(f, Control::DensityUnitButton);
          }},
         {"data buttons",
-         [](ui::TForm1 &f) {
+         [](ui::MainWindow &f) {
              click(f, Control::DataButton);
          }},
         {"ICNIRP 2020 in the HF range",
-         [](ui::TForm1 &f) {
+         [](ui::MainWindow &f) {
              tab(f, Control::RangeTabs, 1);
              click(f, Control::CeuEditionToggle);
          }},
         {"Safety Code 6, Variable averaging with a transmit pattern",
-         [](ui::TForm1 &f) {
+         [](ui::MainWindow &f) {
              click(f, Control::SafetyCode6Indicator);
              f.controls().as<ui::RadioGroup>(Control::AveragingChoices).userSelectItem(5);
              auto &pattern = f.controls().as<ui::Edit>(Control::TransmitPatternEntry);

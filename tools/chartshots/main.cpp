@@ -21,7 +21,7 @@
 #include "ui/controls/tcolorbutton.h"
 #include "ui/controls/trackbar.h"
 #include "silentdialogs.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace {
 
@@ -30,31 +30,31 @@ using engine::Control;
 struct Shot {
     const char *name;
     Control panel; // the chart's own panel, saved on its own as well
-    std::function<void(ui::TForm1 &)> actions;
+    std::function<void(ui::MainWindow &)> actions;
     QSize clientSize{815, 576}; // the design size unless given
 };
 
-void tab(ui::TForm1 &form, int index)
+void tab(ui::MainWindow &form, int index)
 {
     form.controls().as<ui::TabSet>(Control::RangeTabs).userClickTab(index);
 }
 
-void item(ui::TForm1 &form, Control group, int index)
+void item(ui::MainWindow &form, Control group, int index)
 {
     form.controls().as<ui::RadioGroup>(group).userSelectItem(index);
 }
 
-void track(ui::TForm1 &form, Control bar, int position)
+void track(ui::MainWindow &form, Control bar, int position)
 {
     form.controls().as<ui::TrackBar>(bar).userMoveTo(position);
 }
 
-void click(ui::TForm1 &form, Control panel)
+void click(ui::MainWindow &form, Control panel)
 {
     form.controls().as<ui::Panel>(panel).userClick();
 }
 
-void down(ui::TForm1 &form, Control spin, int times)
+void down(ui::MainWindow &form, Control spin, int times)
 {
     for (int i = 0; i < times; ++i)
         form.controls().as<ui::SpinButton>(spin).userClickDown();
@@ -62,7 +62,7 @@ void down(ui::TForm1 &form, Control spin, int times)
 
 // The VHF-SHF chart is shown by a range switch; at first start it waits for
 // the station file load, which an empty folder does not have.
-void showVhfChart(ui::TForm1 &form)
+void showVhfChart(ui::MainWindow &form)
 {
     tab(form, 1);
     tab(form, 0);
@@ -72,12 +72,12 @@ const std::vector<Shot> &shots()
 {
     static const std::vector<Shot> all{
         {"vhf-safe-tower", Control::VhfChartPanel,
-         [](ui::TForm1 &form) {
+         [](ui::MainWindow &form) {
              showVhfChart(form);
              track(form, Control::VhfTowerHeightBar, -75);
          }},
         {"vhf-unsafe-tower", Control::VhfChartPanel,
-         [](ui::TForm1 &form) {
+         [](ui::MainWindow &form) {
              showVhfChart(form);
              // A smaller dish widens the beam; a 1 m tower stands inside it.
              down(form, Control::DishDiameterStepper, 5);
@@ -85,38 +85,38 @@ const std::vector<Shot> &shots()
          }},
         {"vhf-unsafe-tower-small-window",
          Control::VhfChartPanel,
-         [](ui::TForm1 &form) {
+         [](ui::MainWindow &form) {
              showVhfChart(form);
              track(form, Control::VhfTowerHeightBar, -10);
          },
          {500, 500}},
         {"vhf-unsafe-tower-feet", Control::VhfChartPanel,
-         [](ui::TForm1 &form) {
+         [](ui::MainWindow &form) {
              showVhfChart(form);
              down(form, Control::DishDiameterStepper, 5);
              track(form, Control::VhfTowerHeightBar, -10);
              form.controls().as<ui::TColorButton>(Control::UnitButton).userClick();
          }},
         {"vhf-no-power", Control::VhfChartPanel,
-         [](ui::TForm1 &form) {
+         [](ui::MainWindow &form) {
              showVhfChart(form);
              item(form, Control::PowerThousands, 0);
              item(form, Control::PowerHundreds, 0);
          }},
         {"hf-head-allowance", Control::HfChartPanel,
-         [](ui::TForm1 &form) {
+         [](ui::MainWindow &form) {
              tab(form, 1);
              track(form, Control::HfTowerHeightBar, -75);
              click(form, Control::HfHeadToggle);
          }},
         {"hf-head-allowance-unsafe", Control::HfChartPanel,
-         [](ui::TForm1 &form) {
+         [](ui::MainWindow &form) {
              tab(form, 1);
              click(form, Control::HfHeadToggle);
              track(form, Control::HfTowerHeightBar, 0);
          }},
         {"aperture-two-zones", Control::AperturePage,
-         [](ui::TForm1 &form) {
+         [](ui::MainWindow &form) {
              // 400 W puts the density at the boundary near 1/28 of the limit,
              // between the swings of the near-field correction.
              item(form, Control::PowerThousands, 0);
@@ -125,14 +125,14 @@ const std::vector<Shot> &shots()
          }},
         {"aperture-two-zones-small-window",
          Control::AperturePage,
-         [](ui::TForm1 &form) {
+         [](ui::MainWindow &form) {
              item(form, Control::PowerThousands, 0);
              item(form, Control::PowerHundreds, 4);
              tab(form, 2);
          },
          {500, 500}},
         {"aperture-above-at-boundary", Control::AperturePage,
-         [](ui::TForm1 &form) {
+         [](ui::MainWindow &form) {
              // 9,500 W under a stepped limit of 1.76 W/m²: the density at the
              // boundary itself is above the limit.
              item(form, Control::PowerThousands, 9);
@@ -173,7 +173,7 @@ int main(int argc, char *argv[])
     bool ok = true;
     uitest::SilentDialogs dialogs;
     for (const Shot &shot : shots()) {
-        ui::TForm1 form;
+        ui::MainWindow form;
         form.setDialogs(&dialogs);
         form.show();
         form.windowActivated();

@@ -32,7 +32,7 @@
 #include "ui/controls/tcolorbutton.h"
 #include "ui/controls/trackbar.h"
 #include "ui/controls/userinput.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "userkeys.h"
 
 namespace scenario {
@@ -100,7 +100,7 @@ std::string standardNames()
     return names;
 }
 
-std::vector<std::string> clicksFor(core::StandardId standard, const ui::TForm1 &form)
+std::vector<std::string> clicksFor(core::StandardId standard, const ui::MainWindow &form)
 {
     using core::StandardId;
     using engine::Control;
@@ -293,7 +293,7 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
             message = "the window is started already";
             return false;
         }
-        m_form = std::make_unique<ui::TForm1>();
+        m_form = std::make_unique<ui::MainWindow>();
         m_form->setDialogs(&m_dialogs);
         QStringList files;
         for (std::size_t i = 1; i < line.words.size(); ++i)

@@ -13,7 +13,7 @@
 
 namespace ui {
 class ControlState;
-class TForm1;
+class MainWindow;
 } // namespace ui
 
 namespace scenario {
@@ -31,7 +31,7 @@ public:
     // script error, which runs nothing.
     bool runCommand(const ScriptLine &line, std::string &message);
     // The window once started, else null; the dialogs it is given.
-    ui::TForm1 *window() const { return m_form.get(); }
+    ui::MainWindow *window() const { return m_form.get(); }
     ScenarioDialogs &dialogs() { return m_dialogs; }
 
 private:
@@ -45,7 +45,7 @@ private:
     std::ostream &m_out;
     std::ostream &m_diagnostics;
     ScenarioDialogs m_dialogs;
-    std::unique_ptr<ui::TForm1> m_form;
+    std::unique_ptr<ui::MainWindow> m_form;
 };
 
 } // namespace scenario

@@ -14,8 +14,8 @@
 
 #include "scenariodialogs.h"
 #include "sitedump.h"
+#include "ui/mainwindow.h"
 #include "ui/site/sitewindow.h"
-#include "ui/tform1.h"
 
 namespace scenario {
 
@@ -249,7 +249,7 @@ std::string siteWindowCommandError(const ScriptLine &line)
     return {};
 }
 
-bool runSiteWindowCommand(ui::TForm1 *form, ScenarioDialogs &dialogs, const ScriptLine &line,
+bool runSiteWindowCommand(ui::MainWindow *form, ScenarioDialogs &dialogs, const ScriptLine &line,
                           std::ostream &out, std::string &message)
 {
     const std::string &command = line.words[1];

@@ -23,7 +23,7 @@
 #include "scriptreader.h"
 
 namespace ui {
-class TForm1;
+class MainWindow;
 } // namespace ui
 
 namespace scenario {
@@ -36,7 +36,7 @@ bool isSiteWindowCommand(const ScriptLine &line);
 std::string siteWindowCommandError(const ScriptLine &line);
 // Runs the line on the main window's site window (`form` null: before `start`); false with
 // `message` set when it cannot.
-bool runSiteWindowCommand(ui::TForm1 *form, ScenarioDialogs &dialogs, const ScriptLine &line,
+bool runSiteWindowCommand(ui::MainWindow *form, ScenarioDialogs &dialogs, const ScriptLine &line,
                           std::ostream &out, std::string &message);
 
 } // namespace scenario

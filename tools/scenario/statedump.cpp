@@ -16,7 +16,7 @@
 #include "ui/controls/controlstate.h"
 #include "ui/controls/edit.h"
 #include "ui/site/sitewindow.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace scenario {
 
@@ -105,7 +105,7 @@ QJsonObject dumpControl(const ui::ControlState &c)
 
 // The control that has the keyboard focus (a radio group for its items), or
 // nothing when the window itself or no part of it has it.
-QString focusedControl(const ui::TForm1 &form)
+QString focusedControl(const ui::MainWindow &form)
 {
     for (QObject *w = QApplication::focusWidget(); w && w != &form; w = w->parent()) {
         if (const ui::ControlState *c = ui::ControlState::of(w))
@@ -162,7 +162,7 @@ QJsonObject dumpChart(const ui::Chart &chart)
 
 } // namespace
 
-QJsonObject dumpState(const ui::TForm1 &form, ScenarioDialogs &dialogs)
+QJsonObject dumpState(const ui::MainWindow &form, ScenarioDialogs &dialogs)
 {
     const QRect outer = form.outerGeometry();
     // The window's inside, within the frame that the position and size above are of.

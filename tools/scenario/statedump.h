@@ -7,13 +7,13 @@
 #include <QJsonObject>
 
 namespace ui {
-class TForm1;
+class MainWindow;
 }
 
 namespace scenario {
 
 class ScenarioDialogs;
 
-QJsonObject dumpState(const ui::TForm1 &form, ScenarioDialogs &dialogs);
+QJsonObject dumpState(const ui::MainWindow &form, ScenarioDialogs &dialogs);
 
 } // namespace scenario

@@ -14,8 +14,6 @@ namespace engine {
 
 namespace {
 
-constexpr long double TowerChartPowerBelowW = 10.0L;
-
 struct Run {
     const StationInput &in;
     StationResult &result;
@@ -89,19 +87,6 @@ struct Run {
         squareApertureBranch(f.yagi.gainDbi, f.yagi.gainDbd);
         result.yagiExclusionM = f.exclusionDistanceM;
     }
-
-    std::optional<TowerChartDraws> towerChartDraws(bool rangeShown, TowerChartKind kind,
-                                                   long double towerHeightM) const
-    {
-        const bool belowTenWatts = f.power.transmitterPowerW < TowerChartPowerBelowW;
-        const bool positiveExclusion = f.exclusionDistanceM > 0.0L;
-        if (!rangeShown || !(belowTenWatts || positiveExclusion))
-            return std::nullopt;
-        const TowerChart chart =
-            towerChart({kind, f.exclusionDistanceM, f.halfGainExclusionDistanceM,
-                        f.halfBeamWidthDeg, towerHeightM, in.safeHeadHeight});
-        return TowerChartDraws{chart, belowTenWatts, positiveExclusion};
-    }
 };
 
 } // namespace
@@ -144,11 +129,6 @@ StationResult calculateStation(const StationInput &in, const StationFigures &pre
         f.halfBeamWidthDeg = f.dish.beamWidthDeg / 2.0L;
     else if (in.family.yagi)
         f.halfBeamWidthDeg = f.yagi.eBeamwidthDeg / 2.0L;
-
-    result.vhfChart = run.towerChartDraws(in.vhfRange && in.vhfChartShown, TowerChartKind::VhfShf,
-                                          in.vhfTowerHeightM);
-    result.hfChart =
-        run.towerChartDraws(in.hfRange && in.hfChartShown, TowerChartKind::Hf, in.hfTowerHeightM);
 
     if (in.aperturePageShown) {
         AperturePageInput page{f.dish.apertureDiameterCm,

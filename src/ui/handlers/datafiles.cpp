@@ -34,7 +34,7 @@
 #include "ui/controls/trackbar.h"
 #include "ui/dialogfolder.h"
 #include "ui/dialogs.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "ui/unitbutton.h"
 
 namespace ui {
@@ -72,28 +72,29 @@ QString quotedName(const QString &filePath)
 
 } // namespace
 
-void TForm1::showFileWarning(const QString &text)
+void MainWindow::showFileWarning(const QString &text)
 {
+    // The window behind the warning shows the station as far as it stands.
+    applyState();
     m_dialogs->message(this, MessageKind::Warning, text, MessageButtons::Ok, messageAt(250, 250));
 }
 
 // A stored item beyond the last item selects the last; below −1 it selects none (−1 is none).
 // The field keeps the item actually selected, so that later saves write what is shown.
-void TForm1::selectStoredItem(Control group, std::int32_t &index)
+void MainWindow::selectStoredItem(Control group, std::int32_t &index)
 {
-    ControlState &control = m_controls.at(group);
-    const auto count = static_cast<std::int32_t>(control.items().size());
+    const auto count = static_cast<std::int32_t>(m_controls.at(group).items().size());
     if (index < -1)
         index = -1;
     else if (index >= count)
         index = count - 1;
-    control.setItemIndex(index);
+    setItemIndex(group, index);
 }
 
 // The stored position rounded and kept within the bar's range (a value beyond any integer
 // takes the nearer end); one that is not a number leaves the bar where it is. The field keeps
 // the position actually used.
-void TForm1::moveStoredTrackBar(Control trackBar, long double &position)
+void MainWindow::moveStoredTrackBar(Control trackBar, long double &position)
 {
     auto &bar = m_controls.as<TrackBar>(trackBar);
     int target = bar.position();
@@ -109,13 +110,13 @@ void TForm1::moveStoredTrackBar(Control trackBar, long double &position)
     bar.setPosition(target);
 }
 
-void TForm1::BitBtn3Click()
+void MainWindow::openDataPanel()
 {
     setVisible(Control::DataPanel, true);
     Recalculate();
 }
 
-void TForm1::Save_DataClick()
+void MainWindow::saveData()
 {
     keepControlPositions();
     refreshCurrentDirectory();
@@ -125,26 +126,25 @@ void TForm1::Save_DataClick()
 }
 
 // The items and track positions the record keeps, as the controls show them.
-void TForm1::keepControlPositions()
+void MainWindow::keepControlPositions()
 {
     auto &s = m_settings;
     auto &c = m_controls;
-    s.VhfBandIndex = c.at(Control::VhfShfBands).itemIndex();
-    s.HfBandIndex = c.at(Control::HfBands).itemIndex();
-    s.ModeIndex = c.at(Control::ModeChoices).itemIndex();
-    s.AveragingOptionIndex = c.at(Control::AveragingChoices).itemIndex();
+    s.VhfBandIndex = itemIndex(Control::VhfShfBands);
+    s.HfBandIndex = itemIndex(Control::HfBands);
+    s.ModeIndex = itemIndex(Control::ModeChoices);
+    s.AveragingOptionIndex = itemIndex(Control::AveragingChoices);
     s.HfTowerHeightPosition = static_cast<long double>(c.at(Control::HfTowerHeightBar).position());
     s.TowerHeightPosition = static_cast<long double>(c.at(Control::VhfTowerHeightBar).position());
 }
 
-model::PowerDigitItems TForm1::powerDigitItems() const
+model::PowerDigitItems MainWindow::powerDigitItems() const
 {
-    const auto &c = m_controls;
-    return {c.at(Control::PowerThousands).itemIndex(), c.at(Control::PowerHundreds).itemIndex(),
-            c.at(Control::PowerTens).itemIndex(), c.at(Control::PowerUnits).itemIndex()};
+    return {itemIndex(Control::PowerThousands), itemIndex(Control::PowerHundreds),
+            itemIndex(Control::PowerTens), itemIndex(Control::PowerUnits)};
 }
 
-void TForm1::SaveStationFile()
+void MainWindow::SaveStationFile()
 {
     auto &s = m_settings;
     if (s.VhfRangeSelected)
@@ -162,8 +162,10 @@ void TForm1::SaveStationFile()
     Recalculate();
 }
 
-void TForm1::saveStationTo(const QString &path)
+void MainWindow::saveStationTo(const QString &path)
 {
+    // The record keeps the figures as they are worked out.
+    runDue();
     auto &s = m_settings;
     // The record takes the selected power items; the watts in memory stay as they are.
     const model::PowerDigitItems digits = powerDigitItems();
@@ -188,14 +190,14 @@ void TForm1::saveStationTo(const QString &path)
                             .arg(quotedName(path), saved.reason));
 }
 
-void TForm1::saveDefaultStationAtStart()
+void MainWindow::saveDefaultStationAtStart()
 {
     m_saveDefaultStation = true;
 }
 
 // The first screen's station as Default.zrd, as Save Data would write it there: for a folder
 // without one, so that the next start finds a station and the first one gives no warning.
-void TForm1::saveStartupStation()
+void MainWindow::saveStartupStation()
 {
     keepControlPositions();
     refreshCurrentDirectory();
@@ -204,14 +206,15 @@ void TForm1::saveStartupStation()
         saveStationTo(path);
 }
 
-void TForm1::Get_FileClick()
+void MainWindow::getData()
 {
+    const ActionScope action(*this);
     refreshCurrentDirectory();
     LoadStationFile();
     finishAskedLoad();
 }
 
-void TForm1::finishAskedLoad()
+void MainWindow::finishAskedLoad()
 {
     if (m_stationRecordRead) {
         restoreAfterLoad();
@@ -222,7 +225,7 @@ void TForm1::finishAskedLoad()
     Recalculate();
 }
 
-void TForm1::openAtStart(const QStringList &paths)
+void MainWindow::openAtStart(const QStringList &paths)
 {
     m_startStationFile.clear();
     m_startSiteFile.clear();
@@ -244,7 +247,7 @@ void TForm1::openAtStart(const QStringList &paths)
     }
 }
 
-void TForm1::LoadStationFile()
+void MainWindow::LoadStationFile()
 {
     auto &s = m_settings;
     m_stationRecordRead = false;
@@ -280,7 +283,7 @@ void TForm1::LoadStationFile()
     refreshControlsAfterLoad();
 }
 
-bool TForm1::readStationFrom(const QString &path, bool defaultFile, const QString &failureTail)
+bool MainWindow::readStationFrom(const QString &path, bool defaultFile, const QString &failureTail)
 {
     auto &s = m_settings;
     const files::StationFileRead file = files::readStationFile(path);
@@ -305,7 +308,7 @@ bool TForm1::readStationFrom(const QString &path, bool defaultFile, const QStrin
     return readStationBytes(file.bytes, path, failureTail);
 }
 
-bool TForm1::readStationBytes(const QByteArray &record, const QString &path,
+bool MainWindow::readStationBytes(const QByteArray &record, const QString &path,
                               const QString &failureTail)
 {
     auto &s = m_settings;
@@ -346,9 +349,10 @@ bool TForm1::readStationBytes(const QByteArray &record, const QString &path,
     return true;
 }
 
-bool TForm1::openSiteStation(const QString &path, const QByteArray &embedded,
+bool MainWindow::openSiteStation(const QString &path, const QByteArray &embedded,
                              const QString &name)
 {
+    const ActionScope action(*this);
     m_stationRecordRead = false;
     refreshCurrentDirectory();
     m_openFileName = path.isEmpty() ? name : QFileInfo(path).fileName();
@@ -361,13 +365,12 @@ bool TForm1::openSiteStation(const QString &path, const QByteArray &embedded,
 }
 
 // What every load that got as far as a file name refreshes, read or not.
-void TForm1::refreshControlsAfterLoad()
+void MainWindow::refreshControlsAfterLoad()
 {
     auto &s = m_settings;
-    auto &c = m_controls;
 
-    c.at(Control::CurrentFileLabel)
-        .setCaption(QStringLiteral("Current file is ") + shownFileName(m_openFileName));
+    setCaption(Control::CurrentFileLabel,
+               QStringLiteral("Current file is ") + shownFileName(m_openFileName));
 
     setVisible(Control::VhfChartPanel, s.ShowTowerChart);
 
@@ -398,25 +401,24 @@ void TForm1::refreshControlsAfterLoad()
 
     // Both range flags set: the first test shows the VHF-SHF range, which clears the HF flag;
     // neither set: the HF range. The second test repeats the choice the first one made.
-    auto &tabs = c.at(Control::RangeTabs);
     if (s.VhfRangeSelected) {
         ShowVhfShfRange();
-        tabs.setItemIndex(0);
+        setItemIndex(Control::RangeTabs, 0);
     } else {
         ShowHfRange();
-        tabs.setItemIndex(1);
+        setItemIndex(Control::RangeTabs, 1);
     }
     if (s.HfRangeSelected) {
         ShowHfRange();
-        tabs.setItemIndex(1);
+        setItemIndex(Control::RangeTabs, 1);
     } else {
         ShowVhfShfRange();
-        tabs.setItemIndex(0);
+        setItemIndex(Control::RangeTabs, 0);
     }
 }
 
 // After a record was read: the controls that depend on the loaded settings, in this order.
-void TForm1::restoreAfterLoad()
+void MainWindow::restoreAfterLoad()
 {
     auto &s = m_settings;
     auto &c = m_controls;
@@ -452,7 +454,7 @@ void TForm1::restoreAfterLoad()
             setVisible(shown, true);
         selectStoredItem(Control::HfBands, s.HfBandIndex);
         ApplyHfBand();
-        c.at(Control::RangeTabs).setItemIndex(1);
+        setItemIndex(Control::RangeTabs, 1);
         ShowHfRange();
     }
 
@@ -549,14 +551,14 @@ void TForm1::restoreAfterLoad()
 // The settings of the extension block that the restore's handlers set from the controls: the
 // category through its switch (which takes the averaging item's share again), then the share
 // set by hand of the variable averaging item.
-void TForm1::restoreExtensionAfterLoad()
+void MainWindow::restoreExtensionAfterLoad()
 {
     auto &s = m_settings;
     if (!m_loadedExtension)
         return;
     if (m_loadedExtension->generalPublic != s.IsGeneralPublic)
-        EMRLimitClick();
-    if (m_controls.at(Control::AveragingChoices).itemIndex() == engine::VariableAveragingItem) {
+        m_station.toggleCategory();
+    if (itemIndex(Control::AveragingChoices) == engine::VariableAveragingItem) {
         s.AveragePeriodPercent = m_loadedExtension->averagePeriodPercent;
         s.OverallTransmissionFactor = s.AveragePeriodPercent * s.ModeFormFactor / 100.0L;
         // A transmit pattern gives the share as it did when it was typed, and its entry shows
@@ -574,7 +576,7 @@ void TForm1::restoreExtensionAfterLoad()
 // disabled after the option went off cannot be changed: so the indicator, the mode groups, the
 // factor and the warning follow the flag as the option's own switch leaves them. The option
 // exists for ARPANSA only, so under another standard it is taken as off.
-void TForm1::applyInstantaneousFlag()
+void MainWindow::applyInstantaneousFlag()
 {
     auto &s = m_settings;
     if (!s.StandardArpansa && s.InstantaneousSelected) {
@@ -595,12 +597,12 @@ void TForm1::applyInstantaneousFlag()
         sendToBack(Control::FormFactorCaption);
         sendToBack(Control::FormFactorReadout);
     } else if (wasShownOn && s.IsGeneralPublic) {
-        showInstantaneousOffForThePublic();
+        m_station.showInstantaneousOffForThePublic();
     }
     m_engine.UpdateRadiationLimits();
 }
 
-void TForm1::BitBtn9Click()
+void MainWindow::loadDefaults()
 {
     SetUp();
     // The defaults clear the instantaneous flag; without a Default.zrd that sets it again, the
@@ -611,13 +613,13 @@ void TForm1::BitBtn9Click()
     Recalculate();
 }
 
-void TForm1::DefaultDataClick()
+void MainWindow::getDefaultData()
 {
     m_settings.LoadDefaultFileNext = true;
-    Get_FileClick();
+    getData();
 }
 
-void TForm1::RadioGroup10Exit()
+void MainWindow::offerToSaveHintChoice()
 {
     setVisible(Control::HintChoices, false);
     setVisible(Control::HintsPanel, false);
@@ -633,7 +635,7 @@ void TForm1::RadioGroup10Exit()
     Recalculate();
 }
 
-void TForm1::RadioGroup111Exit()
+void MainWindow::offerToSaveDensityUnit()
 {
     setVisible(Control::DensityUnitPanel, false);
     const MessageAnswer answer = m_dialogs->message(
@@ -645,27 +647,6 @@ void TForm1::RadioGroup111Exit()
         refreshCurrentDirectory();
         SaveStationFile();
     }
-}
-
-void TForm1::wireDataHandlers()
-{
-    auto &c = m_controls;
-    QObject::connect(&c.as<BitBtn>(Control::DataButton), &BitBtn::clicked, this, [this] { BitBtn3Click(); });
-    QObject::connect(&c.as<BitBtn>(Control::SaveDataButton), &BitBtn::clicked, this, [this] { Save_DataClick(); });
-    QObject::connect(&c.as<BitBtn>(Control::GetDataButton), &BitBtn::clicked, this, [this] { Get_FileClick(); });
-    QObject::connect(&c.as<BitBtn>(Control::CancelButton), &BitBtn::clicked, this, [this] { BitBtn9Click(); });
-    QObject::connect(&c.as<BitBtn>(Control::DefaultFileButton), &BitBtn::clicked, this, [this] { DefaultDataClick(); });
-    // The focus also leaves a group when the window is closed or torn down; a prompt then would
-    // ask about a window that is going, or reach parts of it already gone.
-    const std::weak_ptr<const bool> live = m_savePromptsLive;
-    QObject::connect(&c.as<RadioGroup>(Control::HintChoices), &RadioGroup::focusLeft, this, [this, live] {
-        if (!live.expired() && !m_finished)
-            RadioGroup10Exit();
-    });
-    QObject::connect(&c.as<RadioGroup>(Control::DensityUnitChoices), &RadioGroup::focusLeft, this, [this, live] {
-        if (!live.expired() && !m_finished)
-            RadioGroup111Exit();
-    });
 }
 
 } // namespace ui

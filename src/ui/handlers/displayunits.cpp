@@ -1,31 +1,20 @@
 // The metric/imperial switch and the reset of the window size.
 
 #include "ui/controls/tcolorbutton.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "ui/unitbutton.h"
 
 namespace ui {
 
 using engine::Control;
-using engine::NamedColor;
 
-void TForm1::MetricButtonClick()
+void MainWindow::toggleUnits()
 {
-    auto &s = m_settings;
-    s.IsMetric = !s.IsMetric;
-    showUnitButton(m_controls.as<TColorButton>(Control::UnitButton), s.IsMetric);
-    if (isVisible(Control::VhfChartPanel) && s.VhfRangeSelected) {
-        m_controls.at(Control::VhfTowerHeightBar).widget()->setFocus();
-        repaintChart(Control::VhfTowerChart);
-    } else if (isVisible(Control::HfChartPanel) && s.HfRangeSelected) {
-        setVisible(Control::HfChartPanel, true);
-        m_controls.at(Control::HfTowerHeightBar).widget()->setFocus();
-        repaintChart(Control::HfTowerChart);
-    }
-    Recalculate();
+    showUnitButton(m_controls.as<TColorButton>(Control::UnitButton), !m_settings.IsMetric);
+    m_station.toggleUnits();
 }
 
-void TForm1::ColorButton4Click()
+void MainWindow::resetWindowSize()
 {
     setOuterSize(825, 610);
 }

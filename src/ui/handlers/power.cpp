@@ -1,7 +1,6 @@
-// The transmitter power, the feed loss, the antenna height, the accessibility
-// switch and the x10 multiplier. The power is held as four digit groups; the
-// rated power is their sum, and the power spin button spreads its new value
-// back over the groups.
+// The transmitter power's digit groups and steppers, the feed loss, the antenna
+// height, the accessibility switch and the x10 multiplier, which the station
+// controller answers (station/power.cpp).
 
 #include <cmath>
 #include <string>
@@ -10,226 +9,21 @@
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/spinbutton.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
 using engine::Control;
 using engine::NamedColor;
 
-namespace {
-
-// The four digit groups cannot express more.
-constexpr long double MaxTransmitterPowerW = 9999.0L;
-constexpr long double MinSpunPowerW = 1.0L;
-constexpr long double LossStepDb = 0.1L;
-
-} // namespace
-
-void TForm1::applyPowerDigit(Control group)
+void MainWindow::showAntennaAccessibility()
 {
-    auto &s = m_settings;
-    const struct {
-        Control group;
-        std::int32_t &digitW;
-        int scale;
-    } digits[] = {{Control::PowerThousands, s.PowerThousandsW, 1000},
-                  {Control::PowerHundreds, s.PowerHundredsW, 100},
-                  {Control::PowerTens, s.PowerTensW, 10},
-                  {Control::PowerUnits, s.PowerUnitsW, 1}};
-    for (const auto &digit : digits) {
-        if (digit.group == group)
-            applyPowerDigit(group, digit.digitW, digit.scale);
-    }
+    m_station.showAntennaAccessibility();
 }
 
-void TForm1::applyPowerDigit(Control group, std::int32_t &digitW, int scale)
+void MainWindow::applyPowerDigit(Control group)
 {
-    auto &s = m_settings;
-    const int item = m_controls.at(group).itemIndex();
-    // No item selected counts as the digit 0.
-    digitW = item > 0 ? item * scale : 0;
-    s.TransmitterPowerW = static_cast<long double>(s.PowerThousandsW + s.PowerHundredsW
-                                                   + s.PowerTensW + s.PowerUnitsW);
-    if (s.VhfRangeSelected) {
-        DrawVhfTowerChart();
-        UpdateVhfTowerHeight();
-    }
-    if (s.HfRangeSelected) {
-        DrawHfTowerChart();
-        UpdateHfTowerHeight();
-    }
-    if (group == Control::PowerUnits)
-        setVisible(Control::YagiCatalogueList, false);
-    Recalculate();
-}
-
-void TForm1::RadioGroup4Click()
-{
-    applyPowerDigit(Control::PowerThousands);
-}
-
-void TForm1::RadioGroup5Click()
-{
-    applyPowerDigit(Control::PowerHundreds);
-}
-
-void TForm1::RadioGroup6Click()
-{
-    applyPowerDigit(Control::PowerTens);
-}
-
-void TForm1::RadioGroup7Click()
-{
-    applyPowerDigit(Control::PowerUnits);
-}
-
-void TForm1::TransmitterPowerUpClick()
-{
-    auto &s = m_settings;
-    // The multiplier steps by 100 W, not 10 W.
-    s.TransmitterPowerW += s.UseMultiplierX10 ? 100.0L : 1.0L;
-    // A five-digit power would lose its last digit when spread over the groups
-    // (10000 W would become 1000 W): stop where the groups end.
-    if (s.TransmitterPowerW > MaxTransmitterPowerW)
-        s.TransmitterPowerW = MaxTransmitterPowerW;
-    SpreadPowerToDigits();
-}
-
-void TForm1::TransmitterPowerDownClick()
-{
-    auto &s = m_settings;
-    s.TransmitterPowerW -= s.UseMultiplierX10 ? 100.0L : 1.0L;
-    if (s.TransmitterPowerW < MinSpunPowerW)
-        s.TransmitterPowerW = MinSpunPowerW;
-    SpreadPowerToDigits();
-}
-
-void TForm1::SpreadPowerToDigits()
-{
-    const long long watts = std::llround(m_settings.TransmitterPowerW);
-    std::string digits = std::to_string(watts).substr(0, 4);
-    digits.insert(0, 4 - digits.size(), '0');
-    // Each group whose item changes runs its own handler, which sums the four
-    // groups again; the groups are set from the thousands down.
-    for (std::size_t i = 0; i < engine::PowerDigitGroups.size(); ++i)
-        setItemIndex(engine::PowerDigitGroups[i], digits[i] - '0');
-    Recalculate();
-}
-
-void TForm1::SpinButton3UpClick()
-{
-    auto &s = m_settings;
-    if (s.HfRangeSelected)
-        s.TransmissionLossHfDb += LossStepDb;
-    if (s.VhfRangeSelected)
-        s.TransmissionLossVhfDb += LossStepDb;
-    Recalculate();
-}
-
-void TForm1::SpinButton3DownClick()
-{
-    auto &s = m_settings;
-    if (s.HfRangeSelected) {
-        s.TransmissionLossHfDb -= LossStepDb;
-        if (s.TransmissionLossHfDb < 0.0L)
-            s.TransmissionLossHfDb = 0.0L;
-    }
-    if (s.VhfRangeSelected) {
-        s.TransmissionLossVhfDb -= LossStepDb;
-        if (s.TransmissionLossVhfDb < 0.0L)
-            s.TransmissionLossVhfDb = 0.0L;
-    }
-    Recalculate();
-}
-
-void TForm1::SpinButton5UpClick()
-{
-    auto &s = m_settings;
-    s.AntennaHeightM += s.UseMultiplierX10 ? 1.0L : 0.1L;
-    Recalculate();
-}
-
-void TForm1::SpinButton5DownClick()
-{
-    auto &s = m_settings;
-    s.AntennaHeightM -= s.UseMultiplierX10 ? 1.0L : 0.1L;
-    if (s.AntennaHeightM < 0.0L)
-        s.AntennaHeightM = 0.0L;
-    Recalculate();
-}
-
-void TForm1::Panel28Click()
-{
-    ToggleAntennaAccessibility();
-    Recalculate();
-}
-
-void TForm1::ToggleAntennaAccessibility()
-{
-    m_settings.AntennaInaccessible = !m_settings.AntennaInaccessible;
-    showAntennaAccessibility();
-}
-
-// Green when the public cannot reach the antenna, red when it can.
-void TForm1::showAntennaAccessibility()
-{
-    const bool inaccessible = m_settings.AntennaInaccessible;
-    const NamedColor color = inaccessible ? NamedColor::clGreen : NamedColor::clRed;
-    setColor(Control::AccessibilityToggle, color);
-    setFontColor(Control::AccessibilityLabel, color);
-    setCaption(Control::AccessibilityLabel, inaccessible ? "Inaccessible" : "Accessible");
-}
-
-void TForm1::MultiplierClick()
-{
-    auto &s = m_settings;
-    s.UseMultiplierX10 = !s.UseMultiplierX10;
-    if (s.UseMultiplierX10) {
-        // The indicators, and the read-outs whose steps the multiplier coarsens.
-        for (Control c : engine::MultiplierIndicators)
-            setColor(c, NamedColor::clYellow);
-        for (Control c : {Control::SingleYagiGainReadout, Control::DishDiameterReadout,
-                          Control::LowGainGainDbdReadout, Control::LowGainGainDbiReadout})
-            setColor(c, NamedColor::clYellow);
-        return;
-    }
-    for (Control c : engine::MultiplierIndicators)
-        setColor(c, NamedColor::clBtnFace);
-    // Back to the colour of the family each read-out belongs to; the low-gain
-    // read-outs stay sky blue in the parabolic family too.
-    setColor(Control::DishDiameterReadout,
-             s.ParabolicSelected ? NamedColor::clSkyBlue : NamedColor::clBtnFace);
-    setColor(Control::SingleYagiGainReadout,
-             s.YagiSelected ? NamedColor::clSkyBlue : NamedColor::clBtnFace);
-    const NamedColor lowGain = s.YagiSelected ? NamedColor::clBtnFace : NamedColor::clSkyBlue;
-    setColor(Control::LowGainGainDbdReadout, lowGain);
-    setColor(Control::LowGainGainDbiReadout, lowGain);
-}
-
-void TForm1::wirePowerHandlers()
-{
-    auto &c = m_controls;
-    QObject::connect(&c.as<RadioGroup>(Control::PowerThousands), &RadioGroup::itemSelected, this, [this] { RadioGroup4Click(); });
-    QObject::connect(&c.as<RadioGroup>(Control::PowerHundreds), &RadioGroup::itemSelected, this, [this] { RadioGroup5Click(); });
-    QObject::connect(&c.as<RadioGroup>(Control::PowerTens), &RadioGroup::itemSelected, this, [this] { RadioGroup6Click(); });
-    QObject::connect(&c.as<RadioGroup>(Control::PowerUnits), &RadioGroup::itemSelected, this, [this] { RadioGroup7Click(); });
-
-    auto &power = c.as<SpinButton>(Control::PagePowerStepper);
-    QObject::connect(&power, &SpinButton::upClicked, this, [this] { TransmitterPowerUpClick(); });
-    QObject::connect(&power, &SpinButton::downClicked, this, [this] { TransmitterPowerDownClick(); });
-    // The loss stepper of the circular-aperture page is the same input.
-    for (Control loss : {Control::TransmissionLossStepper, Control::PageLossStepper}) {
-        auto &spin = c.as<SpinButton>(loss);
-        QObject::connect(&spin, &SpinButton::upClicked, this, [this] { SpinButton3UpClick(); });
-        QObject::connect(&spin, &SpinButton::downClicked, this, [this] { SpinButton3DownClick(); });
-    }
-    auto &height = c.as<SpinButton>(Control::AntennaHeightStepper);
-    QObject::connect(&height, &SpinButton::upClicked, this, [this] { SpinButton5UpClick(); });
-    QObject::connect(&height, &SpinButton::downClicked, this, [this] { SpinButton5DownClick(); });
-
-    QObject::connect(&c.as<Panel>(Control::AccessibilityToggle), &Panel::clicked, this, [this] { Panel28Click(); });
-    QObject::connect(&c.as<Panel>(Control::MultiplierToggle), &Panel::clicked, this, [this] { MultiplierClick(); });
+    m_station.itemChosen(group, itemIndex(group));
 }
 
 } // namespace ui

@@ -13,13 +13,13 @@
 #include "ui/reportidentity.h"
 #include "ui/reportoutput.h"
 #include "ui/reportwindow.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "ui/translations.h"
 
 namespace ui
 {
 
-void TForm1::wireReportCommand()
+void MainWindow::wireReportCommand()
 {
     m_stationReportAction = new QAction(shownText(QStringLiteral("Station report…")), this);
     m_stationReportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -28,7 +28,7 @@ void TForm1::wireReportCommand()
     connect(m_stationReportAction, &QAction::triggered, this, [this] { showStationReport(); });
 }
 
-void TForm1::contextMenuEvent(QContextMenuEvent *event)
+void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 {
     // Shown without a modal loop of its own; it goes once closed.
     auto *menu = new QMenu(this);
@@ -39,7 +39,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
-void TForm1::showStationReport()
+void MainWindow::showStationReport()
 {
     if (!m_reportWindow)
         m_reportWindow = new ReportWindow(*this);
@@ -49,7 +49,7 @@ void TForm1::showStationReport()
     m_reportWindow->activateWindow();
 }
 
-report::ReportRequest TForm1::reportRequest(report::ReportDistance distance) const
+report::ReportRequest MainWindow::reportRequest(report::ReportDistance distance) const
 {
     report::ReportRequest request;
     request.distance = distance;
@@ -68,18 +68,12 @@ report::ReportRequest TForm1::reportRequest(report::ReportDistance distance) con
     return request;
 }
 
-// The settings as they are in force. The mode and averaging items are copied into the settings
-// only by Save Data (the save prompts write the ones of the last load or save): the report names
-// the items whose factors are in force.
-model::StationSettings TForm1::reportStation() const
+model::StationSettings MainWindow::reportStation() const
 {
-    model::StationSettings station = m_settings;
-    station.ModeIndex = m_controls.at(engine::Control::ModeChoices).itemIndex();
-    station.AveragingOptionIndex = m_controls.at(engine::Control::AveragingChoices).itemIndex();
-    return station;
+    return m_station.reportStation();
 }
 
-int TForm1::printReportPages(QPainter &painter, QPagedPaintDevice &device)
+int MainWindow::printReportPages(QPainter &painter, QPagedPaintDevice &device)
 {
     const report::ReportDistance distance
         = m_reportWindow ? m_reportWindow->distance() : report::ReportDistance {};

@@ -28,7 +28,7 @@
 #include "ui/helpviewer.h"
 #include "ui/layout/texts.h"
 #include "ui/printtofile.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui {
 
@@ -81,11 +81,10 @@ QString aboutText(const QString &version, const QString &date)
 
 } // namespace
 
-void TForm1::TabSet1Click()
+void MainWindow::chooseShellTab()
 {
-    auto &tabs = m_controls.as<TabSet>(Control::ShellTabs);
     refreshCurrentDirectory();
-    switch (tabs.tabIndex()) {
+    switch (itemIndex(Control::ShellTabs)) {
     case HelpTab:
         if (!m_helpViewer)
             m_helpViewer = new HelpViewer(this);
@@ -112,10 +111,10 @@ void TForm1::TabSet1Click()
         break;
     }
     // No tab stays selected, so that the same tab can be clicked again.
-    tabs.setTabIndex(-1);
+    setItemIndex(Control::ShellTabs, -1);
 }
 
-void TForm1::SpeedButton1Click()
+void MainWindow::toggleDisclaimer()
 {
     if (!isVisible(Control::DisclaimerMemo)) {
         setVisible(Control::DisclaimerMemo, true);
@@ -127,39 +126,39 @@ void TForm1::SpeedButton1Click()
     }
 }
 
-void TForm1::Memo1Click()
+void MainWindow::closeExposureWarning()
 {
     setVisible(Control::ExposureWarningMemo, false);
 }
 
-void TForm1::Memo2Click()
+void MainWindow::closeDisclaimer()
 {
     setVisible(Control::DisclaimerMemo, false);
 }
 
-void TForm1::Panel84Click()
+void MainWindow::showStandardInformation()
 {
     m_dialogs->message(this, MessageKind::Information, standardInformationText(),
                        MessageButtons::Ok, messageAt(125, 125));
 }
 
-void TForm1::Panel26Click()
+void MainWindow::showPowerDefinitions()
 {
     m_dialogs->message(this, MessageKind::Information, transmitterPowerDefinitionsText(),
                        MessageButtons::Ok, messageAt(75, 125));
 }
 
-void TForm1::Panel22Click()
+void MainWindow::toggleHints()
 {
     // Each of the two flips its own state.
     setVisible(Control::HintsPanel, !isVisible(Control::HintsPanel));
     setVisible(Control::HintChoices, !isVisible(Control::HintChoices));
 }
 
-void TForm1::RadioGroup10Click()
+void MainWindow::applyHintChoice()
 {
     auto &s = m_settings;
-    const int item = m_controls.at(Control::HintChoices).itemIndex();
+    const int item = itemIndex(Control::HintChoices);
     if (item >= 0 && item < static_cast<int>(HintOptions.size())) {
         const HintOption &option = HintOptions[static_cast<std::size_t>(item)];
         s.HintHidePauseMs = option.hidePauseMs;
@@ -173,13 +172,13 @@ void TForm1::RadioGroup10Click()
     Recalculate();
 }
 
-void TForm1::Panel48Click()
+void MainWindow::closeHints()
 {
     setVisible(Control::HintChoices, false);
     setVisible(Control::HintsPanel, false);
 }
 
-void TForm1::BitBtn2Click()
+void MainWindow::printWindow()
 {
     if (!m_printer)
         m_printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
@@ -216,7 +215,7 @@ void TForm1::BitBtn2Click()
     m_dialogs->pagesPrinted(pages);
 }
 
-int TForm1::paintPrintout(QPainter &painter, QPagedPaintDevice &device)
+int MainWindow::paintPrintout(QPainter &painter, QPagedPaintDevice &device)
 {
     // Page 1: the whole window, as large as the printable area allows
     // without changing its proportions. The image keeps the layout on screen
@@ -237,32 +236,12 @@ int TForm1::paintPrintout(QPainter &painter, QPagedPaintDevice &device)
     return 1 + printReportPages(painter, device);
 }
 
-void TForm1::Panel1Click()
+void MainWindow::closeYagiCatalogue()
 {
     setVisible(Control::YagiCatalogueList, false);
 }
 
-void TForm1::Panel2Click()
-{
-    setVisible(Control::YagiCatalogueList, false);
-}
-
-void TForm1::Panel15Click()
-{
-    setVisible(Control::YagiCatalogueList, false);
-}
-
-void TForm1::Panel19Click()
-{
-    setVisible(Control::YagiCatalogueList, false);
-}
-
-void TForm1::Panel37Click()
-{
-    setVisible(Control::YagiCatalogueList, false);
-}
-
-void TForm1::Panel1Enter()
+void MainWindow::focusVhfTowerHeightOnEntry()
 {
     if (!isVisible(Control::VhfChartPanel))
         return;
@@ -290,31 +269,6 @@ void TForm1::Panel1Enter()
             return;
         if (isVisible(Control::VhfChartPanel) && isReachable(towerHeight))
             towerHeight->setFocus(Qt::OtherFocusReason);
-    });
-}
-
-void TForm1::wireShellHandlers()
-{
-    auto &c = m_controls;
-    QObject::connect(&c.as<TabSet>(Control::ShellTabs), &TabSet::tabSelected, this, [this] { TabSet1Click(); });
-    QObject::connect(&c.as<SpeedButton>(Control::DisclaimerButton), &SpeedButton::clicked, this, [this] { SpeedButton1Click(); });
-    QObject::connect(&c.as<Memo>(Control::ExposureWarningMemo), &Memo::clicked, this, [this] { Memo1Click(); });
-    QObject::connect(&c.as<Memo>(Control::DisclaimerMemo), &Memo::clicked, this, [this] { Memo2Click(); });
-    QObject::connect(&c.as<Panel>(Control::StandardInformationButton), &Panel::clicked, this, [this] { Panel84Click(); });
-    QObject::connect(&c.as<Panel>(Control::PowerDefinitionsButton), &Panel::clicked, this, [this] { Panel26Click(); });
-    QObject::connect(&c.as<Panel>(Control::HintsButton), &Panel::clicked, this, [this] { Panel22Click(); });
-    QObject::connect(&c.as<RadioGroup>(Control::HintChoices), &RadioGroup::itemSelected, this, [this] { RadioGroup10Click(); });
-    QObject::connect(&c.as<Panel>(Control::HintsCloseButton), &Panel::clicked, this, [this] { Panel48Click(); });
-    QObject::connect(&c.as<BitBtn>(Control::PrintButton), &BitBtn::clicked, this, [this] { BitBtn2Click(); });
-    QObject::connect(&c.as<Panel>(Control::MainPanel), &Panel::clicked, this, [this] { Panel1Click(); });
-    QObject::connect(&c.as<Panel>(Control::DishPanel), &Panel::clicked, this, [this] { Panel2Click(); });
-    QObject::connect(&c.as<Panel>(Control::PowerPanel), &Panel::clicked, this, [this] { Panel15Click(); });
-    QObject::connect(&c.as<Panel>(Control::PowerReadoutsPanel), &Panel::clicked, this, [this] { Panel19Click(); });
-    QObject::connect(&c.as<Panel>(Control::YagiPanel), &Panel::clicked, this, [this] { Panel37Click(); });
-    // The focus also moves while the window is torn down: nothing to do then.
-    QObject::connect(&c.as<Panel>(Control::MainPanel), &Panel::focusEntered, this, [this] {
-        if (!m_finished)
-            Panel1Enter();
     });
 }
 

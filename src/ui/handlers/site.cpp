@@ -4,12 +4,12 @@
 #include <QAction>
 
 #include "ui/site/sitewindow.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 
 namespace ui
 {
 
-void TForm1::wireSiteCommand()
+void MainWindow::wireSiteCommand()
 {
     m_sitePlanAction = new QAction(QStringLiteral("Site plan…"), this);
     m_sitePlanAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -18,7 +18,7 @@ void TForm1::wireSiteCommand()
     connect(m_sitePlanAction, &QAction::triggered, this, [this] { openSiteWindow(*this); });
 }
 
-SiteWindow &TForm1::siteWindow()
+SiteWindow &MainWindow::siteWindow()
 {
     if (!m_siteWindow)
         m_siteWindow = new SiteWindow(*this);

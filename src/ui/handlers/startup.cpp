@@ -22,7 +22,7 @@
 #include "ui/dialogs.h"
 #include "ui/layout/layoutbuilder.h"
 #include "ui/site/sitewindow.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "ui/unitbutton.h"
 
 namespace ui {
@@ -60,7 +60,7 @@ QString placementPath()
 
 } // namespace
 
-void TForm1::FormShow()
+void MainWindow::applyPlacement()
 {
     refreshCurrentDirectory();
     // A second window open on the same placement file comes up off the first, a third off the
@@ -71,7 +71,7 @@ void TForm1::FormShow()
     setOuterGeometry(saturated(p.left + offset), saturated(p.top + offset), p.width, p.height);
 }
 
-void TForm1::FormDestroy()
+void MainWindow::keepPlacement()
 {
     if (m_finished)
         return;
@@ -88,20 +88,19 @@ void TForm1::FormDestroy()
                                 {outer.left(), outer.top(), outer.width(), outer.height()});
 }
 
-QString TForm1::versionSourceFile() const
+QString MainWindow::versionSourceFile() const
 {
     return files::versionSourceFile(QDir::currentPath(), m_ownProgramFile);
 }
 
-void TForm1::readVersionInfo()
+void MainWindow::readVersionInfo()
 {
     m_settings.VersionString = files::readFileVersion(versionSourceFile()).toStdString();
 }
 
-void TForm1::SetUp()
+void MainWindow::SetUp()
 {
     auto &s = m_settings;
-    auto &c = m_controls;
 
     refreshCurrentDirectory();
     maskFloatingPointExceptions();
@@ -109,138 +108,20 @@ void TForm1::SetUp()
     readVersionInfo();
     // Four characters from the 8th: "2015.0.7.12" gives "7.12".
     const QString suffix = QString::fromStdString(s.VersionString).mid(7, 4);
-    c.at(Control::VersionPanel).setCaption(QStringLiteral("Varsk Ver ") + suffix);
+    setCaption(Control::VersionPanel, QStringLiteral("Varsk Ver ") + suffix);
     setWindowTitle(QStringLiteral("Varsk Zonerad Ver ") + suffix);
     s.ExeFileAge = files::fileAge(versionSourceFile());
 
-    // The defaults, with the controls they go with, in order: selecting an item runs its
-    // handler, which recalculates with the settings as far as they are set.
-    const model::StationSettings &d = engine::defaultStation();
-    s.FrequencyMHz = d.FrequencyMHz;
-    s.DishEfficiency = d.DishEfficiency;
-    s.TransmitterPowerW = d.TransmitterPowerW;
+    m_station.setUpDefaults();
 
-    s.PowerThousandsW = d.PowerThousandsW;
-    s.PowerHundredsW = d.PowerHundredsW;
-    s.PowerTensW = d.PowerTensW;
-    s.PowerUnitsW = d.PowerUnitsW;
-    c.at(Control::PowerThousands).setItemIndex(1);
-    c.at(Control::PowerHundreds).setItemIndex(5);
-    c.at(Control::PowerTens).setItemIndex(0);
-    c.at(Control::PowerUnits).setItemIndex(0);
-
-    s.DishDiameterCm = d.DishDiameterCm;
-    s.TransmissionLossDefaultDb = d.TransmissionLossDefaultDb;
-    s.TransmissionLossVhfDb = d.TransmissionLossVhfDb;
-    s.TransmissionLossHfDb = d.TransmissionLossHfDb;
-    s.WavelengthM = d.WavelengthM;
-
-    s.VerticalTypeIndex = d.VerticalTypeIndex;
-    s.TriBandIndex = d.TriBandIndex;
-    s.G5rvBandIndex = d.G5rvBandIndex;
-    s.UseGroundReflection = d.UseGroundReflection;
-    s.GroundReflectionFactor = d.GroundReflectionFactor;
-    c.at(Control::GroundReflectionToggle).setColor(NamedColor::clBtnFace);
-
-    s.ParabolicSelected = d.ParabolicSelected;
-    s.YagiGainInDbd = d.YagiGainInDbd;
-    c.at(Control::LowGainPanel).setOwnVisible(false);
-    c.at(Control::LowGainSelector).setOwnVisible(false);
-
-    for (Control name :
-         {Control::YagiPanel, Control::YagiApertureCaption, Control::YagiSelector,
-          Control::LowGainSelector, Control::LowGainPanel, Control::LowGainApertureCaption})
-        c.at(name).setColor(NamedColor::clBtnFace);
-    c.at(Control::DishSelector).setColor(NamedColor::clSkyBlue);
-    for (Control name :
-         {Control::DishPanel, Control::DishApertureCaption, Control::PowerReadoutsPanel,
-          Control::FormFactorCaption, Control::AveragingPeriodCaption,
-          Control::OverallFactorCaption, Control::LimitsPanel})
-        c.at(name).setColor(NamedColor::clInfoBk);
-    c.at(Control::HfChartPanel).setOwnVisible(false);
-
-    s.IsMetric = d.IsMetric;
-    // The caption alone: the button keeps the colours it has.
-    c.at(Control::UnitButton).setCaption(unitButtonCaption(s.IsMetric));
-
-    s.DipoleSelected = d.DipoleSelected;
-    s.VerticalSelected = d.VerticalSelected;
-    s.TriBandSelected = d.TriBandSelected;
-    s.G5rvSelected = d.G5rvSelected;
-    s.VariableGainSelected = d.VariableGainSelected;
-
-    c.at(Control::VhfShfBands).setOwnVisible(true);
-    c.at(Control::HfBands).setOwnVisible(false);
-
-    s.StandardCeu = d.StandardCeu;
-    c.at(Control::CeuIndicator).setColor(NamedColor::clBtnFace);
-    s.StandardArpansa = d.StandardArpansa;
-    c.at(Control::ArpansaIndicator).setColor(NamedColor::clGreen);
-    s.StandardFcc = d.StandardFcc;
-    c.at(Control::FccIndicator).setColor(NamedColor::clBtnFace);
-    s.StandardVariable = d.StandardVariable;
-    c.at(Control::VariableLimitIndicator).setColor(NamedColor::clBtnFace);
-    s.StandardEdition = d.StandardEdition;
-    c.at(Control::SafetyCode6Indicator).setColor(NamedColor::clBtnFace);
-    c.at(Control::ArpansaEditionToggle).setCaption(QStringLiteral("2002"));
-    c.at(Control::CeuEditionToggle).setCaption(QStringLiteral("1998"));
-
-    s.DefaultFileMissing = d.DefaultFileMissing;
-    s.SingleYagiGain = d.SingleYagiGain;
-    s.YagiCount = d.YagiCount;
-    s.YagiStackIndex = d.YagiStackIndex;
-    s.LowGainGainDbi = d.LowGainGainDbi;
-    s.LimitStepOffset = d.LimitStepOffset;
-    s.ScanAboveLimit = d.ScanAboveLimit;
-    s.InstantaneousSelected = d.InstantaneousSelected;
-    s.UseMultiplierX10 = d.UseMultiplierX10;
-    s.HfRangeSelected = d.HfRangeSelected;
-    s.SpareFlag2 = d.SpareFlag2;
-    s.SpareFlag1 = d.SpareFlag1;
-    s.SpareFlag3 = d.SpareFlag3;
-    s.SpareFlag4 = d.SpareFlag4;
-
-    c.at(Control::DishSelector).setColor(NamedColor::clSkyBlue);
-    s.IsGeneralPublic = d.IsGeneralPublic;
-    c.at(Control::DensityUnitPanel).setOwnVisible(false);
-
-    s.UseSafeHeadHeight = d.UseSafeHeadHeight;
-    c.at(Control::VhfHeadCaption).setCaption(QStringLiteral("Un-safe Head height"));
-
-    TowerHeightChange();
-    HFTowerHeightChange();
-
-    s.ApertureChartShown = d.ApertureChartShown;
-    s.LoadDefaultFileNext = d.LoadDefaultFileNext;
-    c.at(Control::DishSelector).setOwnVisible(true);
-    c.at(Control::LowGainSelector).setOwnVisible(false);
-    s.LimitDisplayDecimals = d.LimitDisplayDecimals;
-    s.UserFrequencyEntered = d.UserFrequencyEntered;
-
-    // Without a range, band, mode and averaging choice a first start with no
-    // station file would switch to the HF range and read 0 W average power:
-    // start in the VHF-SHF range at 432 MHz with SSB (non proc), Conversational.
-    s.VhfRangeSelected = d.VhfRangeSelected;
-    s.HfRangeSelected = d.HfRangeSelected;
-    s.VhfBandIndex = d.VhfBandIndex;
-    s.HfBandIndex = d.HfBandIndex;
-    s.ModeIndex = d.ModeIndex;
-    s.AveragingOptionIndex = d.AveragingOptionIndex;
-    // Cleared first, so that each selection runs its handler even when the
-    // item was already selected (as after &Cancel).
-    for (Control group :
-         {Control::HfBands, Control::VhfShfBands, Control::ModeChoices, Control::AveragingChoices})
-        c.at(group).setItemIndex(-1);
-    c.at(Control::HfBands).setItemIndex(s.HfBandIndex);
-    c.at(Control::VhfShfBands).setItemIndex(s.VhfBandIndex);
-    c.at(Control::ModeChoices).setItemIndex(s.ModeIndex);
-    c.at(Control::AveragingChoices).setItemIndex(s.AveragingOptionIndex);
-
-    // What the program was started with and does not open, said once.
+    // What the program was started with and does not open, said once (with the window behind
+    // showing the station as far as it stands).
+    if (!m_startNotes.isEmpty())
+        applyState();
     for (const QString &note : std::exchange(m_startNotes, {}))
         m_dialogs->message(
             this, MessageKind::Information, note, MessageButtons::Ok, messageAt(250, 250));
-    Get_FileClick();
+    getData();
 
     s.TransmitterPowerW =
         static_cast<long double>(s.PowerThousandsW + s.PowerHundredsW + s.PowerTensW + s.PowerUnitsW);
@@ -253,7 +134,7 @@ void TForm1::SetUp()
         openSiteWindow(*this, site);
 }
 
-void TForm1::ApplyHintSettings()
+void MainWindow::ApplyHintSettings()
 {
     auto &s = m_settings;
     switch (s.HintTimeIndex) {
@@ -279,7 +160,7 @@ void TForm1::ApplyHintSettings()
     m_hints->setLook(NamedColor::clYellow, NamedColor::clBlack, font);
 }
 
-void TForm1::BitBtn1Click()
+void MainWindow::askToQuit()
 {
     const MessageAnswer answer =
         m_dialogs->message(this, MessageKind::Confirmation,
@@ -289,15 +170,6 @@ void TForm1::BitBtn1Click()
         return;
     close();
     QCoreApplication::quit();
-}
-
-void TForm1::wireStartupHandlers()
-{
-    auto &c = m_controls;
-    QObject::connect(&c.as<BitBtn>(Control::CloseButton), &BitBtn::clicked, this, [this] { BitBtn1Click(); });
-    QObject::connect(&c.as<Button>(Control::CalculateButton), &Button::clicked, this, [this] { SetUp(); });
-    QObject::connect(&c.as<TColorButton>(Control::UnitButton), &TColorButton::clicked, this, [this] { MetricButtonClick(); });
-    QObject::connect(&c.as<TColorButton>(Control::ResetSizeButton), &TColorButton::clicked, this, [this] { ColorButton4Click(); });
 }
 
 } // namespace ui

@@ -39,7 +39,7 @@
 #include "ui/site/sitebackgrounddialog.h"
 #include "ui/site/sitetext.h"
 #include "ui/siteplan.h"
-#include "ui/tform1.h"
+#include "ui/mainwindow.h"
 #include "ui/translations.h"
 
 namespace ui
@@ -130,7 +130,7 @@ namespace
     }
 } // namespace
 
-SiteWindow::SiteWindow(TForm1 &form)
+SiteWindow::SiteWindow(MainWindow &form)
     : QMainWindow(&form, Qt::Window)
     , m_form(form)
 {
@@ -1253,7 +1253,7 @@ void SiteWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-SiteWindow &openSiteWindow(TForm1 &form, const QString &file)
+SiteWindow &openSiteWindow(MainWindow &form, const QString &file)
 {
     SiteWindow &window = form.siteWindow();
     window.show();

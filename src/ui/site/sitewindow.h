@@ -34,7 +34,7 @@ namespace ui
 {
 
 class Dialogs;
-class TForm1;
+class MainWindow;
 
 // The columns of the antennas' and the points' tables.
 enum AntennaColumn {
@@ -64,7 +64,7 @@ enum PointColumn {
 class SiteWindow : public QMainWindow
 {
 public:
-    explicit SiteWindow(TForm1 &form);
+    explicit SiteWindow(MainWindow &form);
     ~SiteWindow() override;
 
     const site::Site &site() const { return m_site; }
@@ -183,7 +183,7 @@ private:
     // reason in `error`, when it cannot be read.
     bool loadBackground(QString *error = nullptr);
 
-    TForm1 &m_form;
+    MainWindow &m_form;
     site::Site m_site;
     site::SiteReport m_report;
     QString m_filePath;
@@ -216,6 +216,6 @@ private:
 // The main window's site window, made on first use (new, with the main window's station) and
 // shown; with a file, that site file is opened in it, asking first when unsaved changes would
 // be lost. Whether it was opened shows in the window's filePath(); why not, in a message.
-SiteWindow &openSiteWindow(TForm1 &form, const QString &file = {});
+SiteWindow &openSiteWindow(MainWindow &form, const QString &file = {});
 
 } // namespace ui

@@ -1,19 +1,15 @@
-// The low-gain antennas: the five type selectors, the variant steppers and the
-// freely varied gain. The selector of the antenna in use is white, the others
-// sky blue; a variant stepper's first click selects its type, later clicks
-// step the variant. The tri-band beam and the G5RV also select their HF band.
+// The low-gain antennas: the five type selectors, the variant steppers and the freely varied
+// gain. The selector of the antenna in use is white, the others sky blue; a variant stepper's
+// first click selects its type, later clicks step the variant. The tri-band beam and the G5RV
+// also select their HF band.
 
 #include <array>
 #include <optional>
-
 #include "engine/antennatables.h"
 #include "engine/controlgroups.h"
-#include "ui/controls/panel.h"
-#include "ui/controls/radiogroup.h"
-#include "ui/controls/spinbutton.h"
-#include "ui/tform1.h"
+#include "station/stationcontroller.h"
 
-namespace ui {
+namespace station {
 
 using engine::Control;
 using engine::NamedColor;
@@ -30,7 +26,7 @@ void setAntennaType(model::StationSettings &s, Control selector)
     s.VariableGainSelected = selector == Control::VariableGainSelector;
 }
 
-void highlight(TForm1 &form, Control selected)
+void highlight(StationController &form, Control selected)
 {
     for (Control selector : engine::LowGainSelectors)
         form.setColor(selector, selector == selected ? NamedColor::clWhite : NamedColor::clSkyBlue);
@@ -38,9 +34,9 @@ void highlight(TForm1 &form, Control selected)
 
 // A stepper steps only once its type is the highlighted one: the first click
 // selects the type and keeps its variant.
-bool isHighlighted(const TForm1 &form, Control selector)
+bool isHighlighted(const StationController &form, Control selector)
 {
-    return form.controls().at(selector).color() == ControlColor(NamedColor::clWhite);
+    return form.state().at(selector).color == NamedColor::clWhite;
 }
 
 // The next variant, wrapping round. An index outside the table (from a
@@ -56,7 +52,7 @@ int stepVariant(const std::array<engine::LowGainVariant, N> &, int index, bool u
 
 // Caption and gain of a variant; returns its HF band item (−1: none).
 template <std::size_t N>
-int applyVariant(TForm1 &form, Control selector, const std::array<engine::LowGainVariant, N> &table,
+int applyVariant(StationController &form, Control selector, const std::array<engine::LowGainVariant, N> &table,
                  int index)
 {
     const std::optional<engine::LowGainVariant> variant = engine::variantAt(table, index);
@@ -67,41 +63,41 @@ int applyVariant(TForm1 &form, Control selector, const std::array<engine::LowGai
     return variant->hfBandItem;
 }
 
-void stepVertical(TForm1 &form, bool up)
+void stepVertical(StationController &form, bool up)
 {
     auto &s = form.settings();
-    form.SelectLowGainFamily();
+    form.selectLowGainFamily();
     if (!isHighlighted(form, Control::VerticalSelector)) {
-        form.VerticalPanelSelectClick();
+        form.chooseVertical();
     } else {
         s.VerticalTypeIndex = stepVariant(engine::VerticalVariants, s.VerticalTypeIndex, up);
         applyVariant(form, Control::VerticalSelector, engine::VerticalVariants,
                      s.VerticalTypeIndex);
         form.engine().showLowGainGain();
     }
-    form.Recalculate();
+    form.requestRecalculation();
 }
 
-void stepTriBand(TForm1 &form, bool up)
+void stepTriBand(StationController &form, bool up)
 {
     auto &s = form.settings();
-    form.SelectLowGainFamily();
+    form.selectLowGainFamily();
     if (!isHighlighted(form, Control::TriBandSelector)) {
-        form.TriBandSelectClick();
+        form.chooseTriBand();
     } else {
         s.TriBandIndex = stepVariant(engine::TriBandVariants, s.TriBandIndex, up);
         const int band =
             applyVariant(form, Control::TriBandSelector, engine::TriBandVariants, s.TriBandIndex);
         if (band >= 0)
-            form.setItemIndex(Control::HfBands, band);
+            form.selectItem(Control::HfBands, band);
         form.engine().showLowGainGain();
         // Applied again even when the band item was already selected.
-        form.ApplyHfBand();
+        form.applyHfBand();
     }
-    form.Recalculate();
+    form.requestRecalculation();
 }
 
-void stepG5rv(TForm1 &form, bool up)
+void stepG5rv(StationController &form, bool up)
 {
     auto &s = form.settings();
     // Unlike the other steppers, the G5RV's does not select the family.
@@ -111,153 +107,108 @@ void stepG5rv(TForm1 &form, bool up)
         const int band =
             applyVariant(form, Control::G5rvSelector, engine::G5rvVariants, s.G5rvBandIndex);
         if (band >= 0)
-            form.setItemIndex(Control::HfBands, band);
+            form.selectItem(Control::HfBands, band);
         form.engine().showLowGainGain();
-        form.ApplyHfBand();
+        form.applyHfBand();
     } else {
-        form.G5RVselectClick();
+        form.chooseG5rv();
     }
-    form.Recalculate();
+    form.requestRecalculation();
 }
 
-void stepVariableGain(TForm1 &form, bool up)
+void stepVariableGain(StationController &form, bool up)
 {
     auto &s = form.settings();
     setAntennaType(s, Control::VariableGainSelector);
     highlight(form, Control::VariableGainSelector);
     form.engine().showLowGainGain();
     form.repaintChart(Control::HfTowerChart);
-    form.Recalculate();
+    form.requestRecalculation();
 
     const long double step = s.UseMultiplierX10 ? 0.1L : 0.01L;
     s.LowGainGainDbi += up ? step : -step;
     if (s.LowGainGainDbi < 0.0L)
         s.LowGainGainDbi = 0.0L;
     form.engine().showLowGainGain();
-    form.Recalculate();
+    form.requestRecalculation();
     form.repaintChart(Control::HfTowerChart);
-    form.Recalculate();
+    form.requestRecalculation();
 }
 
 } // namespace
 
-void TForm1::DipoleSelectClick()
+void StationController::chooseDipole()
 {
     setAntennaType(m_settings, Control::DipoleSelector);
     highlight(*this, Control::DipoleSelector);
-    UpdateLowGainAntenna();
+    updateLowGainAntenna();
     m_engine.showLowGainGain();
     repaintChart(Control::HfTowerChart);
-    DrawHfTowerChart();
-    Recalculate();
+    requestHfTowerChart();
+    requestRecalculation();
 }
 
-void TForm1::VerticalPanelSelectClick()
+void StationController::chooseVertical()
 {
     setAntennaType(m_settings, Control::VerticalSelector);
     highlight(*this, Control::VerticalSelector);
-    UpdateLowGainAntenna();
+    updateLowGainAntenna();
     m_engine.showLowGainGain();
     repaintChart(Control::HfTowerChart);
-    DrawHfTowerChart();
-    Recalculate();
-    Recalculate();
+    requestHfTowerChart();
+    requestRecalculation();
+    requestRecalculation();
 }
 
-void TForm1::TriBandSelectClick()
+void StationController::chooseTriBand()
 {
     setAntennaType(m_settings, Control::TriBandSelector);
     highlight(*this, Control::TriBandSelector);
-    UpdateLowGainAntenna();
+    updateLowGainAntenna();
     m_engine.showLowGainGain();
     repaintChart(Control::HfTowerChart);
-    Recalculate();
+    requestRecalculation();
 }
 
-void TForm1::G5RVselectClick()
+void StationController::chooseG5rv()
 {
     setAntennaType(m_settings, Control::G5rvSelector);
     highlight(*this, Control::G5rvSelector);
-    UpdateLowGainAntenna();
+    updateLowGainAntenna();
     m_engine.showLowGainGain();
     repaintChart(Control::HfTowerChart);
-    Recalculate();
+    requestRecalculation();
 }
 
-void TForm1::VariableSelectClick()
+void StationController::chooseVariableGain()
 {
     // The variable antenna starts from the gain of the antenna used before.
     setAntennaType(m_settings, Control::VariableGainSelector);
-    SelectLowGainFamily();
+    selectLowGainFamily();
     highlight(*this, Control::VariableGainSelector);
     m_engine.showLowGainGain();
     repaintChart(Control::HfTowerChart);
-    Recalculate();
+    requestRecalculation();
 }
 
-void TForm1::VerticalSUpClick()
+void StationController::stepLowGainVariant(Control stepper, bool up)
 {
-    stepVertical(*this, true);
+    switch (stepper) {
+    case Control::VerticalStepper:
+        stepVertical(*this, up);
+        break;
+    case Control::TriBandStepper:
+        stepTriBand(*this, up);
+        break;
+    case Control::G5rvStepper:
+        stepG5rv(*this, up);
+        break;
+    case Control::VariableGainStepper:
+        stepVariableGain(*this, up);
+        break;
+    default:
+        break;
+    }
 }
 
-void TForm1::VerticalSDownClick()
-{
-    stepVertical(*this, false);
-}
-
-void TForm1::BeamSUpClick()
-{
-    stepTriBand(*this, true);
-}
-
-void TForm1::BeamSDownClick()
-{
-    stepTriBand(*this, false);
-}
-
-void TForm1::SpinG5RVUpClick()
-{
-    stepG5rv(*this, true);
-}
-
-void TForm1::SpinG5RVDownClick()
-{
-    stepG5rv(*this, false);
-}
-
-void TForm1::VaryGainUpClick()
-{
-    stepVariableGain(*this, true);
-}
-
-void TForm1::VaryGainDownClick()
-{
-    stepVariableGain(*this, false);
-}
-
-void TForm1::wireLowGainHandlers()
-{
-    auto &c = m_controls;
-    QObject::connect(&c.as<Panel>(Control::DipoleSelector), &Panel::clicked, this, [this] { DipoleSelectClick(); });
-    QObject::connect(&c.as<Panel>(Control::VerticalSelector), &Panel::clicked, this, [this] { VerticalPanelSelectClick(); });
-    QObject::connect(&c.as<Panel>(Control::TriBandSelector), &Panel::clicked, this, [this] { TriBandSelectClick(); });
-    QObject::connect(&c.as<Panel>(Control::G5rvSelector), &Panel::clicked, this, [this] { G5RVselectClick(); });
-    QObject::connect(&c.as<Panel>(Control::VariableGainSelector), &Panel::clicked, this, [this] { VariableSelectClick(); });
-
-    const auto wire = [this, &c](Control name, auto up, auto down) {
-        auto &spin = c.as<SpinButton>(name);
-        QObject::connect(&spin, &SpinButton::upClicked, this, up);
-        QObject::connect(&spin, &SpinButton::downClicked, this, down);
-    };
-    wire(
-        Control::VerticalStepper, [this] { VerticalSUpClick(); }, [this] { VerticalSDownClick(); });
-    wire(
-        Control::TriBandStepper, [this] { BeamSUpClick(); }, [this] { BeamSDownClick(); });
-    wire(
-        Control::G5rvStepper, [this] { SpinG5RVUpClick(); }, [this] { SpinG5RVDownClick(); });
-    wire(
-        Control::VariableGainStepper, [this] { VaryGainUpClick(); },
-        [this] { VaryGainDownClick(); });
-}
-
-} // namespace ui
+} // namespace station

@@ -3,17 +3,23 @@
 // The main window. Every input of the calculator is a control of this one
 // window; every result is written into the caption of a panel or label.
 //
-//   user action -> a handler of TForm1 (named after its control and event)
-//               -> changes StationSettings, sometimes through a routine such as
-//                  ApplyHfBand or SpreadPowerToDigits
-//               -> Engine::Recalculate, which recomputes every derived value
-//                  and writes every read-out back through the engine's Window
-//                  interface, which this class implements by control name.
+//   control event -> one user action (wiring.cpp)
+//                 -> a command of the station controller (station/), which
+//                    changes the StationSettings and the view state, runs the
+//                    cascades the window's behaviour requires and works the
+//                    station out once, at the action's end (Engine::Recalculate,
+//                    whose read-outs land in the controller's WindowState)
+//                 -> the window puts what changed in that state on its widgets
+//                    (applyState), once per action.
+//
+// What stays here is what needs the widgets or Qt: dialogs and files, help,
+// printing, the report and site windows, focus and placement.
 //
 // Start-up: the placement of VIZE.ini is applied when the window is shown
-// (FormShow); SetUp runs when the window first becomes active; FormDestroy
-// writes the placement back when the window closes for good.
+// (applyPlacement) and SetUp runs right after it, before the first paint;
+// keepPlacement writes the placement back when the window closes for good.
 
+#include <functional>
 #include <memory>
 
 #include <QChar>
@@ -27,6 +33,8 @@
 #include "model/stationrecord.h"
 #include "model/stationsettings.h"
 #include "report/stationreport.h"
+#include "station/stationcontroller.h"
+#include "station/windowstate.h"
 #include "ui/controlregistry.h"
 
 class QAction;
@@ -48,10 +56,10 @@ class ProportionalResizer;
 class ReportWindow;
 class SiteWindow;
 
-class TForm1 : public QWidget, public engine::Window {
+class MainWindow : public QWidget {
 public:
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // The dialogs the window shows; the scenario runner puts its own in.
     void setDialogs(Dialogs *dialogs);
@@ -68,7 +76,8 @@ public:
     engine::Engine &engine() { return m_engine; }
     const ControlRegistry &controls() const { return m_controls; }
 
-    // The window became the active window; SetUp runs the first time only.
+    // The window became the active window: its frame is where the window manager put it
+    // (SetUp runs here if the window was never shown).
     void windowActivated();
     // The window's outer geometry (frame included), as VIZE.ini keeps it.
     QRect outerGeometry() const;
@@ -79,158 +88,29 @@ public:
     // True once the window was closed for good (the program then ends).
     bool isFinished() const { return m_finished; }
 
-    // The engine's runs, given what they need of the window; a run's outcome is applied after
-    // it (engineruns.cpp).
-    void Recalculate();
-    void UpdateLowGainAntenna();
-    void DrawVhfTowerChart();
-    void DrawHfTowerChart();
-
-    // engine::Window
-    void setCaption(engine::Control control, std::string_view text) override;
-    void setVisible(engine::Control control, bool visible) override;
-    void setColor(engine::Control control, engine::NamedColor color) override;
-    void setFontColor(engine::Control control, engine::NamedColor color) override;
-    void setEnabled(engine::Control control, bool enabled) override;
-    void bringToFront(engine::Control control) override;
-    void sendToBack(engine::Control control) override;
-    void setAxisMinimum(engine::Control chart, engine::ChartAxis axis, double value) override;
-    void setAxisMaximum(engine::Control chart, engine::ChartAxis axis, double value) override;
-    void setSeries(engine::Control series, const engine::SeriesData &data) override;
-    void repaintChart(engine::Control chart) override;
-    // The control's own visibility flag, whatever its parent shows.
-    bool isVisible(engine::Control control) const;
+    station::StationController &station() { return m_station; }
+    const station::StationController &station() const { return m_station; }
     // Selecting a radio group's item runs the group's own click handler when the item changes,
     // exactly as a user click would.
-    void setItemIndex(engine::Control radioGroup, int index);
+    void setItemIndex(engine::Control group, int index);
+    // The item selected in a radio group, list or tab strip, as the window state holds it.
+    int itemIndex(engine::Control group) const;
     using QWidget::isVisible;
     using QWidget::setEnabled;
     using QWidget::setVisible;
+    void setVisible(bool visible) override;
 
-    // Start-up and lifecycle (handlers/startup.cpp).
-    void FormShow();
-    void SetUp();
-    void FormDestroy();
-    void ApplyHintSettings();
-    void BitBtn1Click();
-
-    // Display units (handlers/displayunits.cpp).
-    void MetricButtonClick();
-    void ColorButton4Click();
-
-    // Bands and the typed frequency (handlers/bands.cpp).
-    void ApplyVhfShfBand();
-    void ApplyHfBand();
-    void Panel148Click();
-    void Edit10KeyPress(QChar &key);
-    void Edit10KeyUp(int key);
-
-    // The frequency ranges and their tabs (handlers/ranges.cpp).
-    void TabSet2Click();
-    void ShowVhfShfRange();
-    void ShowHfRange();
-
-    // Transmitter power, losses, height, accessibility, multiplier (handlers/power.cpp).
-    void RadioGroup4Click();
-    void RadioGroup5Click();
-    void RadioGroup6Click();
-    void RadioGroup7Click();
-    void TransmitterPowerUpClick();
-    void TransmitterPowerDownClick();
-    void SpreadPowerToDigits();
-    void SpinButton3UpClick();
-    void SpinButton3DownClick();
-    void SpinButton5UpClick();
-    void SpinButton5DownClick();
-    void Panel28Click();
-    void ToggleAntennaAccessibility();
-    void showAntennaAccessibility();
-    void MultiplierClick();
-
-    // Antenna families (handlers/families.cpp).
-    void Panel45Click();
-    void Panel46Click();
-    void Panel85Click();
-    void SelectParabolicFamily();
-    void SelectYagiFamily();
-    void SelectLowGainFamily();
-
-    // Parabolic reflector (handlers/dish.cpp).
-    void SpinButton1UpClick();
-    void SpinButton1DownClick();
-    void SpinButton2UpClick();
-    void SpinButton2DownClick();
-
-    // Yagi arrays and the catalogue (handlers/yagi.cpp).
-    void SpinButton7UpClick();
-    void SpinButton7DownClick();
-    void SpinButton8UpClick();
-    void SpinButton8DownClick();
-    void Panel135Click();
-    void showYagiGainUnit();
-    void Panel21Click();
-    void Panel24Click();
-    void RadioGroup9Click();
-    void Panel140Click();
-    void ListBox1Click();
-
-    // Low-gain antennas (handlers/lowgain.cpp).
-    void DipoleSelectClick();
-    void VerticalPanelSelectClick();
-    void TriBandSelectClick();
-    void G5RVselectClick();
-    void VariableSelectClick();
-    void VerticalSUpClick();
-    void VerticalSDownClick();
-    void BeamSUpClick();
-    void BeamSDownClick();
-    void SpinG5RVUpClick();
-    void SpinG5RVDownClick();
-    void VaryGainUpClick();
-    void VaryGainDownClick();
-
-    // Transmission mode and averaging (handlers/modes.cpp).
-    void RadioGroup2Click();
-    void RadioGroup3Click();
-    void SpinButton6UpClick();
-    void SpinButton6DownClick();
-
-    // Exposure category (handlers/category.cpp).
-    void EMRLimitClick();
-    void InstentaneousSelectClick();
-    void showInstantaneousOffForThePublic();
-
-    // Standards, variable limit, ground reflection, density unit (handlers/standards.cpp).
-    void Panel77Click();
-    void Panel75Click();
-    void Panel78Click();
-    void Panel79Click();
-    void GroundGainSelectClick();
-    void RadUpDnUpClick();
-    void RadUpDnDownClick();
-    void Panel9DblClick();
-    void Panel32Click();
-    void RadioGroup111Click();
-    void Button2Click();
-    // Safety Code 6 and the editions of ARPANSA and CEU (handlers/standards.cpp).
-    void Sc6SelectClick();
-    void CeuEditionClick();
-    void ArpansaEditionClick();
-    // The Safety Code 6 indicator and the edition toggles from the settings, after a load.
+    // The commands that reach the window other than by its controls (the runner, tests,
+    // benchmarks): Save Data, Get Data and the defaults of the data panel, Print, the transmit
+    // pattern put into its field, the standard's indicators painted from the settings (after
+    // a load).
+    void saveData();
+    void getData();
+    void loadDefaults();
+    void printWindow();
+    void enterTransmitPattern();
     void paintStandardChoice();
-    // The transmit pattern typed as minutes on / minutes off (handlers/modes.cpp).
-    void TxPatternEntered();
 
-    // Tower-height charts and the circular-aperture page (handlers/towers.cpp).
-    void UpdateVhfTowerHeight();
-    void UpdateHfTowerHeight();
-    void TowerHeightChange();
-    void HFTowerHeightChange();
-    void Panel80Click();
-    void Panel87Click();
-    void ShowApertureChartPage();
-
-    // Station data files (handlers/datafiles.cpp).
     // The files the program was started with (absolute paths), before the window is shown: the
     // first station file among them is loaded at start-up in place of Default.zrd (which is
     // loaded after all when it cannot be read); the others are named in a note at start-up.
@@ -242,33 +122,6 @@ public:
     // The working folder is the program's own: when it holds no Default.zrd, start-up writes
     // the first screen's station there as one, in place of the warning that there is none.
     void saveDefaultStationAtStart();
-    void BitBtn3Click();
-    void Save_DataClick();
-    void Get_FileClick();
-    void BitBtn9Click();
-    void DefaultDataClick();
-    void SaveStationFile();
-    void LoadStationFile();
-    void RadioGroup10Exit();
-    void RadioGroup111Exit();
-
-    // Shell: About, Help, Exit, information panels, hints, printing (handlers/shell.cpp).
-    void TabSet1Click();
-    void SpeedButton1Click();
-    void Memo1Click();
-    void Memo2Click();
-    void Panel84Click();
-    void Panel26Click();
-    void Panel22Click();
-    void RadioGroup10Click();
-    void Panel48Click();
-    void BitBtn2Click();
-    void Panel1Click();
-    void Panel2Click();
-    void Panel15Click();
-    void Panel19Click();
-    void Panel37Click();
-    void Panel1Enter();
 
     // The station report (handlers/report.cpp): a window of its own, reached by the right-click
     // menu and Ctrl+R ("Station report…"), and what every report of the station as it stands is
@@ -299,8 +152,106 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // Each group of handlers connects its own controls (in its own file).
+    // The window's handlers, each named by what it does; the controls reach them through the
+    // wiring of their events (wiring.cpp).
+
+    // The engine's runs, asked of the station controller with the tower heights the track bars
+    // stand at (engineruns.cpp).
+    void Recalculate();
+    void UpdateLowGainAntenna();
+    void DrawVhfTowerChart();
+    void DrawHfTowerChart();
+
+    // What the controls show, written into the station's window state; the widgets take it
+    // when the state is applied.
+    void setCaption(engine::Control control, std::string_view text);
+    void setCaption(engine::Control control, const char *text)
+    {
+        setCaption(control, std::string_view(text));
+    }
+    void setCaption(engine::Control control, const QString &text);
+    void setVisible(engine::Control control, bool visible);
+    void setEnabled(engine::Control control, bool enabled);
+    void setColor(engine::Control control, engine::NamedColor color);
+    void setFontColor(engine::Control control, engine::NamedColor color);
+    void bringToFront(engine::Control control);
+    void sendToBack(engine::Control control);
+    void repaintChart(engine::Control chart);
+    // The control's own visibility flag, whatever its parent shows.
+    bool isVisible(engine::Control control) const;
+    // Puts what changed in the station's window state on the widgets.
+    void applyState();
+
+    // Start-up and lifecycle (handlers/startup.cpp).
+    void applyPlacement();
+    void SetUp();
+    void keepPlacement();
+    void ApplyHintSettings();
+    void askToQuit();
+
+    // Display units (handlers/displayunits.cpp).
+    void toggleUnits();
+    void resetWindowSize();
+
+    // Bands and the typed frequency (handlers/bands.cpp).
+    void ApplyVhfShfBand();
+    void ApplyHfBand();
+    void openFrequencyEntry();
+    void keepFrequencyCharacters(QChar &key);
+    void frequencyTyped(int key);
+
+    // The frequency ranges and their tabs (handlers/ranges.cpp).
+    void ShowVhfShfRange();
+    void ShowHfRange();
+
+    // Transmitter power, losses, height, accessibility, multiplier (handlers/power.cpp).
+    void showAntennaAccessibility();
+
+    // Antenna families (handlers/families.cpp).
+    void SelectParabolicFamily();
+    void SelectYagiFamily();
+    void SelectLowGainFamily();
+
+    // Yagi arrays and the catalogue (handlers/yagi.cpp).
+    void showYagiGainUnit();
+
+    // Tower-height charts and the circular-aperture page (handlers/towers.cpp).
+    void UpdateVhfTowerHeight();
+    void UpdateHfTowerHeight();
+    void vhfTowerBarMoved();
+    void hfTowerBarMoved();
+
+    // Station data files (handlers/datafiles.cpp).
+    void openDataPanel();
+    void getDefaultData();
+    void SaveStationFile();
+    void LoadStationFile();
+    void offerToSaveHintChoice();
+    void offerToSaveDensityUnit();
+
+    // Shell: About, Help, Exit, information panels, hints, printing (handlers/shell.cpp).
+    void chooseShellTab();
+    void toggleDisclaimer();
+    void closeExposureWarning();
+    void closeDisclaimer();
+    void showStandardInformation();
+    void showPowerDefinitions();
+    void toggleHints();
+    void applyHintChoice();
+    void closeHints();
+    void closeYagiCatalogue();
+    void focusVhfTowerHeightOnEntry();
+
+    // Every group's controls are connected to their handlers in one file, wiring.cpp, and
+    // every control event is there made one user action.
     void wireHandlers();
+    // `handler` as one user action of control `name`.
+    template <typename... Args>
+    std::function<void(Args...)> asAction(engine::Control name,
+                                          std::function<void(Args...)> handler);
+    // Runs `handler`, as one user action, whenever control `name` reports `signal`.
+    template <typename Sender, typename Handler, typename... Args>
+    void onAction(engine::Control name, void (Sender::*signal)(Args...), Handler handler);
     void wireStartupHandlers();
     void wireBandHandlers();
     void wireRangeHandlers();
@@ -311,7 +262,6 @@ private:
     void wireLowGainHandlers();
     void wireModeHandlers();
     void wireStandardHandlers();
-    void wireCategoryHandlers();
     void wireChartHandlers();
     void wireDataHandlers();
     void wireShellHandlers();
@@ -325,25 +275,52 @@ private:
     void refreshCurrentDirectory();
     void readVersionInfo();
     QString versionSourceFile() const;
-    engine::ViewState viewState() const;
-    void applyRunOutcome(const engine::RunOutcome &outcome);
-    void selectFamily(bool parabolic, bool yagi, bool lowGain);
+    // SetUp, once: when the window is first shown (or activated unshown).
+    void setUp();
+    // Takes what the layout shows as the first window state.
+    void takeLayoutState();
+    // Takes what a control of a part built later shows as it is built.
+    void takePartState(engine::Control name);
+    // A user action: the widgets take the state once, when the outermost one ends.
+    class ActionScope {
+    public:
+        explicit ActionScope(MainWindow &window);
+        ~ActionScope();
+        ActionScope(const ActionScope &) = delete;
+        ActionScope &operator=(const ActionScope &) = delete;
+
+    private:
+        MainWindow &m_window;
+    };
+    // The height a tower chart's track bar stands at.
+    long double towerHeightM(engine::Control trackBar) const;
+    // A field shows the text the user typed.
+    void captionShown(engine::Control control, const QString &caption);
+    // The item the user chose in a group whose handler the station controller runs.
+    void chooseItem(engine::Control group);
+    // A group's widget shows `index`, chosen by the user or selected there from code.
+    void itemShown(engine::Control group, int index);
+    // Gives the focus to a control once the state is on screen (a hidden one takes none).
+    void focusControl(engine::Control control);
+    // The runs the action asked for, at its end.
+    void runDue();
     // Paints a tower chart's head-height toggle and its caption from UseSafeHeadHeight.
     void paintHeadToggle(engine::Control toggle, engine::Control caption);
     // A power digit group's item: its digit in watts, the power the sum of the four.
     void applyPowerDigit(engine::Control group);
-    void applyPowerDigit(engine::Control group, std::int32_t &digitW, int scale);
     // The transmission mode's and the averaging period's choices, as their groups hold them.
     void applyTransmissionModeChoice();
     void applyAveragingChoice();
 
-    model::StationSettings m_settings;
-    // The edition each of ARPANSA and CEU is chosen with (shown by its toggle); the settings
-    // hold the edition of the standard in force only.
-    bool m_arpansaRpsS1 = false;
-    bool m_ceuIcnirp2020 = false;
+    // Before the members that refer into it.
+    station::StationController m_station;
+    model::StationSettings &m_settings = m_station.settings();
     ControlRegistry m_controls;
-    engine::Engine m_engine;
+    engine::Engine &m_engine = m_station.engine();
+    // The window state as the widgets show it.
+    station::WindowState m_shownState;
+    // While the widgets take the items the state holds, their groups' handlers do not run.
+    bool m_applyingItems = false;
     std::unique_ptr<Dialogs> m_ownDialogs;
     Dialogs *m_dialogs = nullptr;
     HintSettings *m_hints = nullptr;
@@ -372,6 +349,7 @@ private:
     std::unique_ptr<files::WindowSlot> m_windowSlot;
     bool m_shown = false;
     bool m_activated = false;
+    bool m_setUp = false;
     bool m_finished = false;
 
     // Station data files (handlers/datafiles.cpp): the one record buffer that saving and

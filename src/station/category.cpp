@@ -1,16 +1,13 @@
-// Exposure category: general public or controlled (designated RF workers),
-// and the instantaneous 1 µs RMS option, which only the ARPANSA standard
-// provides. Both options are meant for RF workers, so choosing one shows the
-// warning memo. Recalculate rewrites the category captions afterwards for
-// ARPANSA and FCC; under CEU and the variable limit the captions written here
+// Exposure category: general public or controlled (designated RF workers), and the
+// instantaneous 1 µs RMS option, which only the ARPANSA standard provides. Both options are meant
+// for RF workers, so choosing one shows the warning memo. A run rewrites the category captions
+// afterwards for ARPANSA and FCC; under CEU and the variable limit the captions written here
 // stay.
 
 #include "model/standardedition.h"
-#include "ui/controls/panel.h"
-#include "ui/dialogs.h"
-#include "ui/tform1.h"
+#include "station/stationcontroller.h"
 
-namespace ui {
+namespace station {
 
 using engine::Control;
 using engine::NamedColor;
@@ -22,19 +19,19 @@ constexpr Control AveragingReadouts[] = {
     Control::OverallFactorReadout, Control::AveragePeriodReadout, Control::AveragingPeriodCaption,
     Control::OverallFactorCaption};
 
-void paintFonts(TForm1 &form, NamedColor color)
+void paintFonts(StationController &form, NamedColor color)
 {
     for (Control c : AveragingReadouts)
         form.setFontColor(c, color);
 }
 
-void showWarning(TForm1 &form)
+void showWarning(StationController &form)
 {
     form.setVisible(Control::ExposureWarningMemo, true);
     form.bringToFront(Control::ExposureWarningMemo);
 }
 
-void hideWarning(TForm1 &form)
+void hideWarning(StationController &form)
 {
     form.setVisible(Control::ExposureWarningMemo, false);
     form.sendToBack(Control::ExposureWarningMemo);
@@ -42,7 +39,7 @@ void hideWarning(TForm1 &form)
 
 } // namespace
 
-void TForm1::EMRLimitClick()
+void StationController::toggleCategory()
 {
     auto &s = m_settings;
     s.IsGeneralPublic = !s.IsGeneralPublic;
@@ -64,26 +61,23 @@ void TForm1::EMRLimitClick()
     // keeps the factor at 1.0 while the instantaneous option is on.
     applyAveragingChoice();
 
-    TowerHeightChange();
-    Recalculate();
+    vhfTowerHeightChanged(m_vhfTowerHeightM);
+    requestRecalculation();
     repaintChart(Control::HfTowerChart);
     repaintChart(Control::VhfTowerChart);
 }
 
-void TForm1::InstentaneousSelectClick()
+void StationController::toggleInstantaneous()
 {
     auto &s = m_settings;
     const bool rps3 = s.StandardArpansa &&
         s.StandardEdition == static_cast<std::int32_t>(model::StandardEdition::AsFlags);
     if (!rps3) {
         // Refused: the option keeps its state, whatever it is. Its levels are those of RPS 3.
-        m_dialogs->message(this, MessageKind::Information,
-                           s.StandardArpansa || s.StandardEdition != 0
-                               ? QStringLiteral("Instantaneous RMS calculations are only provided "
-                                                "for ARPANSA RPS 3 (2002).")
-                               : QStringLiteral("Instantaneous RMS calculations are only provided "
-                                                "for the ARPNSA Standard."),
-                           MessageButtons::Ok, messageAt(350, 160));
+        inform({s.StandardArpansa || s.StandardEdition != 0
+                    ? "Instantaneous RMS calculations are only provided for ARPANSA RPS 3 (2002)."
+                    : "Instantaneous RMS calculations are only provided for the ARPNSA Standard.",
+                350, 160});
     } else {
         s.InstantaneousSelected = !s.InstantaneousSelected;
         if (s.InstantaneousSelected) {
@@ -118,12 +112,12 @@ void TForm1::InstentaneousSelectClick()
         showInstantaneousOffForThePublic();
 
     m_engine.UpdateRadiationLimits();
-    Recalculate();
+    requestRecalculation();
 }
 
 // The instantaneous option gone off in the general-public category: the warning goes, and the
 // averaging captions are the averaged ones again.
-void TForm1::showInstantaneousOffForThePublic()
+void StationController::showInstantaneousOffForThePublic()
 {
     hideWarning(*this);
     paintFonts(*this, NamedColor::clBlack);
@@ -135,11 +129,4 @@ void TForm1::showInstantaneousOffForThePublic()
     bringToFront(Control::FormFactorReadout);
 }
 
-void TForm1::wireCategoryHandlers()
-{
-    auto &c = m_controls;
-    QObject::connect(&c.as<Panel>(Control::CategoryToggle), &Panel::clicked, this, [this] { EMRLimitClick(); });
-    QObject::connect(&c.as<Panel>(Control::InstantaneousToggle), &Panel::clicked, this, [this] { InstentaneousSelectClick(); });
-}
-
-} // namespace ui
+} // namespace station

@@ -1,0 +1,287 @@
+#pragma once
+
+// The station and its view, without a window: the settings of the station, the engine that
+// works them out, and what every control of the main window shows (WindowState), which the
+// engine writes through this controller as its Window. The main window turns its widgets'
+// events into this controller's commands and puts the state it is left with on screen.
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/window.h"
+#include "model/stationsettings.h"
+#include "station/windowstate.h"
+
+namespace station {
+
+// The caption of the metric/imperial switch.
+std::string unitsCaption(bool metric);
+
+class StationController : public engine::Window {
+public:
+    explicit StationController(engine::NumberSeparators separators = {});
+    StationController(const StationController &) = delete;
+    StationController &operator=(const StationController &) = delete;
+
+    model::StationSettings &settings() { return m_settings; }
+    const model::StationSettings &settings() const { return m_settings; }
+    engine::Engine &engine() { return m_engine; }
+    const engine::Engine &engine() const { return m_engine; }
+    WindowState &state() { return m_state; }
+    const WindowState &state() const { return m_state; }
+
+    bool isVisible(engine::Control control) const { return m_state.at(control).visible; }
+
+    // The station every report of it is made from (the window's report, its printout, the
+    // runner's): the settings as they are in force. The mode and averaging items are copied
+    // into the settings only by Save Data (the save prompts write the ones of the last load or
+    // save): the report names the items whose factors are in force.
+    model::StationSettings reportStation() const;
+
+    // The tower heights the track bars stand at, in metres.
+    void setVhfTowerHeightM(long double heightM) { m_vhfTowerHeightM = heightM; }
+    void setHfTowerHeightM(long double heightM) { m_hfTowerHeightM = heightM; }
+    long double vhfTowerHeightM() const { return m_vhfTowerHeightM; }
+    long double hfTowerHeightM() const { return m_hfTowerHeightM; }
+    // What a run needs to know of the view.
+    engine::ViewState view() const;
+
+    // The engine's runs over the view as it stands, at once.
+    engine::RunOutcome recalculate();
+    void drawVhfTowerChart() { m_engine.DrawVhfTowerChart(m_vhfTowerHeightM); }
+    void drawHfTowerChart() { m_engine.DrawHfTowerChart(m_hfTowerHeightM); }
+
+    // A user action: the runs its steps ask for wait for its end, so that however many ask, the
+    // station is worked out once. A tower chart asked for while a run is due waits too and is
+    // drawn over its figures; one asked for before is drawn over the figures the action started
+    // from, as it always was. Outside an action every run is made at once.
+    void beginAction() { ++m_actionDepth; }
+    // Runs what is due when the outermost action ends; true then.
+    bool endAction();
+    bool inAction() const { return m_actionDepth > 0; }
+    void requestRecalculation();
+    void requestVhfTowerChart();
+    void requestHfTowerChart();
+    bool recalculationDue() const { return m_recalculationDue; }
+    bool runsDue() const { return m_recalculationDue || m_vhfChartDue || m_hfChartDue; }
+    // Runs what is due now (a run's outcome may select a band, which asks for another run).
+    void runDue();
+    // Told after every recalculation (a report beside the window is made again).
+    void setStationWorkedOut(std::function<void()> workedOut)
+    {
+        m_workedOut = std::move(workedOut);
+    }
+
+    // The item selected in a radio group, list or tab strip (−1: none).
+    int itemIndex(engine::Control group) const { return m_state.at(group).item; }
+    // Whether the controller runs the group's handler itself.
+    static bool runsHandlerOf(engine::Control group);
+    // Selecting an item from code behaves as the user's click: the group's handler runs when the
+    // item changes; −1 or the item already selected runs nothing.
+    void selectItem(engine::Control group, int item);
+    // The item the user chose, already shown by the group: its handler runs.
+    void itemChosen(engine::Control group, int item);
+
+    // The band lists: a band sets the frequency and, in its own range, the band index and the
+    // limits at the new frequency.
+    void applyVhfShfBand();
+    void applyHfBand();
+    // The frequency typed so far (digits and one point or comma): in force when it is a
+    // frequency from 1 kHz to 300 GHz; Enter completes the entry. False while it is none.
+    static constexpr int MostTypedFrequencyCharacters = 12;
+    bool typeFrequency(const std::string &text, bool enter);
+    // Metric or imperial read-outs.
+    void toggleUnits();
+
+    // The low-gain antenna's gain, with the HF band it is built for selected.
+    void updateLowGainAntenna();
+
+    // The first screen's station with the controls it goes with, in order (startup.cpp): each
+    // item selected runs its handler, with the settings as far as they are set.
+    void setUpDefaults();
+
+    // The range tabs (ranges.cpp): the tab chosen shows its range or the circular-aperture page.
+    void chooseRangeTab();
+    void showVhfShfRange();
+    void showHfRange();
+    void showAperturePage();
+
+    // What the window does for the controller: give a control the focus (at once, with the
+    // state so far on screen), and show the user a note with an OK button, `dx`, `dy` pixels
+    // into the window.
+    struct Notice {
+        std::string text;
+        int dx = 0;
+        int dy = 0;
+    };
+    void setFocusGiven(std::function<void(engine::Control)> focus) { m_focus = std::move(focus); }
+    void setNoticeShown(std::function<void(const Notice &)> inform)
+    {
+        m_inform = std::move(inform);
+    }
+
+    // The antenna families (families.cpp): a family's selector, and the selections a range
+    // switch makes.
+    void chooseDish();
+    void chooseYagi();
+    void chooseLowGain();
+    void selectParabolicFamily();
+    void selectYagiFamily();
+    void selectLowGainFamily();
+
+    // The dish's diameter and aperture efficiency steppers (dish.cpp).
+    void stepDishDiameter(bool up);
+    void stepDishEfficiency(bool up);
+
+    // The transmitter power, feed loss, antenna height, accessibility and multiplier
+    // (power.cpp). The power is held as four digit groups (their items are chosen as any
+    // group's); the steppers spread the new power back over them.
+    void stepPowerUp();
+    void stepPowerDown();
+    void spreadPowerToDigits();
+    void stepFeedLossUp();
+    void stepFeedLossDown();
+    void stepAntennaHeightUp();
+    void stepAntennaHeightDown();
+    void toggleAccessibility();
+    void showAntennaAccessibility();
+    void toggleMultiplier();
+
+    // The transmission mode, the averaging period and the transmit pattern (modes.cpp): the
+    // choices as their groups hold them, the percentage stepper, the pattern typed as minutes
+    // on / minutes off.
+    void applyTransmissionModeChoice();
+    void applyAveragingChoice();
+    void enterTransmitPattern();
+    void stepAveragePeriodUp();
+    void stepAveragePeriodDown();
+
+    // The exposure category and the instantaneous option (category.cpp).
+    void toggleCategory();
+    void toggleInstantaneous();
+    void showInstantaneousOffForThePublic();
+
+    // The standards (standards.cpp): a standard's indicator, the editions of ARPANSA and CEU,
+    // the Safety Code 6 indicator and the edition toggles painted from the settings (after a
+    // load), the ground reflection, the variable limit's stepper and decimals, the density
+    // unit's choices.
+    void chooseArpansa();
+    void chooseCeu();
+    void chooseFcc();
+    void chooseVariableLimit();
+    void chooseSafetyCode6();
+    void toggleArpansaEdition();
+    void toggleCeuEdition();
+    void paintStandardChoice();
+    void toggleGroundReflection();
+    void stepLimitUp();
+    void stepLimitDown();
+    void toggleLimitDecimals();
+    void openDensityUnits();
+    void applyDensityUnitChoice();
+    void closeDensityUnits();
+
+    // The low-gain antennas (lowgain.cpp): the type selectors and the variant steppers.
+    void chooseDipole();
+    void chooseVertical();
+    void chooseTriBand();
+    void chooseG5rv();
+    void chooseVariableGain();
+    // A variant stepper (the vertical's, the tri-band beam's, the G5RV's) or the varied gain's.
+    void stepLowGainVariant(engine::Control stepper, bool up);
+
+    // The Yagi array (yagi.cpp): the single antenna's gain and its unit, the stack, the
+    // element options, the vertical element's choices and the catalogue.
+    void stepYagiGainUp();
+    void stepYagiGainDown();
+    void stepYagiCountUp();
+    void stepYagiCountDown();
+    void toggleYagiGainUnit();
+    void showYagiGainUnit();
+    void chooseYagiDipoleElement();
+    void openYagiVerticalChoices();
+    void applyYagiVerticalChoice();
+    void openYagiCatalogue();
+    void applyYagiCatalogueRow();
+
+    // The tower charts (towers.cpp): a track bar moved to a height, a head-height toggle, and
+    // a toggle's indicator painted from the flag.
+    void vhfTowerHeightChanged(long double heightM);
+    void hfTowerHeightChanged(long double heightM);
+    void toggleVhfHeadHeight();
+    void toggleHfHeadHeight();
+    void paintHeadToggle(engine::Control toggle, engine::Control caption);
+
+    // The low-gain antennas keep the half beam width of the dish worked out last: when the HF
+    // range takes the dish's place, the dish's at the band now chosen.
+    void keepDishHalfBeamWidth();
+
+    // engine::Window: every write lands in the state.
+    void setCaption(engine::Control control, std::string_view text) override;
+    void setVisible(engine::Control control, bool visible) override;
+    void setColor(engine::Control control, engine::NamedColor color) override;
+    void setFontColor(engine::Control control, engine::NamedColor color) override;
+    void setEnabled(engine::Control control, bool enabled) override;
+    void bringToFront(engine::Control control) override;
+    void sendToBack(engine::Control control) override;
+    void setAxisMinimum(engine::Control chart, engine::ChartAxis axis, double value) override;
+    void setAxisMaximum(engine::Control chart, engine::ChartAxis axis, double value) override;
+    void setSeries(engine::Control series, const engine::SeriesData &data) override;
+    void repaintChart(engine::Control chart) override;
+
+    // Called after every write, so that the window can put the state on screen when no user
+    // action of its own is under way (a write from outside one).
+    void setStateWritten(std::function<void()> written) { m_written = std::move(written); }
+
+private:
+    void written()
+    {
+        if (m_written)
+            m_written();
+    }
+
+    model::StationSettings m_settings;
+    WindowState m_state;
+    engine::Engine m_engine;
+    long double m_vhfTowerHeightM = 0.0L;
+    long double m_hfTowerHeightM = 0.0L;
+    void applyRunOutcome(const engine::RunOutcome &outcome);
+    using GroupHandler = void (*)(StationController &, engine::Control);
+    static GroupHandler handlerOf(engine::Control group);
+    void focus(engine::Control control)
+    {
+        if (m_focus)
+            m_focus(control);
+    }
+    void inform(const Notice &notice)
+    {
+        if (m_inform)
+            m_inform(notice);
+    }
+    void selectFamily(bool parabolic, bool yagi, bool lowGain);
+    void flipAccessibility();
+    // A power digit group's item: its digit in watts, the power the sum of the four.
+    void applyPowerDigit(engine::Control group);
+    void applyPowerDigit(engine::Control group, std::int32_t &digitW, int scale);
+    template <typename Controls> void paint(const Controls &controls, engine::NamedColor color);
+    void paint(std::initializer_list<engine::Control> controls, engine::NamedColor color);
+
+    std::function<void()> m_written;
+    std::function<void()> m_workedOut;
+    std::function<void(engine::Control)> m_focus;
+    std::function<void(const Notice &)> m_inform;
+    int m_actionDepth = 0;
+    // The edition each of ARPANSA and CEU is chosen with (shown by its toggle); the settings
+    // hold the edition of the standard in force only.
+    bool m_arpansaRpsS1 = false;
+    bool m_ceuIcnirp2020 = false;
+    bool m_recalculationDue = false;
+    bool m_vhfChartDue = false;
+    bool m_hfChartDue = false;
+};
+
+} // namespace station
