@@ -3,15 +3,16 @@
 
 #include <QAction>
 
-#include "ui/site/sitewindow.h"
+#include "ui/controls/controlstate.h"
 #include "ui/mainwindow.h"
+#include "ui/site/sitewindow.h"
 
 namespace ui
 {
 
 void MainWindow::wireSiteCommand()
 {
-    m_sitePlanAction = new QAction(QStringLiteral("Site plan…"), this);
+    m_sitePlanAction = new QAction(shownText(QStringLiteral("Site plan…")), this);
     m_sitePlanAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     m_sitePlanAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_sitePlanAction);
