@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "largesite.h"
 #include "reportwindowfixture.h"
 #include "site/files/sitefile.h"
 #include "site/siteexposure.h"
@@ -157,6 +158,56 @@ TEST(SiteWindow, SavesTheDrawingAsPdfAndPng)
     ASSERT_TRUE(pngFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pngFile.read(4) == "\x89PNG");
     EXPECT_FALSE(window.isModified());
+}
+
+// A site of many antennas has its figures worked out on a thread of their own: edits come back
+// with them pending ("…" in the points' table), the newest edit is the one worked out, and the
+// figures that come are the calculation's for that site; a saved drawing waits for them.
+TEST(SiteWindow, ALargeSitesFiguresFollowTheNewestEdit)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    const QString path = w.path(QStringLiteral("large.zsite"));
+    ASSERT_TRUE(uitest::saveLargeSite(QStringLiteral(ZONERAD_SITE_FIXTURE), path, 300, 200));
+    ASSERT_TRUE(window.openFile(path));
+    for (const char *height : { "11", "12", "13" })
+        window.antennaTable().item(0, ui::AntennaHeight)->setText(QString::fromLatin1(height));
+    EXPECT_EQ(window.site().antennas[0].heightM, 13.0L);
+    EXPECT_TRUE(window.figuresPending());
+    EXPECT_EQ(window.pointTable().item(0, ui::PointPublic)->text(), QStringLiteral("…"));
+
+    const site::SiteReport &shown = window.exactReport();
+    EXPECT_FALSE(window.figuresPending());
+    site::SiteReportRequest request;
+    request.gridCells = shown.plan.request.columns;
+    const site::SiteReport expected = site::buildSiteReport(window.site(), request);
+    site::Site earlier = window.site();
+    earlier.antennas[0].heightM = 11.0L;
+    const site::SiteReport stale = site::buildSiteReport(earlier, request);
+    ASSERT_EQ(shown.points.size(), 200u);
+    ASSERT_NE(stale.points[0].category[0].quotient, expected.points[0].category[0].quotient);
+    for (std::size_t i = 0; i < shown.points.size(); ++i)
+        for (std::size_t c = 0; c < site::CategoryCount; ++c) {
+            const long double q = shown.points[i].category[c].quotient;
+            EXPECT_EQ(q, expected.points[i].category[c].quotient) << i;
+            EXPECT_EQ(window.pointTable()
+                          .item(static_cast<int>(i), ui::PointPublic + static_cast<int>(c))
+                          ->text(),
+                QString::fromStdString(site::quotientText(q)));
+        }
+    for (std::size_t c = 0; c < site::CategoryCount; ++c) {
+        EXPECT_EQ(shown.boundary[c].figure.quotient, expected.boundary[c].figure.quotient);
+        EXPECT_EQ(shown.plan.maximum[c], expected.plan.maximum[c]);
+    }
+    EXPECT_EQ(shown.compliant, expected.compliant);
+
+    window.antennaTable().item(0, ui::AntennaHeight)->setText(QStringLiteral("14"));
+    ASSERT_TRUE(window.figuresPending());
+    w.dialogs.paths = { w.path(QStringLiteral("large.pdf")) };
+    ASSERT_TRUE(window.saveDrawing(ui::SiteWindow::DrawingFormat::Pdf));
+    EXPECT_FALSE(window.figuresPending());
+    EXPECT_EQ(window.report().points[0].category[0].quotient,
+        site::buildSiteReport(window.site(), request).points[0].category[0].quotient);
 }
 
 TEST(SiteWindow, EveryEditIsUndoneAndRedone)
