@@ -397,6 +397,54 @@ TEST(SiteWindow, TheSideViewShowsTheCalculationsQuotientAlongTheBearing)
 
 // The beam's handle, its arrow's tip, turns it toward the pointer; the turn is one step of undo
 // and moves nothing.
+// The side view looks along its antenna's beam: from the start, through the antenna selected,
+// as the beam turns; a bearing the user set stays until an antenna is chosen in the side view.
+TEST(SiteWindow, TheSideViewFollowsTheAntennasBeamUntilTheUserSetsABearing)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    const auto turn = [&](std::size_t antenna, long double azimuth) {
+        window.edit(QStringLiteral("Turn beam"),
+            [=](site::Site &s) { s.antennas[antenna].azimuthDeg = azimuth; });
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        std::size_t antenna;
+        double bearing;
+    };
+    const Step steps[] = {
+        { "opened", [&] { ASSERT_TRUE(window.openFile(QStringLiteral(ZONERAD_SITE_FIXTURE))); },
+            0, 90.0 },
+        { "the Yagi selected", [&] { window.select({ SiteSelection::Kind::Antenna, 2 }); }, 2,
+            45.0 },
+        { "its beam turned", [&] { turn(2, 100.0L); }, 2, 100.0 },
+        { "turned past north", [&] { turn(2, -30.0L); }, 2, 330.0 },
+        { "a bearing typed", [&] { window.sideViewBearing().setValue(30.0); }, 2, 30.0 },
+        { "the dish selected", [&] { window.select({ SiteSelection::Kind::Antenna, 3 }); }, 3,
+            30.0 },
+        { "its beam turned", [&] { turn(3, 10.0L); }, 3, 30.0 },
+        { "the dipole chosen in the side view",
+            [&] { window.sideViewAntenna().setCurrentIndex(0); }, 0, 90.0 },
+        { "its beam turned", [&] { turn(0, 75.0L); }, 0, 75.0 },
+        { "a point selected", [&] { window.select({ SiteSelection::Kind::Point, 0 }); }, 0,
+            75.0 },
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(window.sideView().antenna(), step.antenna);
+        EXPECT_EQ(window.sideViewAntenna().currentIndex(), static_cast<int>(step.antenna));
+        EXPECT_DOUBLE_EQ(window.sideView().bearing(), step.bearing);
+        EXPECT_DOUBLE_EQ(window.sideViewBearing().value(), step.bearing);
+    }
+    // A site opened again starts along its antenna's beam.
+    window.sideViewBearing().setValue(12.0);
+    w.dialogs.queueAnswer(ui::MessageAnswer::No);
+    ASSERT_TRUE(window.openFile(QStringLiteral(ZONERAD_SITE_FIXTURE)));
+    EXPECT_DOUBLE_EQ(window.sideView().bearing(), 90.0);
+}
+
 TEST(SiteWindow, TurningABeamByItsHandle)
 {
     MainWindow w;

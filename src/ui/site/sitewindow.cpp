@@ -398,15 +398,16 @@ QWidget *SiteWindow::buildViews()
     connect(m_sectionAntenna, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_filling || index < 0)
             return;
-        const auto i = static_cast<std::size_t>(index);
-        m_section->setAntenna(i);
-        // Along the antenna's beam at first.
-        if (i < m_site.antennas.size())
-            m_bearing->setValue(static_cast<double>(
-                std::fmod(std::fmod(m_site.antennas[i].azimuthDeg, 360.0L) + 360.0L, 360.0L)));
+        m_section->setAntenna(static_cast<std::size_t>(index));
+        // An antenna chosen here is seen along its beam, and followed again.
+        m_bearingByUser = false;
+        followBeam();
     });
-    connect(m_bearing, &QDoubleSpinBox::valueChanged, this,
-        [this](double degrees) { m_section->setBearing(degrees); });
+    connect(m_bearing, &QDoubleSpinBox::valueChanged, this, [this](double degrees) {
+        m_section->setBearing(degrees);
+        if (!m_filling)
+            m_bearingByUser = true;
+    });
 
     auto *side = new QWidget;
     auto *sideLayout = new QVBoxLayout(side);
@@ -440,6 +441,21 @@ void SiteWindow::fillSideView()
     m_filling = false;
     m_section->setAntenna(static_cast<std::size_t>(std::max(index, 0)));
     m_section->setSite(m_site);
+    followBeam();
+}
+
+void SiteWindow::followBeam()
+{
+    const std::size_t antenna = m_section->antenna();
+    if (m_bearingByUser || antenna >= m_site.antennas.size())
+        return;
+    const long double azimuth = m_site.antennas[antenna].azimuthDeg;
+    if (!std::isfinite(static_cast<double>(azimuth)))
+        return;
+    m_filling = true;
+    m_bearing->setValue(
+        static_cast<double>(std::fmod(std::fmod(azimuth, 360.0L) + 360.0L, 360.0L)));
+    m_filling = false;
 }
 
 std::size_t SiteWindow::reportGridCells() const
@@ -580,6 +596,7 @@ void SiteWindow::startWith(site::Site site, const QString &path)
     m_filePath = path;
     m_selection = {};
     m_linkedAntenna.reset();
+    m_bearingByUser = false;
     m_undo.clear();
     m_backgroundPath.clear();
     QString error;
@@ -1075,6 +1092,16 @@ void SiteWindow::select(const SiteSelection &selection)
 {
     m_selection = selection;
     m_plan->setSelection(selection);
+    // The side view goes through the antenna selected, along its beam unless the user set a
+    // bearing.
+    if (selection.kind == SiteSelection::Kind::Antenna && selection.index < m_site.antennas.size()
+        && selection.index != m_section->antenna()) {
+        m_filling = true;
+        m_sectionAntenna->setCurrentIndex(static_cast<int>(selection.index));
+        m_filling = false;
+        m_section->setAntenna(selection.index);
+        followBeam();
+    }
     m_filling = true;
     if (selection.kind == SiteSelection::Kind::Antenna)
         m_antennaTable->selectRow(static_cast<int>(selection.index));

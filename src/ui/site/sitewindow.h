@@ -190,6 +190,8 @@ private:
     QWidget *buildControls();
     QWidget *buildViews();
     void fillSideView();
+    // The side view's bearing along its antenna's beam, unless the user set one.
+    void followBeam();
     QString siteFolder() const;
     // The site's background picture read again when it names another file; false, with the
     // reason in `error`, when it cannot be read.
@@ -204,6 +206,8 @@ private:
     core::Category m_category = core::Category::GeneralPublic;
     bool m_filling = false;
     bool m_dragging = false;
+    // The side view's bearing was set by the user: it no longer follows the antenna's beam.
+    bool m_bearingByUser = false;
     std::optional<std::size_t> m_linkedAntenna;
     QString m_backgroundPath; // the picture the plan has, absolute
     QPointer<SiteBackgroundDialog> m_backgroundDialog;
