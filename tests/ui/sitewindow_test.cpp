@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -1114,6 +1120,74 @@ TEST(SiteWindowAccessibility, EveryControlIsNamedAndReachedByTab)
                 { "Evaluation height", "Standard", "Category", "Antenna patterns" })
                 EXPECT_TRUE(reached.contains(QLatin1String(name))) << name;
         }
+}
+
+namespace
+{
+
+// The access key of a text ("Save &as…": 'A'); none when it has no single '&'.
+std::optional<QChar> accessKey(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toUpper();
+            ++i;
+        }
+    return std::nullopt;
+}
+
+// The texts of `texts` that share an access key with an earlier one, and those with none, said
+// one after another; empty when there is none.
+std::string accessKeyFaults(const QStringList &texts)
+{
+    QStringList faults;
+    std::map<QChar, QString> taken;
+    for (const QString &text : texts) {
+        const std::optional<QChar> key = accessKey(text);
+        if (!key)
+            faults << QStringLiteral("%1 has no access key").arg(text);
+        else if (const auto [at, added] = taken.emplace(*key, text); !added)
+            faults << QStringLiteral("%1 and %2 share %3").arg(at->second, text, *key);
+    }
+    return faults.join(QStringLiteral("; ")).toStdString();
+}
+
+} // namespace
+
+// Within each menu every item has an access key of its own; so have the menus, the labelled
+// controls and the tabs of the window, which Alt and a letter all reach at once.
+TEST(SiteWindowAccessibility, AccessKeysAreDistinct)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    QList<const QMenu *> menus;
+    for (const QAction *title : window.menuBar()->actions())
+        if (title->menu())
+            menus << title->menu();
+    ASSERT_GE(menus.size(), 3);
+    QStringList windowTexts;
+    for (const QMenu *menu : menus) {
+        SCOPED_TRACE(menu->title().toStdString());
+        windowTexts << menu->title();
+        QStringList items;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                items << action->text();
+        ASSERT_GE(items.size(), 3);
+        EXPECT_EQ(accessKeyFaults(items), "");
+    }
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        if (label->buddy())
+            windowTexts << label->text();
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        if (accessKey(button->text()))
+            windowTexts << button->text();
+    for (const QTabBar *tabs : window.findChildren<QTabBar *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            windowTexts << tabs->tabText(i);
+    ASSERT_GE(windowTexts.size(), 12);
+    EXPECT_EQ(accessKeyFaults(windowTexts), "");
 }
 
 // Every figure the plan draws is also in a table or the results, as a screen reader reads them:

@@ -335,7 +335,7 @@ void SiteWindow::buildMenus()
     file->addSeparator();
     add(file, QStringLiteral("Save the drawing as P&DF…"), QKeySequence(),
         [this] { saveDrawing(DrawingFormat::Pdf); });
-    add(file, QStringLiteral("Save the drawing as P&NG…"), QKeySequence(),
+    add(file, QStringLiteral("Save the drawing as PN&G…"), QKeySequence(),
         [this] { saveDrawing(DrawingFormat::Png); });
     add(file, QStringLiteral("&Print the drawing…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
         [this] { print(); });
@@ -361,7 +361,7 @@ void SiteWindow::buildMenus()
         [this] { addCornerAfterSelection(); });
     add(editMenu, QStringLiteral("&Delete the selection"), QKeySequence::Delete,
         [this] { removeSelection(); });
-    add(editMenu, QStringLiteral("Take the main window's &station"),
+    add(editMenu, QStringLiteral("&Take the main window's station"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), [this] { takeMainWindowStation(); });
 
     add(editMenu, QStringLiteral("Choose a station &file…"), QKeySequence(), [this] {
@@ -424,7 +424,7 @@ QWidget *SiteWindow::buildViews()
     sideLayout->addWidget(m_section, 1);
 
     m_views = new QTabWidget;
-    m_views->addTab(m_plan, QStringLiteral("&Plan"));
+    m_views->addTab(m_plan, QStringLiteral("P&lan"));
     m_views->addTab(side, QStringLiteral("Si&de view"));
     return m_views;
 }
