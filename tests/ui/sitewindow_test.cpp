@@ -816,6 +816,43 @@ TEST(SiteWindow, OpensASiteWithAMissingStationFileMarkingThatAntenna)
     EXPECT_TRUE(window.report().antennas[3].counted);
 }
 
+// A printout the printer would write where it cannot, or over the site file itself, is not
+// printed: the window says why and the file there is kept.
+TEST(SiteWindow, APrintoutThatCannotBeWrittenIsRefusedWithItsReason)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    w.dialogs.paths = { w.path(QStringLiteral("kept.zsite")) };
+    ASSERT_TRUE(window.saveAs());
+    QFile siteFile(window.filePath());
+    ASSERT_TRUE(siteFile.open(QIODevice::ReadOnly));
+    const QByteArray kept = siteFile.readAll();
+    siteFile.close();
+    struct Case {
+        QString target;
+        const char *said;
+    };
+    const Case cases[] = {
+        { window.filePath(), "It is the station file in use" },
+        { w.path(QStringLiteral("no such folder/site.pdf")), "was not printed to \"site.pdf\"" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        w.dialogs.messages.clear();
+        w.dialogs.printed = 0;
+        w.dialogs.printFile = c.target;
+        EXPECT_FALSE(window.print());
+        EXPECT_EQ(w.dialogs.printed, 0);
+        ASSERT_EQ(w.dialogs.messages.size(), 1u);
+        EXPECT_TRUE(w.dialogs.messages[0].startsWith(QStringLiteral("The drawing was not printed")))
+            << w.dialogs.messages[0].toStdString();
+        EXPECT_TRUE(w.dialogs.messages[0].contains(QLatin1String(c.said)))
+            << w.dialogs.messages[0].toStdString();
+    }
+    ASSERT_TRUE(siteFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(siteFile.readAll(), kept);
+}
+
 // Print and the saved drawing: the plan, dated and with the report identity, the side view, then
 // the report; a cancelled printer dialog prints nothing.
 TEST(SiteWindow, PrintsTheDrawingWithTheSideViewTheIdentityAndTheDate)

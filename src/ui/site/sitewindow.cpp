@@ -816,41 +816,17 @@ SiteSideView SiteWindow::sideViewForDrawing() const
 
 bool SiteWindow::print()
 {
-    if (!m_printer) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        // As a saved PDF is laid out, until the user chooses otherwise in the printer dialog.
-        m_printer->setPageSize(pageSizeOf(localePaper()));
-        m_printer->setPageOrientation(QPageLayout::Landscape);
-    }
-    if (!dialogs().printerSetup(this, *m_printer))
-        return false;
-    refresh(); // dated now
-    const site::SiteReport &report = exactReport();
-    const SiteSideView side = sideViewForDrawing();
-    const auto paint = [&](QPainter &painter, QPagedPaintDevice &device) {
-        return paintSiteDrawing(painter, device, report, &side);
-    };
-    if (const std::optional<QString> file = printerOutputFile(*m_printer)) {
-        // A printout never takes the place of the site file.
-        const PrintToFile printed = printToFile(*m_printer, m_filePath, paint);
-        if (printed.pages == 0) {
-            warn(printToFileFailure(QStringLiteral("The drawing"), *file, printed.saved.reason));
-            return false;
-        }
-        dialogs().pagesPrinted(printed.pages);
-        return true;
-    }
-    QPainter painter;
-    int pages = 0;
-    if (painter.begin(m_printer.get()))
-        pages = paint(painter, *m_printer);
-    if (pages == 0 || !painter.end()) {
-        warn(QStringLiteral("The drawing could not be printed: the printer did not accept the "
-                            "job."));
-        return false;
-    }
-    dialogs().pagesPrinted(pages);
-    return true;
+    SiteSideView side;
+    return printPagedDocument(this, dialogs(), m_printer,
+        { QStringLiteral("The drawing"), m_filePath,
+            [&] {
+                refresh(); // dated now
+                exactReport();
+                side = sideViewForDrawing();
+            },
+            [&](QPainter &painter, QPagedPaintDevice &device) {
+                return paintSiteDrawing(painter, device, m_report, &side);
+            } });
 }
 
 void SiteWindow::addStation()
