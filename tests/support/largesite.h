@@ -27,14 +27,15 @@ inline bool saveLargeSite(
     s.points.clear();
     for (std::size_t i = 0; i < antennas; ++i) {
         site::SiteAntenna a = first;
-        a.name = "a" + std::to_string(i);
+        a.name = std::string("a").append(std::to_string(i));
         a.xM = static_cast<long double>(i % 60);
         a.yM = static_cast<long double>(i / 60);
         a.transmitter.clear();
         s.antennas.push_back(a);
     }
     for (std::size_t i = 0; i < points; ++i)
-        s.points.push_back({ "p" + std::to_string(i), static_cast<long double>(i % 50),
+        s.points.push_back({ std::string("p").append(std::to_string(i)),
+            static_cast<long double>(i % 50),
             -static_cast<long double>(i / 50), 2.0L, {} });
     return site::saveSiteFile(path, s).status == files::StationFileStatus::Ok;
 }

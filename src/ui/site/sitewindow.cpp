@@ -63,6 +63,10 @@ namespace
     // The Results tab lists the antennas and points of a site of at most this many of them.
     constexpr std::size_t ResultsRowsAtMost = 200;
     constexpr int ColumnWidthRows = 100;
+    QString workingOutText()
+    {
+        return QStringLiteral("Working out the figures…");
+    }
     unsigned figureThreads()
     {
         return std::clamp(std::thread::hardware_concurrency(), 2U, 4U);
@@ -1130,7 +1134,7 @@ void SiteWindow::refresh()
     } else {
         request.threads = figureThreads();
         m_figures->start(m_site, request);
-        statusBar()->showMessage(QStringLiteral("Working out the figures…"));
+        statusBar()->showMessage(workingOutText());
     }
 
     // A selection the edit took away (an undone addition) goes.
@@ -1199,7 +1203,8 @@ void SiteWindow::figuresDone(site::SiteReport exact)
     m_exactGridCells = m_exact.plan.request.columns;
     site::takeFigures(m_report, m_exact);
     m_plan->setReport(m_report);
-    statusBar()->clearMessage();
+    if (statusBar()->currentMessage() == workingOutText())
+        statusBar()->clearMessage();
     // During a drag the results and the tables wait for its end, as with every figure.
     if (m_dragging)
         return;
