@@ -1743,6 +1743,10 @@ Stationen und die Fensterposition werden stattdessen im aktuellen Ordner, %3, ge
 <context>
     <name>Report</name>
     <message>
+        <source>The figures are still being worked out.</source>
+        <translation>Die Werte werden noch berechnet.</translation>
+    </message>
+    <message>
         <source>Station report</source>
         <translation>Stationsbericht</translation>
     </message>
@@ -2866,6 +2870,14 @@ Stationen und die Fensterposition werden stattdessen im aktuellen Ordner, %3, ge
 <context>
     <name>Site</name>
     <message>
+        <source>Working out the figures…</source>
+        <translation>Die Werte werden berechnet…</translation>
+    </message>
+    <message>
+        <source>The site&apos;s %1 antennas and %2 points are listed with their figures in the Antennas and Points tabs, and in the saved or printed drawing.</source>
+        <translation>Die %1 Antennen und %2 Punkte des Standorts stehen mit ihren Werten auf den Reitern Antennen und Punkte und in der gespeicherten oder gedruckten Zeichnung.</translation>
+    </message>
+    <message>
         <source>Site (*.zsite)</source>
         <translation>Standort (*.zsite)</translation>
     </message>
@@ -3010,7 +3022,7 @@ Stationen und die Fensterposition werden stattdessen im aktuellen Ordner, %3, ge
         <translation>Zeichnung als P&amp;DF speichern…</translation>
     </message>
     <message>
-        <source>Save the drawing as P&amp;NG…</source>
+        <source>Save the drawing as PN&amp;G…</source>
         <translation>Zeichnung als PN&amp;G speichern…</translation>
     </message>
     <message>
@@ -3054,7 +3066,7 @@ Stationen und die Fensterposition werden stattdessen im aktuellen Ordner, %3, ge
         <translation>Auswahl &amp;löschen</translation>
     </message>
     <message>
-        <source>Take the main window&apos;s &amp;station</source>
+        <source>&amp;Take the main window&apos;s station</source>
         <translation>Station des Hauptfensters ü&amp;bernehmen</translation>
     </message>
     <message>
@@ -3106,7 +3118,7 @@ Stationen und die Fensterposition werden stattdessen im aktuellen Ordner, %3, ge
         <translation>Richtungs&amp;winkel</translation>
     </message>
     <message>
-        <source>&amp;Plan</source>
+        <source>P&amp;lan</source>
         <translation>Lage&amp;plan</translation>
     </message>
     <message>

@@ -1,9 +1,11 @@
 #include "site/sitereport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <thread>
 
 #include "report/escaping.h"
 #include "report/standards.h"
@@ -13,6 +15,9 @@ namespace site
 
 namespace
 {
+
+    // A figure still being worked out.
+    constexpr const char *PendingText = "…";
 
     std::string fixed(long double v, int decimals)
     {
@@ -130,16 +135,25 @@ namespace
                     "Within the general-public levels" }),
             {} };
         for (const PointRow &p : r.points)
-            points.rows.push_back({ p.name, fixed(p.xM, 2), fixed(p.yM, 2), fixed(p.heightM, 2),
-                quotientCell(r, p.category[0], standard), quotientCell(r, p.category[1], standard),
-                p.category[0].dominant, said(r, p.category[0].quotient <= 1.0L ? "yes" : "no") });
+            if (r.figuresPending)
+                points.rows.push_back({ p.name, fixed(p.xM, 2), fixed(p.yM, 2), fixed(p.heightM, 2),
+                    PendingText, PendingText, PendingText, PendingText });
+            else
+                points.rows.push_back({ p.name, fixed(p.xM, 2), fixed(p.yM, 2), fixed(p.heightM, 2),
+                    quotientCell(r, p.category[0], standard),
+                    quotientCell(r, p.category[1], standard), p.category[0].dominant,
+                    said(r, p.category[0].quotient <= 1.0L ? "yes" : "no") });
         Table boundary { said(r, "On or outside the boundary"),
             saidAll(r, { "Category", "Largest quotient", "x (m)", "y (m)", "Dominant antenna" }),
             {} };
         for (std::size_t c = 0; c < CategoryCount; ++c)
-            boundary.rows.push_back({ said(r, categoryName(c)),
-                quotientCell(r, r.boundary[c].figure, standard), fixed(r.boundary[c].xM, 2),
-                fixed(r.boundary[c].yM, 2), r.boundary[c].figure.dominant });
+            if (r.figuresPending)
+                boundary.rows.push_back({ said(r, categoryName(c)), PendingText, PendingText,
+                    PendingText, PendingText });
+            else
+                boundary.rows.push_back({ said(r, categoryName(c)),
+                    quotientCell(r, r.boundary[c].figure, standard), fixed(r.boundary[c].xM, 2),
+                    fixed(r.boundary[c].yM, 2), r.boundary[c].figure.dominant });
         return { antennas, points, boundary };
     }
 
@@ -160,14 +174,18 @@ namespace
                     + " cells, x " + fixed(r.plan.request.x0M, 1) + " … "
                     + fixed(r.plan.request.x1M, 1) + " m, y " + fixed(r.plan.request.y0M, 1) + " … "
                     + fixed(r.plan.request.y1M, 1) + " m; largest quotient "
-                    + quotientText(static_cast<long double>(r.plan.maximum[0]))
+                    + (r.figuresPending ? PendingText
+                                        : quotientText(static_cast<long double>(r.plan.maximum[0])))
                     + " (general public), "
-                    + quotientText(static_cast<long double>(r.plan.maximum[1]))
+                    + (r.figuresPending ? PendingText
+                                        : quotientText(static_cast<long double>(r.plan.maximum[1])))
                     + " (occupational)" },
             { "Result",
-                r.compliant ? "Every point and the boundary are within the general-public levels."
-                            : "The general-public levels are exceeded at a point or on or outside "
-                              "the boundary." },
+                r.figuresPending ? "The figures are still being worked out."
+                    : r.compliant
+                    ? "Every point and the boundary are within the general-public levels."
+                    : "The general-public levels are exceeded at a point or on or outside "
+                      "the boundary." },
             { "Made", r.madeAt + ", Zonerad " + r.programVersion },
         };
         // Every label is said; of the values, the site's name, its file's, the identity the user
@@ -257,12 +275,84 @@ std::vector<std::string> siteCautions(const Site &site)
     return cautions;
 }
 
+namespace
+{
+
+    // The site as the request has it looked at: at its height, under its standard.
+    void applyRequest(Site &site, const SiteReportRequest &request)
+    {
+        if (request.heightM)
+            site.evaluationHeightM = *request.heightM;
+        if (request.standard)
+            site.standard = *request.standard;
+    }
+
+    // The rows of the site's points with their figures, the points taken in runs of a few by
+    // each of the threads; none when `abandon` said so between runs.
+    std::optional<std::vector<PointRow>> pointRows(const Site &site, const SiteCalculation &calc,
+        unsigned threads, const std::function<bool()> &abandon)
+    {
+        constexpr std::size_t Run = 64;
+        const std::size_t count = site.points.size();
+        std::vector<PointRow> rows(count);
+        std::atomic<std::size_t> next { 0 };
+        std::atomic<bool> abandoned { false };
+        const auto work = [&] {
+            std::vector<Position> places;
+            for (;;) {
+                if (abandoned || (abandon && abandon())) {
+                    abandoned = true;
+                    return;
+                }
+                const std::size_t first = next.fetch_add(Run);
+                if (first >= count)
+                    return;
+                const std::size_t last = std::min(first + Run, count);
+                places.clear();
+                for (std::size_t i = first; i < last; ++i)
+                    places.push_back(
+                        { site.points[i].xM, site.points[i].yM, site.points[i].heightM });
+                const std::vector<PointExposure> exposures = calc.exposuresAt(places);
+                for (std::size_t i = first; i < last; ++i) {
+                    const SitePoint &p = site.points[i];
+                    PointRow &row = rows[i];
+                    row = { p.name, p.xM, p.yM, p.heightM, {} };
+                    for (std::size_t c = 0; c < CategoryCount; ++c)
+                        row.category[c]
+                            = figureOf(exposures[i - first].category[c], calc.antennas());
+                }
+            }
+        };
+        const std::size_t workers = std::clamp<std::size_t>(
+            threads, 1, std::max<std::size_t>(1, (count + Run - 1) / Run));
+        if (workers == 1)
+            work();
+        else {
+            std::vector<std::thread> pool;
+            for (std::size_t t = 0; t < workers; ++t)
+                pool.emplace_back(work);
+            for (std::thread &t : pool)
+                t.join();
+        }
+        if (abandoned)
+            return std::nullopt;
+        return rows;
+    }
+
+} // namespace
+
+void takeFigures(SiteReport &report, const SiteReport &exact)
+{
+    report.points = exact.points;
+    report.boundary = exact.boundary;
+    report.plan = exact.plan;
+    report.compliant = exact.compliant;
+    report.figuresPending = exact.figuresPending;
+}
+
 SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
 {
-    if (request.heightM)
-        site.evaluationHeightM = *request.heightM;
-    if (request.standard)
-        site.standard = *request.standard;
+    applyRequest(site, request);
     const SiteCalculation calc(site);
     SiteReport r;
     r.siteName = site.name;
@@ -304,24 +394,34 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
         if (const auto note = model::spareContentNote(a.spareContent))
             r.notes.push_back(a.name + ": " + *note);
     }
-    std::vector<Position> places;
-    for (const SitePoint &p : site.points)
-        places.push_back({ p.xM, p.yM, p.heightM });
-    const std::vector<PointExposure> exposures = calc.exposuresAt(places);
-    for (std::size_t i = 0; i < site.points.size(); ++i) {
-        const SitePoint &p = site.points[i];
-        PointRow row { p.name, p.xM, p.yM, p.heightM, {} };
-        const PointExposure &e = exposures[i];
-        for (std::size_t c = 0; c < CategoryCount; ++c)
-            row.category[c] = figureOf(e.category[c], calc.antennas());
-        r.compliant = r.compliant && row.category[0].quotient <= 1.0L;
-        r.points.push_back(row);
-    }
+    r.boundaryCorners = site.boundary;
+    const std::vector<std::string> cautions = siteCautions(site);
+    r.notes.insert(r.notes.begin(), cautions.begin(), cautions.end());
+    r.notes.insert(r.notes.end(), calc.notes().begin(), calc.notes().end());
+    r.notes.push_back("The EIRPs include each station's ground-reflection factor; the average "
+                      "EIRP is also after its mode's form factor and averaging share.");
+    r.notes.push_back("The boundary maximum is searched along the boundary every 0.25 m and over "
+                      "the plan grid's cells outside it.");
+    r.notes.push_back("A quotient is the density over the binding level of the check at each "
+                      "antenna's frequency, summed over the transmitters (of one transmitter's "
+                      "antennas the largest); at most 1 is within the levels.");
     PlanGridRequest plan = defaultPlan(site, request.gridCells, request.gridCells);
     plan.threads = request.threads;
+    r.plan.request = plan;
+    std::optional<std::vector<PointRow>> points;
+    if (request.exactFigures)
+        points = pointRows(site, calc, request.threads, request.abandon);
+    if (!points) {
+        for (const SitePoint &p : site.points)
+            r.points.push_back({ p.name, p.xM, p.yM, p.heightM, {} });
+        r.figuresPending = true;
+        return r;
+    }
+    r.points = std::move(*points);
+    for (const PointRow &row : r.points)
+        r.compliant = r.compliant && row.category[0].quotient <= 1.0L;
     r.plan = calc.planGrid(plan);
     const PlanGrid &grid = r.plan;
-    r.boundaryCorners = site.boundary;
     for (std::size_t c = 0; c < CategoryCount; ++c) {
         const core::Category category
             = c == 0 ? core::Category::GeneralPublic : core::Category::Occupational;
@@ -334,16 +434,6 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
         row.figure = figureOf(there, calc.antennas());
     }
     r.compliant = r.compliant && r.boundary[0].figure.quotient <= 1.0L;
-    const std::vector<std::string> cautions = siteCautions(site);
-    r.notes.insert(r.notes.begin(), cautions.begin(), cautions.end());
-    r.notes.insert(r.notes.end(), calc.notes().begin(), calc.notes().end());
-    r.notes.push_back("The EIRPs include each station's ground-reflection factor; the average "
-                      "EIRP is also after its mode's form factor and averaging share.");
-    r.notes.push_back("The boundary maximum is searched along the boundary every 0.25 m and over "
-                      "the plan grid's cells outside it.");
-    r.notes.push_back("A quotient is the density over the binding level of the check at each "
-                      "antenna's frequency, summed over the transmitters (of one transmitter's "
-                      "antennas the largest); at most 1 is within the levels.");
     return r;
 }
 

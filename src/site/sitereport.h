@@ -6,6 +6,7 @@
 // (no Qt), so that the command line, the scenario runner and a window show the same figures.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ struct SiteReportRequest {
     // The plan grid the boundary maximum is searched over (cells a side).
     std::size_t gridCells = 400;
     unsigned threads = 2;
+    // Whether the report's figures (the points', the boundary maximum, the plan grid) are worked
+    // out; without them it holds the site's antennas, points, corners and notes, and
+    // figuresPending says that the figures are to come (takeFigures puts them in).
+    bool exactFigures = true;
+    // Asked between runs of a few points: true gives the figures up (figuresPending stays set),
+    // as a newer site is to be worked out instead.
+    std::function<bool()> abandon;
     // The reader's language for the report's words (report/textlookup.h); none: English.
     report::TextLookup lookUp = {};
 };
@@ -89,6 +97,8 @@ struct SiteReport {
     std::vector<std::string> notes;
     // Every point and the boundary within the general-public levels (quotient at most 1).
     bool compliant = true;
+    // The figures are still to come: the renderers write "…" for them and say so.
+    bool figuresPending = false;
     // The reader's language, in which the renderers write every word; empty: English.
     report::TextLookup lookUp = {};
 };
@@ -103,6 +113,9 @@ inline constexpr long double FarFromOriginM = 100000.0L;
 std::vector<std::string> siteCautions(const Site &site);
 
 SiteReport buildSiteReport(Site site, const SiteReportRequest &request);
+// The figures of `exact` (the same site's report, made with them) put into a report made
+// without: its points, boundary maximum, plan grid and compliance.
+void takeFigures(SiteReport &report, const SiteReport &exact);
 
 // "0.412", "3.07", "128"; "< 0.001" below a thousandth.
 std::string quotientText(long double quotient);

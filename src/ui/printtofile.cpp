@@ -7,6 +7,8 @@
 #include <QPrinter>
 
 #include "files/regularfile.h"
+#include "ui/dialogfolder.h"
+#include "ui/dialogs.h"
 #include "ui/reportoutput.h"
 
 namespace ui
@@ -63,6 +65,46 @@ QString printToFileFailure(const QString &what, const QString &outputFile, const
     return QStringLiteral("%1 was not printed to \"%2\":\n%3\n\nAny earlier file of that name is "
                           "unchanged.")
         .arg(what, QFileInfo(outputFile).fileName(), reason);
+}
+
+bool printPagedDocument(QWidget *parent, Dialogs &dialogs, std::unique_ptr<QPrinter> &printer,
+    const PagedPrintout &printout)
+{
+    if (!printer) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // As a saved PDF is laid out, until the user chooses otherwise in the printer dialog.
+        printer->setPageSize(pageSizeOf(localePaper()));
+        printer->setPageOrientation(QPageLayout::Landscape);
+    }
+    if (!dialogs.printerSetup(parent, *printer))
+        return false;
+    const auto warn = [&](const QString &text) {
+        dialogs.message(parent, MessageKind::Warning, printout.said ? printout.said(text) : text,
+            MessageButtons::Ok, std::nullopt);
+    };
+    if (printout.ready)
+        printout.ready();
+    if (const std::optional<QString> file = printerOutputFile(*printer)) {
+        dialogFolderUsed(*file);
+        const PrintToFile printed = printToFile(*printer, printout.keptFile, printout.paint);
+        if (printed.pages == 0) {
+            warn(printToFileFailure(printout.what, *file, printed.saved.reason));
+            return false;
+        }
+        dialogs.pagesPrinted(printed.pages);
+        return true;
+    }
+    QPainter painter;
+    int pages = 0;
+    if (painter.begin(printer.get()))
+        pages = printout.paint(painter, *printer);
+    if (pages == 0 || !painter.end()) {
+        warn(QStringLiteral("%1 could not be printed: the printer did not accept the job.")
+                 .arg(printout.what));
+        return false;
+    }
+    dialogs.pagesPrinted(pages);
+    return true;
 }
 
 } // namespace ui

@@ -276,37 +276,11 @@ void ReportWindow::warn(const QString &text)
 
 void ReportWindow::print()
 {
-    if (!m_printer) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        // As a saved PDF is laid out, until the user chooses otherwise in the printer dialog.
-        m_printer->setPageSize(pageSizeOf(localePaper()));
-        m_printer->setPageOrientation(QPageLayout::Landscape);
-    }
-    if (!dialogs().printerSetup(this, *m_printer))
-        return;
-    if (const std::optional<QString> file = printerOutputFile(*m_printer)) {
-        dialogFolderUsed(*file);
-        const PrintToFile printed = printToFile(*m_printer, m_form.stationFilePath(),
+    printPagedDocument(this, dialogs(), m_printer,
+        { QStringLiteral("The report"), m_form.stationFilePath(), {},
             [this](QPainter &painter, QPagedPaintDevice &device) {
                 return paintReportPages(painter, device, m_report, false);
-            });
-        if (printed.pages == 0) {
-            warn(printToFileFailure(QStringLiteral("The report"), *file, printed.saved.reason));
-            return;
-        }
-        dialogs().pagesPrinted(printed.pages);
-        return;
-    }
-    QPainter painter;
-    int pages = 0;
-    if (painter.begin(m_printer.get()))
-        pages = paintReportPages(painter, *m_printer, m_report, false);
-    if (pages == 0 || !painter.end()) {
-        warn(QStringLiteral("The report could not be printed: the printer did not accept the "
-                            "job."));
-        return;
-    }
-    dialogs().pagesPrinted(pages);
+            } });
 }
 
 void ReportWindow::saveAs(ReportFormat format)

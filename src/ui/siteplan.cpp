@@ -167,12 +167,16 @@ namespace
                     QRectF(at - QPointF(unit * 2.0, unit * 2.0), QSizeF(unit * 4.0, unit * 4.0)));
                 p.setPen(QPen(Qt::black, unit * 0.2));
             }
-            p.setBrush(quotient > 1.0L ? QColor(200, 0, 0) : QColor(0, 150, 0));
+            // A point whose figure is still being worked out is grey, its figure "…".
+            p.setBrush(r.figuresPending ? QColor(160, 160, 160)
+                    : quotient > 1.0L   ? QColor(200, 0, 0)
+                                        : QColor(0, 150, 0));
             p.drawRect(
                 QRectF(at - QPointF(unit * 0.8, unit * 0.8), QSizeF(unit * 1.6, unit * 1.6)));
             p.setBrush(Qt::NoBrush);
             label(p, at + QPointF(unit * 1.4, unit * 1.6),
-                QString::fromStdString(pt.name + ": " + site::quotientText(quotient)));
+                QString::fromStdString(
+                    pt.name + ": " + (r.figuresPending ? "…" : site::quotientText(quotient))));
         }
     }
 
@@ -240,8 +244,9 @@ namespace
         p.drawText(QPointF(x + unit * 4, y), siteText("boundary"));
         y += unit * 2.6;
         line(siteText("Largest on or outside: %1")
-                 .arg(QString::fromStdString(
-                     site::quotientText(r.boundary[options.category].figure.quotient))));
+                 .arg(r.figuresPending ? QStringLiteral("…")
+                                       : QString::fromStdString(site::quotientText(
+                                           r.boundary[options.category].figure.quotient))));
         if (!options.stamped)
             return;
         // Who and when, from the foot up, each line within the legend's width.

@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -21,12 +23,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 
+#include "largesite.h"
 #include "reportwindowfixture.h"
 #include "site/files/sitefile.h"
 #include "site/siteexposure.h"
@@ -157,6 +164,56 @@ TEST(SiteWindow, SavesTheDrawingAsPdfAndPng)
     ASSERT_TRUE(pngFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pngFile.read(4) == "\x89PNG");
     EXPECT_FALSE(window.isModified());
+}
+
+// A site of many antennas has its figures worked out on a thread of their own: edits come back
+// with them pending ("…" in the points' table), the newest edit is the one worked out, and the
+// figures that come are the calculation's for that site; a saved drawing waits for them.
+TEST(SiteWindow, ALargeSitesFiguresFollowTheNewestEdit)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    const QString path = w.path(QStringLiteral("large.zsite"));
+    ASSERT_TRUE(uitest::saveLargeSite(QStringLiteral(ZONERAD_SITE_FIXTURE), path, 300, 200));
+    ASSERT_TRUE(window.openFile(path));
+    for (const char *height : { "11", "12", "13" })
+        window.antennaTable().item(0, ui::AntennaHeight)->setText(QString::fromLatin1(height));
+    EXPECT_EQ(window.site().antennas[0].heightM, 13.0L);
+    EXPECT_TRUE(window.figuresPending());
+    EXPECT_EQ(window.pointTable().item(0, ui::PointPublic)->text(), QStringLiteral("…"));
+
+    const site::SiteReport &shown = window.exactReport();
+    EXPECT_FALSE(window.figuresPending());
+    site::SiteReportRequest request;
+    request.gridCells = shown.plan.request.columns;
+    const site::SiteReport expected = site::buildSiteReport(window.site(), request);
+    site::Site earlier = window.site();
+    earlier.antennas[0].heightM = 11.0L;
+    const site::SiteReport stale = site::buildSiteReport(earlier, request);
+    ASSERT_EQ(shown.points.size(), 200u);
+    ASSERT_NE(stale.points[0].category[0].quotient, expected.points[0].category[0].quotient);
+    for (std::size_t i = 0; i < shown.points.size(); ++i)
+        for (std::size_t c = 0; c < site::CategoryCount; ++c) {
+            const long double q = shown.points[i].category[c].quotient;
+            EXPECT_EQ(q, expected.points[i].category[c].quotient) << i;
+            EXPECT_EQ(window.pointTable()
+                          .item(static_cast<int>(i), ui::PointPublic + static_cast<int>(c))
+                          ->text(),
+                QString::fromStdString(site::quotientText(q)));
+        }
+    for (std::size_t c = 0; c < site::CategoryCount; ++c) {
+        EXPECT_EQ(shown.boundary[c].figure.quotient, expected.boundary[c].figure.quotient);
+        EXPECT_EQ(shown.plan.maximum[c], expected.plan.maximum[c]);
+    }
+    EXPECT_EQ(shown.compliant, expected.compliant);
+
+    window.antennaTable().item(0, ui::AntennaHeight)->setText(QStringLiteral("14"));
+    ASSERT_TRUE(window.figuresPending());
+    w.dialogs.paths = { w.path(QStringLiteral("large.pdf")) };
+    ASSERT_TRUE(window.saveDrawing(ui::SiteWindow::DrawingFormat::Pdf));
+    EXPECT_FALSE(window.figuresPending());
+    EXPECT_EQ(window.report().points[0].category[0].quotient,
+        site::buildSiteReport(window.site(), request).points[0].category[0].quotient);
 }
 
 TEST(SiteWindow, EveryEditIsUndoneAndRedone)
@@ -346,6 +403,54 @@ TEST(SiteWindow, TheSideViewShowsTheCalculationsQuotientAlongTheBearing)
 
 // The beam's handle, its arrow's tip, turns it toward the pointer; the turn is one step of undo
 // and moves nothing.
+// The side view looks along its antenna's beam: from the start, through the antenna selected,
+// as the beam turns; a bearing the user set stays until an antenna is chosen in the side view.
+TEST(SiteWindow, TheSideViewFollowsTheAntennasBeamUntilTheUserSetsABearing)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    const auto turn = [&](std::size_t antenna, long double azimuth) {
+        window.edit(QStringLiteral("Turn beam"),
+            [=](site::Site &s) { s.antennas[antenna].azimuthDeg = azimuth; });
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        std::size_t antenna;
+        double bearing;
+    };
+    const Step steps[] = {
+        { "opened", [&] { ASSERT_TRUE(window.openFile(QStringLiteral(ZONERAD_SITE_FIXTURE))); },
+            0, 90.0 },
+        { "the Yagi selected", [&] { window.select({ SiteSelection::Kind::Antenna, 2 }); }, 2,
+            45.0 },
+        { "its beam turned", [&] { turn(2, 100.0L); }, 2, 100.0 },
+        { "turned past north", [&] { turn(2, -30.0L); }, 2, 330.0 },
+        { "a bearing typed", [&] { window.sideViewBearing().setValue(30.0); }, 2, 30.0 },
+        { "the dish selected", [&] { window.select({ SiteSelection::Kind::Antenna, 3 }); }, 3,
+            30.0 },
+        { "its beam turned", [&] { turn(3, 10.0L); }, 3, 30.0 },
+        { "the dipole chosen in the side view",
+            [&] { window.sideViewAntenna().setCurrentIndex(0); }, 0, 90.0 },
+        { "its beam turned", [&] { turn(0, 75.0L); }, 0, 75.0 },
+        { "a point selected", [&] { window.select({ SiteSelection::Kind::Point, 0 }); }, 0,
+            75.0 },
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(window.sideView().antenna(), step.antenna);
+        EXPECT_EQ(window.sideViewAntenna().currentIndex(), static_cast<int>(step.antenna));
+        EXPECT_DOUBLE_EQ(window.sideView().bearing(), step.bearing);
+        EXPECT_DOUBLE_EQ(window.sideViewBearing().value(), step.bearing);
+    }
+    // A site opened again starts along its antenna's beam.
+    window.sideViewBearing().setValue(12.0);
+    w.dialogs.queueAnswer(ui::MessageAnswer::No);
+    ASSERT_TRUE(window.openFile(QStringLiteral(ZONERAD_SITE_FIXTURE)));
+    EXPECT_DOUBLE_EQ(window.sideView().bearing(), 90.0);
+}
+
 TEST(SiteWindow, TurningABeamByItsHandle)
 {
     MainWindow w;
@@ -711,6 +816,43 @@ TEST(SiteWindow, OpensASiteWithAMissingStationFileMarkingThatAntenna)
     EXPECT_TRUE(window.report().antennas[3].counted);
 }
 
+// A printout the printer would write where it cannot, or over the site file itself, is not
+// printed: the window says why and the file there is kept.
+TEST(SiteWindow, APrintoutThatCannotBeWrittenIsRefusedWithItsReason)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    w.dialogs.paths = { w.path(QStringLiteral("kept.zsite")) };
+    ASSERT_TRUE(window.saveAs());
+    QFile siteFile(window.filePath());
+    ASSERT_TRUE(siteFile.open(QIODevice::ReadOnly));
+    const QByteArray kept = siteFile.readAll();
+    siteFile.close();
+    struct Case {
+        QString target;
+        const char *said;
+    };
+    const Case cases[] = {
+        { window.filePath(), "It is the station file in use" },
+        { w.path(QStringLiteral("no such folder/site.pdf")), "was not printed to \"site.pdf\"" },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        w.dialogs.messages.clear();
+        w.dialogs.printed = 0;
+        w.dialogs.printFile = c.target;
+        EXPECT_FALSE(window.print());
+        EXPECT_EQ(w.dialogs.printed, 0);
+        ASSERT_EQ(w.dialogs.messages.size(), 1u);
+        EXPECT_TRUE(w.dialogs.messages[0].startsWith(QStringLiteral("The drawing was not printed")))
+            << w.dialogs.messages[0].toStdString();
+        EXPECT_TRUE(w.dialogs.messages[0].contains(QLatin1String(c.said)))
+            << w.dialogs.messages[0].toStdString();
+    }
+    ASSERT_TRUE(siteFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(siteFile.readAll(), kept);
+}
+
 // Print and the saved drawing: the plan, dated and with the report identity, the side view, then
 // the report; a cancelled printer dialog prints nothing.
 TEST(SiteWindow, PrintsTheDrawingWithTheSideViewTheIdentityAndTheDate)
@@ -1015,6 +1157,74 @@ TEST(SiteWindowAccessibility, EveryControlIsNamedAndReachedByTab)
                 { "Evaluation height", "Standard", "Category", "Antenna patterns" })
                 EXPECT_TRUE(reached.contains(QLatin1String(name))) << name;
         }
+}
+
+namespace
+{
+
+// The access key of a text ("Save &as…": 'A'); none when it has no single '&'.
+std::optional<QChar> accessKey(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toUpper();
+            ++i;
+        }
+    return std::nullopt;
+}
+
+// The texts of `texts` that share an access key with an earlier one, and those with none, said
+// one after another; empty when there is none.
+std::string accessKeyFaults(const QStringList &texts)
+{
+    QStringList faults;
+    std::map<QChar, QString> taken;
+    for (const QString &text : texts) {
+        const std::optional<QChar> key = accessKey(text);
+        if (!key)
+            faults << QStringLiteral("%1 has no access key").arg(text);
+        else if (const auto [at, added] = taken.emplace(*key, text); !added)
+            faults << QStringLiteral("%1 and %2 share %3").arg(at->second, text, *key);
+    }
+    return faults.join(QStringLiteral("; ")).toStdString();
+}
+
+} // namespace
+
+// Within each menu every item has an access key of its own; so have the menus, the labelled
+// controls and the tabs of the window, which Alt and a letter all reach at once.
+TEST(SiteWindowAccessibility, AccessKeysAreDistinct)
+{
+    MainWindow w;
+    ui::SiteWindow &window = openSite(w);
+    QList<const QMenu *> menus;
+    for (const QAction *title : window.menuBar()->actions())
+        if (title->menu())
+            menus << title->menu();
+    ASSERT_GE(menus.size(), 3);
+    QStringList windowTexts;
+    for (const QMenu *menu : menus) {
+        SCOPED_TRACE(menu->title().toStdString());
+        windowTexts << menu->title();
+        QStringList items;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                items << action->text();
+        ASSERT_GE(items.size(), 3);
+        EXPECT_EQ(accessKeyFaults(items), "");
+    }
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        if (label->buddy())
+            windowTexts << label->text();
+    for (const QAbstractButton *button : window.findChildren<QAbstractButton *>())
+        if (accessKey(button->text()))
+            windowTexts << button->text();
+    for (const QTabBar *tabs : window.findChildren<QTabBar *>())
+        for (int i = 0; i < tabs->count(); ++i)
+            windowTexts << tabs->tabText(i);
+    ASSERT_GE(windowTexts.size(), 12);
+    EXPECT_EQ(accessKeyFaults(windowTexts), "");
 }
 
 // Every figure the plan draws is also in a table or the results, as a screen reader reads them:

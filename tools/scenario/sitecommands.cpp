@@ -145,7 +145,7 @@ QJsonArray antennasJson(ui::SiteWindow &window)
 
 QJsonObject windowJson(ui::SiteWindow &window, ScenarioDialogs &dialogs)
 {
-    QJsonObject dumped = siteJson(window.report());
+    QJsonObject dumped = siteJson(window.exactReport());
     QJsonArray boundary;
     for (const site::PlanPosition &c : window.site().boundary)
         boundary.append(QJsonArray{real(c.xM), real(c.yM)});

@@ -51,6 +51,12 @@ void SitePlanView::setSite(const site::Site &site, const site::SiteReport &repor
         updateGrid();
 }
 
+void SitePlanView::setReport(const site::SiteReport &report)
+{
+    m_report = report;
+    update();
+}
+
 void SitePlanView::setSelection(const SiteSelection &selection)
 {
     m_selection = selection;

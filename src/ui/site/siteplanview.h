@@ -55,6 +55,8 @@ public:
     // The site and its report as they now stand; the plan's grid is worked out again, with
     // `draft` (while a drag goes on) at a quarter of its cells.
     void setSite(const site::Site &site, const site::SiteReport &report, bool draft = false);
+    // The report of the same site, completed (its points' figures): drawn, the grid kept.
+    void setReport(const site::SiteReport &report);
     void setSelection(const SiteSelection &selection);
     const SiteSelection &selection() const { return m_selection; }
     void setCategory(std::size_t category);

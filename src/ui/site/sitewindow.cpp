@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <span>
+#include <thread>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,6 +12,7 @@
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
@@ -54,6 +56,22 @@ namespace
     // antennas, never below the least.
     constexpr std::size_t FullGridCells = 400;
     constexpr std::size_t LeastGridCells = 20;
+    // A site of more antennas times points, or antennas, than this has its report's figures
+    // worked out on a thread of their own (some milliseconds' work below it), over
+    // figureThreads() threads.
+    constexpr std::size_t ApartPointEvaluations = 20000;
+    constexpr std::size_t ApartAntennas = 200;
+    // The Results tab lists the antennas and points of a site of at most this many of them.
+    constexpr std::size_t ResultsRowsAtMost = 200;
+    constexpr int ColumnWidthRows = 100;
+    QString workingOutText()
+    {
+        return siteText("Working out the figures…");
+    }
+    unsigned figureThreads()
+    {
+        return std::clamp(std::thread::hardware_concurrency(), 2U, 4U);
+    }
     constexpr std::size_t MinimumBoundaryCorners = 3;
     // The boundary a new site starts with: a square this far out from its first antenna.
     constexpr long double NewBoundaryHalfSideM = 10.0L;
@@ -102,11 +120,22 @@ namespace
         return QString::number(static_cast<double>(value), 'g', 6);
     }
 
-    QTableWidgetItem *cell(const QString &text, bool editable)
+    // The table's cell given that text; a cell already there is kept, its text changed only
+    // when it differs (a table of thousands of rows filled afresh at every edit would take a good
+    // part of a frame).
+    QTableWidgetItem *setCell(
+        QTableWidget &table, int row, int column, const QString &text, bool editable)
     {
-        auto *item = new QTableWidgetItem(text);
-        if (!editable)
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        QTableWidgetItem *item = table.item(row, column);
+        if (!item) {
+            item = new QTableWidgetItem(text);
+            table.setItem(row, column, item);
+        } else if (item->text() != text)
+            item->setText(text);
+        const Qt::ItemFlags flags
+            = editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable;
+        if (flags != item->flags())
+            item->setFlags(flags);
         return item;
     }
 
@@ -120,6 +149,9 @@ namespace
         // Sized to the contents once a fill is done (fillTables): sized at every cell, a table of
         // thousands of rows would take minutes.
         t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        // Sized to the first rows and those in view: measured over a thousand rows, a table of
+        // thousands takes a good part of a frame at every fill.
+        t->horizontalHeader()->setResizeContentsPrecision(ColumnWidthRows);
         t->setTabKeyNavigation(false);
         return t;
     }
@@ -210,11 +242,17 @@ SiteWindow::SiteWindow(MainWindow &form)
     statusBar();
 
     connect(&m_undo, &QUndoStack::cleanChanged, this, [this] { updateTitle(); });
+    m_figures = std::make_unique<SiteFigures>(
+        *this, [this](site::SiteReport exact) { figuresDone(std::move(exact)); });
     resize(1200, 760);
     startNew();
 }
 
-SiteWindow::~SiteWindow() = default;
+// The figures' thread stops before the window it reports to goes.
+SiteWindow::~SiteWindow()
+{
+    m_figures.reset();
+}
 
 Dialogs &SiteWindow::dialogs() const
 {
@@ -300,7 +338,7 @@ void SiteWindow::buildMenus()
     file->addSeparator();
     add(file, siteText("Save the drawing as P&DF…"), QKeySequence(),
         [this] { saveDrawing(DrawingFormat::Pdf); });
-    add(file, siteText("Save the drawing as P&NG…"), QKeySequence(),
+    add(file, siteText("Save the drawing as PN&G…"), QKeySequence(),
         [this] { saveDrawing(DrawingFormat::Png); });
     add(file, siteText("&Print the drawing…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P),
         [this] { print(); });
@@ -326,7 +364,7 @@ void SiteWindow::buildMenus()
         [this] { addCornerAfterSelection(); });
     add(editMenu, siteText("&Delete the selection"), QKeySequence::Delete,
         [this] { removeSelection(); });
-    add(editMenu, siteText("Take the main window's &station"),
+    add(editMenu, siteText("&Take the main window's station"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), [this] { takeMainWindowStation(); });
 
     add(editMenu, siteText("Choose a station &file…"), QKeySequence(), [this] {
@@ -362,15 +400,16 @@ QWidget *SiteWindow::buildViews()
     connect(m_sectionAntenna, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (m_filling || index < 0)
             return;
-        const auto i = static_cast<std::size_t>(index);
-        m_section->setAntenna(i);
-        // Along the antenna's beam at first.
-        if (i < m_site.antennas.size())
-            m_bearing->setValue(static_cast<double>(
-                std::fmod(std::fmod(m_site.antennas[i].azimuthDeg, 360.0L) + 360.0L, 360.0L)));
+        m_section->setAntenna(static_cast<std::size_t>(index));
+        // An antenna chosen here is seen along its beam, and followed again.
+        m_bearingByUser = false;
+        followBeam();
     });
-    connect(m_bearing, &QDoubleSpinBox::valueChanged, this,
-        [this](double degrees) { m_section->setBearing(degrees); });
+    connect(m_bearing, &QDoubleSpinBox::valueChanged, this, [this](double degrees) {
+        m_section->setBearing(degrees);
+        if (!m_filling)
+            m_bearingByUser = true;
+    });
 
     auto *side = new QWidget;
     auto *sideLayout = new QVBoxLayout(side);
@@ -387,7 +426,7 @@ QWidget *SiteWindow::buildViews()
     sideLayout->addWidget(m_section, 1);
 
     m_views = new QTabWidget;
-    m_views->addTab(m_plan, siteText("&Plan"));
+    m_views->addTab(m_plan, siteText("P&lan"));
     m_views->addTab(side, siteText("Si&de view"));
     return m_views;
 }
@@ -404,6 +443,21 @@ void SiteWindow::fillSideView()
     m_filling = false;
     m_section->setAntenna(static_cast<std::size_t>(std::max(index, 0)));
     m_section->setSite(m_site);
+    followBeam();
+}
+
+void SiteWindow::followBeam()
+{
+    const std::size_t antenna = m_section->antenna();
+    if (m_bearingByUser || antenna >= m_site.antennas.size())
+        return;
+    const long double azimuth = m_site.antennas[antenna].azimuthDeg;
+    if (!std::isfinite(static_cast<double>(azimuth)))
+        return;
+    m_filling = true;
+    m_bearing->setValue(
+        static_cast<double>(std::fmod(std::fmod(azimuth, 360.0L) + 360.0L, 360.0L)));
+    m_filling = false;
 }
 
 std::size_t SiteWindow::reportGridCells() const
@@ -539,9 +593,11 @@ void SiteWindow::removeBackground()
 void SiteWindow::startWith(site::Site site, const QString &path)
 {
     m_site = std::move(site);
+    ++m_siteChanges;
     m_filePath = path;
     m_selection = {};
     m_linkedAntenna.reset();
+    m_bearingByUser = false;
     m_undo.clear();
     m_backgroundPath.clear();
     QString error;
@@ -719,9 +775,10 @@ bool SiteWindow::saveDrawing(DrawingFormat format)
     if (!path)
         return false;
     refresh(); // dated now
+    const site::SiteReport &report = exactReport();
     const SiteSideView side = sideViewForDrawing();
     const QByteArray content
-        = pdf ? sitePdf(m_report, localePaper(), &side) : sitePlanPng(m_report, &side);
+        = pdf ? sitePdf(report, localePaper(), &side) : sitePlanPng(report, &side);
     const files::StationFileSave saved = content.isEmpty()
         ? files::StationFileSave { files::StationFileStatus::SaveFailed,
               siteText("the drawing could not be made") }
@@ -759,41 +816,18 @@ SiteSideView SiteWindow::sideViewForDrawing() const
 
 bool SiteWindow::print()
 {
-    if (!m_printer) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        // As a saved PDF is laid out, until the user chooses otherwise in the printer dialog.
-        m_printer->setPageSize(pageSizeOf(localePaper()));
-        m_printer->setPageOrientation(QPageLayout::Landscape);
-    }
-    if (!dialogs().printerSetup(this, *m_printer))
-        return false;
-    refresh(); // dated now
-    const SiteSideView side = sideViewForDrawing();
-    const auto paint = [&](QPainter &painter, QPagedPaintDevice &device) {
-        return paintSiteDrawing(painter, device, m_report, &side);
-    };
-    if (const std::optional<QString> file = printerOutputFile(*m_printer)) {
-        // A printout never takes the place of the site file.
-        const PrintToFile printed = printToFile(*m_printer, m_filePath, paint);
-        if (printed.pages == 0) {
-            warn(siteText(
-                printToFileFailure(QStringLiteral("The drawing"), *file, printed.saved.reason)));
-            return false;
-        }
-        dialogs().pagesPrinted(printed.pages);
-        return true;
-    }
-    QPainter painter;
-    int pages = 0;
-    if (painter.begin(m_printer.get()))
-        pages = paint(painter, *m_printer);
-    if (pages == 0 || !painter.end()) {
-        warn(siteText("The drawing could not be printed: the printer did not accept the "
-                      "job."));
-        return false;
-    }
-    dialogs().pagesPrinted(pages);
-    return true;
+    SiteSideView side;
+    return printPagedDocument(this, dialogs(), m_printer,
+        { QStringLiteral("The drawing"), m_filePath,
+            [&] {
+                refresh(); // dated now
+                exactReport();
+                side = sideViewForDrawing();
+            },
+            [&](QPainter &painter, QPagedPaintDevice &device) {
+                return paintSiteDrawing(painter, device, m_report, &side);
+            },
+            [](const QString &text) { return siteText(text); } });
 }
 
 void SiteWindow::addStation()
@@ -938,6 +972,7 @@ void SiteWindow::endDrag()
 void SiteWindow::showSite(const site::Site &site)
 {
     m_site = site;
+    ++m_siteChanges;
     refresh();
 }
 
@@ -1032,6 +1067,16 @@ void SiteWindow::select(const SiteSelection &selection)
 {
     m_selection = selection;
     m_plan->setSelection(selection);
+    // The side view goes through the antenna selected, along its beam unless the user set a
+    // bearing.
+    if (selection.kind == SiteSelection::Kind::Antenna && selection.index < m_site.antennas.size()
+        && selection.index != m_section->antenna()) {
+        m_filling = true;
+        m_sectionAntenna->setCurrentIndex(static_cast<int>(selection.index));
+        m_filling = false;
+        m_section->setAntenna(selection.index);
+        followBeam();
+    }
     m_filling = true;
     if (selection.kind == SiteSelection::Kind::Antenna)
         m_antennaTable->selectRow(static_cast<int>(selection.index));
@@ -1069,7 +1114,23 @@ void SiteWindow::refresh()
     request.gridCells = reportGridCells();
     if (m_dragging)
         request.gridCells = std::min(request.gridCells, DragGridCells);
+    // The figures of a large site follow from their thread (the newest site's only), unless
+    // they are those of this very site and grid.
+    const bool apart = m_site.antennas.size() * m_site.points.size() > ApartPointEvaluations
+        || m_site.antennas.size() > ApartAntennas;
+    const bool known = m_exactChanges == m_siteChanges && m_exactGridCells == request.gridCells;
+    request.exactFigures = !apart;
     m_report = site::buildSiteReport(m_site, request);
+    if (!apart)
+        m_figures->cancel();
+    else if (known) {
+        m_figures->cancel();
+        site::takeFigures(m_report, m_exact);
+    } else {
+        request.threads = figureThreads();
+        m_figures->start(m_site, request);
+        statusBar()->showMessage(workingOutText());
+    }
 
     // A selection the edit took away (an undone addition) goes.
     const std::size_t count = m_selection.kind == SiteSelection::Kind::Antenna
@@ -1089,7 +1150,7 @@ void SiteWindow::refresh()
     // step would take most of a frame.
     if (m_dragging)
         return;
-    m_results->setHtml(QString::fromStdString(site::siteReportHtml(m_report)));
+    showResults();
 
     m_filling = true;
     m_height->setValue(static_cast<double>(m_site.evaluationHeightM));
@@ -1097,6 +1158,77 @@ void SiteWindow::refresh()
     m_patterns->setChecked(m_site.patterns);
     m_filling = false;
     fillTables();
+}
+
+void SiteWindow::showResults()
+{
+    // Laid out as rich text, a report of thousands of rows would hold the window for a good
+    // part of a second at every edit: the Results tab then leaves out the antennas and points,
+    // which their own tabs list with every figure.
+    if (m_report.antennas.size() + m_report.points.size() <= ResultsRowsAtMost) {
+        m_results->setHtml(QString::fromStdString(site::siteReportHtml(m_report)));
+        return;
+    }
+    site::SiteReport shown = m_report;
+    shown.notes.insert(shown.notes.begin(),
+        siteText("The site's %1 antennas and %2 points are listed with their figures in "
+                 "the Antennas and Points tabs, and in the saved or printed drawing.")
+            .arg(shown.antennas.size())
+            .arg(shown.points.size())
+            .toStdString());
+    shown.antennas.clear();
+    shown.points.clear();
+    m_results->setHtml(QString::fromStdString(site::siteReportHtml(shown)));
+}
+
+const site::SiteReport &SiteWindow::exactReport()
+{
+    if (m_figures->pending()) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_figures->wait();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    return m_report;
+}
+
+void SiteWindow::figuresDone(site::SiteReport exact)
+{
+    m_exact = std::move(exact);
+    m_exactChanges = m_siteChanges;
+    m_exactGridCells = m_exact.plan.request.columns;
+    site::takeFigures(m_report, m_exact);
+    m_plan->setReport(m_report);
+    if (statusBar()->currentMessage() == workingOutText())
+        statusBar()->clearMessage();
+    // During a drag the results and the tables wait for its end, as with every figure.
+    if (m_dragging)
+        return;
+    showResults();
+    fillPointFigures();
+}
+
+void SiteWindow::fillPointFigures()
+{
+    const bool filling = m_filling;
+    m_filling = true;
+    m_pointTable->setUpdatesEnabled(false);
+    const QString pending = QStringLiteral("…");
+    for (std::size_t i = 0; i < m_site.points.size() && i < m_report.points.size(); ++i) {
+        const site::PointRow &r = m_report.points[i];
+        const int row = static_cast<int>(i);
+        const std::string &dominant = r.category[site::categoryIndex(m_category)].dominant;
+        const QString cells[] = { m_report.figuresPending
+                ? pending
+                : QString::fromStdString(site::quotientText(r.category[0].quotient)),
+            m_report.figuresPending
+                ? pending
+                : QString::fromStdString(site::quotientText(r.category[1].quotient)),
+            m_report.figuresPending ? pending : QString::fromStdString(dominant) };
+        for (int c = PointPublic; c <= PointDominant; ++c)
+            setCell(*m_pointTable, row, c, cells[c - PointPublic], false);
+    }
+    m_pointTable->setUpdatesEnabled(true);
+    m_filling = filling;
 }
 
 void SiteWindow::fillTables()
@@ -1116,30 +1248,27 @@ void SiteWindow::fillTables()
             number(a.xM), number(a.yM), number(a.heightM), number(a.azimuthDeg), number(a.tiltDeg),
             QString::fromStdString(a.transmitter), number(a.frontToBackDb) };
         for (int c = 0; c < AntennaColumns; ++c)
-            m_antennaTable->setItem(row, c, cell(cells[c], c != AntennaStation));
-        if (!a.stationProblem.empty())
-            m_antennaTable->item(row, AntennaStation)
-                ->setToolTip(siteText(QString::fromStdString(a.stationProblem)));
+            setCell(*m_antennaTable, row, c, cells[c], c != AntennaStation);
+        const QString problem = siteText(QString::fromStdString(a.stationProblem));
+        if (QTableWidgetItem *item = m_antennaTable->item(row, AntennaStation);
+            item->toolTip() != problem)
+            item->setToolTip(problem);
     }
     m_pointTable->setRowCount(static_cast<int>(m_site.points.size()));
     for (std::size_t i = 0; i < m_site.points.size(); ++i) {
         const site::SitePoint &p = m_site.points[i];
-        const site::PointRow &r = m_report.points[i];
         const int row = static_cast<int>(i);
-        const std::string &dominant = r.category[site::categoryIndex(m_category)].dominant;
-        const QString cells[PointColumns]
-            = { QString::fromStdString(p.name), number(p.xM), number(p.yM), number(p.heightM),
-                  QString::fromStdString(site::quotientText(r.category[0].quotient)),
-                  QString::fromStdString(site::quotientText(r.category[1].quotient)),
-                  QString::fromStdString(dominant) };
-        for (int c = 0; c < PointColumns; ++c)
-            m_pointTable->setItem(row, c, cell(cells[c], c <= PointHeight));
+        const QString cells[]
+            = { QString::fromStdString(p.name), number(p.xM), number(p.yM), number(p.heightM) };
+        for (int c = 0; c <= PointHeight; ++c)
+            setCell(*m_pointTable, row, c, cells[c], true);
     }
+    fillPointFigures();
     m_cornerTable->setRowCount(static_cast<int>(m_site.boundary.size()));
     for (std::size_t i = 0; i < m_site.boundary.size(); ++i) {
         const site::PlanPosition &c = m_site.boundary[i];
-        m_cornerTable->setItem(static_cast<int>(i), CornerX, cell(number(c.xM), true));
-        m_cornerTable->setItem(static_cast<int>(i), CornerY, cell(number(c.yM), true));
+        setCell(*m_cornerTable, static_cast<int>(i), CornerX, number(c.xM), true);
+        setCell(*m_cornerTable, static_cast<int>(i), CornerY, number(c.yM), true);
     }
     for (QTableWidget *t : { m_antennaTable, m_pointTable, m_cornerTable }) {
         t->resizeColumnsToContents();

@@ -19,6 +19,7 @@
 #include "site/site.h"
 #include "site/sitereport.h"
 #include "ui/site/sitebackgrounddialog.h"
+#include "ui/site/sitefigures.h"
 #include "ui/site/siteplanview.h"
 #include "ui/site/sitesectionview.h"
 
@@ -68,7 +69,13 @@ public:
     ~SiteWindow() override;
 
     const site::Site &site() const { return m_site; }
+    // The report as it stands: on a site of many antennas and points, without its figures while
+    // figuresPending() (they are worked out on a thread of their own and follow in the tables,
+    // the plan and the results once ready).
     const site::SiteReport &report() const { return m_report; }
+    bool figuresPending() const { return m_report.figuresPending; }
+    // The report with its figures, waited for when they are still to come.
+    const site::SiteReport &exactReport();
     // The site file last read or saved, or empty.
     const QString &filePath() const { return m_filePath; }
     bool isModified() const { return !m_undo.isClean(); }
@@ -168,7 +175,12 @@ private:
     // The cells a side of the report's grid: fewer for a site of many antennas.
     std::size_t reportGridCells() const;
     void refresh();
+    // The figures worked out apart have come: into the report, the plan, the results and the
+    // points' table.
+    void figuresDone(site::SiteReport exact);
     void fillTables();
+    void fillPointFigures();
+    void showResults();
     void tableEdited(bool antennas, int row, int column);
     void cornerEdited(int row, int column);
     void moveSelection(const SiteSelection &which, site::PlanPosition to, int drag);
@@ -178,6 +190,8 @@ private:
     QWidget *buildControls();
     QWidget *buildViews();
     void fillSideView();
+    // The side view's bearing along its antenna's beam, unless the user set one.
+    void followBeam();
     QString siteFolder() const;
     // The site's background picture read again when it names another file; false, with the
     // reason in `error`, when it cannot be read.
@@ -192,11 +206,20 @@ private:
     core::Category m_category = core::Category::GeneralPublic;
     bool m_filling = false;
     bool m_dragging = false;
+    // The side view's bearing was set by the user: it no longer follows the antenna's beam.
+    bool m_bearingByUser = false;
     std::optional<std::size_t> m_linkedAntenna;
     QString m_backgroundPath; // the picture the plan has, absolute
     QPointer<SiteBackgroundDialog> m_backgroundDialog;
     std::unique_ptr<QPrinter> m_printer;
     report::StationIdentity m_identity;
+    // The figures of a large site, and the site and grid they were last worked out for (its
+    // number of changes and the grid's cells a side).
+    std::unique_ptr<SiteFigures> m_figures;
+    std::uint64_t m_siteChanges = 0;
+    std::uint64_t m_exactChanges = 0;
+    std::size_t m_exactGridCells = 0;
+    site::SiteReport m_exact;
 
     SitePlanView *m_plan = nullptr;
     SiteSectionView *m_section = nullptr;
