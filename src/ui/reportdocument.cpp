@@ -42,18 +42,36 @@ namespace
         int column = 0;
         int position = 0;
         QString text = {};
+        // A cell that now stays on one line, or now wraps.
+        std::optional<bool> oneLine = {};
         std::optional<std::vector<BlockMade>> blocks = {};
         QTextListFormat list = {};
     };
 
+    // How the HTML sets a text out: on one line (its blanks no-break), or wrapped at its blanks;
+    // with its line breaks as <br>, or as they stand.
+    struct Setting {
+        bool oneLine = false;
+        bool breaks = false;
+    };
+    constexpr Setting Paragraph {};
+    constexpr Setting FieldValue { false, true };
+    constexpr Setting ColumnHeading { true, true };
+
+    // A figures cell: a short text stays on one line.
+    Setting figureCell(const std::string &text)
+    {
+        return { text.size() <= report::HtmlOneLineCell, false };
+    }
+
     // The text Qt's HTML import makes of `text`, where it is the text itself: a cell that stays
-    // on one line has its blanks as no-break spaces; where the HTML writes its line breaks as
-    // <br> (`breaks`) they are line separators. Nothing where the import would change it
-    // otherwise (blanks run together or dropped, a line break made a blank).
-    std::optional<QString> asImported(const std::string &text, bool oneLine, bool breaks)
+    // on one line has its blanks as no-break spaces; <br> is a line separator. Nothing where the
+    // import would change it otherwise (blanks run together or dropped, a line break made a
+    // blank).
+    std::optional<QString> asImported(const std::string &text, Setting setting)
     {
         const QString s = QString::fromStdString(text);
-        QStringList lines = breaks ? s.split(QLatin1Char('\n')) : QStringList { s };
+        QStringList lines = setting.breaks ? s.split(QLatin1Char('\n')) : QStringList { s };
         for (QString &line : lines) {
             if (line.isEmpty() || line.front() == QLatin1Char(' ')
                 || line.back() == QLatin1Char(' ') || line.contains(QLatin1String("  ")))
@@ -62,7 +80,7 @@ namespace
                 if (c.isSpace() && c != QLatin1Char(' ') && c != QChar(QChar::Nbsp))
                     return std::nullopt;
             }
-            if (oneLine)
+            if (setting.oneLine)
                 line.replace(QLatin1Char(' '), QChar(QChar::Nbsp));
         }
         return lines.join(QChar(QChar::LineSeparator));
@@ -144,16 +162,20 @@ namespace
     {
     public:
         // A changed text, where it can be replaced as it stands.
-        bool text(Edit at, const std::string &was, const std::string &now, bool oneLine,
-            bool breaks = false)
+        bool text(Edit at, const std::string &was, const std::string &now, Setting before,
+            Setting after)
         {
             if (was == now)
                 return true;
-            const std::optional<QString> before = asImported(was, oneLine, breaks);
-            std::optional<QString> after = asImported(now, oneLine, breaks);
-            if (!before || !after)
+            // The text replaced takes the format of the one it replaces: there is one.
+            if (!asImported(was, before))
                 return false;
-            at.text = std::move(*after);
+            std::optional<QString> imported = asImported(now, after);
+            if (!imported)
+                return false;
+            at.text = std::move(*imported);
+            if (before.oneLine != after.oneLine)
+                at.oneLine = after.oneLine;
             edits.push_back(std::move(at));
             return true;
         }
@@ -167,8 +189,8 @@ namespace
                 return false;
             for (std::size_t r = 0; r < now.size(); ++r) {
                 if (was[r].label != now[r].label
-                    || !text({ table, static_cast<int>(r), 1 }, was[r].value, now[r].value, false,
-                        true))
+                    || !text({ table, static_cast<int>(r), 1 }, was[r].value, now[r].value,
+                        FieldValue, FieldValue))
                     return false;
             }
             return true;
@@ -178,7 +200,8 @@ namespace
         bool figures(const QTextBlock &heading, QTextTable *table, const QTextBlock &nextHeading,
             const ReportTable &was, const ReportTable &now)
         {
-            if (!text({ nullptr, 0, 0, heading.position() }, was.title, now.title, false))
+            if (!text({ nullptr, 0, 0, heading.position() }, was.title, now.title, Paragraph,
+                    Paragraph))
                 return false;
             const std::vector<std::size_t> shown = shownColumns(now);
             const std::vector<std::size_t> wasShown = shownColumns(was);
@@ -201,7 +224,8 @@ namespace
                 const ReportColumn &b = now.columns[shown[j]];
                 // A column of a group is headed in the second row, any other over both.
                 if (!text({ table, b.group.empty() ? 0 : 1, static_cast<int>(j) },
-                        headingText(was.columns[wasShown[j]]), headingText(b), true, true))
+                        headingText(was.columns[wasShown[j]]), headingText(b), ColumnHeading,
+                        ColumnHeading))
                     return false;
             }
             for (std::size_t r = 0; r < now.rows.size(); ++r) {
@@ -212,11 +236,8 @@ namespace
                 for (std::size_t j = 0; j < shown.size(); ++j) {
                     const std::string &a = before[wasShown[j]].text;
                     const std::string &b = after[shown[j]].text;
-                    const bool oneLine = b.size() <= report::HtmlOneLineCell;
-                    if (a != b && (a.size() <= report::HtmlOneLineCell) != oneLine)
-                        return false;
                     if (!text({ table, headerRows + static_cast<int>(r), static_cast<int>(j) }, a,
-                            b, oneLine))
+                            b, figureCell(a), figureCell(b)))
                         return false;
                 }
             }
@@ -308,6 +329,14 @@ namespace
         cursor.setPosition(from);
         cursor.setPosition(to, QTextCursor::KeepAnchor);
         cursor.insertText(edit.text, format);
+        if (edit.oneLine) {
+            QTextBlockFormat block = cursor.blockFormat();
+            if (*edit.oneLine)
+                block.setNonBreakableLines(true);
+            else
+                block.clearProperty(QTextFormat::BlockNonBreakableLines);
+            cursor.setBlockFormat(block);
+        }
     }
 
 } // namespace

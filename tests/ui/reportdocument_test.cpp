@@ -113,8 +113,12 @@ TEST(ReportDocument, ReplacesTextsAsTheImportWouldOrLeavesTheDocument)
                 cell(r, band, 1, "band") = "another text that is long enough";
             },
             true },
-        { "a wrapping cell now on one line",
-            [&](report::StationReport &r) { cell(r, band, 0, "band") = "in use"; }, false },
+        { "a wrapping cell now on one line, a one-line cell now wrapping",
+            [&](report::StationReport &r) {
+                cell(r, band, 0, "band") = "in use";
+                cell(r, band, 1, "gain") = "far more than one line holds";
+            },
+            true },
         { "a table's title", [&](report::StationReport &r) { r.tables.front().title += " (2)"; },
             true },
         { "a field's value",
