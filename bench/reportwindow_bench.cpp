@@ -1,6 +1,7 @@
 // The station report in the window, offscreen, each action timed with the repaint that shows it:
 //  - a click in the main window while the report window is open: the main window's own run and
-//    repaint, then the report made again and repainted (once the clicks pause);
+//    repaint, then the report made again and repainted (once the clicks pause); and apart, what
+//    it leaves for the window's idle time (the report below the view);
 //  - the same with a screen reader that reads every heading and table cell after each refresh;
 //  - opening the report window (Ctrl+R's command) on the dish's station;
 //  - printing the main window to a PDF file: the window's picture and the report's pages.
@@ -19,6 +20,7 @@
 #include "engine/controlid.h"
 #include "silentdialogs.h"
 #include "ui/controls/radiogroup.h"
+#include "ui/reportdocument.h"
 #include "ui/reportwindow.h"
 #include "ui/tform1.h"
 
@@ -68,6 +70,30 @@ void BM_ClickWithTheReportOpen(benchmark::State &state)
         benchmark::DoNotOptimize(w.form.grab());
         w.form.reportWindow()->refresh(); // as its timer does once the clicks pause
         benchmark::DoNotOptimize(w.form.reportWindow()->grab());
+        // The window idle before the next click: the report below the view is brought up to
+        // date then (BM_ClickWithTheReportOpenBelowTheView times it).
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// What the click leaves for the window's idle time: the report below the view brought up to
+// date, as a screen reader's first question or the next refresh would too.
+void BM_ClickWithTheReportOpenBelowTheView(benchmark::State &state)
+{
+    Window w;
+    w.openReport();
+    auto &thousands = w.form.controls().as<ui::RadioGroup>(Control::PowerThousands);
+    auto *view = w.form.reportWindow()->findChild<QTextBrowser *>();
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        thousands.userSelectItem(i++ % 2 == 0 ? 0 : 1);
+        w.form.reportWindow()->refresh();
+        benchmark::DoNotOptimize(w.form.reportWindow()->grab());
+        state.ResumeTiming();
+        ui::settleReportView(*view);
     }
 }
 
@@ -136,6 +162,7 @@ void BM_PrintTheWindowWithItsReport(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_ClickWithTheReportOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickWithTheReportOpenBelowTheView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClickWithoutTheReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportWindowRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportWindowRefreshReadByAScreenReader)->Unit(benchmark::kMillisecond);

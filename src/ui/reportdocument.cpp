@@ -1,14 +1,17 @@
 #include "ui/reportdocument.h"
 
+#include <climits>
 #include <optional>
 #include <vector>
 
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+#include <QTimer>
 
 #include "report/render.h"
 #include "report/reportmodel.h"
@@ -40,7 +43,8 @@ namespace
         QTextTable *table = nullptr;
         int row = 0;
         int column = 0;
-        int position = 0;
+        // At the heading's block: for the remarks, the heading after them.
+        QTextCursor at = {};
         QString text = {};
         // A cell that now stays on one line, or now wraps.
         std::optional<bool> oneLine = {};
@@ -200,7 +204,7 @@ namespace
         bool figures(const QTextBlock &heading, QTextTable *table, const QTextBlock &nextHeading,
             const ReportTable &was, const ReportTable &now)
         {
-            if (!text({ nullptr, 0, 0, heading.position() }, was.title, now.title, Paragraph,
+            if (!text({ nullptr, 0, 0, QTextCursor(heading) }, was.title, now.title, Paragraph,
                     Paragraph))
                 return false;
             const std::vector<std::size_t> shown = shownColumns(now);
@@ -243,7 +247,7 @@ namespace
             }
             if (remarks(was) == remarks(now))
                 return true;
-            Edit after { table, 0, 0, nextHeading.position() };
+            Edit after { table, 0, 0, QTextCursor(nextHeading) };
             if (!remarksMade(now, lookUp, after))
                 return false;
             edits.push_back(std::move(after));
@@ -267,15 +271,16 @@ namespace
     // The blocks between a table and the heading after it made anew.
     void replaceBlocks(QTextDocument &document, const Edit &edit)
     {
-        const QTextBlock heading = document.findBlock(edit.position);
+        const int next = edit.at.position();
+        const QTextBlock heading = document.findBlock(next);
         const QTextBlockFormat headingFormat = heading.blockFormat();
         const QTextCharFormat headingChars = heading.charFormat();
         // The first block after the table's end.
         const int from = edit.table->lastPosition() + 1;
         QTextCursor cursor(&document);
-        if (from < edit.position) {
+        if (from < next) {
             cursor.setPosition(from);
-            cursor.setPosition(edit.position, QTextCursor::KeepAnchor);
+            cursor.setPosition(next, QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
         }
         // The heading's text now begins the block after the table, whose format it takes.
@@ -318,7 +323,7 @@ namespace
             from = cell.firstPosition();
             to = cell.lastPosition();
         } else {
-            const QTextBlock block = document.findBlock(edit.position);
+            const QTextBlock block = document.findBlock(edit.at.position());
             from = block.position();
             to = from + block.length() - 1;
         }
@@ -339,60 +344,135 @@ namespace
         }
     }
 
+    // The texts of `shown` in `document` to replace with those of `next`, in reading order;
+    // nothing where the two are not laid out alike.
+    std::optional<std::vector<Edit>> planned(
+        QTextDocument &document, const StationReport &shown, const StationReport &next)
+    {
+        if (shown.title != next.title || shown.notes != next.notes
+            || shown.standards != next.standards || shown.disclaimer != next.disclaimer
+            || shown.tables.size() != next.tables.size() || !sameOwnWords(shown, next))
+            return std::nullopt;
+
+        // The document's tables and second-level headings in reading order: the record's and the
+        // station's tables, then each figures table after its heading.
+        std::vector<QTextTable *> tables;
+        std::vector<QTextBlock> headings;
+        for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (QTextFrame *frame = it.currentFrame()) {
+                auto *table = qobject_cast<QTextTable *>(frame);
+                if (!table)
+                    return std::nullopt;
+                tables.push_back(table);
+            } else if (it.currentBlock().blockFormat().headingLevel() == 2) {
+                headings.push_back(it.currentBlock());
+            }
+        }
+        // "Station", a heading a table, then "Notes", "Standards" and "Disclaimer".
+        if (tables.size() != 2 + next.tables.size() || headings.size() != 4 + next.tables.size())
+            return std::nullopt;
+
+        Planner plan;
+        plan.lookUp = next.lookUp;
+        std::vector<ReportField> shownHead = shown.identity;
+        shownHead.insert(shownHead.end(), shown.record.begin(), shown.record.end());
+        std::vector<ReportField> nextHead = next.identity;
+        nextHead.insert(nextHead.end(), next.record.begin(), next.record.end());
+        if (!plan.fields(tables[0], shownHead, nextHead)
+            || !plan.fields(tables[1], shown.inputs, next.inputs))
+            return std::nullopt;
+        for (std::size_t t = 0; t < next.tables.size(); ++t) {
+            if (!plan.figures(
+                    headings[1 + t], tables[2 + t], headings[2 + t], shown.tables[t], next.tables[t]))
+                return std::nullopt;
+        }
+        return std::move(plan.edits);
+    }
+
+    // Where an edit begins in the document as it is now.
+    int placeOf(const Edit &edit)
+    {
+        if (edit.blocks)
+            return edit.table->lastPosition() + 1;
+        return edit.table ? edit.table->firstPosition() : edit.at.position();
+    }
+
+    // The edits before `end` of `edits` as one change of the document, laid out once; the
+    // others are kept.
+    void apply(QTextDocument &document, std::vector<Edit> &edits, int end = INT_MAX)
+    {
+        std::size_t count = 0;
+        while (count < edits.size() && placeOf(edits[count]) < end)
+            ++count;
+        if (count == 0)
+            return;
+        // No undo for the reader to step back through.
+        document.setUndoRedoEnabled(false);
+        QTextCursor edit(&document);
+        edit.beginEditBlock();
+        for (std::size_t i = count; i-- > 0;)
+            replace(document, edits[i]);
+        edit.endEditBlock();
+        edits.erase(edits.begin(), edits.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+
+    constexpr char PendingName[] = "zonerad.reportEdits";
+
+    // The edits a view's document still waits for, made once the event loop is idle.
+    class PendingEdits : public QObject
+    {
+    public:
+        PendingEdits(QTextBrowser *view, std::vector<Edit> edits)
+            : QObject(view)
+            , m_view(view)
+            , m_edits(std::move(edits))
+        {
+            setObjectName(QLatin1String(PendingName));
+            QTimer::singleShot(0, this, [this] { settle(); });
+        }
+        void settle()
+        {
+            apply(*m_view->document(), m_edits);
+            deleteLater();
+            setObjectName(QString());
+        }
+
+    private:
+        QTextBrowser *m_view;
+        std::vector<Edit> m_edits;
+    };
+
 } // namespace
 
 bool updateReportDocument(
     QTextDocument &document, const StationReport &shown, const StationReport &next)
 {
-    if (shown.title != next.title || shown.notes != next.notes
-        || shown.standards != next.standards || shown.disclaimer != next.disclaimer
-        || shown.tables.size() != next.tables.size() || !sameOwnWords(shown, next))
+    std::optional<std::vector<Edit>> edits = planned(document, shown, next);
+    if (!edits)
         return false;
-
-    // The document's tables and second-level headings in reading order: the record's and the
-    // station's tables, then each figures table after its heading.
-    std::vector<QTextTable *> tables;
-    std::vector<QTextBlock> headings;
-    for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
-        if (QTextFrame *frame = it.currentFrame()) {
-            auto *table = qobject_cast<QTextTable *>(frame);
-            if (!table)
-                return false;
-            tables.push_back(table);
-        } else if (it.currentBlock().blockFormat().headingLevel() == 2) {
-            headings.push_back(it.currentBlock());
-        }
-    }
-    // "Station", a heading a table, then "Notes", "Standards" and "Disclaimer".
-    if (tables.size() != 2 + next.tables.size() || headings.size() != 4 + next.tables.size())
-        return false;
-
-    Planner plan;
-    plan.lookUp = next.lookUp;
-    std::vector<ReportField> shownHead = shown.identity;
-    shownHead.insert(shownHead.end(), shown.record.begin(), shown.record.end());
-    std::vector<ReportField> nextHead = next.identity;
-    nextHead.insert(nextHead.end(), next.record.begin(), next.record.end());
-    if (!plan.fields(tables[0], shownHead, nextHead)
-        || !plan.fields(tables[1], shown.inputs, next.inputs))
-        return false;
-    for (std::size_t t = 0; t < next.tables.size(); ++t) {
-        if (!plan.figures(
-                headings[1 + t], tables[2 + t], headings[2 + t], shown.tables[t], next.tables[t]))
-            return false;
-    }
-    if (plan.edits.empty())
-        return true;
-
-    // One change of the document, laid out once; no undo for the reader to step back through.
-    document.setUndoRedoEnabled(false);
-    QTextCursor edit(&document);
-    edit.beginEditBlock();
-    // From the end, so that the places of the texts before each one stay where they were.
-    for (auto e = plan.edits.rbegin(); e != plan.edits.rend(); ++e)
-        replace(document, *e);
-    edit.endEditBlock();
+    apply(document, *edits);
     return true;
+}
+
+bool updateReportView(QTextBrowser &view, const StationReport &shown, const StationReport &next)
+{
+    settleReportView(view);
+    std::optional<std::vector<Edit>> edits = planned(*view.document(), shown, next);
+    if (!edits)
+        return false;
+    // What the view shows now, down to its lower edge; the rest waits.
+    const int end = view.cursorForPosition(QPoint(0, view.viewport()->height())).position();
+    apply(*view.document(), *edits, end + 1);
+    if (!edits->empty())
+        new PendingEdits(&view, std::move(*edits));
+    return true;
+}
+
+void settleReportView(QTextBrowser &view)
+{
+    if (auto *pending = view.findChild<PendingEdits *>(
+            QLatin1String(PendingName), Qt::FindDirectChildrenOnly))
+        pending->settle();
 }
 
 } // namespace ui

@@ -17,6 +17,7 @@ namespace report
 struct StationReport;
 }
 
+class QTextBrowser;
 class QTextDocument;
 
 namespace ui
@@ -26,5 +27,13 @@ namespace ui
 // those of `next`. False, with the document as it was, where the two are not laid out alike.
 bool updateReportDocument(
     QTextDocument &document, const report::StationReport &shown, const report::StationReport &next);
+
+// The same for the document `view` shows: at once down to the view's lower edge, what lies below
+// it once the event loop is idle (it is not seen before), or when settleReportView() is called,
+// as whatever reads the document does first. A change of a figures table lays the whole table
+// out again: the tables below the view wait, so that the reader's click is answered first.
+bool updateReportView(
+    QTextBrowser &view, const report::StationReport &shown, const report::StationReport &next);
+void settleReportView(QTextBrowser &view);
 
 } // namespace ui

@@ -263,7 +263,7 @@ void ReportWindow::refresh()
     }
     report::StationReport next = report::buildStationReport(m_form.reportStation(), m_request);
     // Most changes of the station change a few figures: those alone are replaced in the view.
-    if (!updateReportDocument(*m_view->document(), m_report, next)) {
+    if (!updateReportView(*m_view, m_report, next)) {
         // The reader keeps their place in a report made again.
         QScrollBar *scroll = m_view->verticalScrollBar();
         const int position = scroll->value();

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -214,6 +215,8 @@ TEST(ReportDocument, TheWindowShowsTheReportItFollows)
         s.change();
         report.refresh();
         EXPECT_EQ(!table.isNull() && table == tableShown(), s.inPlace);
+        // Below the view once the window is idle.
+        QCoreApplication::processEvents();
         EXPECT_EQ(view->document()->toHtml(),
             imported(report.shownReport(), view->document()->defaultFont()));
     }
