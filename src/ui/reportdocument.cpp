@@ -107,14 +107,15 @@ namespace
         return shown;
     }
 
-    // The remarks beneath the table, each with the row it is on (its first two cells).
+    // The remarks beneath the table as the HTML sets them out, each named by the row it is on
+    // (its first two cells).
     std::vector<std::string> remarks(const ReportTable &t)
     {
         std::vector<std::string> items;
         for (const report::ReportRow &row : t.rows) {
             for (std::size_t c = 2; c < t.columns.size() && c < row.cells.size(); ++c) {
                 if (t.columns[c].remark && !row.cells[c].text.empty())
-                    items.push_back(row.cells[0].text + "|" + row.cells[1].text + "|"
+                    items.push_back(row.cells[0].text + " MHz, " + row.cells[1].text + ": "
                         + row.cells[c].text);
             }
         }

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTextBrowser>
@@ -15,6 +16,7 @@
 #include "report/render.h"
 #include "reportwindowfixture.h"
 #include "ui/reportdocument.h"
+#include "ui/reporttextaccessible.h"
 #include "ui/reportwindow.h"
 
 namespace
@@ -220,6 +222,15 @@ TEST(ReportDocument, TheWindowShowsTheReportItFollows)
         EXPECT_EQ(view->document()->toHtml(),
             imported(report.shownReport(), view->document()->defaultFont()));
     }
+
+    // What waits below the view is there for a screen reader's first question.
+    w.item("RadioGroup4", 0);
+    report.refresh();
+    const QString expected = imported(report.shownReport(), view->document()->defaultFont());
+    EXPECT_NE(view->document()->toHtml(), expected);
+    const QString read = QAccessible::queryAccessibleInterface(view)->text(QAccessible::Value);
+    EXPECT_EQ(view->document()->toHtml(), expected);
+    EXPECT_EQ(read, ui::readableText(view->document()->toRawText()));
 }
 
 } // namespace
