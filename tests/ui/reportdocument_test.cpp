@@ -6,8 +6,10 @@
 
 #include <functional>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QImage>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -221,9 +223,16 @@ TEST(ReportDocument, TheWindowShowsTheReportItFollows)
         QCoreApplication::processEvents();
         EXPECT_EQ(view->document()->toHtml(),
             imported(report.shownReport(), view->document()->defaultFont()));
+        // Drawn as the report imported anew would be.
+        const QImage shown = view->viewport()->grab().toImage();
+        view->setHtml(QString::fromStdString(
+            report::renderHtml(report.shownReport(), report::HtmlStyle::RichText)));
+        EXPECT_EQ(shown, view->viewport()->grab().toImage());
     }
 
-    // What waits below the view is there for a screen reader's first question.
+    // What waits below the view is there for a screen reader's first question. (Qt lays the
+    // report just imported out in steps; its size is that of the whole.)
+    view->document()->documentLayout()->documentSize();
     w.item("RadioGroup4", 0);
     report.refresh();
     const QString expected = imported(report.shownReport(), view->document()->defaultFont());
