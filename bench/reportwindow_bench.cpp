@@ -3,10 +3,13 @@
 //    repaint, then the report made again and repainted (once the clicks pause); and apart, what
 //    it leaves for the window's idle time (the report below the view);
 //  - the same with a screen reader that reads every heading and table cell after each refresh;
-//  - opening the report window (Ctrl+R's command) on the dish's station;
+//  - opening the report window (Ctrl+R's command) on the dish's station, again and the first
+//    time in a run;
 //  - printing the main window to a PDF file: the window's picture and the report's pages.
 // Run with QT_QPA_PLATFORM=offscreen (set here when unset); the window runs in a fresh
 // temporary folder, with no station or placement file.
+
+#include <memory>
 
 #include <QAccessible>
 #include <QAction>
@@ -152,6 +155,21 @@ void BM_OpenTheReportWindow(benchmark::State &state)
     }
 }
 
+// The first time in a run: the window made, and the report imported whole.
+void BM_OpenTheReportWindowFirstTime(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<Window>();
+        state.ResumeTiming();
+        w->openReport();
+        benchmark::DoNotOptimize(w->form.reportWindow()->grab());
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_PrintTheWindowWithItsReport(benchmark::State &state)
 {
     Window w;
@@ -167,4 +185,5 @@ BENCHMARK(BM_ClickWithoutTheReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportWindowRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportWindowRefreshReadByAScreenReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenTheReportWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTheReportWindowFirstTime)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintTheWindowWithItsReport)->Unit(benchmark::kMillisecond);
