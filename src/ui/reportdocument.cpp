@@ -123,12 +123,25 @@ namespace
     }
 
     // The blocks the HTML import makes between `t` and the heading after it (its remarks), from
-    // the HTML of a report of that table alone: they are made alike in any report.
+    // the HTML of a report of that table alone, with the columns that name a remark's row and the
+    // remarks: they are made alike in any report.
     bool remarksMade(const ReportTable &t, const report::TextLookup &lookUp, Edit &edit)
     {
         StationReport alone;
-        alone.tables.push_back(t);
         alone.lookUp = lookUp;
+        ReportTable &remarksOnly = alone.tables.emplace_back();
+        std::vector<std::size_t> kept;
+        for (std::size_t c = 0; c < t.columns.size(); ++c) {
+            if (c < 2 || t.columns[c].remark) {
+                kept.push_back(c);
+                remarksOnly.columns.push_back(t.columns[c]);
+            }
+        }
+        for (const report::ReportRow &row : t.rows) {
+            report::ReportRow &copy = remarksOnly.rows.emplace_back();
+            for (std::size_t c : kept)
+                copy.cells.push_back(c < row.cells.size() ? row.cells[c] : report::ReportCell {});
+        }
         QTextDocument document;
         document.setHtml(
             QString::fromStdString(report::renderHtml(alone, report::HtmlStyle::RichText)));
