@@ -20,8 +20,6 @@ namespace
         return out;
     }
 
-    constexpr std::size_t ShortText = 16;
-
     // The title and unit of a column each on a line of its own, neither of them broken.
     constexpr char HeadingCell[] = "<th style=\"white-space: nowrap\"";
 
@@ -120,7 +118,7 @@ namespace
                 if (!t.columns[c].unit.empty())
                     out += " align=\"right\"";
                 // A figure or a short text stays on one line; longer texts wrap at blanks.
-                if (text.size() <= ShortText)
+                if (text.size() <= HtmlOneLineCell)
                     out += " style=\"white-space: nowrap\"";
                 out += '>';
                 out += htmlEscaped(text);

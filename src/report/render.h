@@ -53,6 +53,10 @@ enum class HtmlStyle { Browser, RichText, Paper };
 // A whole HTML document (UTF-8).
 std::string renderHtml(const StationReport &report, HtmlStyle style = HtmlStyle::Browser);
 
+// A table cell of the HTML whose text is this long at most (in UTF-8 bytes) stays on one line;
+// a longer one wraps at blanks.
+inline constexpr std::size_t HtmlOneLineCell = 16;
+
 // "Limit (W/m²)"; with the group for a heading that must stand alone:
 // "Limit, general public (W/m²)".
 std::string columnHeading(const ReportColumn &column, bool withGroup = false);

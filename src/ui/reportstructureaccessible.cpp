@@ -13,6 +13,7 @@
 #include <QTextTable>
 #include <QWindow>
 
+#include "ui/reportdocument.h"
 #include "ui/reporttextaccessible.h"
 
 namespace ui
@@ -447,6 +448,9 @@ int ReportStructure::indexOf(const QAccessibleInterface *node) const
 
 const std::vector<QAccessible::Id> &ReportStructure::nodes() const
 {
+    // Every text of the report shown in place first (which may drop the nodes made before).
+    if (m_view)
+        settleReportView(*m_view);
     // A view may be given another document.
     if (m_built && (!m_view || m_document != m_view->document()))
         drop();

@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "ui/reportdocument.h"
 #include "ui/reportstructureaccessible.h"
 
 namespace ui
@@ -122,7 +123,13 @@ namespace
     private:
         ReportStructure m_structure;
 
-        QTextBrowser *view() const { return static_cast<QTextBrowser *>(widget()); }
+        // The document as the report shown has it, every text of it replaced.
+        QTextBrowser *view() const
+        {
+            auto *view = static_cast<QTextBrowser *>(widget());
+            settleReportView(*view);
+            return view;
+        }
         int clamped(int position) const { return std::clamp(position, 0, characterCount()); }
         QTextCursor cursorAt(int position) const
         {

@@ -22,6 +22,7 @@
 #include "ui/dialogfolder.h"
 #include "ui/dialogs.h"
 #include "ui/printtofile.h"
+#include "ui/reportdocument.h"
 #include "ui/reportidentity.h"
 #include "ui/reportoutput.h"
 #include "ui/reporttextaccessible.h"
@@ -260,13 +261,17 @@ void ReportWindow::refresh()
         saveReportIdentity(m_request.identity);
         m_keptIdentity = m_request.identity;
     }
-    m_report = report::buildStationReport(m_form.reportStation(), m_request);
-    // The reader keeps their place in a report made again.
-    QScrollBar *scroll = m_view->verticalScrollBar();
-    const int position = scroll->value();
-    m_view->setHtml(
-        QString::fromStdString(report::renderHtml(m_report, report::HtmlStyle::RichText)));
-    scroll->setValue(position);
+    report::StationReport next = report::buildStationReport(m_form.reportStation(), m_request);
+    // Most changes of the station change a few figures: those alone are replaced in the view.
+    if (!updateReportView(*m_view, m_report, next)) {
+        // The reader keeps their place in a report made again.
+        QScrollBar *scroll = m_view->verticalScrollBar();
+        const int position = scroll->value();
+        m_view->setHtml(
+            QString::fromStdString(report::renderHtml(next, report::HtmlStyle::RichText)));
+        scroll->setValue(position);
+    }
+    m_report = std::move(next);
 }
 
 void ReportWindow::warn(const QString &text)
