@@ -37,7 +37,6 @@
 
 namespace scenario {
 
-using engine::ControlKind;
 
 namespace {
 
@@ -244,13 +243,27 @@ bool ScenarioRunner::runCommand(const ScriptLine &line, std::string &message)
 
 bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
 {
+    if (isSiteWindowCommand(line))
+        return runSiteWindowCommand(m_form.get(), m_dialogs, line, m_out, message);
+    if (const std::optional<bool> ran = runCommandBeforeStart(line, message))
+        return *ran;
+    if (!m_form) {
+        message = "'" + line.words[0] + "' before 'start'";
+        return false;
+    }
+    if (const std::optional<bool> ran = runWindowCommand(line, message))
+        return *ran;
+    return runControlCommand(line, message);
+}
+
+// The commands that need no window, and the one that starts it; none for any other.
+std::optional<bool> ScenarioRunner::runCommandBeforeStart(const ScriptLine &line,
+                                                          std::string &message)
+{
     const std::string &command = line.words[0];
     const auto word = [&line](std::size_t i) -> const std::string & {
         return line.words[i];
     };
-    if (isSiteWindowCommand(line))
-        return runSiteWindowCommand(m_form.get(), m_dialogs, line, m_out, message);
-
     if (command == "answer") {
         static const std::map<std::string, ui::MessageAnswer> answers = {
             {"ok", ui::MessageAnswer::Ok},
@@ -309,10 +322,16 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
         m_form->windowActivated();
         return true;
     }
-    if (!m_form) {
-        message = "'" + command + "' before 'start'";
-        return false;
-    }
+    return std::nullopt;
+}
+
+// The commands on the window as a whole; none for a command on one of its controls.
+std::optional<bool> ScenarioRunner::runWindowCommand(const ScriptLine &line, std::string &message)
+{
+    const std::string &command = line.words[0];
+    const auto word = [&line](std::size_t i) -> const std::string & {
+        return line.words[i];
+    };
     if (command == "dump") {
         const QJsonDocument document(dumpState(*m_form, m_dialogs));
         m_out << document.toJson(QJsonDocument::Compact).toStdString() << '\n';
@@ -372,7 +391,16 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
                           << " cannot be reached (hidden or disabled); nothing happened\n";
         return true;
     }
+    return std::nullopt;
+}
 
+// The commands on one control, named by the line's second word.
+bool ScenarioRunner::runControlCommand(const ScriptLine &line, std::string &message)
+{
+    const std::string &command = line.words[0];
+    const auto word = [&line](std::size_t i) -> const std::string & {
+        return line.words[i];
+    };
     ui::ControlState *c = control(word(1), message);
     if (!c)
         return false;
@@ -473,7 +501,7 @@ bool ScenarioRunner::pressKey(const std::string &name, const UserKey &key, bool 
     if (!target || target->window() != m_form.get())
         target = m_form.get();
     pressUserKey(target, key);
-    if (key.modifiers & Qt::AltModifier)
+    if (key.modifiers.testFlag(Qt::AltModifier))
         waitForAnimatedClicks(m_form.get());
     return true;
 }
