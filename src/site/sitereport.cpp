@@ -257,27 +257,13 @@ std::vector<std::string> siteCautions(const Site &site)
     return cautions;
 }
 
-SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
+namespace
 {
-    if (request.heightM)
-        site.evaluationHeightM = *request.heightM;
-    if (request.standard)
-        site.standard = *request.standard;
-    const SiteCalculation calc(site);
-    SiteReport r;
-    r.siteName = site.name;
-    r.siteFile = request.siteFile;
-    r.standardName = report::standardName(site.standard);
-    r.standardTitle = report::standardShortName(site.standard);
-    r.heightM = site.evaluationHeightM;
-    r.patterns = site.patterns;
-    r.programVersion = request.programVersion;
-    r.madeAt = request.madeAt;
-    r.lookUp = request.lookUp;
-    r.identity = report::identityFields(request.identity);
-    for (std::size_t i = 0; i < site.antennas.size(); ++i) {
-        const SiteAntenna &a = site.antennas[i];
-        const AntennaModel &m = calc.antennas()[i];
+
+    // An antenna's row of the report: as the site names it, and its figures as the calculation
+    // took them.
+    AntennaRow antennaRow(const SiteAntenna &a, const AntennaModel &m)
+    {
         AntennaRow row;
         row.name = a.name;
         row.station = a.stationFile.empty() ? "embedded"
@@ -300,7 +286,32 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
         row.azimuthDeg = a.azimuthDeg;
         row.tiltDeg = a.tiltDeg;
         row.farFieldDistanceM = m.farFieldDistanceM;
-        r.antennas.push_back(row);
+        return row;
+    }
+
+} // namespace
+
+SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
+{
+    if (request.heightM)
+        site.evaluationHeightM = *request.heightM;
+    if (request.standard)
+        site.standard = *request.standard;
+    const SiteCalculation calc(site);
+    SiteReport r;
+    r.siteName = site.name;
+    r.siteFile = request.siteFile;
+    r.standardName = report::standardName(site.standard);
+    r.standardTitle = report::standardShortName(site.standard);
+    r.heightM = site.evaluationHeightM;
+    r.patterns = site.patterns;
+    r.programVersion = request.programVersion;
+    r.madeAt = request.madeAt;
+    r.lookUp = request.lookUp;
+    r.identity = report::identityFields(request.identity);
+    for (std::size_t i = 0; i < site.antennas.size(); ++i) {
+        const SiteAntenna &a = site.antennas[i];
+        r.antennas.push_back(antennaRow(a, calc.antennas()[i]));
         if (const auto note = model::spareContentNote(a.spareContent))
             r.notes.push_back(a.name + ": " + *note);
     }

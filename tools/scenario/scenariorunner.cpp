@@ -128,6 +128,62 @@ std::vector<std::string> clicksFor(core::StandardId standard, const ui::MainWind
     return {};
 }
 
+// A click as the user makes it on the control: each kind of control in its own way.
+bool userClick(ui::ControlState *c)
+{
+    if (auto *p = dynamic_cast<ui::Panel *>(c))
+        return p->userClick();
+    if (auto *b = dynamic_cast<ui::Button *>(c)) // the picture buttons too
+        return b->userClick();
+    if (auto *s = dynamic_cast<ui::SpeedButton *>(c))
+        return s->userClick();
+    if (auto *t = dynamic_cast<ui::TColorButton *>(c))
+        return t->userClick();
+    if (auto *m = dynamic_cast<ui::Memo *>(c))
+        return m->userClick();
+    QWidget *widget = c->widget();
+    return ui::sendMouseClick(widget, widget->rect().center());
+}
+
+// The commands "item", "tab" and "track": the value is the line's third word.
+bool chooseValue(ui::ControlState &c, const ScriptLine &line, bool &reached, std::string &message)
+{
+    const std::string &command = line.words[0];
+    const auto word = [&line](std::size_t i) -> const std::string & {
+        return line.words[i];
+    };
+    int value = 0;
+    if (!toInt(word(2), value)) {
+        message = "'" + command + "' takes a whole number";
+        return false;
+    }
+    if (command == "track") {
+        auto *bar = dynamic_cast<ui::TrackBar *>(&c);
+        if (!bar) {
+            message = word(1) + " is no track bar";
+            return false;
+        }
+        reached = bar->userMoveTo(value);
+    } else {
+        const int count = static_cast<int>(c.items().size());
+        if (value < 0 || value >= count) {
+            message = "item " + word(2) + " is out of range for " + word(1);
+            return false;
+        }
+        if (auto *group = dynamic_cast<ui::RadioGroup *>(&c); group && command == "item")
+            reached = group->userSelectItem(value);
+        else if (auto *list = dynamic_cast<ui::ListBox *>(&c); list && command == "item")
+            reached = list->userSelectItem(value);
+        else if (auto *tabs = dynamic_cast<ui::TabSet *>(&c); tabs && command == "tab")
+            reached = tabs->userClickTab(value);
+        else {
+            message = word(1) + " takes no '" + command + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 ScenarioRunner::ScenarioRunner(std::ostream &out, std::ostream &diagnostics)
@@ -408,53 +464,15 @@ bool ScenarioRunner::runControlCommand(const ScriptLine &line, std::string &mess
     bool reached = true;
 
     if (command == "click") {
-        if (auto *p = dynamic_cast<ui::Panel *>(c))
-            reached = p->userClick();
-        else if (auto *b = dynamic_cast<ui::Button *>(c)) // the picture buttons too
-            reached = b->userClick();
-        else if (auto *s = dynamic_cast<ui::SpeedButton *>(c))
-            reached = s->userClick();
-        else if (auto *t = dynamic_cast<ui::TColorButton *>(c))
-            reached = t->userClick();
-        else if (auto *m = dynamic_cast<ui::Memo *>(c))
-            reached = m->userClick();
-        else
-            reached = ui::sendMouseClick(widget, widget->rect().center());
+        reached = userClick(c);
     } else if (command == "dblclick") {
         if (auto *p = dynamic_cast<ui::Panel *>(c))
             reached = p->userDoubleClick();
         else
             reached = ui::sendMouseDoubleClick(widget, widget->rect().center());
     } else if (command == "item" || command == "tab" || command == "track") {
-        int value = 0;
-        if (!toInt(word(2), value)) {
-            message = "'" + command + "' takes a whole number";
+        if (!chooseValue(*c, line, reached, message))
             return false;
-        }
-        if (command == "track") {
-            auto *bar = dynamic_cast<ui::TrackBar *>(c);
-            if (!bar) {
-                message = word(1) + " is no track bar";
-                return false;
-            }
-            reached = bar->userMoveTo(value);
-        } else {
-            const int count = static_cast<int>(c->items().size());
-            if (value < 0 || value >= count) {
-                message = "item " + word(2) + " is out of range for " + word(1);
-                return false;
-            }
-            if (auto *group = dynamic_cast<ui::RadioGroup *>(c); group && command == "item")
-                reached = group->userSelectItem(value);
-            else if (auto *list = dynamic_cast<ui::ListBox *>(c); list && command == "item")
-                reached = list->userSelectItem(value);
-            else if (auto *tabs = dynamic_cast<ui::TabSet *>(c); tabs && command == "tab")
-                reached = tabs->userClickTab(value);
-            else {
-                message = word(1) + " takes no '" + command + "'";
-                return false;
-            }
-        }
     } else if (command == "up" || command == "down") {
         auto *spin = dynamic_cast<ui::SpinButton *>(c);
         if (!spin) {
