@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Zonerad and runs every test twice: once in an optimised build, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer; then builds the layers
-# below the window alone, without Qt, and runs their tests. The builds are the presets "release",
+# below the window alone, without Qt, and runs their tests; clang-tidy checks the sources on the
+# optimised build's compile database. The builds are the presets "release",
 # "sanitizers" and "no-ui" of CMakePresets.json; warnings are errors in them (not in a user's own
 # build).
 set -euo pipefail
@@ -17,6 +18,9 @@ echo "== Optimised build"
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs"
 ctest --preset release -j"$jobs"
+
+echo "== clang-tidy over src and the scenario tool (the optimised build's compile database)"
+tools/tidy-check.sh -p build -j "$jobs"
 
 echo "== Sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
 cmake --preset sanitizers >/dev/null

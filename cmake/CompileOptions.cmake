@@ -13,10 +13,9 @@
 # Targets whose source folder lies under one of ZONERAD_LAX_FOLDERS (relative to the top) keep
 # the project's base settings only; an empty list makes the settings apply everywhere. A build
 # may name its own list: -DZONERAD_LAX_FOLDERS= (none) or -DZONERAD_LAX_FOLDERS="src/ui;bench".
+# Every folder is strict by default.
 if(NOT DEFINED ZONERAD_LAX_FOLDERS)
-    set(ZONERAD_LAX_FOLDERS
-        src/ui src/engine tools/scenario bench tests/ui tests/ui_controls tests/random
-        tests/engine tests/calculation)
+    set(ZONERAD_LAX_FOLDERS "")
 endif()
 
 set(zonerad_strict_definitions

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy over the sources of the given folders (and the
 # headers in them), from a build's compile_commands.json, and lists each finding once.
-# Fails when there is any.
+# Fails when there is any outside the files not yet clean (below).
 #
 # Usage: tools/tidy-check.sh [-p BUILD_DIR] [-j JOBS] [FOLDER...]
 #   BUILD_DIR  a configured build (default: build); every CMake build writes the database
-#   FOLDER     relative to the top (default: the folders kept clean, below)
+#   FOLDER     relative to the top (default: src and the scenario tool)
 set -euo pipefail
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$source_dir/tools/dependencies.sh"
@@ -22,8 +22,17 @@ done
 shift $((OPTIND - 1))
 folders=("$@")
 if [ ${#folders[@]} -eq 0 ]; then
-    folders=(src/core src/model src/files src/report src/site src/app)
+    folders=(src tools/scenario)
 fi
+# Files not yet clean, relative to the top (a folder ends in a slash): their findings are counted
+# apart and do not fail the check (name the file as a FOLDER to see them). The list only shrinks.
+not_yet_clean=(
+    src/ui/site/
+    src/ui/layout/
+    src/ui/reportwindow.cpp
+    src/ui/controls/textfit.cpp
+    src/ui/controls/proportionalresizer.cpp
+)
 if [ ! -f "$build_dir/compile_commands.json" ]; then
     echo "no compile_commands.json in $build_dir: configure a build first" >&2
     exit 2
@@ -42,6 +51,14 @@ run-clang-tidy-14 -p "$build_dir" -j "$jobs" -quiet -header-filter="$pattern" "$
 # A header's findings come once for every file that includes it: each is listed once.
 findings="$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E '^/[^ ]+:[0-9]+:[0-9]+: (warning|error): ' \
     | sed "s|^$source_dir/||" | sort -u || true)"
+# The not yet clean files' findings, apart.
+skip_pattern="^($(printf '%s|' "${not_yet_clean[@]}" | sed 's/[.+]/\\&/g; s/|$//'))"
+later="$(printf '%s\n' "$findings" | grep -E "$skip_pattern" || true)"
+findings="$(printf '%s\n' "$findings" | grep -vE "$skip_pattern" | sed '/^$/d' || true)"
+if [ -n "$later" ]; then
+    echo "clang-tidy: $(printf '%s\n' "$later" | wc -l) findings in files not yet clean" \
+        "(${not_yet_clean[*]}), not counted"
+fi
 count=0
 if [ -n "$findings" ]; then
     printf '%s\n' "$findings"

@@ -287,6 +287,8 @@ enum class Control {
 };
 
 inline constexpr std::size_t ControlCount = 0
+// Each control adds one to the sum: a term, not an expression to parenthesise.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define ZR_CONTROL_COUNT(name, layoutName, kind) +1
     ZR_CONTROL_LIST(ZR_CONTROL_COUNT)
 #undef ZR_CONTROL_COUNT

@@ -51,6 +51,8 @@ enum class NamedColor {
 };
 
 inline constexpr std::size_t NamedColorCount = 0
+// Each colour adds one to the sum: a term, not an expression to parenthesise.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define ZR_COLOR_COUNT(name, rgb) +1
     ZR_COLOR_LIST(ZR_COLOR_COUNT)
 #undef ZR_COLOR_COUNT

@@ -61,7 +61,7 @@ std::optional<long double> minutesIn(std::string_view text)
     for (char &c : digits) {
         if (c == ',')
             c = '.';
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.'))
+        if (!(std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '.'))
             return std::nullopt;
     }
     // Digits and points only: no sign, no exponent; from_chars reads them whatever the locale.

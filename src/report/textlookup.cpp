@@ -21,6 +21,34 @@ namespace
             translate(lookUp, text);
     }
 
+    bool hasWords(const std::string &text)
+    {
+        return std::any_of(text.begin(), text.end(),
+            [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+    }
+
+    void translateTable(const TextLookup &lookUp, ReportTable &table)
+    {
+        translate(lookUp, table.title);
+        for (ReportColumn &column : table.columns) {
+            if (!column.group.empty()) {
+                std::string after = column.group;
+                after[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(after[0])));
+                column.groupAfterTitle = lookUp(after);
+            }
+            translate(lookUp, column.group);
+            translate(lookUp, column.title);
+        }
+        // A cell holds a word or a sentence, or a figure; a figure may have words too ("20.56 to
+        // 31.19").
+        for (ReportRow &row : table.rows) {
+            for (ReportCell &cell : row.cells) {
+                if (!cell.value || hasWords(cell.text))
+                    translate(lookUp, cell.text);
+            }
+        }
+    }
+
 } // namespace
 
 std::string translated(const TextLookup &lookUp, const std::string &english)
@@ -43,28 +71,8 @@ void translateReport(StationReport &report, const TextLookup &lookUp)
         translate(lookUp, field.label);
         translate(lookUp, field.value);
     }
-    for (ReportTable &table : report.tables) {
-        translate(lookUp, table.title);
-        for (ReportColumn &column : table.columns) {
-            if (!column.group.empty()) {
-                std::string after = column.group;
-                after[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(after[0])));
-                column.groupAfterTitle = lookUp(after);
-            }
-            translate(lookUp, column.group);
-            translate(lookUp, column.title);
-        }
-        // A cell holds a word or a sentence, or a figure; a figure may have words too ("20.56 to
-        // 31.19").
-        for (ReportRow &row : table.rows) {
-            for (ReportCell &cell : row.cells) {
-                if (!cell.value || std::any_of(cell.text.begin(), cell.text.end(), [](char c) {
-                        return std::isalpha(static_cast<unsigned char>(c)) != 0;
-                    }))
-                    translate(lookUp, cell.text);
-            }
-        }
-    }
+    for (ReportTable &table : report.tables)
+        translateTable(lookUp, table);
     translateAll(lookUp, report.notes);
     translateAll(lookUp, report.standards);
     translateAll(lookUp, report.disclaimer);

@@ -13,6 +13,9 @@ std::string unitsCaption(bool metric)
     return metric ? "Metric" : "Imperial";
 }
 
+// The defaults in the order their handlers need them: apart, the order would be spread over
+// several functions that only make sense called one after the other.
+// NOLINTNEXTLINE(readability-function-size)
 void StationController::setUpDefaults()
 {
     auto &s = m_settings;

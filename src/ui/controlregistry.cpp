@@ -101,7 +101,7 @@ void ControlRegistry::buildPart(Part &part) const
     // A control the part makes but does not name would be missed by every
     // look-up until the part happened to be built.
     for (engine::Control name : part.names) {
-        if (!m_controls[index(name)] && !m_seriesCharts.count(name))
+        if (!m_controls[index(name)] && !m_seriesCharts.contains(name))
             throw std::logic_error("the part did not build "
                                    + std::string(engine::controlName(name)));
     }

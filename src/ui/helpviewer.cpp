@@ -22,7 +22,7 @@ constexpr char ContentsAnchor[] = "contents";
 // The help document is some 30 KB; a file of megabytes would hold the viewer
 // for seconds, and anything read for it (the document, a picture it names)
 // is read through this bound.
-constexpr qint64 MaxHelpFileBytes = 1024 * 1024;
+constexpr qint64 MaxHelpFileBytes = qint64 {1024} * 1024;
 
 // Reads local files only as regular files within the bound: a pipe, device
 // or huge file named as the help file or in it shows nothing rather than

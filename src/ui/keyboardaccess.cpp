@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -70,7 +71,7 @@ bool isControlWidget(const QWidget *widget)
 bool coversWhatIsBehind(const QWidget *widget)
 {
     const auto *label = dynamic_cast<const Label *>(widget);
-    return !label || !label->isTransparent();
+    return label == nullptr || !label->isTransparent();
 }
 
 bool isCovered(const QWidget *widget)
@@ -216,7 +217,7 @@ void setFocusPolicies(QWidget *form)
 // &Cancel and would otherwise make the letter ambiguous).
 class CoverWatch : public QObject {
 public:
-    CoverWatch(QWidget *form, QList<Button *> buttons) : QObject(form), m_buttons(buttons) {}
+    CoverWatch(QWidget *form, QList<Button *> buttons) : QObject(form), m_buttons(std::move(buttons)) {}
 
     void refresh()
     {
@@ -292,8 +293,8 @@ void setUpStandardsRow(const ControlRegistry &controls, QWidget *form)
 
 bool takesTabStop(const QWidget *widget)
 {
-    return widget && !widget->isWindow() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
-           && widget->isVisible() && widget->isEnabled() && !widget->focusProxy()
+    return widget != nullptr && !widget->isWindow() && (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+           && widget->isVisible() && widget->isEnabled() && widget->focusProxy() == nullptr
            && !isCovered(widget);
 }
 
@@ -327,7 +328,7 @@ void setUpKeyboardAccess(const ControlRegistry &controls, QWidget *form)
     QList<Button *> mnemonicButtons;
     for (ControlState *control : ControlState::allIn(form)) {
         if (auto *button = dynamic_cast<Button *>(control);
-            button && button->caption().contains(QLatin1Char('&')))
+            button != nullptr && button->caption().contains(QLatin1Char('&')))
             mnemonicButtons.append(button);
     }
     auto *watch = new CoverWatch(form, mnemonicButtons);

@@ -211,7 +211,7 @@ bool MainWindow::focusNextPrevChild(bool next)
             candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
-    } while (candidate && candidate != start);
+    } while (candidate != nullptr && candidate != start);
     return false;
 }
 

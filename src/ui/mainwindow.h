@@ -358,6 +358,7 @@ private:
     // whether there was a record at all).
     void refreshControlsAfterLoad();
     void restoreAfterLoad();
+    void restoreLoadedFamily();
     void restoreExtensionAfterLoad();
     void applyInstantaneousFlag();
     void selectStoredItem(engine::Control group, std::int32_t &index);

@@ -48,7 +48,7 @@ namespace
         {
             QAccessible::State state;
             state.readOnly = true;
-            state.invisible = !m_view || !m_view->isVisible();
+            state.invisible = m_view.isNull() || !m_view->isVisible();
             return state;
         }
 
@@ -204,7 +204,7 @@ namespace
                 return static_cast<QAccessibleTableInterface *>(this);
             return nullptr;
         }
-        bool isValid() const override { return DocumentNode::isValid() && m_table; }
+        bool isValid() const override { return DocumentNode::isValid() && !m_table.isNull(); }
         QAccessible::Role role() const override { return QAccessible::Table; }
         QString text(QAccessible::Text t) const override
         {
@@ -246,7 +246,7 @@ namespace
         {
             for (int i = 0; i < childCount(); ++i) {
                 QAccessibleInterface *cell = child(i);
-                if (cell && cell->rect().contains(x, y))
+                if (cell != nullptr && cell->rect().contains(x, y))
                     return cell;
             }
             return nullptr;
@@ -254,7 +254,7 @@ namespace
 
         QAccessibleInterface *caption() const override
         {
-            return m_caption ? QAccessible::accessibleInterface(m_caption) : nullptr;
+            return m_caption != 0 ? QAccessible::accessibleInterface(m_caption) : nullptr;
         }
         QAccessibleInterface *summary() const override { return nullptr; }
         QAccessibleInterface *cellAt(int row, int column) const override

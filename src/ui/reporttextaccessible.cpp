@@ -142,7 +142,7 @@ namespace
     QAccessibleInterface *reportTextFactory(const QString &, QObject *object)
     {
         auto *view = qobject_cast<QTextBrowser *>(object);
-        if (view && view->property(ReadableProperty).toBool())
+        if (view != nullptr && view->property(ReadableProperty).toBool())
             return new ReportTextAccessible(view);
         return nullptr;
     }

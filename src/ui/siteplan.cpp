@@ -72,7 +72,8 @@ namespace
         const double dx = area.width() / columns;
         const double dy = area.height() / rows;
         const auto above = [&](int column, int row) {
-            return quotient[static_cast<std::size_t>(row * columns + column)] > level;
+            return quotient[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)
+                + static_cast<std::size_t>(column)] > level;
         };
         QPainterPath contour;
         for (int row = 0; row < rows; ++row)
@@ -300,6 +301,9 @@ QStringList sitePlanStamp(const site::SiteReport &r)
     return stamp;
 }
 
+// The grid (values, columns, rows) and how to draw it come apart at both callers, the plan and
+// the section: a struct of them would only be filled to be taken apart here.
+// NOLINTNEXTLINE(readability-function-size)
 void paintQuotientShading(QPainter &p, const QRectF &area, const std::vector<double> &quotient,
     int columns, int rows, bool halfContour, double lineWidth)
 {
@@ -350,14 +354,14 @@ QRectF sitePlanArea(const QRectF &area)
     return { area.left(), area.top(), area.width() * 0.74, area.height() };
 }
 
-SitePlanMapping sitePlanMapping(const QRectF &area, const site::PlanGridRequest &r)
+SitePlanMapping sitePlanMapping(const QRectF &area, const site::PlanGridRequest &extent)
 {
     const QRectF planArea = sitePlanArea(area);
-    const double widthM = std::max(r.x1M - r.x0M, 1e-9);
-    const double heightM = std::max(r.y1M - r.y0M, 1e-9);
+    const double widthM = std::max(extent.x1M - extent.x0M, 1e-9);
+    const double heightM = std::max(extent.y1M - extent.y0M, 1e-9);
     const double scale = std::min(planArea.width() / widthM, planArea.height() / heightM);
     const QRectF placed(planArea.topLeft(), QSizeF(widthM * scale, heightM * scale));
-    return { placed, r.x0M, r.y0M, r.x1M, r.y1M, scale };
+    return { placed, extent.x0M, extent.y0M, extent.x1M, extent.y1M, scale };
 }
 
 double sitePlanUnit(const QRectF &area)

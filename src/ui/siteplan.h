@@ -66,7 +66,7 @@ struct SitePlanMapping {
     double scale = 1.0; // drawing units a metre
 
     QPointF at(double xM, double yM) const;
-    site::PlanPosition position(const QPointF &at) const;
+    site::PlanPosition position(const QPointF &point) const;
 };
 
 // Where an antenna's beam arrow ends, its handle for turning the beam; none for an antenna

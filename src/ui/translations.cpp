@@ -66,7 +66,7 @@ namespace {
 QString reportText(const QString &text)
 {
     for (const char *context : {"Report", "Window"}) {
-        const QString shown = shownText(text, context);
+        QString shown = shownText(text, context);
         if (shown != text)
             return shown;
     }

@@ -71,7 +71,7 @@ TEST(AperturePage, LimitCrossedOnceInsideTheBoundary)
     EXPECT_NEAR(page.abovePoints.front().x, 0.0001, 1e-12);
     EXPECT_NEAR(page.abovePoints.back().x, 0.3520, 1e-12);
     for (const AperturePage::Point &p : page.abovePoints)
-        EXPECT_NEAR(p.correction, static_cast<double>(nearFieldCorrection(p.x)), 1e-11);
+        EXPECT_NEAR(p.correction, static_cast<double>(nearFieldCorrection(static_cast<long double>(p.x))), 1e-11);
 
     // The zone runs to the aperture: no zone, but the level of its outer edge.
     for (const engine::NearFieldZone &zone : page.zones) {

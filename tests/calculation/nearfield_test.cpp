@@ -105,7 +105,7 @@ TEST(NearFieldCorrection, GridAgreesWithExtendedPrecision)
                 continue;
             const long double exact = nearFieldCorrection(x);
             worst = std::max(worst,
-                             static_cast<double>(std::fabs(c.grid.correction(i) - exact) / exact));
+                             static_cast<double>(std::fabs(static_cast<long double>(c.grid.correction(i)) - exact) / exact));
         }
         EXPECT_LT(worst, 1e-12);
     }

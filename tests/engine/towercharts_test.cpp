@@ -238,13 +238,13 @@ TEST_F(TowerChartTest, UnsafeGroundBesideLowTower)
         EXPECT_TRUE(w.isVisible(page->distancePanel));
         EXPECT_EQ(w.fontColor(page->distancePanel), NamedColor::clRed);
         EXPECT_EQ(w.caption(page->distancePanel),
-                  "Safe distance from tower = " + engine::formatFixed(expected, 18, 2) + " m");
+                  "Safe distance from tower = " + engine::formatFixed(static_cast<long double>(expected), 18, 2) + " m");
         expectSegment(page->series[3], 15, expected, 0.0, NamedColor::clRed);
 
         // The same stretch of ground in feet.
         draw(*page, {-20, false, false, 10.0L, 30.0L, 42.0L});
         EXPECT_EQ(w.caption(page->distancePanel),
-                  "Safe distance from Tower = " + engine::formatFixed(expected * 3.28, 18, 2)
+                  "Safe distance from Tower = " + engine::formatFixed(static_cast<long double>(expected * 3.28), 18, 2)
                       + " Feet");
         expectSegment(page->series[3], 15, expected * 3.28, 0.0, NamedColor::clRed);
     }

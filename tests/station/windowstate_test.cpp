@@ -24,19 +24,19 @@ TEST(WindowState, ChangesAreWhatDiffersFromTheScreen)
     };
     const Control c = Control::ExclusionZoneReadout;
     const Case cases[] = {
-        {"same caption again", [c](WindowState &s) { s.setCaption(c, "1.5 m"); }, {c}},
-        {"new caption", [c](WindowState &s) { s.setCaption(c, "2.0 m"); }, {c, true}},
-        {"same colour", [c](WindowState &s) { s.setColor(c, NamedColor::clInfoBk); }, {c}},
-        {"new colour", [c](WindowState &s) { s.setColor(c, NamedColor::clRed); },
+        {"same caption again", [](WindowState &s) { s.setCaption(c, "1.5 m"); }, {c}},
+        {"new caption", [](WindowState &s) { s.setCaption(c, "2.0 m"); }, {c, true}},
+        {"same colour", [](WindowState &s) { s.setColor(c, NamedColor::clInfoBk); }, {c}},
+        {"new colour", [](WindowState &s) { s.setColor(c, NamedColor::clRed); },
          {c, false, true}},
-        {"font colour", [c](WindowState &s) { s.setFontColor(c, NamedColor::clRed); },
+        {"font colour", [](WindowState &s) { s.setFontColor(c, NamedColor::clRed); },
          {c, false, false, true}},
-        {"hidden", [c](WindowState &s) { s.setVisible(c, false); },
+        {"hidden", [](WindowState &s) { s.setVisible(c, false); },
          {c, false, false, false, true}},
-        {"disabled", [c](WindowState &s) { s.setEnabled(c, false); },
+        {"disabled", [](WindowState &s) { s.setEnabled(c, false); },
          {c, false, false, false, false, true}},
         {"written and written back",
-         [c](WindowState &s) {
+         [](WindowState &s) {
              s.setCaption(c, "9 m");
              s.setVisible(c, false);
              s.setCaption(c, "1.5 m");

@@ -56,7 +56,7 @@ TEST(Accessibility, NoFocusableControlWithoutANameInAnyState)
         QStringList nameless;
         collectFocusable(QAccessible::queryAccessibleInterface(&window.form), reached, nameless);
         // The walk goes down to the panels used as buttons inside panels.
-        EXPECT_TRUE(reached.contains(QStringLiteral("Panel77"))) << reached.join(' ').toStdString();
+        EXPECT_TRUE(reached.contains(QStringLiteral("Panel77"))) << reached.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(nameless.isEmpty()) << nameless.join(QLatin1Char(' ')).toStdString();
     }
 }

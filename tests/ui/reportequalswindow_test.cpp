@@ -86,16 +86,16 @@ void compareBands(MainWindow &w, const char *bandList)
                 EXPECT_EQ(static_cast<double>(*cell(r, "exclusion", row, "frequency").value),
                     static_cast<double>(s.FrequencyMHz));
                 const std::string tier = generalPublic ? "generalPublic" : "occupational";
-                EXPECT_EQ(text(cell(r, "exclusion", row, (tier + "Limit").c_str())) + " W/m²",
+                EXPECT_EQ(text(cell(r, "exclusion", row, (tier + "Limit").c_str())) + QStringLiteral(" W/m²"),
                     w.caption("Panel9"));
                 const long double groundFactor
                     = s.UseGroundReflection ? s.GroundReflectionFactor : 1.0L;
                 EXPECT_EQ(QString::fromStdString(engine::formatNumber(
                               *cell(r, "exclusion", row, "averageEirp").value * groundFactor, 16, 1,
                               request.separators))
-                        + " Watts",
+                        + QStringLiteral(" Watts"),
                     w.caption("Panel68"));
-                EXPECT_EQ(text(cell(r, "exclusion", row, "gain")) + " dBi",
+                EXPECT_EQ(text(cell(r, "exclusion", row, "gain")) + QStringLiteral(" dBi"),
                     w.caption(dish           ? "Panel6"
                             : s.YagiSelected ? "Panel41"
                                              : "Panel81"));
@@ -104,7 +104,7 @@ void compareBands(MainWindow &w, const char *bandList)
                 const std::string column = tier + "ExclusionM";
                 const QString exclusion = w.shown("Panel64")
                     ? bare(w.caption("Panel64"))
-                    : bare(w.caption("Panel31")) + ", " + bare(w.caption("Panel63"));
+                    : bare(w.caption("Panel31")) + QStringLiteral(", ") + bare(w.caption("Panel63"));
                 EXPECT_EQ(text(cell(r, "exclusion", row, column.c_str())), exclusion);
                 if (dish) {
                     EXPECT_EQ(text(cell(r, "nearField", row, "farFieldBoundaryM")),

@@ -298,9 +298,9 @@ TEST(ReportWindow, KeyboardReachesEveryControlByItsName)
         widget = widget->nextInFocusChain();
     } while (widget != first && names.size() < 20);
     EXPECT_EQ(names,
-        QStringList({ "Distance from the antenna", "Distance unit", "Callsign", "Licensee",
-            "Assessed by", "Site", "Antenna", "Notes", "Station report", "Print", "Save as PDF",
-            "Save as CSV", "Save as HTML", "Close" }));
+        QStringList({ QStringLiteral("Distance from the antenna"), QStringLiteral("Distance unit"), QStringLiteral("Callsign"), QStringLiteral("Licensee"),
+            QStringLiteral("Assessed by"), QStringLiteral("Site"), QStringLiteral("Antenna"), QStringLiteral("Notes"), QStringLiteral("Station report"), QStringLiteral("Print"), QStringLiteral("Save as PDF"),
+            QStringLiteral("Save as CSV"), QStringLiteral("Save as HTML"), QStringLiteral("Close") }));
     // Each has an Alt letter of its own.
     QStringList letters;
     for (const QPushButton *b : report.findChildren<QPushButton *>())
@@ -309,8 +309,8 @@ TEST(ReportWindow, KeyboardReachesEveryControlByItsName)
         letters << QKeySequence::mnemonic(label->text()).toString();
     letters.sort();
     EXPECT_EQ(letters,
-        QStringList({ "Alt+A", "Alt+B", "Alt+C", "Alt+D", "Alt+F", "Alt+H", "Alt+I", "Alt+L",
-            "Alt+N", "Alt+P", "Alt+S", "Alt+T", "Alt+U" }));
+        QStringList({ QStringLiteral("Alt+A"), QStringLiteral("Alt+B"), QStringLiteral("Alt+C"), QStringLiteral("Alt+D"), QStringLiteral("Alt+F"), QStringLiteral("Alt+H"), QStringLiteral("Alt+I"), QStringLiteral("Alt+L"),
+            QStringLiteral("Alt+N"), QStringLiteral("Alt+P"), QStringLiteral("Alt+S"), QStringLiteral("Alt+T"), QStringLiteral("Alt+U") }));
     // Escape closes the window.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&report, &escape);
@@ -338,11 +338,11 @@ TEST(ReportWindow, IdentityHeadsTheReportAndIsKeptForTheUser)
         QApplication::setActiveWindow(&report);
         for (QLineEdit *edit : report.findChildren<QLineEdit *>()) {
             const QString name = edit->accessibleName();
-            const std::string *text = name == "Callsign" ? &typed.callsign
-                : name == "Licensee"                     ? &typed.licensee
-                : name == "Site"                         ? &typed.site
-                : name == "Antenna"                      ? &typed.antenna
-                : name == "Assessed by"                  ? &typed.assessor
+            const std::string *text = name == QStringLiteral("Callsign") ? &typed.callsign
+                : name == QStringLiteral("Licensee")                     ? &typed.licensee
+                : name == QStringLiteral("Site")                         ? &typed.site
+                : name == QStringLiteral("Antenna")                      ? &typed.antenna
+                : name == QStringLiteral("Assessed by")                  ? &typed.assessor
                                                          : nullptr;
             if (text)
                 QTest::keyClicks(edit, QString::fromStdString(*text));

@@ -388,8 +388,9 @@ TEST(SiteWindow, TheSideViewShowsTheCalculationsQuotientAlongTheBearing)
         const double t = (static_cast<double>(column) + 0.5) / static_cast<double>(r.columns);
         const double height = r.bottomM
             + (static_cast<double>(row) + 0.5) * (r.topM - r.bottomM) / static_cast<double>(r.rows);
-        const site::Position at { r.xFromM + (r.xToM - r.xFromM) * t,
-            r.yFromM + (r.yToM - r.yFromM) * t, height };
+        const site::Position at { static_cast<long double>(r.xFromM + (r.xToM - r.xFromM) * t),
+            static_cast<long double>(r.yFromM + (r.yToM - r.yFromM) * t),
+            static_cast<long double>(height) };
         const double expected = static_cast<double>(
             calculation.exposureAt(at).of(core::Category::GeneralPublic).quotients.largest());
         EXPECT_NEAR(grid.quotient[0][row * r.columns + column], expected, expected * 1e-9 + 1e-15)
@@ -877,7 +878,7 @@ TEST(SiteWindow, PrintsTheDrawingWithTheSideViewTheIdentityAndTheDate)
     EXPECT_GE(w.dialogs.printed, 3);
 
     const QStringList stamp = ui::sitePlanStamp(window.report());
-    EXPECT_TRUE(stamp.contains(QStringLiteral("Callsign: DL0ZZ"))) << stamp.join('|').toStdString();
+    EXPECT_TRUE(stamp.contains(QStringLiteral("Callsign: DL0ZZ"))) << stamp.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(stamp.contains(QStringLiteral("Assessed by: A. Assessor")));
     EXPECT_EQ(stamp.back(),
         QStringLiteral("Made %1").arg(QString::fromStdString(window.report().madeAt)));

@@ -59,19 +59,19 @@ TEST(ControlColor, ControlsPaintTheirColour)
         ControlColor color;
     };
     const Case cases[] = {
-        {"panel", [] { return std::make_unique<ui::Panel>("Panel1"); }, NamedColor::clSkyBlue},
-        {"panel with a design number", [] { return std::make_unique<ui::Panel>("Panel33"); },
+        {"panel", [] { return std::make_unique<ui::Panel>(QStringLiteral("Panel1")); }, NamedColor::clSkyBlue},
+        {"panel with a design number", [] { return std::make_unique<ui::Panel>(QStringLiteral("Panel33")); },
          ControlColor::fromBgr(14277631)},
-        {"label", [] { return std::make_unique<ui::Label>("Label75"); },
+        {"label", [] { return std::make_unique<ui::Label>(QStringLiteral("Label75")); },
          NamedColor::clMoneyGreen},
-        {"radio group", [] { return std::make_unique<ui::RadioGroup>("RadioGroup1"); },
+        {"radio group", [] { return std::make_unique<ui::RadioGroup>(QStringLiteral("RadioGroup1")); },
          NamedColor::clInfoBk},
-        {"memo", [] { return std::make_unique<ui::Memo>("Memo1"); },
+        {"memo", [] { return std::make_unique<ui::Memo>(QStringLiteral("Memo1")); },
          ControlColor::fromBgr(15000063)},
-        {"list box", [] { return std::make_unique<ui::ListBox>("ListBox1"); },
+        {"list box", [] { return std::make_unique<ui::ListBox>(QStringLiteral("ListBox1")); },
          NamedColor::clGradientInactiveCaption},
-        {"edit", [] { return std::make_unique<ui::Edit>("Edit10"); }, NamedColor::clYellow},
-        {"colour button", [] { return std::make_unique<ui::TColorButton>("MetricButton"); },
+        {"edit", [] { return std::make_unique<ui::Edit>(QStringLiteral("Edit10")); }, NamedColor::clYellow},
+        {"colour button", [] { return std::make_unique<ui::TColorButton>(QStringLiteral("MetricButton")); },
          NamedColor::clMoneyGreen},
     };
     for (const Case &c : cases) {

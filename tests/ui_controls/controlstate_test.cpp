@@ -13,9 +13,9 @@ using ui::ControlState;
 TEST(ControlState, VisibilityIsTheControlsOwnFlag)
 {
     uitest::ShownWindow window;
-    ui::Panel parent("Panel1", &window);
-    ui::Panel child("Panel12", &parent);
-    ui::Panel hiddenChild("Panel63", &parent);
+    ui::Panel parent(QStringLiteral("Panel1"), &window);
+    ui::Panel child(QStringLiteral("Panel12"), &parent);
+    ui::Panel hiddenChild(QStringLiteral("Panel63"), &parent);
     hiddenChild.setOwnVisible(false);
 
     parent.setOwnVisible(false);
@@ -31,8 +31,8 @@ TEST(ControlState, VisibilityIsTheControlsOwnFlag)
 
 TEST(ControlState, EnabledIsTheControlsOwnFlag)
 {
-    ui::Panel parent("Panel36");
-    ui::Panel child("Panel48", &parent);
+    ui::Panel parent(QStringLiteral("Panel36"));
+    ui::Panel child(QStringLiteral("Panel48"), &parent);
     parent.setOwnEnabled(false);
     EXPECT_TRUE(child.ownEnabled());
     EXPECT_FALSE(child.isEnabled());
@@ -47,9 +47,9 @@ TEST(ControlState, BringToFrontAndSendToBackRestack)
 {
     QWidget parent;
     parent.resize(200, 200);
-    ui::Panel first("Panel83", &parent);
-    ui::Panel second("Panel64", &parent);
-    ui::Panel third("Panel31", &parent);
+    ui::Panel first(QStringLiteral("Panel83"), &parent);
+    ui::Panel second(QStringLiteral("Panel64"), &parent);
+    ui::Panel third(QStringLiteral("Panel31"), &parent);
     for (ui::Panel *panel : {&first, &second, &third})
         panel->setGeometry(10, 10, 100, 100);
     const QPoint spot(50, 50);
@@ -69,8 +69,8 @@ TEST(ControlState, BringToFrontAndSendToBackRestack)
 
 TEST(ControlState, HintIsTheToolTip)
 {
-    ui::Panel panel("Panel45");
-    panel.setHint("Select Parabolic Reflector");
+    ui::Panel panel(QStringLiteral("Panel45"));
+    panel.setHint(QStringLiteral("Select Parabolic Reflector"));
     EXPECT_EQ(panel.toolTip(), QStringLiteral("Select Parabolic Reflector"));
     EXPECT_EQ(panel.hint(), panel.toolTip());
 }
@@ -78,13 +78,13 @@ TEST(ControlState, HintIsTheToolTip)
 TEST(ControlState, FoundByName)
 {
     QWidget root;
-    auto *panel = new ui::Panel("Panel8", &root);
-    auto *bar = new ui::TrackBar("HFTowerHeight", panel);
-    auto *label = new ui::Label("Label49", panel);
+    auto *panel = new ui::Panel(QStringLiteral("Panel8"), &root);
+    auto *bar = new ui::TrackBar(QStringLiteral("HFTowerHeight"), panel);
+    auto *label = new ui::Label(QStringLiteral("Label49"), panel);
 
-    EXPECT_EQ(ControlState::find(&root, "HFTowerHeight"), bar);
-    EXPECT_EQ(ControlState::find(&root, "Label49")->kind(), engine::ControlKind::Label);
-    EXPECT_EQ(ControlState::find(&root, "Nothing"), nullptr);
+    EXPECT_EQ(ControlState::find(&root, QStringLiteral("HFTowerHeight")), bar);
+    EXPECT_EQ(ControlState::find(&root, QStringLiteral("Label49"))->kind(), engine::ControlKind::Label);
+    EXPECT_EQ(ControlState::find(&root, QStringLiteral("Nothing")), nullptr);
     const QList<ControlState *> all = ControlState::allIn(&root);
     EXPECT_EQ(all, (QList<ControlState *>{panel, bar, label}));
     EXPECT_EQ(bar->name(), QStringLiteral("HFTowerHeight"));

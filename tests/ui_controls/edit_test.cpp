@@ -12,7 +12,7 @@ namespace {
 
 class EditTest : public ::testing::Test {
 protected:
-    EditTest() : edit("Edit10", &window)
+    EditTest() : edit(QStringLiteral("Edit10"), &window)
     {
         edit.show();
         edit.setKeyFilter([this](QChar &key) {
@@ -36,20 +36,20 @@ protected:
 
 TEST_F(EditTest, DiscardedCharactersNeverReachTheText)
 {
-    EXPECT_TRUE(edit.userType("1x4a"));
+    EXPECT_TRUE(edit.userType(QStringLiteral("1x4a")));
     EXPECT_EQ(edit.caption(), QStringLiteral("14"));
     EXPECT_EQ(pressed.size(), 4u) << "the owner sees every character, discarded or not";
 }
 
 TEST_F(EditTest, ReplacedCharacterIsTypedInstead)
 {
-    edit.userType("14,2");
+    edit.userType(QStringLiteral("14,2"));
     EXPECT_EQ(edit.caption(), QStringLiteral("14.2"));
 }
 
 TEST_F(EditTest, ControlKeysArriveAsCharacters)
 {
-    edit.userType("145\b2\r");
+    edit.userType(QStringLiteral("145\b2\r"));
     EXPECT_EQ(edit.caption(), QStringLiteral("142"));
     ASSERT_EQ(pressed.size(), 6u);
     EXPECT_EQ(pressed[3], QChar(u'\b'));
@@ -59,9 +59,9 @@ TEST_F(EditTest, ControlKeysArriveAsCharacters)
 
 TEST_F(EditTest, KeysThatTypeNothingPassUnseen)
 {
-    edit.userType("12");
+    edit.userType(QStringLiteral("12"));
     edit.userPressKey(Qt::Key_Left);
-    edit.userType("3");
+    edit.userType(QStringLiteral("3"));
     EXPECT_EQ(edit.caption(), QStringLiteral("132"));
     EXPECT_EQ(pressed.size(), 3u);
     EXPECT_EQ(released.size(), 4u);

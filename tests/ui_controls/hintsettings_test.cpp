@@ -15,10 +15,10 @@ namespace {
 
 class HintTest : public ::testing::Test {
 protected:
-    HintTest() : panel("Panel45", &window)
+    HintTest() : panel(QStringLiteral("Panel45"), &window)
     {
         panel.setGeometry(288, 147, 25, 25);
-        panel.setHint("Select Parabolic Reflector");
+        panel.setHint(QStringLiteral("Select Parabolic Reflector"));
         panel.show();
         hints.setShowDelayMs(50);
         hints.setHidePauseMs(8000);

@@ -18,14 +18,14 @@ namespace {
 
 class PanelTest : public ::testing::Test {
 protected:
-    PanelTest() : panel("Panel9", &window)
+    PanelTest() : panel(QStringLiteral("Panel9"), &window)
     {
         panel.setGeometry(10, 10, 200, 100);
         panel.show();
-        QObject::connect(&panel, &ui::Panel::clicked, &panel, [this] { events.push_back("click"); });
-        QObject::connect(&panel, &ui::Panel::doubleClicked, &panel, [this] { events.push_back("double click"); });
-        QObject::connect(&panel, &ui::Panel::focusEntered, &panel, [this] { events.push_back("enter"); });
-        QObject::connect(&panel, &ui::Panel::focusLeft, &panel, [this] { events.push_back("exit"); });
+        QObject::connect(&panel, &ui::Panel::clicked, &panel, [this] { events.push_back(QStringLiteral("click")); });
+        QObject::connect(&panel, &ui::Panel::doubleClicked, &panel, [this] { events.push_back(QStringLiteral("double click")); });
+        QObject::connect(&panel, &ui::Panel::focusEntered, &panel, [this] { events.push_back(QStringLiteral("enter")); });
+        QObject::connect(&panel, &ui::Panel::focusLeft, &panel, [this] { events.push_back(QStringLiteral("exit")); });
     }
 
     uitest::ShownWindow window;
@@ -40,13 +40,13 @@ protected:
 TEST_F(PanelTest, DoubleClickIsOneClickThenADoubleClick)
 {
     EXPECT_TRUE(panel.userDoubleClick());
-    EXPECT_EQ(events, (std::vector<QString>{"click", "double click"}));
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("click"), QStringLiteral("double click")}));
 }
 
 TEST_F(PanelTest, ClickOnALabelBelongsToTheLabel)
 {
-    ui::Label label("Label12", &panel);
-    label.setCaption("Transmitter Power");
+    ui::Label label(QStringLiteral("Label12"), &panel);
+    label.setCaption(QStringLiteral("Transmitter Power"));
     label.move(5, 5);
     label.show();
     EXPECT_TRUE(ui::sendMouseClick(&label, label.rect().center()));
@@ -55,9 +55,9 @@ TEST_F(PanelTest, ClickOnALabelBelongsToTheLabel)
 
 TEST_F(PanelTest, FocusEnteringAndLeavingTheChildren)
 {
-    ui::Edit inside("Edit10", &panel);
-    ui::Edit second("Edit11", &panel);
-    ui::Edit outside("Edit12", &window);
+    ui::Edit inside(QStringLiteral("Edit10"), &panel);
+    ui::Edit second(QStringLiteral("Edit11"), &panel);
+    ui::Edit outside(QStringLiteral("Edit12"), &window);
     for (QWidget *w : {static_cast<QWidget *>(&inside), static_cast<QWidget *>(&second),
                        static_cast<QWidget *>(&outside)})
         w->show();
@@ -67,7 +67,7 @@ TEST_F(PanelTest, FocusEnteringAndLeavingTheChildren)
     inside.setFocus();
     second.setFocus();
     outside.setFocus();
-    EXPECT_EQ(events, (std::vector<QString>{"enter", "exit"}));
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("enter"), QStringLiteral("exit")}));
 }
 
 // A panel that takes the focus shows no frame for it until the user presses a
@@ -82,7 +82,7 @@ TEST_F(PanelTest, FocusFrameShowsFromTheFirstKeyAndSpaceClicks)
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QApplication::sendEvent(&panel, &press);
     EXPECT_TRUE(ui::showsFocusFrame(panel));
-    EXPECT_EQ(events, (std::vector<QString>{"enter", "click"}));
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("enter"), QStringLiteral("click")}));
 }
 
 // What a panel takes follows what listens to it: a read-out that opens on a double click takes
@@ -90,7 +90,7 @@ TEST_F(PanelTest, FocusFrameShowsFromTheFirstKeyAndSpaceClicks)
 TEST(Panel, ListenersDecideWhatItTakes)
 {
     uitest::ShownWindow window;
-    ui::Panel readout("Panel9", &window);
+    ui::Panel readout(QStringLiteral("Panel9"), &window);
     readout.setGeometry(10, 10, 100, 30);
     readout.show();
     EXPECT_FALSE(readout.takesClicks());

@@ -20,19 +20,19 @@ namespace {
 class ResizerTest : public ::testing::Test {
 protected:
     ResizerTest()
-        : outer("Panel1", &window), label("Label12", &window), inner("Panel19", &outer),
-          group("RadioGroup4", &outer), list("ListBox1", &outer), resizer(&window)
+        : outer(QStringLiteral("Panel1"), &window), label(QStringLiteral("Label12"), &window), inner(QStringLiteral("Panel19"), &outer),
+          group(QStringLiteral("RadioGroup4"), &outer), list(QStringLiteral("ListBox1"), &outer), resizer(&window)
     {
-        window.setFont(ui::designFont("MS Sans Serif", 11));
+        window.setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 11));
         outer.setGeometry(3, 21, 810, 554);
         label.setGeometry(100, 50, 80, 20);
         label.setAutoSize(false);
-        label.setFont(ui::designFont("Arial", 11));
+        label.setFont(ui::designFont(QStringLiteral("Arial"), 11));
         inner.setGeometry(6, 200, 261, 177);
         group.setGeometry(10, 10, 120, 110);
-        group.setItems({"0", "1000", "2000", "3000"});
+        group.setItems({QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("3000")});
         list.setGeometry(300, 2, 129, 465);
-        list.setItems({"Model 1", "Model 2"});
+        list.setItems({QStringLiteral("Model 1"), QStringLiteral("Model 2")});
         for (QWidget *w : std::initializer_list<QWidget *>{&outer, &label, &inner, &group, &list})
             w->show();
         resizer.arm();
@@ -160,10 +160,10 @@ TEST_F(ResizerTest, PartBuiltLaterIsScaledAsTheRest)
     int fontWhileBuilt = 0;
     resizer.buildAtDesign(&inner, [&] {
         fontWhileBuilt = inner.font().pixelSize();
-        late = new ui::Label("Label13", &inner);
+        late = new ui::Label(QStringLiteral("Label13"), &inner);
         late->setAutoSize(false);
         late->setGeometry(100, 50, 80, 20);
-        late->setFont(ui::designFont("Arial", 11));
+        late->setFont(ui::designFont(QStringLiteral("Arial"), 11));
         late->show();
     });
     EXPECT_EQ(fontWhileBuilt, 11);
@@ -183,12 +183,12 @@ TEST_F(ResizerTest, PartBuiltLaterIsScaledAsTheRest)
 TEST_F(ResizerTest, EachFontChangesOncePerResize)
 {
     resizer.disarm();
-    outer.setFont(ui::designFont("Tahoma", 11));
-    inner.setFont(ui::designFont("Arial", 12, true));
-    ui::Label nested("Label14", &inner);
+    outer.setFont(ui::designFont(QStringLiteral("Tahoma"), 11));
+    inner.setFont(ui::designFont(QStringLiteral("Arial"), 12, true));
+    ui::Label nested(QStringLiteral("Label14"), &inner);
     nested.setAutoSize(false);
     nested.setGeometry(5, 5, 60, 14);
-    nested.setFont(ui::designFont("Arial", 9));
+    nested.setFont(ui::designFont(QStringLiteral("Arial"), 9));
     nested.show();
     resizer.arm();
     FontChanges changes;

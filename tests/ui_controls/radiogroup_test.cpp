@@ -16,8 +16,8 @@
 TEST(RadioGroup, ItemsFillColumnsTopToBottom)
 {
     uitest::ShownWindow window;
-    ui::RadioGroup group("RadioGroup1", &window);
-    group.setCaption("VHF - SHF");
+    ui::RadioGroup group(QStringLiteral("RadioGroup1"), &window);
+    group.setCaption(QStringLiteral("VHF - SHF"));
     QStringList bands;
     for (int i = 0; i < 12; ++i)
         bands.append(QString::number(i));
@@ -44,10 +44,10 @@ TEST(RadioGroup, ItemsFillColumnsTopToBottom)
 TEST(RadioGroup, EnterBeforeClickAndExitOnLeaving)
 {
     uitest::ShownWindow window;
-    ui::RadioGroup hints("RadioGroup10", &window);
-    ui::RadioGroup units("RadioGroup11", &window);
-    hints.setItems({"8 seconds", "4 seconds", "2 seconds", "Disable Hints"});
-    units.setItems({" W / m²", "mW / cm²", "uW / cm²"});
+    ui::RadioGroup hints(QStringLiteral("RadioGroup10"), &window);
+    ui::RadioGroup units(QStringLiteral("RadioGroup11"), &window);
+    hints.setItems({QStringLiteral("8 seconds"), QStringLiteral("4 seconds"), QStringLiteral("2 seconds"), QStringLiteral("Disable Hints")});
+    units.setItems({QStringLiteral(" W / m²"), QStringLiteral("mW / cm²"), QStringLiteral("uW / cm²")});
     hints.setGeometry(10, 10, 105, 89);
     units.setGeometry(150, 10, 105, 89);
     hints.show();
@@ -55,23 +55,23 @@ TEST(RadioGroup, EnterBeforeClickAndExitOnLeaving)
 
     std::vector<QString> events;
     QObject::connect(&hints, &ui::RadioGroup::focusEntered, &hints, [&] {
-        events.push_back("hints enter");
+        events.push_back(QStringLiteral("hints enter"));
     });
     QObject::connect(&hints, &ui::RadioGroup::itemSelected, &hints, [&] {
-        events.push_back("hints click");
+        events.push_back(QStringLiteral("hints click"));
     });
     QObject::connect(&hints, &ui::RadioGroup::focusLeft, &hints, [&] {
-        events.push_back("hints exit");
+        events.push_back(QStringLiteral("hints exit"));
     });
     QObject::connect(&units, &ui::RadioGroup::focusEntered, &units, [&] {
-        events.push_back("units enter");
+        events.push_back(QStringLiteral("units enter"));
     });
 
     EXPECT_TRUE(hints.userSelectItem(1));
     EXPECT_TRUE(hints.userSelectItem(2)) << "moving within the group is no enter";
     EXPECT_TRUE(units.userSelectItem(0));
-    EXPECT_EQ(events, (std::vector<QString>{"hints enter", "hints click", "hints click",
-                                            "hints exit", "units enter"}));
+    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("hints enter"), QStringLiteral("hints click"), QStringLiteral("hints click"),
+                                            QStringLiteral("hints exit"), QStringLiteral("units enter")}));
 }
 
 // Columns share the width equally while every item fits; a column whose item
@@ -79,9 +79,9 @@ TEST(RadioGroup, EnterBeforeClickAndExitOnLeaving)
 TEST(RadioGroup, AColumnWidensForAnItemThatWouldNotFit)
 {
     uitest::ShownWindow window;
-    ui::RadioGroup group("RadioGroup2", &window);
+    ui::RadioGroup group(QStringLiteral("RadioGroup2"), &window);
     group.setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    group.setItems({"SSB (non proc)", "Voice FM .. DVB-T", "CW", "JT65"});
+    group.setItems({QStringLiteral("SSB (non proc)"), QStringLiteral("Voice FM .. DVB-T"), QStringLiteral("CW"), QStringLiteral("JT65")});
     group.setColumns(2);
     group.setGeometry(1, 1, 205, 111);
     group.show();
@@ -99,8 +99,8 @@ TEST(RadioGroup, AColumnWidensForAnItemThatWouldNotFit)
 TEST(RadioGroup, ArrowKeysMoveAndSelect)
 {
     uitest::ShownWindow window;
-    ui::RadioGroup group("RadioGroup10", &window);
-    group.setItems({"8 seconds", "4 seconds", "2 seconds", "Disable Hints"});
+    ui::RadioGroup group(QStringLiteral("RadioGroup10"), &window);
+    group.setItems({QStringLiteral("8 seconds"), QStringLiteral("4 seconds"), QStringLiteral("2 seconds"), QStringLiteral("Disable Hints")});
     group.setGeometry(10, 10, 105, 89);
     group.show();
     int clicks = 0;

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QStringList Items = {"1.8 MHz", "  3.5 MHz", "  7.2 MHz", "10.3 MHz"};
+const QStringList Items = {QStringLiteral("1.8 MHz"), QStringLiteral("  3.5 MHz"), QStringLiteral("  7.2 MHz"), QStringLiteral("10.3 MHz")};
 
 // One selecting control with a recording handler: each entry is the index the
 // control reported while its handler ran.
@@ -32,7 +32,7 @@ using MakeSelector = std::function<void(Selector &)>;
 
 void makeRadioGroup(Selector &s)
 {
-    auto *group = new ui::RadioGroup("RadioGroup8");
+    auto *group = new ui::RadioGroup(QStringLiteral("RadioGroup8"));
     group->setItems(Items);
     QObject::connect(group, &ui::RadioGroup::itemSelected, group, [&s, group] { s.seen.push_back(group->itemIndex()); });
     s.widget.reset(group);
@@ -41,7 +41,7 @@ void makeRadioGroup(Selector &s)
 
 void makeListBox(Selector &s)
 {
-    auto *list = new ui::ListBox("ListBox1");
+    auto *list = new ui::ListBox(QStringLiteral("ListBox1"));
     list->setItems(Items);
     QObject::connect(list, &ui::ListBox::itemChosen, list, [&s, list] { s.seen.push_back(list->itemIndex()); });
     s.widget.reset(list);
@@ -50,7 +50,7 @@ void makeListBox(Selector &s)
 
 void makeTabSet(Selector &s)
 {
-    auto *tabs = new ui::TabSet("TabSet2");
+    auto *tabs = new ui::TabSet(QStringLiteral("TabSet2"));
     tabs->setTabs(Items);
     QObject::connect(tabs, &ui::TabSet::tabSelected, tabs, [&s, tabs] { s.seen.push_back(tabs->tabIndex()); });
     s.widget.reset(tabs);
@@ -101,8 +101,8 @@ TEST(Selection, FromCodeRunsTheHandlerOncePerChange)
 
 TEST(Selection, RadioGroupShowsOnlyTheSelectedItemChecked)
 {
-    ui::RadioGroup group("RadioGroup4");
-    group.setItems({"0", "1000", "2000"});
+    ui::RadioGroup group(QStringLiteral("RadioGroup4"));
+    group.setItems({QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000")});
     group.setItemIndex(1);
     EXPECT_TRUE(group.itemButton(1)->isChecked());
     group.setItemIndex(-1);
@@ -114,24 +114,24 @@ TEST(Selection, RadioGroupShowsOnlyTheSelectedItemChecked)
 // its own, as the band handlers rely on.
 TEST(Selection, HandlersCascade)
 {
-    ui::RadioGroup outer("RadioGroup1");
-    ui::RadioGroup inner("RadioGroup8");
+    ui::RadioGroup outer(QStringLiteral("RadioGroup1"));
+    ui::RadioGroup inner(QStringLiteral("RadioGroup8"));
     outer.setItems(Items);
     inner.setItems(Items);
     std::vector<QString> runs;
     QObject::connect(&outer, &ui::RadioGroup::itemSelected, &outer, [&] {
-        runs.push_back("outer in");
+        runs.push_back(QStringLiteral("outer in"));
         inner.setItemIndex(outer.itemIndex());
-        runs.push_back("outer out");
+        runs.push_back(QStringLiteral("outer out"));
     });
-    QObject::connect(&inner, &ui::RadioGroup::itemSelected, &inner, [&] { runs.push_back("inner"); });
+    QObject::connect(&inner, &ui::RadioGroup::itemSelected, &inner, [&] { runs.push_back(QStringLiteral("inner")); });
     outer.setItemIndex(1);
-    EXPECT_EQ(runs, (std::vector<QString>{"outer in", "inner", "outer out"}));
+    EXPECT_EQ(runs, (std::vector<QString>{QStringLiteral("outer in"), QStringLiteral("inner"), QStringLiteral("outer out")}));
 }
 
 TEST(Selection, TrackBarClampsToItsRangeAndRunsOnChange)
 {
-    ui::TrackBar bar("TowerHeight");
+    ui::TrackBar bar(QStringLiteral("TowerHeight"));
     bar.setRange(-150, 0);
     bar.setPosition(-75);
     std::vector<int> seen;

@@ -14,10 +14,10 @@ namespace {
 
 class ColorButtonTest : public ::testing::Test {
 protected:
-    ColorButtonTest() : button("MetricButton", &window)
+    ColorButtonTest() : button(QStringLiteral("MetricButton"), &window)
     {
         button.setGeometry(154, 502, 75, 45);
-        button.setCaption(" Metric");
+        button.setCaption(QStringLiteral(" Metric"));
         button.setBackColor(NamedColor::clMoneyGreen);
         button.setHoverColor(NamedColor::clLime);
         button.show();
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(ColorButtonTest, DefaultsAreTheButtonFaceAndText)
 {
-    ui::TColorButton plain("ColorButton4");
+    ui::TColorButton plain(QStringLiteral("ColorButton4"));
     EXPECT_EQ(plain.backColor().name(), QStringLiteral("clBtnFace"));
     EXPECT_EQ(plain.foreColor().name(), QStringLiteral("clBtnText"));
     EXPECT_EQ(plain.hoverColor().name(), QStringLiteral("clBtnFace"));

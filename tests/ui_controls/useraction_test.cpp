@@ -66,7 +66,7 @@ TEST_F(UserAction, ClicksRunTheClickHandler)
         {"picture button",
          [&] {
              auto *c = add<ui::BitBtn>("BitBtn1", {10, 70, 75, 25});
-             c->setCaption("&Close");
+             c->setCaption(QStringLiteral("&Close"));
              QObject::connect(c, &ui::BitBtn::clicked, c, count);
              return c;
          },
@@ -105,7 +105,7 @@ TEST_F(UserAction, ClicksRunTheClickHandler)
 TEST_F(UserAction, RadioClickOnTheSelectedItemRunsNothing)
 {
     auto *group = add<ui::RadioGroup>("RadioGroup4", {10, 10, 200, 110});
-    group->setItems({"0", "1000", "2000", "3000"});
+    group->setItems({QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("3000")});
     group->setColumns(2);
     QObject::connect(group, &ui::RadioGroup::itemSelected, group, [this] { ++runs; });
 
@@ -137,7 +137,7 @@ TEST_F(UserAction, ListAndTabClicks)
 
     runs = 0;
     auto *tabs = add<ui::TabSet>("TabSet2", {300, 10, 273, 21});
-    tabs->setTabs({"VHF and SHF Range", "HF Range", "Circular Aperture"});
+    tabs->setTabs({QStringLiteral("VHF and SHF Range"), QStringLiteral("HF Range"), QStringLiteral("Circular Aperture")});
     QObject::connect(tabs, &ui::TabSet::tabSelected, tabs, [this] { ++runs; });
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(tabs->tabRect(i).right() < tabs->width()) << "tab " << i << " fits";

@@ -35,8 +35,8 @@ namespace
     {
         QJsonArray columns;
         for (const report::ReportColumn &c : t.columns)
-            columns.append(QJsonObject { { "key", text(c.key) }, { "group", text(c.group) },
-                { "title", text(c.title) }, { "unit", text(c.unit) } });
+            columns.append(QJsonObject { { QStringLiteral("key"), text(c.key) }, { QStringLiteral("group"), text(c.group) },
+                { QStringLiteral("title"), text(c.title) }, { QStringLiteral("unit"), text(c.unit) } });
         QJsonArray rows;
         for (const report::ReportRow &row : t.rows) {
             QJsonObject cells;
@@ -44,14 +44,14 @@ namespace
                 const report::ReportCell &cell = row.cells[i];
                 const bool figure = cell.value && std::isfinite(*cell.value);
                 cells.insert(text(t.columns[i].key),
-                    QJsonObject { { "text", text(cell.text) },
-                        { "value",
+                    QJsonObject { { QStringLiteral("text"), text(cell.text) },
+                        { QStringLiteral("value"),
                             figure ? QJsonValue(static_cast<double>(*cell.value))
                                    : QJsonValue(QJsonValue::Null) } });
             }
-            rows.append(QJsonObject { { "key", text(row.key) }, { "cells", cells } });
+            rows.append(QJsonObject { { QStringLiteral("key"), text(row.key) }, { QStringLiteral("cells"), cells } });
         }
-        return { { "title", text(t.title) }, { "columns", columns }, { "rows", rows } };
+        return { { QStringLiteral("title"), text(t.title) }, { QStringLiteral("columns"), columns }, { QStringLiteral("rows"), rows } };
     }
 
 } // namespace
@@ -61,10 +61,10 @@ QJsonObject reportJson(const report::StationReport &report)
     QJsonObject tables;
     for (const report::ReportTable &t : report.tables)
         tables.insert(text(t.key), table(t));
-    return { { "title", text(report.title) }, { "identity", fields(report.identity) },
-        { "record", fields(report.record) }, { "inputs", fields(report.inputs) },
-        { "tables", tables }, { "notes", texts(report.notes) },
-        { "standards", texts(report.standards) } };
+    return { { QStringLiteral("title"), text(report.title) }, { QStringLiteral("identity"), fields(report.identity) },
+        { QStringLiteral("record"), fields(report.record) }, { QStringLiteral("inputs"), fields(report.inputs) },
+        { QStringLiteral("tables"), tables }, { QStringLiteral("notes"), texts(report.notes) },
+        { QStringLiteral("standards"), texts(report.standards) } };
 }
 
 } // namespace scenario

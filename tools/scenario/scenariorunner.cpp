@@ -37,7 +37,6 @@
 
 namespace scenario {
 
-using engine::ControlKind;
 
 namespace {
 
@@ -127,6 +126,62 @@ std::vector<std::string> clicksFor(core::StandardId standard, const ui::MainWind
         return {"Panel79"};
     }
     return {};
+}
+
+// A click as the user makes it on the control: each kind of control in its own way.
+bool userClick(ui::ControlState *c)
+{
+    if (auto *p = dynamic_cast<ui::Panel *>(c))
+        return p->userClick();
+    if (auto *b = dynamic_cast<ui::Button *>(c)) // the picture buttons too
+        return b->userClick();
+    if (auto *s = dynamic_cast<ui::SpeedButton *>(c))
+        return s->userClick();
+    if (auto *t = dynamic_cast<ui::TColorButton *>(c))
+        return t->userClick();
+    if (auto *m = dynamic_cast<ui::Memo *>(c))
+        return m->userClick();
+    QWidget *widget = c->widget();
+    return ui::sendMouseClick(widget, widget->rect().center());
+}
+
+// The commands "item", "tab" and "track": the value is the line's third word.
+bool chooseValue(ui::ControlState &c, const ScriptLine &line, bool &reached, std::string &message)
+{
+    const std::string &command = line.words[0];
+    const auto word = [&line](std::size_t i) -> const std::string & {
+        return line.words[i];
+    };
+    int value = 0;
+    if (!toInt(word(2), value)) {
+        message = "'" + command + "' takes a whole number";
+        return false;
+    }
+    if (command == "track") {
+        auto *bar = dynamic_cast<ui::TrackBar *>(&c);
+        if (!bar) {
+            message = word(1) + " is no track bar";
+            return false;
+        }
+        reached = bar->userMoveTo(value);
+    } else {
+        const int count = static_cast<int>(c.items().size());
+        if (value < 0 || value >= count) {
+            message = "item " + word(2) + " is out of range for " + word(1);
+            return false;
+        }
+        if (auto *group = dynamic_cast<ui::RadioGroup *>(&c); group && command == "item")
+            reached = group->userSelectItem(value);
+        else if (auto *list = dynamic_cast<ui::ListBox *>(&c); list && command == "item")
+            reached = list->userSelectItem(value);
+        else if (auto *tabs = dynamic_cast<ui::TabSet *>(&c); tabs && command == "tab")
+            reached = tabs->userClickTab(value);
+        else {
+            message = word(1) + " takes no '" + command + "'";
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -244,13 +299,27 @@ bool ScenarioRunner::runCommand(const ScriptLine &line, std::string &message)
 
 bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
 {
+    if (isSiteWindowCommand(line))
+        return runSiteWindowCommand(m_form.get(), m_dialogs, line, m_out, message);
+    if (const std::optional<bool> ran = runCommandBeforeStart(line, message))
+        return *ran;
+    if (!m_form) {
+        message = "'" + line.words[0] + "' before 'start'";
+        return false;
+    }
+    if (const std::optional<bool> ran = runWindowCommand(line, message))
+        return *ran;
+    return runControlCommand(line, message);
+}
+
+// The commands that need no window, and the one that starts it; none for any other.
+std::optional<bool> ScenarioRunner::runCommandBeforeStart(const ScriptLine &line,
+                                                          std::string &message)
+{
     const std::string &command = line.words[0];
     const auto word = [&line](std::size_t i) -> const std::string & {
         return line.words[i];
     };
-    if (isSiteWindowCommand(line))
-        return runSiteWindowCommand(m_form.get(), m_dialogs, line, m_out, message);
-
     if (command == "answer") {
         static const std::map<std::string, ui::MessageAnswer> answers = {
             {"ok", ui::MessageAnswer::Ok},
@@ -309,10 +378,16 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
         m_form->windowActivated();
         return true;
     }
-    if (!m_form) {
-        message = "'" + command + "' before 'start'";
-        return false;
-    }
+    return std::nullopt;
+}
+
+// The commands on the window as a whole; none for a command on one of its controls.
+std::optional<bool> ScenarioRunner::runWindowCommand(const ScriptLine &line, std::string &message)
+{
+    const std::string &command = line.words[0];
+    const auto word = [&line](std::size_t i) -> const std::string & {
+        return line.words[i];
+    };
     if (command == "dump") {
         const QJsonDocument document(dumpState(*m_form, m_dialogs));
         m_out << document.toJson(QJsonDocument::Compact).toStdString() << '\n';
@@ -372,7 +447,16 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
                           << " cannot be reached (hidden or disabled); nothing happened\n";
         return true;
     }
+    return std::nullopt;
+}
 
+// The commands on one control, named by the line's second word.
+bool ScenarioRunner::runControlCommand(const ScriptLine &line, std::string &message)
+{
+    const std::string &command = line.words[0];
+    const auto word = [&line](std::size_t i) -> const std::string & {
+        return line.words[i];
+    };
     ui::ControlState *c = control(word(1), message);
     if (!c)
         return false;
@@ -380,53 +464,15 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
     bool reached = true;
 
     if (command == "click") {
-        if (auto *p = dynamic_cast<ui::Panel *>(c))
-            reached = p->userClick();
-        else if (auto *b = dynamic_cast<ui::Button *>(c)) // the picture buttons too
-            reached = b->userClick();
-        else if (auto *s = dynamic_cast<ui::SpeedButton *>(c))
-            reached = s->userClick();
-        else if (auto *t = dynamic_cast<ui::TColorButton *>(c))
-            reached = t->userClick();
-        else if (auto *m = dynamic_cast<ui::Memo *>(c))
-            reached = m->userClick();
-        else
-            reached = ui::sendMouseClick(widget, widget->rect().center());
+        reached = userClick(c);
     } else if (command == "dblclick") {
         if (auto *p = dynamic_cast<ui::Panel *>(c))
             reached = p->userDoubleClick();
         else
             reached = ui::sendMouseDoubleClick(widget, widget->rect().center());
     } else if (command == "item" || command == "tab" || command == "track") {
-        int value = 0;
-        if (!toInt(word(2), value)) {
-            message = "'" + command + "' takes a whole number";
+        if (!chooseValue(*c, line, reached, message))
             return false;
-        }
-        if (command == "track") {
-            auto *bar = dynamic_cast<ui::TrackBar *>(c);
-            if (!bar) {
-                message = word(1) + " is no track bar";
-                return false;
-            }
-            reached = bar->userMoveTo(value);
-        } else {
-            const int count = static_cast<int>(c->items().size());
-            if (value < 0 || value >= count) {
-                message = "item " + word(2) + " is out of range for " + word(1);
-                return false;
-            }
-            if (auto *group = dynamic_cast<ui::RadioGroup *>(c); group && command == "item")
-                reached = group->userSelectItem(value);
-            else if (auto *list = dynamic_cast<ui::ListBox *>(c); list && command == "item")
-                reached = list->userSelectItem(value);
-            else if (auto *tabs = dynamic_cast<ui::TabSet *>(c); tabs && command == "tab")
-                reached = tabs->userClickTab(value);
-            else {
-                message = word(1) + " takes no '" + command + "'";
-                return false;
-            }
-        }
     } else if (command == "up" || command == "down") {
         auto *spin = dynamic_cast<ui::SpinButton *>(c);
         if (!spin) {
@@ -473,7 +519,7 @@ bool ScenarioRunner::pressKey(const std::string &name, const UserKey &key, bool 
     if (!target || target->window() != m_form.get())
         target = m_form.get();
     pressUserKey(target, key);
-    if (key.modifiers & Qt::AltModifier)
+    if (key.modifiers.testFlag(Qt::AltModifier))
         waitForAnimatedClicks(m_form.get());
     return true;
 }

@@ -4,6 +4,7 @@
 // as a user would act on it, and writes a JSON dump on request.
 
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -36,6 +37,9 @@ public:
 
 private:
     bool runLine(const ScriptLine &line, std::string &message);
+    std::optional<bool> runCommandBeforeStart(const ScriptLine &line, std::string &message);
+    std::optional<bool> runWindowCommand(const ScriptLine &line, std::string &message);
+    bool runControlCommand(const ScriptLine &line, std::string &message);
     // `key NAME KEY`: NAME (or, for -, the control with the focus) gets KEY;
     // `reached` is false when NAME is hidden or disabled.
     bool pressKey(const std::string &name, const UserKey &key, bool &reached, std::string &message);

@@ -6,53 +6,69 @@ namespace scenario {
 
 namespace {
 
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+// Reads the quoted word that starts at line[i], and moves i past its closing quote.
+bool readQuotedWord(const std::string &line, std::size_t &i, std::string &word,
+                    std::string &reason)
+{
+    const std::size_t n = line.size();
+    ++i;
+    while (i < n) {
+        const char c = line[i++];
+        if (c == '"') {
+            if (i < n && !isBlank(line[i])) {
+                reason = "quoted word runs into the next word";
+                return false;
+            }
+            return true;
+        }
+        if (c == '\\') {
+            if (i >= n || (line[i] != '"' && line[i] != '\\')) {
+                reason = "unknown escape in quoted word";
+                return false;
+            }
+            word += line[i++];
+        } else {
+            word += c;
+        }
+    }
+    reason = "unterminated quoted word";
+    return false;
+}
+
+// Reads the unquoted word that starts at line[i], and moves i past it.
+bool readPlainWord(const std::string &line, std::size_t &i, std::string &word,
+                   std::string &reason)
+{
+    while (i < line.size() && !isBlank(line[i])) {
+        if (line[i] == '"') {
+            reason = "quote inside a word";
+            return false;
+        }
+        word += line[i++];
+    }
+    return true;
+}
+
 // Splits one line into words; returns false with a reason for a malformed line.
 bool splitWords(const std::string &line, std::vector<std::string> &words, std::string &reason)
 {
     std::size_t i = 0;
     const std::size_t n = line.size();
     while (i < n) {
-        while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+        while (i < n && isBlank(line[i]))
             ++i;
         if (i >= n)
             break;
         std::string word;
-        if (line[i] == '"') {
-            ++i;
-            bool closed = false;
-            while (i < n) {
-                const char c = line[i++];
-                if (c == '"') {
-                    closed = true;
-                    break;
-                }
-                if (c == '\\') {
-                    if (i >= n || (line[i] != '"' && line[i] != '\\')) {
-                        reason = "unknown escape in quoted word";
-                        return false;
-                    }
-                    word += line[i++];
-                } else {
-                    word += c;
-                }
-            }
-            if (!closed) {
-                reason = "unterminated quoted word";
-                return false;
-            }
-            if (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
-                reason = "quoted word runs into the next word";
-                return false;
-            }
-        } else {
-            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
-                if (line[i] == '"') {
-                    reason = "quote inside a word";
-                    return false;
-                }
-                word += line[i++];
-            }
-        }
+        const bool read = line[i] == '"' ? readQuotedWord(line, i, word, reason)
+                                         : readPlainWord(line, i, word, reason);
+        if (!read)
+            return false;
         words.push_back(std::move(word));
     }
     return true;

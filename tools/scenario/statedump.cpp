@@ -114,6 +114,8 @@ QString focusedControl(const ui::MainWindow &form)
     return {};
 }
 
+// One statement for each field of the station, from its field list.
+// NOLINTNEXTLINE(readability-function-size)
 QJsonObject dumpSettings(const model::StationSettings &s)
 {
     QJsonObject o;

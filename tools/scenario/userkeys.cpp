@@ -25,7 +25,7 @@ std::optional<UserKey> userKey(const std::string &name)
                        it->second == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier};
     const std::string alt = "alt+";
     if (name.size() == alt.size() + 1 && name.compare(0, alt.size(), alt) == 0
-        && std::isalpha(static_cast<unsigned char>(name.back()))) {
+        && std::isalpha(static_cast<unsigned char>(name.back())) != 0) {
         // Qt's codes for letters are their capitals.
         const int letter = std::toupper(static_cast<unsigned char>(name.back()));
         return UserKey{static_cast<Qt::Key>(letter), Qt::AltModifier};

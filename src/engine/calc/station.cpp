@@ -149,7 +149,8 @@ StationResult calculateStation(const StationInput &in, const StationFigures &pre
                                f.nearField.densityWm2};
         page.previousZones = previous.aperturePage.zones;
         result.aperturePage = scanAperturePage(page);
-        f.aperturePage = *result.aperturePage;
+        // The figures only: the curve's points stay with this scan.
+        f.aperturePage = static_cast<const AperturePageFigures &>(*result.aperturePage);
     }
     return result;
 }

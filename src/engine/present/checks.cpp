@@ -69,7 +69,7 @@ void showStandardChecks(const Readouts &r, const StandardChecksView &view)
                  view.standard ? standardTitle(*view.standard) : std::string_view());
     // The two stretches of a dish's near field cover these lines.
     w.setVisible(Control::StandardInForceLabel, !view.twoStretchesShown);
-    const bool checked = view.limit && view.checks && !view.twoStretchesShown;
+    const bool checked = view.limit && view.checks != nullptr && !view.twoStretchesShown;
     w.setVisible(Control::BindingCheckLabel, checked);
     if (!view.limit) {
         w.setVisible(Control::NearFieldNote, false);

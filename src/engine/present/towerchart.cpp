@@ -99,10 +99,21 @@ ChartPoint point(long double x, long double y, NamedColor color)
     return {static_cast<double>(x), static_cast<double>(y), color};
 }
 
+// What the series are drawn from: heights and distances in metres, f the factor to the
+// chart's unit, the tower's width already in it.
+struct SeriesFigures {
+    long double f;
+    long double h;
+    long double R;
+    long double x;
+    long double towerWidth;
+    long double distance;
+};
+
 // Every series is replaced whole, so repeated draws never accumulate points.
-void drawSeries(Window &w, const TowerChartControls &c, long double f, long double h, long double R,
-                long double x, long double towerWidth, long double distance)
+void drawSeries(Window &w, const TowerChartControls &c, const SeriesFigures &s)
 {
+    const auto [f, h, R, x, towerWidth, distance] = s;
     const auto segment = [&](Control series, std::optional<int> penWidth, long double end,
                              long double y, NamedColor color) {
         w.setSeries(
@@ -180,7 +191,7 @@ void drawVhfChart(const Readouts &r, const TowerChart &chart)
     w.setAxisMaximum(Control::VhfTowerChart, ChartAxis::Bottom, static_cast<double>(1.05L * R * f));
     w.setAxisMinimum(Control::VhfTowerChart, ChartAxis::Left, 0.0);
     w.setAxisMaximum(Control::VhfTowerChart, ChartAxis::Left, static_cast<double>(2.0L * x * f));
-    drawSeries(w, VhfChart, f, h, R, x, 0.05L * R * f, distance);
+    drawSeries(w, VhfChart, {f, h, R, x, 0.05L * R * f, distance});
 }
 
 void drawHfChart(const Readouts &r, const TowerChart &chart)
@@ -208,7 +219,7 @@ void drawHfChart(const Readouts &r, const TowerChart &chart)
         towerWidth = 0.2L;
     if (!metric && towerWidth < 0.4L)
         towerWidth = 0.5L;
-    drawSeries(w, HfChart, f, h, R, x, towerWidth, chart.unsafeGroundM);
+    drawSeries(w, HfChart, {f, h, R, x, towerWidth, chart.unsafeGroundM});
 }
 
 } // namespace

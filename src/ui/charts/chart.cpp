@@ -257,7 +257,7 @@ bool Chart::takesRange(engine::ChartAxis which, double minimum, double maximum) 
 {
     if (!std::isfinite(minimum) || !std::isfinite(maximum) || minimum > maximum)
         return false;
-    return !qobject_cast<const QLogValueAxis *>(axis(which)) || minimum > 0.0;
+    return qobject_cast<const QLogValueAxis *>(axis(which)) == nullptr || minimum > 0.0;
 }
 
 void Chart::setRange(engine::ChartAxis which, double minimum, double maximum)

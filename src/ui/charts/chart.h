@@ -64,19 +64,19 @@ public:
     Chart(const QString &name, QWidget *parent);
 
     void setTitle(const QString &title, ControlColor color, bool bold);
-    void setAxisDesign(engine::ChartAxis axis, const AxisDesign &design);
+    void setAxisDesign(engine::ChartAxis which, const AxisDesign &design);
     // A title above the plot, as an axis title on the top edge.
     void setTopTitle(const QString &title);
     // Keeps `trailer` (a child of the chart) just after the end of the
     // axis title, so that it reads as the title's last words.
-    void setAxisTitleTrailer(engine::ChartAxis axis, QWidget *trailer);
+    void setAxisTitleTrailer(engine::ChartAxis which, QWidget *trailer);
     // Area series take `fill` as their brush; other kinds ignore it.
     void addSeries(engine::Control name, SeriesKind kind, ControlColor color,
                    ControlColor fill = engine::NamedColor::clGray);
 
-    void setAxisMinimum(engine::ChartAxis axis, double value);
-    void setAxisMaximum(engine::ChartAxis axis, double value);
-    std::pair<double, double> axisRange(engine::ChartAxis axis) const;
+    void setAxisMinimum(engine::ChartAxis which, double value);
+    void setAxisMaximum(engine::ChartAxis which, double value);
+    std::pair<double, double> axisRange(engine::ChartAxis which) const;
     // For benchmarks: the axis minima and maxima asked for, and the changes of
     // an axis's range or tick step that reached Qt Charts (each one lays the
     // axis out anew).
@@ -107,19 +107,19 @@ private:
     };
 
     ChartSeries *find(engine::Control name);
-    AxisSlot &slot(engine::ChartAxis axis);
-    const AxisSlot &slot(engine::ChartAxis axis) const;
-    QAbstractAxis *axis(engine::ChartAxis axis) const;
-    bool takesRange(engine::ChartAxis axis, double minimum, double maximum) const;
-    void setRange(engine::ChartAxis axis, double minimum, double maximum);
+    AxisSlot &slot(engine::ChartAxis which);
+    const AxisSlot &slot(engine::ChartAxis which) const;
+    QAbstractAxis *axis(engine::ChartAxis which) const;
+    bool takesRange(engine::ChartAxis which, double minimum, double maximum) const;
+    void setRange(engine::ChartAxis which, double minimum, double maximum);
     void applyAxes();
-    void applyAxis(engine::ChartAxis axis);
-    std::optional<double> tickStep(engine::ChartAxis axis, double minimum, double maximum) const;
+    void applyAxis(engine::ChartAxis which);
+    std::optional<double> tickStep(engine::ChartAxis which, double minimum, double maximum) const;
     void setTickStep(QValueAxis &value, double step);
     void redraw(ChartSeries &series);
     void plotAreaChanged();
-    void placeTicks(engine::ChartAxis axis);
-    void placeTitleTrailer(engine::ChartAxis axis);
+    void placeTicks(engine::ChartAxis which);
+    void placeTitleTrailer(engine::ChartAxis which);
     void scaleFonts();
     // The window's size against its design size, as its fonts show it.
     double scale() const;

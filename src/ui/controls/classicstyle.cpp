@@ -115,7 +115,7 @@ void drawRadioIndicator(QPainter &painter, const QStyleOption &option, double sc
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const bool enabled = option.state & QStyle::State_Enabled;
+    const bool enabled = option.state.testFlag(QStyle::State_Enabled);
     const QRectF circle = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
     const double edge = std::max(1.0, scale);
     const auto arcs = [&painter](const QRectF &r, const QColor &upper, const QColor &lower,
@@ -132,7 +132,7 @@ void drawRadioIndicator(QPainter &painter, const QStyleOption &option, double sc
     arcs(outer, named(NamedColor::clBtnShadow), named(NamedColor::clBtnHighlight), edge);
     const QRectF inner = outer.adjusted(edge, edge, -edge, -edge);
     arcs(inner, named(NamedColor::clWindowFrame), named(NamedColor::clBtnFace), edge);
-    if (option.state & QStyle::State_On) {
+    if (option.state.testFlag(QStyle::State_On)) {
         const double dot = circle.width() * 4.0 / RadioItem::DesignIndicatorSize;
         painter.setPen(Qt::NoPen);
         painter.setBrush(enabled ? option.palette.color(QPalette::WindowText)
@@ -145,7 +145,7 @@ void drawRadioIndicator(QPainter &painter, const QStyleOption &option, double sc
 
 void drawCheckIndicator(QPainter &painter, const QStyleOption &option)
 {
-    const bool enabled = option.state & QStyle::State_Enabled;
+    const bool enabled = option.state.testFlag(QStyle::State_Enabled);
     const QRect box = option.rect;
     QPalette edges = option.palette;
     edges.setColor(QPalette::Light, named(NamedColor::clBtnHighlight));
@@ -204,7 +204,7 @@ void drawRadioGroup(const RadioGroup &group, const QStyleOptionGroupBox &option,
     painter.setFont(fittingFont(painter.font(), text, room.size(), RadioGroup::TitleFlags));
     const QRect used = painter.boundingRect(room, RadioGroup::TitleFlags, text).intersected(room);
     painter.fillRect(used.adjusted(-1, 0, 1, 0), back);
-    painter.setPen(option.state & QStyle::State_Enabled ? option.palette.color(QPalette::WindowText)
+    painter.setPen(option.state.testFlag(QStyle::State_Enabled) ? option.palette.color(QPalette::WindowText)
                                                         : named(NamedColor::clGrayText));
     painter.drawText(room, RadioGroup::TitleFlags, text);
     painter.restore();
@@ -227,7 +227,7 @@ void drawGroupBox(const QStyleOptionGroupBox &box, QPainter &painter, const QSty
         return;
     painter.fillRect(title.adjusted(-2, 0, 2, 0), box.palette.color(QPalette::Window));
     style.drawItemText(&painter, title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                       box.palette, box.state & QStyle::State_Enabled, box.text,
+                       box.palette, box.state.testFlag(QStyle::State_Enabled), box.text,
                        QPalette::WindowText);
 }
 
@@ -239,7 +239,7 @@ void drawRadioItem(const RadioItem &item, const QStyleOptionButton &option, QPai
 
     const QRect room = item.textRect();
     painter.save();
-    painter.setPen(option.state & QStyle::State_Enabled ? option.palette.color(QPalette::WindowText)
+    painter.setPen(option.state.testFlag(QStyle::State_Enabled) ? option.palette.color(QPalette::WindowText)
                                                         : named(NamedColor::clGrayText));
     painter.setFont(fittingFont(painter.font(), option.text, room.size(), RadioItem::TextFlags));
     painter.drawText(room, RadioItem::TextFlags, option.text);
@@ -302,8 +302,8 @@ void drawSpinArrow(const SpinButton &owner, const QStyleOptionToolButton &option
 {
     drawArrowButton(painter,
                     {option.rect, option.arrowType == Qt::UpArrow,
-                     bool(option.state & QStyle::State_Sunken),
-                     bool(option.state & QStyle::State_Enabled), showsFocusFrame(owner),
+                     option.state.testFlag(QStyle::State_Sunken),
+                     option.state.testFlag(QStyle::State_Enabled), showsFocusFrame(owner),
                      owner.scale()},
                     option.palette);
 }
@@ -320,10 +320,10 @@ void drawSpinBox(const QStyleOptionSpinBox &box, QPainter &painter, const QStyle
     const auto arrow = [&](QStyle::SubControl part, bool up, QAbstractSpinBox::StepEnabledFlag step) {
         if (!(box.subControls & part))
             return;
-        const bool held = (box.activeSubControls & part) && (box.state & QStyle::State_Sunken);
+        const bool held = box.activeSubControls.testFlag(part) && box.state.testFlag(QStyle::State_Sunken);
         drawArrowButton(painter,
                         {style.subControlRect(QStyle::CC_SpinBox, &box, part, widget), up, held,
-                         (box.state & QStyle::State_Enabled) && (box.stepEnabled & step), false,
+                         box.state.testFlag(QStyle::State_Enabled) && box.stepEnabled.testFlag(step), false,
                          1.0},
                         box.palette);
     };
@@ -335,7 +335,7 @@ void drawSpinBox(const QStyleOptionSpinBox &box, QPainter &painter, const QStyle
 // shadow on the right; the selected tab stands two pixels taller and joins its page.
 void drawNorthTab(const QStyleOptionTab &tab, QPainter &painter)
 {
-    const bool selected = tab.state & QStyle::State_Selected;
+    const bool selected = tab.state.testFlag(QStyle::State_Selected);
     QRect r = tab.rect;
     if (!selected)
         r.setTop(r.top() + 2);
@@ -361,9 +361,9 @@ void drawNorthTab(const QStyleOptionTab &tab, QPainter &painter)
 void drawColorButton(const TColorButton &button, const QStyleOptionButton &option,
                      QPainter &painter, const QStyle &style)
 {
-    const bool selected = option.state & QStyle::State_Sunken;
-    const bool focused = option.state & QStyle::State_HasFocus;
-    const bool framed = focused || (option.features & QStyleOptionButton::DefaultButton);
+    const bool selected = option.state.testFlag(QStyle::State_Sunken);
+    const bool focused = option.state.testFlag(QStyle::State_HasFocus);
+    const bool framed = focused || option.features.testFlag(QStyleOptionButton::DefaultButton);
     const QRect item = option.rect;
     QRect face = item;
     painter.save();
@@ -388,7 +388,7 @@ void drawColorButton(const TColorButton &button, const QStyleOptionButton &optio
 
     const int flags = TColorButton::TextFlags;
     painter.setFont(fittingFont(painter.font(), option.text, face.size(), flags));
-    if (option.state & QStyle::State_Enabled) {
+    if (option.state.testFlag(QStyle::State_Enabled)) {
         painter.setPen(option.palette.color(QPalette::ButtonText));
         painter.drawText(face, flags, option.text);
     } else {
@@ -414,7 +414,7 @@ void drawColorButton(const TColorButton &button, const QStyleOptionButton &optio
 // nor put one above the other.
 void drawPictureButtonLabel(const BitBtn &button, const QStyleOption &option, QPainter &painter)
 {
-    const bool enabled = option.state & QStyle::State_Enabled;
+    const bool enabled = option.state.testFlag(QStyle::State_Enabled);
     const BitBtn::Placement placement = button.placement();
     if (!placement.glyph.isEmpty())
         button.icon().paint(&painter, placement.glyph, Qt::AlignCenter,
@@ -436,7 +436,7 @@ void drawHangingTab(const QStyleOptionTab &tab, QPainter &painter, int slant)
             << QPoint(r.right() - slant, r.bottom()) << r.topRight();
     painter.save();
     painter.setPen(named(NamedColor::clBtnShadow));
-    painter.setBrush(tab.state & QStyle::State_Selected ? tab.palette.color(QPalette::Window)
+    painter.setBrush(tab.state.testFlag(QStyle::State_Selected) ? tab.palette.color(QPalette::Window)
                                                         : tab.palette.color(QPalette::Base));
     painter.drawPolygon(outline);
     painter.restore();
@@ -474,7 +474,7 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
         // Only once the user works the window by keyboard: for the window's controls from
         // the first key pressed in it, for Qt's own widgets once the focus moved by keyboard.
         if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option);
-            focus
+            focus != nullptr
             && (dynamic_cast<const ControlState *>(widget)
                     ? showsFocusFrame(*widget)
                     : bool(focus->state & State_KeyboardFocusChange))) {

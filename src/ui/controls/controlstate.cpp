@@ -131,10 +131,10 @@ QString shownText(const QString &text, const char *context)
 {
     if (text.isEmpty())
         return text;
-    const QString whole = QCoreApplication::translate(context, text.toUtf8().constData());
+    QString whole = QCoreApplication::translate(context, text.toUtf8().constData());
     if (whole != text)
         return whole;
-    const QString pattern = translatedPattern(context, text);
+    QString pattern = translatedPattern(context, text);
     if (pattern != text || !text.contains(QLatin1Char('\n')))
         return pattern;
     // A message of several lines, each translated on its own (a system's reason among them).

@@ -47,7 +47,7 @@ void watchFocus(QWidget *owner, std::function<void()> entered, std::function<voi
 {
     recorder();
     auto inside = [owner](const QWidget *widget) {
-        return widget && (widget == owner || owner->isAncestorOf(widget));
+        return widget != nullptr && (widget == owner || owner->isAncestorOf(widget));
     };
     QObject::connect(
         qApp, &QApplication::focusChanged, owner,

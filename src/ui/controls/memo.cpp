@@ -77,7 +77,7 @@ QList<ShownText> Memo::placeLines() const
     area.adjust(margin, edge, -margin, -edge);
 
     const Qt::Alignment alignment = (m_centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop;
-    const int flags = alignment.toInt() | Qt::TextWordWrap;
+    const int flags = static_cast<int>(alignment.toInt() | Qt::TextWordWrap);
     const QFontMetrics metrics(font());
     QList<ShownText> placed;
     int top = area.top();

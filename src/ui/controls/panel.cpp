@@ -71,8 +71,8 @@ bool Panel::userDoubleClick()
 
 int Panel::captionFlags() const
 {
-    return (m_captionAlignment | Qt::AlignVCenter).toInt()
-           | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+    return static_cast<int>((m_captionAlignment | Qt::AlignVCenter).toInt()
+                            | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine));
 }
 
 QRect Panel::captionRect() const

@@ -47,7 +47,8 @@ QList<ShownText> SpeedButton::shownTexts() const
                      .adjusted(frame, frame, -frame, -frame);
     if (!icon().isNull())
         area.setLeft(area.left() + iconSize().width() + 4);
-    const int alignment = icon().isNull() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+    const int alignment = icon().isNull() ? Qt::AlignCenter
+                                           : static_cast<int>((Qt::AlignLeft | Qt::AlignVCenter).toInt());
     return {{text(), area, font(), alignment | Qt::TextShowMnemonic | Qt::TextSingleLine}};
 }
 

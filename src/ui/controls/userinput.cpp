@@ -37,7 +37,7 @@ void sendMouse(QWidget *target, QEvent::Type type, QPoint localPos, Qt::MouseBut
 
 bool isReachable(const QWidget *widget)
 {
-    return widget && widget->isVisible() && widget->isEnabled();
+    return widget != nullptr && widget->isVisible() && widget->isEnabled();
 }
 
 bool sendMouseClick(QWidget *target, QPoint localPos)

@@ -458,11 +458,51 @@ void MainWindow::restoreAfterLoad()
         ShowHfRange();
     }
 
-    // The family as the file holds it: the HF range switch of the refresh selects the low-gain
-    // family whatever was selected, and testing the flags it left would turn every HF Yagi
-    // station into a low-gain one. The selector arrow LowGainSelector keeps its design place: the
-    // window's geometry belongs to the proportional resizer, which would undo a move at the next
-    // resize.
+    restoreLoadedFamily();
+
+    // The colours too, as the button's own click sets them, so that the button never shows the
+    // other unit's colour under this unit's caption.
+    showUnitButton(c.as<TColorButton>(Control::UnitButton), s.IsMetric);
+
+    selectStoredItem(Control::ModeChoices, s.ModeIndex);
+    applyTransmissionModeChoice();
+    selectStoredItem(Control::AveragingChoices, s.AveragingOptionIndex);
+    applyAveragingChoice();
+
+    // Each digit sets its watts and the power to the sum of the four.
+    const std::array<int *, 4> storedItems = {
+        &m_loadedPowerDigits.thousands, &m_loadedPowerDigits.hundreds, &m_loadedPowerDigits.tens,
+        &m_loadedPowerDigits.units};
+    for (std::size_t i = 0; i < engine::PowerDigitGroups.size(); ++i) {
+        selectStoredItem(engine::PowerDigitGroups[i], *storedItems[i]);
+        applyPowerDigit(engine::PowerDigitGroups[i]);
+    }
+
+    if (s.HfRangeSelected) {
+        setVisible(Control::HfBands, true);
+        setVisible(Control::VhfShfBands, false);
+    }
+    if (s.VhfRangeSelected) {
+        setVisible(Control::VhfShfBands, true);
+        setVisible(Control::HfBands, false);
+    }
+
+    setVisible(Control::DataPanel, false);
+
+    if (s.ShowTowerChart && s.VhfRangeSelected)
+        setVisible(Control::VhfChartPanel, true);
+    if (s.ShowTowerChart && s.HfRangeSelected)
+        setVisible(Control::HfChartPanel, true);
+}
+
+// The family as the file holds it: the HF range switch of the refresh selects the low-gain
+// family whatever was selected, and testing the flags it left would turn every HF Yagi
+// station into a low-gain one. The selector arrow LowGainSelector keeps its design place: the
+// window's geometry belongs to the proportional resizer, which would undo a move at the next
+// resize.
+void MainWindow::restoreLoadedFamily()
+{
+    auto &s = m_settings;
     if (m_loadedStation.LowGainSelected) {
         setColor(Control::LowGainSelector, NamedColor::clSkyBlue);
         setColor(Control::LowGainPanel, NamedColor::clInfoBk);
@@ -512,40 +552,6 @@ void MainWindow::restoreAfterLoad()
         s.YagiSelected = false;
         SelectParabolicFamily();
     }
-
-    // The colours too, as the button's own click sets them, so that the button never shows the
-    // other unit's colour under this unit's caption.
-    showUnitButton(c.as<TColorButton>(Control::UnitButton), s.IsMetric);
-
-    selectStoredItem(Control::ModeChoices, s.ModeIndex);
-    applyTransmissionModeChoice();
-    selectStoredItem(Control::AveragingChoices, s.AveragingOptionIndex);
-    applyAveragingChoice();
-
-    // Each digit sets its watts and the power to the sum of the four.
-    const std::array<int *, 4> storedItems = {
-        &m_loadedPowerDigits.thousands, &m_loadedPowerDigits.hundreds, &m_loadedPowerDigits.tens,
-        &m_loadedPowerDigits.units};
-    for (std::size_t i = 0; i < engine::PowerDigitGroups.size(); ++i) {
-        selectStoredItem(engine::PowerDigitGroups[i], *storedItems[i]);
-        applyPowerDigit(engine::PowerDigitGroups[i]);
-    }
-
-    if (s.HfRangeSelected) {
-        setVisible(Control::HfBands, true);
-        setVisible(Control::VhfShfBands, false);
-    }
-    if (s.VhfRangeSelected) {
-        setVisible(Control::VhfShfBands, true);
-        setVisible(Control::HfBands, false);
-    }
-
-    setVisible(Control::DataPanel, false);
-
-    if (s.ShowTowerChart && s.VhfRangeSelected)
-        setVisible(Control::VhfChartPanel, true);
-    if (s.ShowTowerChart && s.HfRangeSelected)
-        setVisible(Control::HfChartPanel, true);
 }
 
 // The settings of the extension block that the restore's handlers set from the controls: the

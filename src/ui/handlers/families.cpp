@@ -6,7 +6,6 @@
 
 namespace ui {
 
-using engine::Control;
 
 void MainWindow::SelectParabolicFamily()
 {

@@ -14,7 +14,6 @@
 namespace ui {
 
 using engine::Control;
-using engine::NamedColor;
 
 void MainWindow::showAntennaAccessibility()
 {

@@ -5,8 +5,6 @@
 
 namespace ui {
 
-using engine::Control;
-using engine::NamedColor;
 
 void MainWindow::ShowVhfShfRange()
 {

@@ -12,7 +12,6 @@
 
 namespace ui {
 
-using engine::Control;
 
 void MainWindow::paintStandardChoice()
 {

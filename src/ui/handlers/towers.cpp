@@ -9,7 +9,6 @@
 namespace ui {
 
 using engine::Control;
-using engine::NamedColor;
 
 void MainWindow::UpdateVhfTowerHeight()
 {

@@ -9,7 +9,6 @@
 
 namespace ui {
 
-using engine::Control;
 
 void MainWindow::showYagiGainUnit()
 {
