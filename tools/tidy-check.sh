@@ -27,9 +27,7 @@ fi
 # Files not yet clean, relative to the top (a folder ends in a slash): their findings are counted
 # apart and do not fail the check (name the file as a FOLDER to see them). The list only shrinks.
 not_yet_clean=(
-    src/ui/site/
     src/ui/layout/
-    src/ui/reportwindow.cpp
     src/ui/controls/textfit.cpp
     src/ui/controls/proportionalresizer.cpp
 )

@@ -339,6 +339,52 @@ namespace
         return rows;
     }
 
+    // An antenna's row of the report: as the site names it, and its figures as the calculation
+    // took them.
+    AntennaRow antennaRow(const SiteAntenna &a, const AntennaModel &m)
+    {
+        AntennaRow row;
+        row.name = a.name;
+        row.station = a.stationFile.empty() ? "embedded"
+            : a.stationProblem.empty()       ? a.stationFile
+                                             : "missing: " + a.stationFile;
+        row.stationEmbedded = a.stationFile.empty();
+        row.antenna = antennaText(m);
+        row.transmitter = a.transmitter.empty() ? "own" : a.transmitter;
+        row.ownTransmitter = a.transmitter.empty();
+        row.pattern = m.pattern;
+        row.counted = m.status == AntennaStatus::Counted;
+        row.stationMissing = m.status == AntennaStatus::StationMissing;
+        row.frequencyMHz = m.frequencyMHz;
+        row.gainDbi = m.gainDbi;
+        row.peakEirpW = m.powerAtFeedW * m.gainLinear;
+        row.averageEirpW = m.powerAtFeedW * m.overallTransmissionFactor * m.gainLinear;
+        row.xM = a.xM;
+        row.yM = a.yM;
+        row.heightM = a.heightM;
+        row.azimuthDeg = a.azimuthDeg;
+        row.tiltDeg = a.tiltDeg;
+        row.farFieldDistanceM = m.farFieldDistanceM;
+        return row;
+    }
+
+    // The boundary's largest figure in each category and where it is, on the plan grid of `r`.
+    void boundaryRows(SiteReport &r, const Site &site, const SiteCalculation &calc)
+    {
+        const PlanGrid &grid = r.plan;
+        for (std::size_t c = 0; c < CategoryCount; ++c) {
+            const core::Category category
+                = c == 0 ? core::Category::GeneralPublic : core::Category::Occupational;
+            const BoundaryMaximum m = calc.boundaryMaximum(grid, category, site.evaluationHeightM);
+            BoundaryRow &row = r.boundary[c];
+            row.xM = m.xM;
+            row.yM = m.yM;
+            const CategoryExposure there
+                = calc.exposureAt({ m.xM, m.yM, site.evaluationHeightM }).category[c];
+            row.figure = figureOf(there, calc.antennas());
+        }
+    }
+
 } // namespace
 
 void takeFigures(SiteReport &report, const SiteReport &exact)
@@ -367,30 +413,7 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
     r.identity = report::identityFields(request.identity);
     for (std::size_t i = 0; i < site.antennas.size(); ++i) {
         const SiteAntenna &a = site.antennas[i];
-        const AntennaModel &m = calc.antennas()[i];
-        AntennaRow row;
-        row.name = a.name;
-        row.station = a.stationFile.empty() ? "embedded"
-            : a.stationProblem.empty()       ? a.stationFile
-                                             : "missing: " + a.stationFile;
-        row.stationEmbedded = a.stationFile.empty();
-        row.antenna = antennaText(m);
-        row.transmitter = a.transmitter.empty() ? "own" : a.transmitter;
-        row.ownTransmitter = a.transmitter.empty();
-        row.pattern = m.pattern;
-        row.counted = m.status == AntennaStatus::Counted;
-        row.stationMissing = m.status == AntennaStatus::StationMissing;
-        row.frequencyMHz = m.frequencyMHz;
-        row.gainDbi = m.gainDbi;
-        row.peakEirpW = m.powerAtFeedW * m.gainLinear;
-        row.averageEirpW = m.powerAtFeedW * m.overallTransmissionFactor * m.gainLinear;
-        row.xM = a.xM;
-        row.yM = a.yM;
-        row.heightM = a.heightM;
-        row.azimuthDeg = a.azimuthDeg;
-        row.tiltDeg = a.tiltDeg;
-        row.farFieldDistanceM = m.farFieldDistanceM;
-        r.antennas.push_back(row);
+        r.antennas.push_back(antennaRow(a, calc.antennas()[i]));
         if (const auto note = model::spareContentNote(a.spareContent))
             r.notes.push_back(a.name + ": " + *note);
     }
@@ -421,18 +444,7 @@ SiteReport buildSiteReport(Site site, const SiteReportRequest &request)
     for (const PointRow &row : r.points)
         r.compliant = r.compliant && row.category[0].quotient <= 1.0L;
     r.plan = calc.planGrid(plan);
-    const PlanGrid &grid = r.plan;
-    for (std::size_t c = 0; c < CategoryCount; ++c) {
-        const core::Category category
-            = c == 0 ? core::Category::GeneralPublic : core::Category::Occupational;
-        const BoundaryMaximum m = calc.boundaryMaximum(grid, category, site.evaluationHeightM);
-        BoundaryRow &row = r.boundary[c];
-        row.xM = m.xM;
-        row.yM = m.yM;
-        const CategoryExposure there
-            = calc.exposureAt({ m.xM, m.yM, site.evaluationHeightM }).category[c];
-        row.figure = figureOf(there, calc.antennas());
-    }
+    boundaryRows(r, site, calc);
     r.compliant = r.compliant && r.boundary[0].figure.quotient <= 1.0L;
     return r;
 }

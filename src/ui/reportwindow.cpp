@@ -73,6 +73,7 @@ namespace
     }
 
     // A line for one of the identity's texts, named by its label.
+    // NOLINTNEXTLINE(readability-function-size): the grid place and the three texts are each one.
     QLineEdit *identityLine(QWidget *parent, QGridLayout *grid, int row, int column,
         const QString &label, const QString &name, const QString &hint)
     {
@@ -88,6 +89,7 @@ namespace
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-size): the window's controls in their order on screen.
 ReportWindow::ReportWindow(MainWindow &form)
     : QDialog(&form)
     , m_form(form)

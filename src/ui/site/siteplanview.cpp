@@ -436,7 +436,7 @@ void SitePlanView::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const double step = event->modifiers() & Qt::ShiftModifier ? LargeNudgeM : NudgeM;
+    const double step = event->modifiers().testFlag(Qt::ShiftModifier) ? LargeNudgeM : NudgeM;
     if (m_selection.kind == SiteSelection::Kind::None || !m_callbacks.moved) {
         // Nothing to move: the plan moves by a tenth of the view.
         const double tenth = sitePlanArea(drawingArea()).width() * m_metresPerPixel / 10.0;

@@ -140,8 +140,8 @@ site::SectionRequest SiteSectionView::request() const
     // Fewer cells for a site of many antennas.
     const double side = std::sqrt(siteGridShare(
         static_cast<double>(q.columns) * static_cast<double>(q.rows), m_site.antennas.size()));
-    q.columns = std::max<std::size_t>(1, static_cast<std::size_t>(q.columns * side));
-    q.rows = std::max<std::size_t>(1, static_cast<std::size_t>(q.rows * side));
+    q.columns = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(q.columns) * side));
+    q.rows = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(q.rows) * side));
     q.threads = 2;
     return q;
 }
@@ -172,6 +172,7 @@ void SiteSectionView::showEvent(QShowEvent *)
     update();
 }
 
+// NOLINTNEXTLINE(readability-function-size): the picture's layers in the order they are drawn.
 void SiteSectionView::paintEvent(QPaintEvent *)
 {
     const site::SectionGrid &grid = section();

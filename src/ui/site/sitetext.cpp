@@ -12,7 +12,7 @@ QString siteText(const QString &english)
 {
     if (english.isEmpty())
         return english;
-    const QString shown = QCoreApplication::translate("Site", english.toUtf8().constData());
+    QString shown = QCoreApplication::translate("Site", english.toUtf8().constData());
     if (shown != english)
         return shown;
     // A message put together of lines, each on its own (a system's reason among them).
@@ -22,7 +22,7 @@ QString siteText(const QString &english)
             line = siteText(line);
         return lines.join(QLatin1Char('\n'));
     }
-    const QString window = QCoreApplication::translate("Window", english.toUtf8().constData());
+    QString window = QCoreApplication::translate("Window", english.toUtf8().constData());
     if (window != english)
         return window;
     // A reader's reason after what it was about ("cannot read \"a.zrd\": Permission denied"):

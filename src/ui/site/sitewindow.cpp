@@ -162,6 +162,7 @@ namespace
     }
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-size): the window's controls in their order on screen.
 SiteWindow::SiteWindow(MainWindow &form)
     : QMainWindow(&form, Qt::Window)
     , m_form(form)
@@ -324,7 +325,7 @@ QWidget *SiteWindow::buildControls()
 void SiteWindow::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(siteText("&File"));
-    const auto add = [this](QMenu *menu, const QString &text, QKeySequence keys, auto slot) {
+    const auto add = [this](QMenu *menu, const QString &text, const QKeySequence &keys, auto slot) {
         QAction *action = menu->addAction(text);
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, slot);
