@@ -12,10 +12,10 @@
 #include <span>
 #include <vector>
 
-namespace fuzz {
+namespace fuzz
+{
 
-template <typename Entry>
-int replayCorpus(const char *corpusDir, Entry entry)
+template <typename Entry> int replayCorpus(const char *corpusDir, Entry entry)
 {
     std::vector<std::filesystem::path> inputs;
     std::error_code error;
@@ -31,8 +31,8 @@ int replayCorpus(const char *corpusDir, Entry entry)
     std::sort(inputs.begin(), inputs.end());
     for (const auto &path : inputs) {
         std::ifstream file(path, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                              std::istreambuf_iterator<char>()};
+        const std::vector<std::uint8_t> bytes { std::istreambuf_iterator<char>(file),
+            std::istreambuf_iterator<char>() };
         if (!file.is_open() || file.bad()) {
             std::cerr << "cannot read " << path << '\n';
             return 1;

@@ -29,33 +29,35 @@
 #include "report/stationreport.h"
 #include "testengine.h"
 
-namespace fuzz {
-
-namespace {
-
-// An item past the last selects the last; no item counts as 0 W.
-std::int32_t powerDigitWatts(int item, std::int32_t placeValue)
+namespace fuzz
 {
-    if (item > 9)
-        return 9 * placeValue;
-    return item > 0 ? item * placeValue : 0;
-}
 
-int trackPosition(long double stored)
+namespace
 {
-    if (std::isnan(stored))
-        return -75;
-    if (stored <= -150.0L)
-        return -150;
-    if (stored >= 0.0L)
-        return 0;
-    return static_cast<int>(std::nearbyint(stored));
-}
 
-long double towerHeightM(long double stored)
-{
-    return std::fabs(static_cast<long double>(trackPosition(stored))) / 10.0L;
-}
+    // An item past the last selects the last; no item counts as 0 W.
+    std::int32_t powerDigitWatts(int item, std::int32_t placeValue)
+    {
+        if (item > 9)
+            return 9 * placeValue;
+        return item > 0 ? item * placeValue : 0;
+    }
+
+    int trackPosition(long double stored)
+    {
+        if (std::isnan(stored))
+            return -75;
+        if (stored <= -150.0L)
+            return -150;
+        if (stored >= 0.0L)
+            return 0;
+        return static_cast<int>(std::nearbyint(stored));
+    }
+
+    long double towerHeightM(long double stored)
+    {
+        return std::fabs(static_cast<long double>(trackPosition(stored))) / 10.0L;
+    }
 
 } // namespace
 
@@ -73,13 +75,13 @@ void runStationFile(std::span<const std::uint8_t> fileBytes)
     s.PowerHundredsW = powerDigitWatts(digits.hundreds, 100);
     s.PowerTensW = powerDigitWatts(digits.tens, 10);
     s.PowerUnitsW = powerDigitWatts(digits.units, 1);
-    s.TransmitterPowerW = static_cast<long double>(s.PowerThousandsW + s.PowerHundredsW
-                                                   + s.PowerTensW + s.PowerUnitsW);
+    s.TransmitterPowerW = static_cast<long double>(
+        s.PowerThousandsW + s.PowerHundredsW + s.PowerTensW + s.PowerUnitsW);
     s.GroundReflectionFactor = s.UseGroundReflection ? 2.56L : 1.0L;
 
     enginetest::TestEngine t(s);
-    t.view = {s.HfRangeSelected, s.VhfRangeSelected, s.HfRangeSelected,
-              towerHeightM(s.TowerHeightPosition), towerHeightM(s.HfTowerHeightPosition)};
+    t.view = { s.HfRangeSelected, s.VhfRangeSelected, s.HfRangeSelected,
+        towerHeightM(s.TowerHeightPosition), towerHeightM(s.HfTowerHeightPosition) };
     const auto run = [&t] {
         const engine::RunOutcome outcome = t.recalculate();
         if (outcome.hfBandItem && *outcome.hfBandItem >= 0
@@ -100,8 +102,8 @@ void runStationFile(std::span<const std::uint8_t> fileBytes)
 
     const report::StationFromFile loaded = report::stationFromFile(fileBytes);
     if (loaded.station) {
-        const std::string text =
-            report::renderText(report::buildStationReport(*loaded.station, {}));
+        const std::string text
+            = report::renderText(report::buildStationReport(*loaded.station, {}));
         if (text.find("NAN") != std::string::npos || text.find("INF") != std::string::npos)
             std::abort();
     }

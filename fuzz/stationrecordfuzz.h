@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <span>
 
-namespace fuzz {
+namespace fuzz
+{
 
 void runStationFile(std::span<const std::uint8_t> fileBytes);
 

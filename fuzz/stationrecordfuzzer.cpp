@@ -7,6 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    fuzz::runStationFile({data, size});
+    fuzz::runStationFile({ data, size });
     return 0;
 }

@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <span>
 
-namespace fuzz {
+namespace fuzz
+{
 
 void loadThroughWindow(std::span<const std::uint8_t> fileBytes);
 // Closes the window and the application of the loads (a replay ends with it; libFuzzer never

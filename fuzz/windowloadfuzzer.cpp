@@ -26,6 +26,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    fuzz::loadThroughWindow({data, size});
+    fuzz::loadThroughWindow({ data, size });
     return 0;
 }

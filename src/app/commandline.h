@@ -10,8 +10,8 @@
 // [--paper a4|letter] [--standard NAME] [--callsign TEXT] [--licensee TEXT] [--site TEXT]
 // [--antenna TEXT] [--assessor TEXT] [--notes TEXT]` writes the station report of a station file
 // and ends, without a window and without a display. --standard evaluates the station under
-// another standard (report/standards.h names them); the file is not changed. The identity is only what these options give: the one kept in
-// the report window is not used.
+// another standard (report/standards.h names them); the file is not changed. The identity is only
+// what these options give: the one kept in the report window is not used.
 //
 // `zonerad site FILE.zsite …` writes the site report of a site file (app/sitecommandline.h).
 
@@ -24,7 +24,8 @@
 #include "report/render.h"
 #include "report/stationreport.h"
 
-namespace app {
+namespace app
+{
 
 // Exit status of a command line the program cannot follow, as Unix tools use it.
 inline constexpr int UsageErrorExit = 2;

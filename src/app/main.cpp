@@ -24,7 +24,8 @@
 #include "ui/mainwindow.h"
 #include "ui/translations.h"
 
-namespace {
+namespace
+{
 
 void print(std::FILE *stream, const QString &text)
 {

@@ -28,13 +28,13 @@ int runReportCommand(const ReportCommand &command)
         && isatty(fileno(stdout)) != 0)
         return failWith(UsageErrorExit,
             commandText("a PDF is not written to a terminal; name a "
-                           "file with -o FILE."));
+                        "file with -o FILE."));
 
     // The report takes the place of the file it names; that must never be the station it reads.
     if (!command.outputFile.isEmpty() && files::isSameFile(command.stationFile, command.outputFile))
         return failWith(UsageErrorExit,
             commandText("-o %1 names the station file itself; the report would replace it. "
-                           "Name another file.")
+                        "Name another file.")
                 .arg(quotedPath(command.outputFile)));
 
     const files::StationFileRead file = files::readStationFile(command.stationFile);
@@ -74,7 +74,7 @@ int runReportCommand(const ReportCommand &command)
         if (saved.status != files::StationFileStatus::Ok)
             return failWith(1,
                 commandText("the report was not saved to %1: %2. Any earlier file of that "
-                               "name is unchanged.")
+                            "name is unchanged.")
                     .arg(quotedPath(command.outputFile), ui::shownText(saved.reason)));
         return 0;
     }

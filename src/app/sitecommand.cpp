@@ -35,7 +35,7 @@ int runSiteCommand(const SiteCommand &command)
     if (output && files::isSameFile(command.siteFile, command.outputFile))
         return failWith(UsageErrorExit,
             commandText("-o %1 names the site file itself; the report would replace it. Name "
-                           "another file.")
+                        "another file.")
                 .arg(quotedPath(command.outputFile)));
 
     const files::RegularFileRead file
@@ -56,7 +56,7 @@ int runSiteCommand(const SiteCommand &command)
                 siteFolder.filePath(QString::fromStdString(a.stationFile)), command.outputFile))
             return failWith(UsageErrorExit,
                 commandText("-o %1 names the station file of %2; the report would replace "
-                               "it. Name another file.")
+                            "it. Name another file.")
                     .arg(quotedPath(command.outputFile), QString::fromStdString(a.name)));
 
     site::SiteReportRequest request;
@@ -93,7 +93,7 @@ int runSiteCommand(const SiteCommand &command)
         if (saved.status != files::StationFileStatus::Ok)
             return failWith(1,
                 commandText("the report was not saved to %1: %2. Any earlier file of that "
-                               "name is unchanged.")
+                            "name is unchanged.")
                     .arg(quotedPath(command.outputFile), ui::shownText(saved.reason)));
         return 0;
     }

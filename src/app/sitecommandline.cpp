@@ -66,14 +66,14 @@ CommandLine readSiteCommand(const QStringList &arguments)
         { QStringLiteral("h"), QStringLiteral("help") }, commandText("Displays this help."));
     const QCommandLineOption height(QStringLiteral("height"),
         commandText("The evaluation height above ground, in m or ft (2m, 6ft). Default: the "
-                       "site's."),
+                    "site's."),
         QStringLiteral("HEIGHT"));
     const QCommandLineOption standard(QStringLiteral("standard"),
         commandText("The exposure standard: %1. Default: the site's.").arg(standardNames()),
         QStringLiteral("NAME"));
     const QCommandLineOption format(QStringLiteral("format"),
         commandText("text (default), csv, html, pdf (the plan picture, then the report, on "
-                       "the locale's paper) or png (the plan picture)."),
+                    "the locale's paper) or png (the plan picture)."),
         QStringLiteral("FORMAT"), QStringLiteral("text"));
     const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
         commandText("Write the report to FILE."), QStringLiteral("FILE"));

@@ -11,14 +11,16 @@
 
 #include "app/commandtext.h"
 
-namespace app {
-
-namespace {
-
-QString quoted(const QString &path)
+namespace app
 {
-    return QLatin1Char('"') + path + QLatin1Char('"');
-}
+
+namespace
+{
+
+    QString quoted(const QString &path)
+    {
+        return QLatin1Char('"') + path + QLatin1Char('"');
+    }
 
 } // namespace
 
@@ -38,7 +40,7 @@ std::optional<QString> enterDirectory(const QString &directory)
         return std::nullopt;
     return commandText("%1: cannot use %2 as the working folder: %3.")
                .arg(QCoreApplication::applicationName(), quoted(directory), reason)
-           + QLatin1Char('\n');
+        + QLatin1Char('\n');
 }
 
 QString userDataFolderPath()
@@ -66,10 +68,10 @@ std::optional<QString> enterUserDataFolder()
     if (reason.isEmpty())
         return std::nullopt;
     return commandText("The folder for your stations, %1, cannot be used: %2.\n\n"
-                          "Stations and the window placement are kept in the current folder, "
-                          "%3, instead.")
+                       "Stations and the window placement are kept in the current folder, "
+                       "%3, instead.")
         .arg(quoted(QDir::toNativeSeparators(folder)), reason,
-             quoted(QDir::toNativeSeparators(QDir::currentPath())));
+            quoted(QDir::toNativeSeparators(QDir::currentPath())));
 }
 
 } // namespace app

@@ -7,7 +7,8 @@
 
 #include <QString>
 
-namespace app {
+namespace app
+{
 
 // Makes `directory` the working folder. On failure nothing changes and the result is the
 // message for standard error, naming the folder and the reason.

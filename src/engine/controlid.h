@@ -10,7 +10,8 @@
 #include <cstddef>
 #include <string_view>
 
-namespace engine {
+namespace engine
+{
 
 enum class ControlKind {
     Panel,

@@ -5,7 +5,8 @@
 
 #include "model/stationsettings.h"
 
-namespace engine {
+namespace engine
+{
 
 // 432 MHz in the VHF-SHF range, 1500 W, 1.0 dB of VHF-SHF loss (0.5 dB HF), a 9.5 m dish at
 // 55 %, ARPANSA general public, metric, SSB (non proc) with Conversational averaging.

@@ -22,13 +22,14 @@
 #include "engine/window.h"
 #include "model/stationsettings.h"
 
-namespace engine {
+namespace engine
+{
 
 // What a run needs to know of the window.
 struct ViewState {
     bool hfBandListShown = false; // the HF frequency read-out goes with the HF band list
-    bool vhfChartShown = false;   // the VHF-SHF tower chart's panel
-    bool hfChartShown = false;    // the HF tower chart's panel
+    bool vhfChartShown = false; // the VHF-SHF tower chart's panel
+    bool hfChartShown = false; // the HF tower chart's panel
     long double vhfTowerHeightM = 0.0L;
     long double hfTowerHeightM = 0.0L;
 };
@@ -40,7 +41,8 @@ struct RunOutcome {
     std::optional<int> hfBandItem;
 };
 
-class Engine {
+class Engine
+{
 public:
     Engine(model::StationSettings &settings, Window &window, NumberSeparators separators = {});
 
@@ -68,7 +70,7 @@ public:
 
     // Read-outs that the handlers show between runs.
     void showHfBandFrequency(); // beside the HF band list
-    void showLowGainGain();     // the low-gain antenna's gain, dBi and dBd
+    void showLowGainGain(); // the low-gain antenna's gain, dBi and dBd
 
     // Read-out numbers with the window's separators.
     std::string fixed(long double value, int precision, int decimals) const;

@@ -16,16 +16,17 @@
 
 #include <string>
 
-namespace engine {
+namespace engine
+{
 
 struct NumberSeparators {
     std::string decimal = ".";
     std::string thousands = ",";
 };
 
-std::string formatFixed(long double value, int precision, int decimals,
-                        const NumberSeparators &separators = {});
-std::string formatNumber(long double value, int precision, int decimals,
-                         const NumberSeparators &separators = {});
+std::string formatFixed(
+    long double value, int precision, int decimals, const NumberSeparators &separators = {});
+std::string formatNumber(
+    long double value, int precision, int decimals, const NumberSeparators &separators = {});
 
 } // namespace engine

@@ -9,55 +9,57 @@
 
 #include "model/standardedition.h"
 
-namespace engine {
-
-namespace {
-
-using core::StandardId;
-using model::StandardEdition;
-
-struct StandardNames {
-    StandardId standard;
-    std::string_view name;
-    std::string_view title;
-};
-
-constexpr std::array<StandardNames, 7> Names {{
-    {StandardId::Arpansa2002, "arpansa-rps3", "ARPANSA RPS 3 (2002), superseded"},
-    {StandardId::ArpansaRpsS1, "arpansa-rps-s1", "ARPANSA RPS S-1 (2021)"},
-    {StandardId::Icnirp1998Ceu, "icnirp-1998", "ICNIRP 1998 (EU), superseded"},
-    {StandardId::Icnirp2020, "icnirp-2020", "ICNIRP 2020"},
-    {StandardId::Fcc, "fcc", "FCC 47 CFR 1.1310"},
-    {StandardId::SafetyCode6, "sc6", "Safety Code 6 (2015)"},
-    {StandardId::Variable, "variable", "Variable limit"},
-}};
-
-const StandardNames *namesOf(StandardId standard)
+namespace engine
 {
-    for (const StandardNames &n : Names) {
-        if (n.standard == standard)
-            return &n;
+
+namespace
+{
+
+    using core::StandardId;
+    using model::StandardEdition;
+
+    struct StandardNames {
+        StandardId standard;
+        std::string_view name;
+        std::string_view title;
+    };
+
+    constexpr std::array<StandardNames, 7> Names { {
+        { StandardId::Arpansa2002, "arpansa-rps3", "ARPANSA RPS 3 (2002), superseded" },
+        { StandardId::ArpansaRpsS1, "arpansa-rps-s1", "ARPANSA RPS S-1 (2021)" },
+        { StandardId::Icnirp1998Ceu, "icnirp-1998", "ICNIRP 1998 (EU), superseded" },
+        { StandardId::Icnirp2020, "icnirp-2020", "ICNIRP 2020" },
+        { StandardId::Fcc, "fcc", "FCC 47 CFR 1.1310" },
+        { StandardId::SafetyCode6, "sc6", "Safety Code 6 (2015)" },
+        { StandardId::Variable, "variable", "Variable limit" },
+    } };
+
+    const StandardNames *namesOf(StandardId standard)
+    {
+        for (const StandardNames &n : Names) {
+            if (n.standard == standard)
+                return &n;
+        }
+        return nullptr;
     }
-    return nullptr;
-}
 
-StandardEdition editionOf(const model::StationSettings &s)
-{
-    return static_cast<StandardEdition>(s.StandardEdition);
-}
+    StandardEdition editionOf(const model::StationSettings &s)
+    {
+        return static_cast<StandardEdition>(s.StandardEdition);
+    }
 
-// E and H of a check: its own levels, or the plane-wave fields of its S where it has only S.
-ExposureLimit levelsOf(const core::ReferenceLevels &l)
-{
-    const ExposureLimit plane = planeWaveFields(l.bindingDensityWm2);
-    return {l.bindingDensityWm2, l.eFieldVm.value_or(plane.eFieldVm),
-            l.hFieldAm.value_or(plane.hFieldAm)};
-}
+    // E and H of a check: its own levels, or the plane-wave fields of its S where it has only S.
+    ExposureLimit levelsOf(const core::ReferenceLevels &l)
+    {
+        const ExposureLimit plane = planeWaveFields(l.bindingDensityWm2);
+        return { l.bindingDensityWm2, l.eFieldVm.value_or(plane.eFieldVm),
+            l.hFieldAm.value_or(plane.hFieldAm) };
+    }
 
-core::Category categoryOf(const model::StationSettings &s)
-{
-    return s.IsGeneralPublic ? core::Category::GeneralPublic : core::Category::Occupational;
-}
+    core::Category categoryOf(const model::StationSettings &s)
+    {
+        return s.IsGeneralPublic ? core::Category::GeneralPublic : core::Category::Occupational;
+    }
 
 } // namespace
 
@@ -107,8 +109,8 @@ core::TransmitPattern transmitPattern(const model::StationSettings &s)
     return core::TransmitPattern::share(s.AveragePeriodPercent / 100.0L);
 }
 
-std::optional<WindowLimit> windowLimit(StandardId standard, const model::StationSettings &s,
-                                       long double frequencyMHz)
+std::optional<WindowLimit> windowLimit(
+    StandardId standard, const model::StationSettings &s, long double frequencyMHz)
 {
     if (!worksByChecks(standard))
         return std::nullopt;

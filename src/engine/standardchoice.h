@@ -25,7 +25,8 @@
 #include "engine/calculation.h"
 #include "model/stationsettings.h"
 
-namespace engine {
+namespace engine
+{
 
 // The standard in force: the first flag set (ARPANSA, CEU, FCC, Variable) with its edition, or
 // Safety Code 6 when no flag is set and the edition names it; nothing otherwise.
@@ -67,12 +68,11 @@ struct WindowLimit {
 
 // Nothing where the standard has no levels at the frequency (or is not worked out by checks).
 // The frequency is the settings' own for the window; another one evaluates another band.
-std::optional<WindowLimit> windowLimit(core::StandardId standard,
-                                       const model::StationSettings &settings,
-                                       long double frequencyMHz);
+std::optional<WindowLimit> windowLimit(
+    core::StandardId standard, const model::StationSettings &settings, long double frequencyMHz);
 
 // The station as the checks see it, with the antenna the calculation worked out.
-core::StationInput checksInput(const model::StationSettings &settings,
-                               const StationFigures &figures);
+core::StationInput checksInput(
+    const model::StationSettings &settings, const StationFigures &figures);
 
 } // namespace engine

@@ -3,93 +3,97 @@
 #include "engine/engine.h"
 #include "engine/standardchoice.h"
 
-namespace engine {
-
-namespace {
-
-using model::StationSettings;
-
-// The first of the four type flags that is set; with none, the variable antenna, whose gain
-// is set by hand.
-LowGainType lowGainType(const StationSettings &s)
+namespace engine
 {
-    if (s.DipoleSelected)
-        return LowGainType::Dipole;
-    if (s.VerticalSelected)
-        return LowGainType::Vertical;
-    if (s.TriBandSelected)
-        return LowGainType::TriBand;
-    if (s.G5rvSelected)
-        return LowGainType::G5rv;
-    return LowGainType::Variable;
-}
 
-StandardSelection standardSelection(const StationSettings &s)
+namespace
 {
-    return {s.StandardArpansa, s.StandardCeu, s.StandardFcc, s.StandardVariable};
-}
 
-NearFieldZone zone(long double inner, long double outer)
-{
-    return {inner, outer};
-}
+    using model::StationSettings;
+
+    // The first of the four type flags that is set; with none, the variable antenna, whose gain
+    // is set by hand.
+    LowGainType lowGainType(const StationSettings &s)
+    {
+        if (s.DipoleSelected)
+            return LowGainType::Dipole;
+        if (s.VerticalSelected)
+            return LowGainType::Vertical;
+        if (s.TriBandSelected)
+            return LowGainType::TriBand;
+        if (s.G5rvSelected)
+            return LowGainType::G5rv;
+        return LowGainType::Variable;
+    }
+
+    StandardSelection standardSelection(const StationSettings &s)
+    {
+        return { s.StandardArpansa, s.StandardCeu, s.StandardFcc, s.StandardVariable };
+    }
+
+    NearFieldZone zone(long double inner, long double outer)
+    {
+        return { inner, outer };
+    }
 
 } // namespace
 
 LimitQuery limitQuery(const StationSettings &s)
 {
-    return {s.FrequencyMHz, standardSelection(s), s.IsGeneralPublic, s.InstantaneousSelected};
+    return { s.FrequencyMHz, standardSelection(s), s.IsGeneralPublic, s.InstantaneousSelected };
 }
 
 YagiArrayInput yagiArrayInput(const StationSettings &s, long double yagiWorkingGainDb)
 {
-    return {s.SingleYagiGain, s.YagiGainInDbd, s.YagiStackIndex, s.YagiCount, yagiWorkingGainDb};
+    return { s.SingleYagiGain, s.YagiGainInDbd, s.YagiStackIndex, s.YagiCount, yagiWorkingGainDb };
 }
 
 LowGainInput lowGainInput(const StationSettings &s)
 {
-    return {lowGainType(s), s.VerticalTypeIndex, s.TriBandIndex, s.G5rvBandIndex, s.LowGainGainDbi};
+    return { lowGainType(s), s.VerticalTypeIndex, s.TriBandIndex, s.G5rvBandIndex,
+        s.LowGainGainDbi };
 }
 
-namespace {
-
-// Everything but the limit of a standard worked out by checks.
-StationInput inputWithoutChecks(const StationSettings &s, long double yagiWorkingGainDb)
+namespace
 {
-    StationInput in;
-    in.frequencyMHz = s.FrequencyMHz;
-    in.vhfRange = s.VhfRangeSelected;
-    in.hfRange = s.HfRangeSelected;
-    in.transmitterPowerW = s.TransmitterPowerW;
-    in.feedLossVhfDb = s.TransmissionLossVhfDb;
-    in.feedLossHfDb = s.TransmissionLossHfDb;
-    in.groundReflection = s.UseGroundReflection;
-    in.groundReflectionFactor = s.GroundReflectionFactor;
-    in.overallTransmissionFactor = s.OverallTransmissionFactor;
-    in.antennaHeightM = s.AntennaHeightM;
-    in.antennaInaccessible = s.AntennaInaccessible;
-    in.standard = standardSelection(s);
-    in.generalPublic = s.IsGeneralPublic;
-    in.instantaneous = s.InstantaneousSelected;
-    in.limit = {s.RadiationLimitWm2, s.LimitEFieldVm, s.LimitHFieldAm};
-    in.family = {s.ParabolicSelected, s.YagiSelected, s.LowGainSelected};
-    in.dishDiameterCm = s.DishDiameterCm;
-    in.dishEfficiency = s.DishEfficiency;
-    in.yagi = yagiArrayInput(s, yagiWorkingGainDb);
-    in.lowGain = lowGainInput(s);
-    in.aperturePageShown = s.ApertureChartShown;
-    return in;
-}
 
-void giveChecksLimit(StationInput &in, const StationSettings &s,
-                     const std::optional<WindowLimit> &limit)
-{
-    if (const auto standard = standardInForce(s); !standard || !worksByChecks(*standard))
-        return;
-    in.limitGiven = true;
-    if (limit)
-        in.limit = limit->calculationLimit;
-}
+    // Everything but the limit of a standard worked out by checks.
+    StationInput inputWithoutChecks(const StationSettings &s, long double yagiWorkingGainDb)
+    {
+        StationInput in;
+        in.frequencyMHz = s.FrequencyMHz;
+        in.vhfRange = s.VhfRangeSelected;
+        in.hfRange = s.HfRangeSelected;
+        in.transmitterPowerW = s.TransmitterPowerW;
+        in.feedLossVhfDb = s.TransmissionLossVhfDb;
+        in.feedLossHfDb = s.TransmissionLossHfDb;
+        in.groundReflection = s.UseGroundReflection;
+        in.groundReflectionFactor = s.GroundReflectionFactor;
+        in.overallTransmissionFactor = s.OverallTransmissionFactor;
+        in.antennaHeightM = s.AntennaHeightM;
+        in.antennaInaccessible = s.AntennaInaccessible;
+        in.standard = standardSelection(s);
+        in.generalPublic = s.IsGeneralPublic;
+        in.instantaneous = s.InstantaneousSelected;
+        in.limit = { s.RadiationLimitWm2, s.LimitEFieldVm, s.LimitHFieldAm };
+        in.family = { s.ParabolicSelected, s.YagiSelected, s.LowGainSelected };
+        in.dishDiameterCm = s.DishDiameterCm;
+        in.dishEfficiency = s.DishEfficiency;
+        in.yagi = yagiArrayInput(s, yagiWorkingGainDb);
+        in.lowGain = lowGainInput(s);
+        in.aperturePageShown = s.ApertureChartShown;
+        return in;
+    }
+
+    void giveChecksLimit(
+        StationInput &in, const StationSettings &s, const std::optional<WindowLimit> &limit)
+    {
+        if (const auto standard = standardInForce(s); !standard || !worksByChecks(*standard))
+            return;
+        in.limitGiven = true;
+        if (limit)
+            in.limit = limit->calculationLimit;
+    }
 
 } // namespace
 
@@ -102,7 +106,7 @@ StationInput stationInput(const StationSettings &s, long double yagiWorkingGainD
 }
 
 StationInput stationInput(const StationSettings &s, long double yagiWorkingGainDb,
-                          const std::optional<WindowLimit> &limit)
+    const std::optional<WindowLimit> &limit)
 {
     StationInput in = inputWithoutChecks(s, yagiWorkingGainDb);
     giveChecksLimit(in, s, limit);
@@ -117,21 +121,15 @@ StationFigures stationFigures(const StationSettings &s)
     f.dish.gainDbi = s.AntennaGainDbi;
     f.dish.gainDbd = s.DishGainDbd;
     f.dish.beamWidthDeg = s.DishBeamWidthDeg;
-    f.power = {!(s.TransmitterPowerW >= 1.0L),
-               s.TransmitterPowerW,
-               s.TransmitterPowerDbw,
-               s.PowerAtFeedDbw,
-               s.PowerAtFeedW,
-               s.AveragePowerAtFeedW,
-               s.AveragePowerAtFeedDbw};
-    f.yagi = {
-        s.YagiCount,         0.0L, s.YagiArrayGainDbi, s.YagiArrayGainDbd, s.YagiEBeamwidthDeg,
-        s.YagiHBeamwidthDeg, false};
-    f.limit = {s.RadiationLimitWm2, s.LimitEFieldVm, s.LimitHFieldAm};
-    f.lowGain = {s.LowGainGainDbi, s.LowGainGainDbd, std::nullopt};
+    f.power = { !(s.TransmitterPowerW >= 1.0L), s.TransmitterPowerW, s.TransmitterPowerDbw,
+        s.PowerAtFeedDbw, s.PowerAtFeedW, s.AveragePowerAtFeedW, s.AveragePowerAtFeedDbw };
+    f.yagi = { s.YagiCount, 0.0L, s.YagiArrayGainDbi, s.YagiArrayGainDbd, s.YagiEBeamwidthDeg,
+        s.YagiHBeamwidthDeg, false };
+    f.limit = { s.RadiationLimitWm2, s.LimitEFieldVm, s.LimitHFieldAm };
+    f.lowGain = { s.LowGainGainDbi, s.LowGainGainDbd, std::nullopt };
     f.antennaGainDbi = s.AntennaGainDbi;
     f.antennaGainLinear = s.AntennaGainLinear;
-    f.aperture = {s.ApertureFactor, s.EquivalentApertureM, s.FarFieldBoundaryM};
+    f.aperture = { s.ApertureFactor, s.EquivalentApertureM, s.FarFieldBoundaryM };
     f.farFieldBoundaryM = s.FarFieldBoundaryM;
     f.farFieldDensityWm2 = s.FarFieldPowerDensityWm2;
     f.exclusionDistanceM = s.ExclusionDistanceM;
@@ -153,14 +151,14 @@ StationFigures stationFigures(const StationSettings &s)
     page.crossingCorrection = s.ChartCrossingCorrection;
     page.crossingNorm = s.ChartCrossingNorm;
     page.crossingDistanceM = s.ChartExclusionDistanceM;
-    page.zones = {zone(s.ChartZone1InnerNorm, s.ChartZone1OuterNorm),
-                  zone(s.ChartZone2InnerNorm, s.ChartZone2OuterNorm),
-                  zone(s.ChartZone3InnerNorm, s.ChartZone3OuterNorm),
-                  zone(s.ChartZone4InnerNorm, s.ChartZone4OuterNorm),
-                  zone(s.ChartZone5InnerNorm, s.ChartZone5OuterNorm),
-                  zone(s.ChartZone6InnerNorm, s.ChartZone6OuterNorm)};
-    page.insideZone = {s.ChartZone1Inside, s.ChartZone2Inside, s.ChartZone3Inside,
-                       s.ChartZone4Inside, s.ChartZone5Inside, s.ChartZone6Inside};
+    page.zones = { zone(s.ChartZone1InnerNorm, s.ChartZone1OuterNorm),
+        zone(s.ChartZone2InnerNorm, s.ChartZone2OuterNorm),
+        zone(s.ChartZone3InnerNorm, s.ChartZone3OuterNorm),
+        zone(s.ChartZone4InnerNorm, s.ChartZone4OuterNorm),
+        zone(s.ChartZone5InnerNorm, s.ChartZone5OuterNorm),
+        zone(s.ChartZone6InnerNorm, s.ChartZone6OuterNorm) };
+    page.insideZone = { s.ChartZone1Inside, s.ChartZone2Inside, s.ChartZone3Inside,
+        s.ChartZone4Inside, s.ChartZone5Inside, s.ChartZone6Inside };
     page.zone1EdgeCorrection = s.ChartZone1EdgeCorrection;
     page.zone1OuterCopy = s.ChartZone1OuterCopy;
     page.nearFieldCorrection = s.NearFieldCorrection;
@@ -250,12 +248,12 @@ void storeFigures(StationSettings &s, const StationResult &result)
     s.ChartCrossingCorrection = page.crossingCorrection;
     s.ChartCrossingNorm = page.crossingNorm;
     s.ChartExclusionDistanceM = page.crossingDistanceM;
-    long double *inner[] = {&s.ChartZone1InnerNorm, &s.ChartZone2InnerNorm, &s.ChartZone3InnerNorm,
-                            &s.ChartZone4InnerNorm, &s.ChartZone5InnerNorm, &s.ChartZone6InnerNorm};
-    long double *outer[] = {&s.ChartZone1OuterNorm, &s.ChartZone2OuterNorm, &s.ChartZone3OuterNorm,
-                            &s.ChartZone4OuterNorm, &s.ChartZone5OuterNorm, &s.ChartZone6OuterNorm};
-    bool *inside[] = {&s.ChartZone1Inside, &s.ChartZone2Inside, &s.ChartZone3Inside,
-                      &s.ChartZone4Inside, &s.ChartZone5Inside, &s.ChartZone6Inside};
+    long double *inner[] = { &s.ChartZone1InnerNorm, &s.ChartZone2InnerNorm, &s.ChartZone3InnerNorm,
+        &s.ChartZone4InnerNorm, &s.ChartZone5InnerNorm, &s.ChartZone6InnerNorm };
+    long double *outer[] = { &s.ChartZone1OuterNorm, &s.ChartZone2OuterNorm, &s.ChartZone3OuterNorm,
+        &s.ChartZone4OuterNorm, &s.ChartZone5OuterNorm, &s.ChartZone6OuterNorm };
+    bool *inside[] = { &s.ChartZone1Inside, &s.ChartZone2Inside, &s.ChartZone3Inside,
+        &s.ChartZone4Inside, &s.ChartZone5Inside, &s.ChartZone6Inside };
     for (std::size_t k = 0; k < page.zones.size(); ++k) {
         *inner[k] = page.zones[k].innerNorm;
         *outer[k] = page.zones[k].outerNorm;

@@ -10,22 +10,23 @@
 #include "engine/standardchoice.h"
 #include "model/stationsettings.h"
 
-namespace engine {
+namespace engine
+{
 
 // The station's inputs.
-StationInput stationInput(const model::StationSettings &settings,
-                          long double yagiWorkingGainDb = 0.0L);
+StationInput stationInput(
+    const model::StationSettings &settings, long double yagiWorkingGainDb = 0.0L);
 // Under a standard worked out by the exposure checks, the calculation is given the limit of
 // standardchoice.h; the second form takes it as the caller found it (windowLimit()).
 StationInput stationInput(const model::StationSettings &settings, long double yagiWorkingGainDb,
-                          const std::optional<WindowLimit> &checksLimit);
+    const std::optional<WindowLimit> &checksLimit);
 
 // The figures the settings hold from the last run.
 StationFigures stationFigures(const model::StationSettings &settings);
 
 LimitQuery limitQuery(const model::StationSettings &settings);
-YagiArrayInput yagiArrayInput(const model::StationSettings &settings,
-                              long double yagiWorkingGainDb);
+YagiArrayInput yagiArrayInput(
+    const model::StationSettings &settings, long double yagiWorkingGainDb);
 LowGainInput lowGainInput(const model::StationSettings &settings);
 
 // Stores what a run worked out and the station keeps.
@@ -33,7 +34,7 @@ void storeFigures(model::StationSettings &settings, const StationResult &result)
 void storeLimit(model::StationSettings &settings, const ExposureLimit &limit);
 void storeYagiArray(model::StationSettings &settings, const YagiArray &array);
 // A tower chart as drawn; the VHF-SHF safe distance as its read-out shows it.
-void storeTowerChart(model::StationSettings &settings, TowerChartKind kind,
-                     const TowerChart &chart);
+void storeTowerChart(
+    model::StationSettings &settings, TowerChartKind kind, const TowerChart &chart);
 
 } // namespace engine

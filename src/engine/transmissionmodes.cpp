@@ -11,7 +11,8 @@
 
 #include "core/exposurechecks.h"
 
-namespace engine {
+namespace engine
+{
 
 int applyTransmissionMode(model::StationSettings &settings, int modeItem)
 {
@@ -43,35 +44,36 @@ void stepAveragePeriod(model::StationSettings &settings, bool up)
         if (!(settings.AveragePeriodPercent > 1.0L))
             settings.AveragePeriodPercent = 1.0L;
     }
-    settings.OverallTransmissionFactor =
-        settings.AveragePeriodPercent * settings.ModeFormFactor / 100.0L;
+    settings.OverallTransmissionFactor
+        = settings.AveragePeriodPercent * settings.ModeFormFactor / 100.0L;
 }
 
-namespace {
-
-std::optional<long double> minutesIn(std::string_view text)
+namespace
 {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    if (text.empty() || text.size() > 16)
-        return std::nullopt;
-    std::string digits(text);
-    for (char &c : digits) {
-        if (c == ',')
-            c = '.';
-        if (!(std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '.'))
+
+    std::optional<long double> minutesIn(std::string_view text)
+    {
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        while (!text.empty() && text.back() == ' ')
+            text.remove_suffix(1);
+        if (text.empty() || text.size() > 16)
             return std::nullopt;
+        std::string digits(text);
+        for (char &c : digits) {
+            if (c == ',')
+                c = '.';
+            if (!(std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '.'))
+                return std::nullopt;
+        }
+        // Digits and points only: no sign, no exponent; from_chars reads them whatever the locale.
+        long double minutes = 0.0L;
+        const char *end = digits.data() + digits.size();
+        const auto read = std::from_chars(digits.data(), end, minutes, std::chars_format::fixed);
+        if (read.ec != std::errc() || read.ptr != end || !std::isfinite(minutes))
+            return std::nullopt;
+        return minutes;
     }
-    // Digits and points only: no sign, no exponent; from_chars reads them whatever the locale.
-    long double minutes = 0.0L;
-    const char *end = digits.data() + digits.size();
-    const auto read = std::from_chars(digits.data(), end, minutes, std::chars_format::fixed);
-    if (read.ec != std::errc() || read.ptr != end || !std::isfinite(minutes))
-        return std::nullopt;
-    return minutes;
-}
 
 } // namespace
 
@@ -84,7 +86,7 @@ std::optional<TransmitMinutes> parseTransmitMinutes(std::string_view text)
     const auto off = minutesIn(text.substr(slash + 1));
     if (!on || !off || !(*on > 0.0L))
         return std::nullopt;
-    return TransmitMinutes {*on, *off};
+    return TransmitMinutes { *on, *off };
 }
 
 void applyTransmitPattern(model::StationSettings &settings)
@@ -94,8 +96,8 @@ void applyTransmitPattern(model::StationSettings &settings)
     const core::TransmitShares shares = core::transmitShares(
         core::TransmitPattern::onOff(settings.TransmitMinutesOn, settings.TransmitMinutesOff));
     settings.AveragePeriodPercent = shares.sixMinute * 100.0L;
-    settings.OverallTransmissionFactor =
-        settings.AveragePeriodPercent * settings.ModeFormFactor / 100.0L;
+    settings.OverallTransmissionFactor
+        = settings.AveragePeriodPercent * settings.ModeFormFactor / 100.0L;
 }
 
 } // namespace engine

@@ -10,7 +10,8 @@
 
 #include "model/stationsettings.h"
 
-namespace engine {
+namespace engine
+{
 
 struct TransmissionMode {
     long double formFactor;
@@ -19,18 +20,18 @@ struct TransmissionMode {
 };
 
 // Duty factors of modes commonly used by amateurs (ACA paper, May 2005, v2).
-inline constexpr std::array<TransmissionMode, 10> TransmissionModes = {{
-    {0.2L, 0, "SSB (non proc)"},
-    {0.5L, 0, "SSB (processed)"},
-    {1.0L, 0, "Voice FM .. DVB-T"},
-    {1.0L, 0, "FSK, RTTY or AM"},
-    {1.0L, 0, "AFSK SSB"},
-    {0.4L, 0, "CW"},
-    {1.0L, 0, "Carrier"},
-    {0.6L, 0, "Analog TV"},
-    {1.0L, 2, "FSK 441"},
-    {0.767L, 2, "JT65"},
-}};
+inline constexpr std::array<TransmissionMode, 10> TransmissionModes = { {
+    { 0.2L, 0, "SSB (non proc)" },
+    { 0.5L, 0, "SSB (processed)" },
+    { 1.0L, 0, "Voice FM .. DVB-T" },
+    { 1.0L, 0, "FSK, RTTY or AM" },
+    { 1.0L, 0, "AFSK SSB" },
+    { 0.4L, 0, "CW" },
+    { 1.0L, 0, "Carrier" },
+    { 0.6L, 0, "Analog TV" },
+    { 1.0L, 2, "FSK 441" },
+    { 0.767L, 2, "JT65" },
+} };
 
 struct AveragingOption {
     long double periodPercent;
@@ -40,15 +41,15 @@ struct AveragingOption {
 
 inline constexpr int VariableAveragingItem = 5;
 
-inline constexpr std::array<AveragingOption, 6> AveragingOptions = {{
-    {100.0L, 1.0L, "Conversational"},
-    {50.0L, 0.5L, "EME 30 secs"},
-    {50.0L, 0.5L, "EME 1 minute"},
-    {200.0L / 3.0L, 2.0L / 3.0L, "EME 2 minutes"},
-    {175.0L / 3.0L, 7.0L / 12.0L, "EME 2½ minutes"},
+inline constexpr std::array<AveragingOption, 6> AveragingOptions = { {
+    { 100.0L, 1.0L, "Conversational" },
+    { 50.0L, 0.5L, "EME 30 secs" },
+    { 50.0L, 0.5L, "EME 1 minute" },
+    { 200.0L / 3.0L, 2.0L / 3.0L, "EME 2 minutes" },
+    { 175.0L / 3.0L, 7.0L / 12.0L, "EME 2½ minutes" },
     // Starts at 100 %, then stepped by hand.
-    {100.0L, 1.0L, "Variable"},
-}};
+    { 100.0L, 1.0L, "Variable" },
+} };
 
 // Sets ModeFormFactor for a mode item and returns the averaging item the mode
 // selects; an item outside the table changes nothing and returns -1.

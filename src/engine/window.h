@@ -12,7 +12,8 @@
 #include "engine/controlid.h"
 #include "engine/namedcolor.h"
 
-namespace engine {
+namespace engine
+{
 
 enum class ChartAxis { Bottom, Left };
 
@@ -30,7 +31,8 @@ struct SeriesData {
     std::vector<ChartPoint> points;
 };
 
-class Window {
+class Window
+{
 public:
     virtual ~Window() = default;
 

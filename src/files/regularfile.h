@@ -13,7 +13,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace files {
+namespace files
+{
 
 enum class RegularFileStatus {
     // Read in full (or, for a check, it could be).
@@ -34,7 +35,7 @@ enum class RegularFileStatus {
 struct RegularFileRead {
     RegularFileStatus status = RegularFileStatus::Missing;
     QByteArray bytes; // the whole file when read and Ok, else empty
-    QString reason;   // why it failed, for the user; empty when Ok
+    QString reason; // why it failed, for the user; empty when Ok
 };
 
 RegularFileRead readRegularFile(const QString &filePath, qint64 maxBytes);

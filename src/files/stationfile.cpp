@@ -5,7 +5,8 @@
 
 #include "files/regularfile.h"
 
-namespace files {
+namespace files
+{
 
 StationFileRead readStationFile(const QString &filePath)
 {

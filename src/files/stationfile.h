@@ -11,7 +11,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace files {
+namespace files
+{
 
 // Loaded by bare name from the current working directory at start-up.
 inline constexpr char DefaultStationFileName[] = "Default.zrd";

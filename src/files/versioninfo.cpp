@@ -11,21 +11,23 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace files {
-
-namespace {
-
-// The tag is put together at run time so that the reader's own constants
-// never match it; only the block the build embeds does.
-QByteArray versionTag()
+namespace files
 {
-    QByteArray tag("ZONERAD");
-    tag.append('\x1f').append("VERSION").append('\x1f').append("FileVersion=");
-    return tag;
-}
 
-// The block is a few dozen bytes; no version text is longer than this.
-constexpr qsizetype MaxVersionLength = 64;
+namespace
+{
+
+    // The tag is put together at run time so that the reader's own constants
+    // never match it; only the block the build embeds does.
+    QByteArray versionTag()
+    {
+        QByteArray tag("ZONERAD");
+        tag.append('\x1f').append("VERSION").append('\x1f').append("FileVersion=");
+        return tag;
+    }
+
+    // The block is a few dozen bytes; no version text is longer than this.
+    constexpr qsizetype MaxVersionLength = 64;
 
 } // namespace
 

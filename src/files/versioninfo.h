@@ -15,7 +15,8 @@
 #include <QDateTime>
 #include <QString>
 
-namespace files {
+namespace files
+{
 
 // The program file as the window looks for it first: by bare name in the
 // current working directory.

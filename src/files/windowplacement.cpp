@@ -4,20 +4,22 @@
 
 #include "files/regularfile.h"
 
-namespace files {
-
-namespace {
-
-int readKey(const QSettings &ini, const char *key, int fallback)
+namespace files
 {
-    bool ok = false;
-    const int value = ini.value(QStringLiteral("Position/") + QLatin1String(key)).toInt(&ok);
-    return ok ? value : fallback;
-}
 
-// Four keys in a section take a few dozen bytes; far more than that is no
-// placement file of ours.
-constexpr qint64 MaxPlacementFileBytes = qint64 { 64 } * 1024;
+namespace
+{
+
+    int readKey(const QSettings &ini, const char *key, int fallback)
+    {
+        bool ok = false;
+        const int value = ini.value(QStringLiteral("Position/") + QLatin1String(key)).toInt(&ok);
+        return ok ? value : fallback;
+    }
+
+    // Four keys in a section take a few dozen bytes; far more than that is no
+    // placement file of ours.
+    constexpr qint64 MaxPlacementFileBytes = qint64 { 64 } * 1024;
 
 } // namespace
 
@@ -29,8 +31,8 @@ WindowPlacement readWindowPlacement(const QString &filePath)
     if (checkRegularFile(filePath, MaxPlacementFileBytes).status != RegularFileStatus::Ok)
         return defaults;
     const QSettings ini(filePath, QSettings::IniFormat);
-    return {readKey(ini, "Left", defaults.left), readKey(ini, "Top", defaults.top),
-            readKey(ini, "Width", defaults.width), readKey(ini, "Height", defaults.height)};
+    return { readKey(ini, "Left", defaults.left), readKey(ini, "Top", defaults.top),
+        readKey(ini, "Width", defaults.width), readKey(ini, "Height", defaults.height) };
 }
 
 QByteArray withPlacement(const QByteArray &text, const WindowPlacement &placement)
@@ -60,8 +62,7 @@ QByteArray withPlacement(const QByteArray &text, const WindowPlacement &placemen
             continue;
         }
         const QByteArray key = trimmed.left(trimmed.indexOf('=')).trimmed();
-        if (inPosition
-            && (key == "Left" || key == "Top" || key == "Width" || key == "Height"))
+        if (inPosition && (key == "Left" || key == "Top" || key == "Width" || key == "Height"))
             continue;
         result += line + '\n';
     }

@@ -8,7 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace files {
+namespace files
+{
 
 struct WindowPlacement {
     int left = 10;

@@ -6,38 +6,38 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
-namespace files {
-
-namespace {
-
-// Far more windows than anyone opens on one folder.
-constexpr int SlotCount = 32;
-
-// The lock file of slot `number`: the placement file's path, hashed, so that any folder gives a
-// short name of its own.
-QString slotPath(const QString &placementPath, int number)
+namespace files
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    const QByteArray key = QCryptographicHash::hash(
-                               QFileInfo(placementPath).absoluteFilePath().toUtf8(),
-                               QCryptographicHash::Sha1)
-                               .toHex()
-                               .left(16);
-    return QDir(folder).filePath(QStringLiteral("zonerad-windows/%1-%2.lock")
-                                     .arg(QString::fromLatin1(key))
-                                     .arg(number));
-}
 
-std::unique_ptr<QLockFile> slotLock(const QString &placementPath, int number)
+namespace
 {
-    auto lock = std::make_unique<QLockFile>(slotPath(placementPath, number));
-    // Held as long as its window is open, however long: only a lock whose program has ended
-    // is stale.
-    lock->setStaleLockTime(0);
-    return lock;
-}
+
+    // Far more windows than anyone opens on one folder.
+    constexpr int SlotCount = 32;
+
+    // The lock file of slot `number`: the placement file's path, hashed, so that any folder gives a
+    // short name of its own.
+    QString slotPath(const QString &placementPath, int number)
+    {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (folder.isEmpty())
+            folder = QDir::tempPath();
+        const QByteArray key = QCryptographicHash::hash(
+            QFileInfo(placementPath).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
+                                   .toHex()
+                                   .left(16);
+        return QDir(folder).filePath(
+            QStringLiteral("zonerad-windows/%1-%2.lock").arg(QString::fromLatin1(key)).arg(number));
+    }
+
+    std::unique_ptr<QLockFile> slotLock(const QString &placementPath, int number)
+    {
+        auto lock = std::make_unique<QLockFile>(slotPath(placementPath, number));
+        // Held as long as its window is open, however long: only a lock whose program has ended
+        // is stale.
+        lock->setStaleLockTime(0);
+        return lock;
+    }
 
 } // namespace
 

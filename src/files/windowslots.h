@@ -12,9 +12,11 @@
 
 class QLockFile;
 
-namespace files {
+namespace files
+{
 
-class WindowSlot {
+class WindowSlot
+{
 public:
     // Takes the lowest free slot of the placement file.
     explicit WindowSlot(const QString &placementPath);

@@ -5,66 +5,68 @@
 #include <limits>
 #include <math.h>
 
-namespace model {
-
-namespace {
-
-constexpr int kExponentBias = 16383;
-constexpr int kMaxBiasedExponent = 0x7FFF;
-constexpr int kSignificandBits = 64;
-constexpr std::uint16_t kSignBit = 0x8000;
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
-constexpr std::uint64_t kPayloadMask = kQuietBit - 1;
-
-// A finite pattern with biased exponent e means significand * 2^(max(e, 1) - kScaleOffset):
-// the integer bit stands for 2^(e - 16383), and exponent 0 shares the scale of exponent 1.
-constexpr int kScaleOffset = kExponentBias + kSignificandBits - 1;
-
-Extended80Bytes pack(bool negative, int biasedExponent, std::uint64_t significand)
+namespace model
 {
-    Extended80Bytes bytes{};
-    for (std::size_t i = 0; i < 8; ++i)
-        bytes[i] = static_cast<std::uint8_t>(significand >> (8 * i));
-    const auto top = static_cast<std::uint16_t>(biasedExponent | (negative ? kSignBit : 0));
-    bytes[8] = static_cast<std::uint8_t>(top & 0xFF);
-    bytes[9] = static_cast<std::uint8_t>(top >> 8);
-    return bytes;
-}
 
-// The payload of a NaN is only reachable through the C library's payload functions; without
-// them the host's NaN is written as the plain quiet NaN.
-std::uint64_t nanSignificand(long double value)
+namespace
 {
+
+    constexpr int kExponentBias = 16383;
+    constexpr int kMaxBiasedExponent = 0x7FFF;
+    constexpr int kSignificandBits = 64;
+    constexpr std::uint16_t kSignBit = 0x8000;
+    constexpr std::uint64_t kIntegerBit = std::uint64_t { 1 } << 63;
+    constexpr std::uint64_t kQuietBit = std::uint64_t { 1 } << 62;
+    constexpr std::uint64_t kPayloadMask = kQuietBit - 1;
+
+    // A finite pattern with biased exponent e means significand * 2^(max(e, 1) - kScaleOffset):
+    // the integer bit stands for 2^(e - 16383), and exponent 0 shares the scale of exponent 1.
+    constexpr int kScaleOffset = kExponentBias + kSignificandBits - 1;
+
+    Extended80Bytes pack(bool negative, int biasedExponent, std::uint64_t significand)
+    {
+        Extended80Bytes bytes {};
+        for (std::size_t i = 0; i < 8; ++i)
+            bytes[i] = static_cast<std::uint8_t>(significand >> (8 * i));
+        const auto top = static_cast<std::uint16_t>(biasedExponent | (negative ? kSignBit : 0));
+        bytes[8] = static_cast<std::uint8_t>(top & 0xFF);
+        bytes[9] = static_cast<std::uint8_t>(top >> 8);
+        return bytes;
+    }
+
+    // The payload of a NaN is only reachable through the C library's payload functions; without
+    // them the host's NaN is written as the plain quiet NaN.
+    std::uint64_t nanSignificand(long double value)
+    {
 #if defined(__GLIBC__)
-    const long double payload = getpayloadl(&value);
-    const std::uint64_t bits =
-        payload > 0.0L ? static_cast<std::uint64_t>(payload) & kPayloadMask : 0;
-    // A signalling NaN needs a nonzero payload, or it would read back as an infinity.
-    if (issignaling(value) != 0 && bits != 0)
-        return kIntegerBit | bits;
-    return kIntegerBit | kQuietBit | bits;
+        const long double payload = getpayloadl(&value);
+        const std::uint64_t bits
+            = payload > 0.0L ? static_cast<std::uint64_t>(payload) & kPayloadMask : 0;
+        // A signalling NaN needs a nonzero payload, or it would read back as an infinity.
+        if (issignaling(value) != 0 && bits != 0)
+            return kIntegerBit | bits;
+        return kIntegerBit | kQuietBit | bits;
 #else
-    static_cast<void>(value);
-    return kIntegerBit | kQuietBit;
+        static_cast<void>(value);
+        return kIntegerBit | kQuietBit;
 #endif
-}
+    }
 
-long double makeNan(std::uint64_t significand)
-{
+    long double makeNan(std::uint64_t significand)
+    {
 #if defined(__GLIBC__)
-    const auto payload = static_cast<long double>(significand & kPayloadMask);
-    long double value = 0.0L;
-    const bool quiet = (significand & kQuietBit) != 0;
-    const int failed = quiet ? setpayloadl(&value, payload) : setpayloadsigl(&value, payload);
-    // The library refuses payloads wider than its own NaNs hold; fall back to the plain NaN.
-    if (failed == 0)
-        return value;
+        const auto payload = static_cast<long double>(significand & kPayloadMask);
+        long double value = 0.0L;
+        const bool quiet = (significand & kQuietBit) != 0;
+        const int failed = quiet ? setpayloadl(&value, payload) : setpayloadsigl(&value, payload);
+        // The library refuses payloads wider than its own NaNs hold; fall back to the plain NaN.
+        if (failed == 0)
+            return value;
 #else
-    static_cast<void>(significand);
+        static_cast<void>(significand);
 #endif
-    return std::numeric_limits<long double>::quiet_NaN();
-}
+        return std::numeric_limits<long double>::quiet_NaN();
+    }
 
 } // namespace
 
@@ -127,8 +129,8 @@ long double decodeExtended80(std::span<const std::uint8_t, kExtended80Size> byte
         else
             magnitude = makeNan(significand);
     } else {
-        magnitude = std::ldexp(static_cast<long double>(significand),
-                               std::max(biased, 1) - kScaleOffset);
+        magnitude
+            = std::ldexp(static_cast<long double>(significand), std::max(biased, 1) - kScaleOffset);
     }
     return std::copysign(magnitude, negative ? -1.0L : 1.0L);
 }

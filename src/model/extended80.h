@@ -16,7 +16,8 @@
 #include <cstdint>
 #include <span>
 
-namespace model {
+namespace model
+{
 
 inline constexpr std::size_t kExtended80Size = 10;
 

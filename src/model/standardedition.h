@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-namespace model {
+namespace model
+{
 
 enum class StandardEdition : std::int32_t {
     // The four standards as they have always been worked out: ARPANSA RPS 3

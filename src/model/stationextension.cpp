@@ -126,7 +126,8 @@ namespace
 
     std::uint32_t checkOf(const StationDataRecord &record)
     {
-        return crc32(std::span<const std::uint8_t>(record).subspan(BlockStart, BlockEnd - BlockStart));
+        return crc32(
+            std::span<const std::uint8_t>(record).subspan(BlockStart, BlockEnd - BlockStart));
     }
 
     std::optional<StationExtension> blockOf(const StationDataRecord &record)

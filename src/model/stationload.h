@@ -27,8 +27,8 @@ inline constexpr long double HighestFrequencyMHz = 300000.0L;
 // both flags included, else the HF one, as the refresh after a load decides. The standard is
 // the one whose indicator the restore leaves green (the last of CEU, ARPANSA, FCC, variable),
 // ARPANSA with none unless the edition is Safety Code 6 (which has no flag); an edition that
-// belongs to no standard chosen is dropped (model/standardedition.h). The low-gain type is the one the engine would use (dipole, vertical,
-// tri-band, G5RV, variable), the dipole with none.
+// belongs to no standard chosen is dropped (model/standardedition.h). The low-gain type is the one
+// the engine would use (dipole, vertical, tri-band, G5RV, variable), the dipole with none.
 void settleLoadedChoices(StationSettings &settings);
 
 // The stored reals that the window's steppers keep within bounds, brought within them as they

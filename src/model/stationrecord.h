@@ -18,7 +18,8 @@
 #include <cstdint>
 #include <span>
 
-namespace model {
+namespace model
+{
 
 struct StationSettings;
 
@@ -65,12 +66,12 @@ public:
     // read, then decode only when the read succeeded: on any other status neither the buffer,
     // the settings nor the items change.
     RecordReadResult load(std::span<const std::uint8_t> fileBytes, StationSettings &settings,
-                          PowerDigitItems &powerDigits);
+        PowerDigitItems &powerDigits);
 
     const StationDataRecord &buffer() const { return m_buffer; }
 
 private:
-    StationDataRecord m_buffer{};
+    StationDataRecord m_buffer {};
 };
 
 } // namespace model

@@ -147,9 +147,8 @@ namespace
             if (f.key == "assessor")
                 assessor = escapedLines(f.value);
         }
-        const auto said = [&](const char *english) {
-            return htmlEscaped(translated(report.lookUp, english));
-        };
+        const auto said
+            = [&](const char *english) { return htmlEscaped(translated(report.lookUp, english)); };
         out += "<p style=\"margin-top: 24px\">" + said("Assessed by:") + " " + assessor
             + "</p>\n<p style=\"margin-top: 18px\">" + said("Signature:")
             + " ________________________________&nbsp;&nbsp;&nbsp;&nbsp;" + said("Date:")

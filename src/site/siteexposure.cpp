@@ -555,8 +555,8 @@ SiteCalculation::SiteCalculation(const Site &site)
             m.pattern = PatternModel::MainBeam;
         patternUsed[static_cast<std::size_t>(m.pattern)] = true;
         if (m.status == AntennaStatus::StationMissing)
-            m_notes.push_back(a.name + ": its station file \"" + a.stationFile
-                + "\" is missing (" + a.stationProblem + "); it is left out of the sums.");
+            m_notes.push_back(a.name + ": its station file \"" + a.stationFile + "\" is missing ("
+                + a.stationProblem + "); it is left out of the sums.");
         else if (m.status == AntennaStatus::NotCalculated)
             m_notes.push_back(a.name
                 + ": its station could not be calculated (no positive "

@@ -117,9 +117,9 @@ namespace
             = report::parseStandardName(r.standardName).value_or(core::StandardId::Icnirp2020);
         Table antennas { said(r, "Antennas"),
             saidAll(r,
-                { "Antenna", "Station", "Frequency (MHz)", "Pattern", "Gain (dBi)",
-                    "Peak EIRP (W)", "Average EIRP (W)", "x (m)", "y (m)", "Height (m)",
-                    "Azimuth (°)", "Tilt (°)", "Transmitter", "Far field from (m)" }),
+                { "Antenna", "Station", "Frequency (MHz)", "Pattern", "Gain (dBi)", "Peak EIRP (W)",
+                    "Average EIRP (W)", "x (m)", "y (m)", "Height (m)", "Azimuth (°)", "Tilt (°)",
+                    "Transmitter", "Far field from (m)" }),
             {} };
         for (const AntennaRow &a : r.antennas)
             antennas.rows.push_back({ a.name, a.stationEmbedded ? said(r, a.station) : a.station,
@@ -346,8 +346,8 @@ namespace
         AntennaRow row;
         row.name = a.name;
         row.station = a.stationFile.empty() ? "embedded"
-            : a.stationProblem.empty()       ? a.stationFile
-                                             : "missing: " + a.stationFile;
+            : a.stationProblem.empty()      ? a.stationFile
+                                            : "missing: " + a.stationFile;
         row.stationEmbedded = a.stationFile.empty();
         row.antenna = antennaText(m);
         row.transmitter = a.transmitter.empty() ? "own" : a.transmitter;
@@ -495,7 +495,8 @@ std::string siteReportHtml(const SiteReport &r)
         << report::htmlEscaped(r.siteName) << "</title>\n</head>\n<body>\n<h1>" << title
         << "</h1>\n<dl>\n";
     for (const auto &[label, value] : headOf(r))
-        out << "<dt>" << report::htmlEscaped(label) << "</dt><dd>" << report::htmlEscaped(value) << "</dd>\n";
+        out << "<dt>" << report::htmlEscaped(label) << "</dt><dd>" << report::htmlEscaped(value)
+            << "</dd>\n";
     out << "</dl>\n";
     for (const Table &t : tablesOf(r)) {
         out << "<h2>" << report::htmlEscaped(t.title) << "</h2>\n<table>\n<tr>";

@@ -7,35 +7,37 @@
 #include "model/standardedition.h"
 #include "station/stationcontroller.h"
 
-namespace station {
+namespace station
+{
 
 using engine::Control;
 using engine::NamedColor;
 
-namespace {
-
-// The averaging read-outs that take the colour of the category.
-constexpr Control AveragingReadouts[] = {
-    Control::OverallFactorReadout, Control::AveragePeriodReadout, Control::AveragingPeriodCaption,
-    Control::OverallFactorCaption};
-
-void paintFonts(StationController &form, NamedColor color)
+namespace
 {
-    for (Control c : AveragingReadouts)
-        form.setFontColor(c, color);
-}
 
-void showWarning(StationController &form)
-{
-    form.setVisible(Control::ExposureWarningMemo, true);
-    form.bringToFront(Control::ExposureWarningMemo);
-}
+    // The averaging read-outs that take the colour of the category.
+    constexpr Control AveragingReadouts[]
+        = { Control::OverallFactorReadout, Control::AveragePeriodReadout,
+              Control::AveragingPeriodCaption, Control::OverallFactorCaption };
 
-void hideWarning(StationController &form)
-{
-    form.setVisible(Control::ExposureWarningMemo, false);
-    form.sendToBack(Control::ExposureWarningMemo);
-}
+    void paintFonts(StationController &form, NamedColor color)
+    {
+        for (Control c : AveragingReadouts)
+            form.setFontColor(c, color);
+    }
+
+    void showWarning(StationController &form)
+    {
+        form.setVisible(Control::ExposureWarningMemo, true);
+        form.bringToFront(Control::ExposureWarningMemo);
+    }
+
+    void hideWarning(StationController &form)
+    {
+        form.setVisible(Control::ExposureWarningMemo, false);
+        form.sendToBack(Control::ExposureWarningMemo);
+    }
 
 } // namespace
 
@@ -43,8 +45,8 @@ void StationController::toggleCategory()
 {
     auto &s = m_settings;
     s.IsGeneralPublic = !s.IsGeneralPublic;
-    setColor(Control::CategoryToggle,
-             s.IsGeneralPublic ? NamedColor::clMoneyGreen : NamedColor::clRed);
+    setColor(
+        Control::CategoryToggle, s.IsGeneralPublic ? NamedColor::clMoneyGreen : NamedColor::clRed);
 
     // CEU and the variable limit leave the memo and the fonts as they are.
     if (!s.InstantaneousSelected && (s.StandardArpansa || s.StandardFcc)) {
@@ -70,14 +72,14 @@ void StationController::toggleCategory()
 void StationController::toggleInstantaneous()
 {
     auto &s = m_settings;
-    const bool rps3 = s.StandardArpansa &&
-        s.StandardEdition == static_cast<std::int32_t>(model::StandardEdition::AsFlags);
+    const bool rps3 = s.StandardArpansa
+        && s.StandardEdition == static_cast<std::int32_t>(model::StandardEdition::AsFlags);
     if (!rps3) {
         // Refused: the option keeps its state, whatever it is. Its levels are those of RPS 3.
-        inform({s.StandardArpansa || s.StandardEdition != 0
-                    ? "Instantaneous RMS calculations are only provided for ARPANSA RPS 3 (2002)."
-                    : "Instantaneous RMS calculations are only provided for the ARPNSA Standard.",
-                350, 160});
+        inform({ s.StandardArpansa || s.StandardEdition != 0
+                ? "Instantaneous RMS calculations are only provided for ARPANSA RPS 3 (2002)."
+                : "Instantaneous RMS calculations are only provided for the ARPNSA Standard.",
+            350, 160 });
     } else {
         s.InstantaneousSelected = !s.InstantaneousSelected;
         if (s.InstantaneousSelected) {
@@ -86,26 +88,25 @@ void StationController::toggleInstantaneous()
             setCaption(Control::AveragingPeriodCaption, "Instantaneous RMS 1uS period");
             setFontColor(Control::AveragingChoices, NamedColor::clPurple);
             setCaption(Control::AveragingChoices,
-                       s.IsGeneralPublic ? " General Public                Instantaneous RMS "
-                                         : " Controlled Environment        Instantaneous RMS ");
+                s.IsGeneralPublic ? " General Public                Instantaneous RMS "
+                                  : " Controlled Environment        Instantaneous RMS ");
             setCaption(Control::ExclusionZoneLabel, "Instantaneous Exclusion Zone");
             setFontColor(Control::RegulatoryNote, NamedColor::clPurple);
-            setCaption(Control::RegulatoryNote,
-                       "+++++++++++++ Instantaneous Exposure +++++++++++++");
+            setCaption(
+                Control::RegulatoryNote, "+++++++++++++ Instantaneous Exposure +++++++++++++");
             // The form factor plays no part in an instantaneous limit.
             sendToBack(Control::FormFactorCaption);
             sendToBack(Control::FormFactorReadout);
         }
     }
     setColor(Control::InstantaneousToggle,
-             s.InstantaneousSelected ? NamedColor::clPurple : NamedColor::clSkyBlue);
+        s.InstantaneousSelected ? NamedColor::clPurple : NamedColor::clSkyBlue);
 
     // The averaging choices have no effect while the option is on.
     setEnabled(Control::ModeChoices, !s.InstantaneousSelected);
     setEnabled(Control::AveragingChoices, !s.InstantaneousSelected);
-    s.OverallTransmissionFactor = s.InstantaneousSelected
-                                      ? 1.0L
-                                      : s.AveragePeriodPercent * s.ModeFormFactor / 100.0L;
+    s.OverallTransmissionFactor
+        = s.InstantaneousSelected ? 1.0L : s.AveragePeriodPercent * s.ModeFormFactor / 100.0L;
 
     // In the controlled category the memo and the purple fonts stay.
     if (!s.InstantaneousSelected && s.IsGeneralPublic)

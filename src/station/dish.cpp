@@ -4,25 +4,27 @@
 
 #include "station/stationcontroller.h"
 
-namespace station {
-
-namespace {
-
-// One imperial step is 3.937 cm (about 1.55 inch), whatever the multiplier.
-constexpr long double ImperialDiameterStepCm = 3.937L;
-// A step below 1 cm lands on 10 cm rather than at or below zero.
-constexpr long double MinDiameterCm = 1.0L;
-constexpr long double FloorDiameterCm = 10.0L;
-constexpr long double EfficiencyStep = 0.01L;
-constexpr long double MinEfficiency = 0.01L;
-constexpr long double MaxEfficiency = 1.0L;
-
-long double diameterStepCm(const model::StationSettings &s)
+namespace station
 {
-    if (!s.IsMetric)
-        return ImperialDiameterStepCm;
-    return s.UseMultiplierX10 ? 10.0L : 1.0L;
-}
+
+namespace
+{
+
+    // One imperial step is 3.937 cm (about 1.55 inch), whatever the multiplier.
+    constexpr long double ImperialDiameterStepCm = 3.937L;
+    // A step below 1 cm lands on 10 cm rather than at or below zero.
+    constexpr long double MinDiameterCm = 1.0L;
+    constexpr long double FloorDiameterCm = 10.0L;
+    constexpr long double EfficiencyStep = 0.01L;
+    constexpr long double MinEfficiency = 0.01L;
+    constexpr long double MaxEfficiency = 1.0L;
+
+    long double diameterStepCm(const model::StationSettings &s)
+    {
+        if (!s.IsMetric)
+            return ImperialDiameterStepCm;
+        return s.UseMultiplierX10 ? 10.0L : 1.0L;
+    }
 
 } // namespace
 

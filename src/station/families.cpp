@@ -7,12 +7,14 @@
 #include "engine/controlgroups.h"
 #include "station/stationcontroller.h"
 
-namespace station {
+namespace station
+{
 
 using engine::Control;
 using engine::NamedColor;
 
-template <typename Controls> void StationController::paint(const Controls &controls, NamedColor color)
+template <typename Controls>
+void StationController::paint(const Controls &controls, NamedColor color)
 {
     for (Control c : controls)
         setColor(c, color);
@@ -39,8 +41,8 @@ void StationController::selectParabolicFamily()
     paint(engine::DishFamilyPanels, NamedColor::clSkyBlue);
     paint(engine::YagiFamilyPanels, NamedColor::clBtnFace);
     // The low-gain antenna's gain read-outs keep their colour.
-    paint({Control::LowGainSelector, Control::LowGainPanel, Control::LowGainApertureCaption},
-          NamedColor::clBtnFace);
+    paint({ Control::LowGainSelector, Control::LowGainPanel, Control::LowGainApertureCaption },
+        NamedColor::clBtnFace);
     repaintChart(Control::HfTowerChart);
     requestRecalculation();
 }
@@ -62,20 +64,20 @@ void StationController::selectLowGainFamily()
     auto &s = m_settings;
     selectFamily(false, false, true);
     updateLowGainAntenna();
-    const Control inUse = s.DipoleSelected         ? Control::DipoleSelector
-                          : s.VerticalSelected     ? Control::VerticalSelector
-                          : s.TriBandSelected      ? Control::TriBandSelector
-                          : s.G5rvSelected         ? Control::G5rvSelector
-                          : s.VariableGainSelected ? Control::VariableGainSelector
-                                                   : Control::DipoleSelector;
+    const Control inUse = s.DipoleSelected ? Control::DipoleSelector
+        : s.VerticalSelected               ? Control::VerticalSelector
+        : s.TriBandSelected                ? Control::TriBandSelector
+        : s.G5rvSelected                   ? Control::G5rvSelector
+        : s.VariableGainSelected           ? Control::VariableGainSelector
+                                           : Control::DipoleSelector;
     for (Control selector : engine::LowGainSelectors)
         setColor(selector, selector == inUse ? NamedColor::clWhite : NamedColor::clSkyBlue);
     paint(engine::LowGainFamilyPanels, NamedColor::clSkyBlue);
     paint(engine::YagiArrayReadouts, NamedColor::clInfoBk);
-    paint({Control::SingleYagiGainReadout, Control::DishSelector, Control::DishPanel,
-           Control::DishApertureCaption, Control::YagiPanel, Control::YagiApertureCaption,
-           Control::YagiSelector},
-          NamedColor::clBtnFace);
+    paint({ Control::SingleYagiGainReadout, Control::DishSelector, Control::DishPanel,
+              Control::DishApertureCaption, Control::YagiPanel, Control::YagiApertureCaption,
+              Control::YagiSelector },
+        NamedColor::clBtnFace);
     s.SpareValue11 = 0.0L;
     repaintChart(Control::HfTowerChart);
     requestRecalculation();

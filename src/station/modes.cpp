@@ -10,42 +10,43 @@
 #include "engine/transmissionmodes.h"
 #include "station/stationcontroller.h"
 
-namespace station {
+namespace station
+{
 
 using engine::Control;
 
-namespace {
-
-void holdInstantaneousFactor(model::StationSettings &s)
+namespace
 {
-    if (s.InstantaneousSelected)
-        s.OverallTransmissionFactor = 1.0L;
-}
 
-void clearTransmitPattern(StationController &form)
-{
-    auto &s = form.settings();
-    s.TransmitMinutesOn = 0.0L;
-    s.TransmitMinutesOff = 0.0L;
-    form.setCaption(Control::TransmitPatternEntry, "");
-}
+    void holdInstantaneousFactor(model::StationSettings &s)
+    {
+        if (s.InstantaneousSelected)
+            s.OverallTransmissionFactor = 1.0L;
+    }
 
-// Minutes as a user would type them: six significant digits at most, no trailing zeros.
-std::string typedMinutes(long double minutes)
-{
-    std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(),
-                                       static_cast<double>(minutes), std::chars_format::general, 6);
-    return std::string(text.data(), written.ptr);
-}
+    void clearTransmitPattern(StationController &form)
+    {
+        auto &s = form.settings();
+        s.TransmitMinutesOn = 0.0L;
+        s.TransmitMinutesOff = 0.0L;
+        form.setCaption(Control::TransmitPatternEntry, "");
+    }
+
+    // Minutes as a user would type them: six significant digits at most, no trailing zeros.
+    std::string typedMinutes(long double minutes)
+    {
+        std::array<char, 32> text {};
+        const auto written = std::to_chars(text.data(), text.data() + text.size(),
+            static_cast<double>(minutes), std::chars_format::general, 6);
+        return std::string(text.data(), written.ptr);
+    }
 
 } // namespace
 
 void StationController::applyTransmissionModeChoice()
 {
     auto &s = m_settings;
-    const int averagingItem =
-        engine::applyTransmissionMode(s, itemIndex(Control::ModeChoices));
+    const int averagingItem = engine::applyTransmissionMode(s, itemIndex(Control::ModeChoices));
     // A change of item applies the averaging choice by itself; it is applied once more below
     // so that an unchanged item also takes the new form factor.
     if (averagingItem >= 0)
@@ -68,8 +69,8 @@ void StationController::applyAveragingChoice()
         engine::applyTransmitPattern(s);
         // A pattern from a station file is shown as it would be typed.
         if (s.TransmitMinutesOn > 0.0L && m_state.at(Control::TransmitPatternEntry).caption.empty())
-            setCaption(Control::TransmitPatternEntry, typedMinutes(s.TransmitMinutesOn) + "/"
-                                                          + typedMinutes(s.TransmitMinutesOff));
+            setCaption(Control::TransmitPatternEntry,
+                typedMinutes(s.TransmitMinutesOn) + "/" + typedMinutes(s.TransmitMinutesOff));
     } else if (item >= 0)
         clearTransmitPattern(*this);
     holdInstantaneousFactor(s);

@@ -8,17 +8,19 @@
 #include "engine/controlgroups.h"
 #include "station/stationcontroller.h"
 
-namespace station {
+namespace station
+{
 
 using engine::Control;
 using engine::NamedColor;
 
-namespace {
+namespace
+{
 
-// The four digit groups cannot express more.
-constexpr long double MaxTransmitterPowerW = 9999.0L;
-constexpr long double MinSpunPowerW = 1.0L;
-constexpr long double LossStepDb = 0.1L;
+    // The four digit groups cannot express more.
+    constexpr long double MaxTransmitterPowerW = 9999.0L;
+    constexpr long double MinSpunPowerW = 1.0L;
+    constexpr long double LossStepDb = 0.1L;
 
 } // namespace
 
@@ -29,10 +31,9 @@ void StationController::applyPowerDigit(Control group)
         Control group;
         std::int32_t &digitW;
         int scale;
-    } digits[] = {{Control::PowerThousands, s.PowerThousandsW, 1000},
-                  {Control::PowerHundreds, s.PowerHundredsW, 100},
-                  {Control::PowerTens, s.PowerTensW, 10},
-                  {Control::PowerUnits, s.PowerUnitsW, 1}};
+    } digits[] = { { Control::PowerThousands, s.PowerThousandsW, 1000 },
+        { Control::PowerHundreds, s.PowerHundredsW, 100 }, { Control::PowerTens, s.PowerTensW, 10 },
+        { Control::PowerUnits, s.PowerUnitsW, 1 } };
     for (const auto &digit : digits) {
         if (digit.group == group)
             applyPowerDigit(group, digit.digitW, digit.scale);
@@ -45,8 +46,8 @@ void StationController::applyPowerDigit(Control group, std::int32_t &digitW, int
     const int item = itemIndex(group);
     // No item selected counts as the digit 0.
     digitW = item > 0 ? item * scale : 0;
-    s.TransmitterPowerW = static_cast<long double>(s.PowerThousandsW + s.PowerHundredsW
-                                                   + s.PowerTensW + s.PowerUnitsW);
+    s.TransmitterPowerW = static_cast<long double>(
+        s.PowerThousandsW + s.PowerHundredsW + s.PowerTensW + s.PowerUnitsW);
     if (s.VhfRangeSelected) {
         requestVhfTowerChart();
         vhfTowerHeightChanged(m_vhfTowerHeightM);
@@ -165,8 +166,8 @@ void StationController::toggleMultiplier()
         // The indicators, and the read-outs whose steps the multiplier coarsens.
         for (Control c : engine::MultiplierIndicators)
             setColor(c, NamedColor::clYellow);
-        for (Control c : {Control::SingleYagiGainReadout, Control::DishDiameterReadout,
-                          Control::LowGainGainDbdReadout, Control::LowGainGainDbiReadout})
+        for (Control c : { Control::SingleYagiGainReadout, Control::DishDiameterReadout,
+                 Control::LowGainGainDbdReadout, Control::LowGainGainDbiReadout })
             setColor(c, NamedColor::clYellow);
         return;
     }
@@ -175,9 +176,9 @@ void StationController::toggleMultiplier()
     // Back to the colour of the family each read-out belongs to; the low-gain
     // read-outs stay sky blue in the parabolic family too.
     setColor(Control::DishDiameterReadout,
-             s.ParabolicSelected ? NamedColor::clSkyBlue : NamedColor::clBtnFace);
+        s.ParabolicSelected ? NamedColor::clSkyBlue : NamedColor::clBtnFace);
     setColor(Control::SingleYagiGainReadout,
-             s.YagiSelected ? NamedColor::clSkyBlue : NamedColor::clBtnFace);
+        s.YagiSelected ? NamedColor::clSkyBlue : NamedColor::clBtnFace);
     const NamedColor lowGain = s.YagiSelected ? NamedColor::clBtnFace : NamedColor::clSkyBlue;
     setColor(Control::LowGainGainDbdReadout, lowGain);
     setColor(Control::LowGainGainDbiReadout, lowGain);

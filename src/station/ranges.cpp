@@ -4,7 +4,8 @@
 
 #include "station/stationcontroller.h"
 
-namespace station {
+namespace station
+{
 
 using engine::Control;
 using engine::NamedColor;
@@ -23,8 +24,8 @@ void StationController::chooseRangeTab()
         else
             showHfRange();
         for (Control c :
-             {Control::YagiDipoleOption, Control::YagiVerticalOption, Control::YagiDipoleLabel,
-              Control::YagiVerticalLabel, Control::YagiCatalogueOption})
+            { Control::YagiDipoleOption, Control::YagiVerticalOption, Control::YagiDipoleLabel,
+                Control::YagiVerticalLabel, Control::YagiCatalogueOption })
             setVisible(c, vhf);
         // The catalogue and the vertical list close with their openers: a row
         // click would otherwise set a VHF-SHF band in the HF range.
@@ -61,8 +62,8 @@ void StationController::showVhfShfRange()
     else if (s.YagiSelected)
         selectYagiFamily();
     setVisible(Control::VhfShfBands, true);
-    for (Control c :
-         {Control::HfBands, Control::LowGainPanel, Control::LowGainSelector, Control::HfChartPanel})
+    for (Control c : { Control::HfBands, Control::LowGainPanel, Control::LowGainSelector,
+             Control::HfChartPanel })
         setVisible(c, false);
     applyVhfShfBand();
 
@@ -109,10 +110,10 @@ void StationController::showHfRange()
         s.ParabolicSelected = false;
         s.YagiSelected = false;
         s.LowGainSelected = true;
-        for (Control c : {Control::LowGainSelector, Control::LowGainPanel, Control::DipoleSelector,
-                          Control::LowGainGainDbdReadout, Control::LowGainGainDbiReadout,
-                          Control::LowGainApertureCaption, Control::VerticalSelector,
-                          Control::TriBandSelector, Control::VariableGainSelector})
+        for (Control c : { Control::LowGainSelector, Control::LowGainPanel, Control::DipoleSelector,
+                 Control::LowGainGainDbdReadout, Control::LowGainGainDbiReadout,
+                 Control::LowGainApertureCaption, Control::VerticalSelector,
+                 Control::TriBandSelector, Control::VariableGainSelector })
             setColor(c, NamedColor::clSkyBlue);
     }
     setVisible(Control::HfChartPanel, true);
@@ -133,9 +134,9 @@ void StationController::showAperturePage()
         s.ApertureChartShown = true;
         setVisible(Control::AperturePage, true);
     } else {
-        inform({"The Circular Aperature Graph is only valid for a Parabolic Reflector.\n\n Please "
-                "select the Parabolic Reflector option first from VHF-UHF.",
-                250, 250});
+        inform({ "The Circular Aperature Graph is only valid for a Parabolic Reflector.\n\n Please "
+                 "select the Parabolic Reflector option first from VHF-UHF.",
+            250, 250 });
         showVhfShfRange();
         // Runs the range tabs' handler for the first tab, which shows UnitButton and the
         // frequency entry again.

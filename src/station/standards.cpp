@@ -9,115 +9,115 @@
 #include "model/standardedition.h"
 #include "station/stationcontroller.h"
 
-namespace station {
+namespace station
+{
 
 using engine::Control;
 using engine::NamedColor;
 
-namespace {
-
-using model::StandardEdition;
-
-struct StandardPanel {
-    Control panel;
-    bool model::StationSettings::*flag;
-};
-
-constexpr StandardPanel StandardPanels[] = {
-    {Control::CeuIndicator, &model::StationSettings::StandardCeu},
-    {Control::ArpansaIndicator, &model::StationSettings::StandardArpansa},
-    {Control::FccIndicator, &model::StationSettings::StandardFcc},
-    {Control::VariableLimitIndicator, &model::StationSettings::StandardVariable},
-};
-
-// The variable limit is stepped by 0.01 W/m² while it is shown with two
-// decimals and by 0.001 W/m² with three; it never goes below 0.001 W/m².
-constexpr long double CoarseLimitStepWm2 = 0.01L;
-constexpr long double FineLimitStepWm2 = 0.001L;
-constexpr long double LowestLimitWm2 = 0.001L;
-// The step count recorded once the floor is hit.
-constexpr std::int32_t FloorStepOffset = -19;
-
-// The edition the chosen indicator brings with it.
-StandardEdition editionFor(Control chosen, bool arpansaRpsS1, bool ceuIcnirp2020)
+namespace
 {
-    if (chosen == Control::ArpansaIndicator && arpansaRpsS1)
-        return StandardEdition::ArpansaRpsS1;
-    if (chosen == Control::CeuIndicator && ceuIcnirp2020)
-        return StandardEdition::Icnirp2020;
-    if (chosen == Control::SafetyCode6Indicator)
-        return StandardEdition::SafetyCode6;
-    return StandardEdition::AsFlags;
-}
 
-void markStandard(StationController &form, Control chosen, StandardEdition edition)
-{
-    auto &s = form.settings();
-    for (const StandardPanel &p : StandardPanels) {
-        const bool on = p.panel == chosen;
-        s.*(p.flag) = on;
-        form.setColor(p.panel, on ? NamedColor::clGreen : NamedColor::clBtnFace);
+    using model::StandardEdition;
+
+    struct StandardPanel {
+        Control panel;
+        bool model::StationSettings::*flag;
+    };
+
+    constexpr StandardPanel StandardPanels[] = {
+        { Control::CeuIndicator, &model::StationSettings::StandardCeu },
+        { Control::ArpansaIndicator, &model::StationSettings::StandardArpansa },
+        { Control::FccIndicator, &model::StationSettings::StandardFcc },
+        { Control::VariableLimitIndicator, &model::StationSettings::StandardVariable },
+    };
+
+    // The variable limit is stepped by 0.01 W/m² while it is shown with two
+    // decimals and by 0.001 W/m² with three; it never goes below 0.001 W/m².
+    constexpr long double CoarseLimitStepWm2 = 0.01L;
+    constexpr long double FineLimitStepWm2 = 0.001L;
+    constexpr long double LowestLimitWm2 = 0.001L;
+    // The step count recorded once the floor is hit.
+    constexpr std::int32_t FloorStepOffset = -19;
+
+    // The edition the chosen indicator brings with it.
+    StandardEdition editionFor(Control chosen, bool arpansaRpsS1, bool ceuIcnirp2020)
+    {
+        if (chosen == Control::ArpansaIndicator && arpansaRpsS1)
+            return StandardEdition::ArpansaRpsS1;
+        if (chosen == Control::CeuIndicator && ceuIcnirp2020)
+            return StandardEdition::Icnirp2020;
+        if (chosen == Control::SafetyCode6Indicator)
+            return StandardEdition::SafetyCode6;
+        return StandardEdition::AsFlags;
     }
-    s.StandardEdition = static_cast<std::int32_t>(edition);
-    form.setColor(Control::SafetyCode6Indicator,
-                  chosen == Control::SafetyCode6Indicator ? NamedColor::clGreen
-                                                          : NamedColor::clBtnFace);
-}
 
-void paintEditions(StationController &form, bool arpansaRpsS1, bool ceuIcnirp2020)
-{
-    form.setCaption(Control::ArpansaEditionToggle, arpansaRpsS1 ? "2021" : "2002");
-    form.setCaption(Control::CeuEditionToggle, ceuIcnirp2020 ? "2020" : "1998");
-}
-
-// ARPANSA, CEU, FCC and Safety Code 6: the limit is the standard's own again.
-// Ground reflection is set to the opposite of what each standard wants and then
-// toggled, so that it ends on for FCC and off for the others.
-void selectTableStandard(StationController &form, Control chosen, StandardEdition edition)
-{
-    auto &s = form.settings();
-    form.setFontColor(Control::RadiationLimitReadout, NamedColor::clRed);
-    markStandard(form, chosen, edition);
-    const bool fcc = chosen == Control::FccIndicator;
-    s.UseGroundReflection = !fcc;
-    // Only RPS 3 has instantaneous levels (CEU keeps the option as it always has).
-    const bool noInstantaneous = fcc || edition != StandardEdition::AsFlags;
-    if (noInstantaneous && s.InstantaneousSelected) {
-        // The option goes off and the category handler restores the averaging
-        // factors (and says why).
-        s.InstantaneousSelected = false;
-        form.toggleInstantaneous();
+    void markStandard(StationController &form, Control chosen, StandardEdition edition)
+    {
+        auto &s = form.settings();
+        for (const StandardPanel &p : StandardPanels) {
+            const bool on = p.panel == chosen;
+            s.*(p.flag) = on;
+            form.setColor(p.panel, on ? NamedColor::clGreen : NamedColor::clBtnFace);
+        }
+        s.StandardEdition = static_cast<std::int32_t>(edition);
+        form.setColor(Control::SafetyCode6Indicator,
+            chosen == Control::SafetyCode6Indicator ? NamedColor::clGreen : NamedColor::clBtnFace);
     }
-    form.toggleGroundReflection();
-    form.engine().UpdateRadiationLimits();
-    form.requestRecalculation();
-}
 
-void paintLimitStepState(StationController &form)
-{
-    // Red: the standard's own value; green: a value the user stepped.
-    form.setFontColor(Control::RadiationLimitReadout, form.settings().LimitStepOffset == 0
-                                                          ? NamedColor::clRed
-                                                          : NamedColor::clGreen);
-}
+    void paintEditions(StationController &form, bool arpansaRpsS1, bool ceuIcnirp2020)
+    {
+        form.setCaption(Control::ArpansaEditionToggle, arpansaRpsS1 ? "2021" : "2002");
+        form.setCaption(Control::CeuEditionToggle, ceuIcnirp2020 ? "2020" : "1998");
+    }
 
-long double limitStepWm2(const model::StationSettings &s)
-{
-    return s.LimitDisplayDecimals == 2 ? CoarseLimitStepWm2 : FineLimitStepWm2;
-}
+    // ARPANSA, CEU, FCC and Safety Code 6: the limit is the standard's own again.
+    // Ground reflection is set to the opposite of what each standard wants and then
+    // toggled, so that it ends on for FCC and off for the others.
+    void selectTableStandard(StationController &form, Control chosen, StandardEdition edition)
+    {
+        auto &s = form.settings();
+        form.setFontColor(Control::RadiationLimitReadout, NamedColor::clRed);
+        markStandard(form, chosen, edition);
+        const bool fcc = chosen == Control::FccIndicator;
+        s.UseGroundReflection = !fcc;
+        // Only RPS 3 has instantaneous levels (CEU keeps the option as it always has).
+        const bool noInstantaneous = fcc || edition != StandardEdition::AsFlags;
+        if (noInstantaneous && s.InstantaneousSelected) {
+            // The option goes off and the category handler restores the averaging
+            // factors (and says why).
+            s.InstantaneousSelected = false;
+            form.toggleInstantaneous();
+        }
+        form.toggleGroundReflection();
+        form.engine().UpdateRadiationLimits();
+        form.requestRecalculation();
+    }
+
+    void paintLimitStepState(StationController &form)
+    {
+        // Red: the standard's own value; green: a value the user stepped.
+        form.setFontColor(Control::RadiationLimitReadout,
+            form.settings().LimitStepOffset == 0 ? NamedColor::clRed : NamedColor::clGreen);
+    }
+
+    long double limitStepWm2(const model::StationSettings &s)
+    {
+        return s.LimitDisplayDecimals == 2 ? CoarseLimitStepWm2 : FineLimitStepWm2;
+    }
 
 } // namespace
 
 void StationController::chooseArpansa()
 {
     selectTableStandard(*this, Control::ArpansaIndicator,
-                        editionFor(Control::ArpansaIndicator, m_arpansaRpsS1, m_ceuIcnirp2020));
+        editionFor(Control::ArpansaIndicator, m_arpansaRpsS1, m_ceuIcnirp2020));
 }
 
 void StationController::chooseCeu()
 {
     selectTableStandard(*this, Control::CeuIndicator,
-                        editionFor(Control::CeuIndicator, m_arpansaRpsS1, m_ceuIcnirp2020));
+        editionFor(Control::CeuIndicator, m_arpansaRpsS1, m_ceuIcnirp2020));
 }
 
 void StationController::chooseFcc()

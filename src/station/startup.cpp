@@ -3,7 +3,8 @@
 #include "engine/defaultstation.h"
 #include "station/stationcontroller.h"
 
-namespace station {
+namespace station
+{
 
 using engine::Control;
 using engine::NamedColor;
@@ -53,15 +54,13 @@ void StationController::setUpDefaults()
     setVisible(Control::LowGainPanel, false);
     setVisible(Control::LowGainSelector, false);
 
-    for (Control name :
-         {Control::YagiPanel, Control::YagiApertureCaption, Control::YagiSelector,
-          Control::LowGainSelector, Control::LowGainPanel, Control::LowGainApertureCaption})
+    for (Control name : { Control::YagiPanel, Control::YagiApertureCaption, Control::YagiSelector,
+             Control::LowGainSelector, Control::LowGainPanel, Control::LowGainApertureCaption })
         setColor(name, NamedColor::clBtnFace);
     setColor(Control::DishSelector, NamedColor::clSkyBlue);
-    for (Control name :
-         {Control::DishPanel, Control::DishApertureCaption, Control::PowerReadoutsPanel,
-          Control::FormFactorCaption, Control::AveragingPeriodCaption,
-          Control::OverallFactorCaption, Control::LimitsPanel})
+    for (Control name : { Control::DishPanel, Control::DishApertureCaption,
+             Control::PowerReadoutsPanel, Control::FormFactorCaption,
+             Control::AveragingPeriodCaption, Control::OverallFactorCaption, Control::LimitsPanel })
         setColor(name, NamedColor::clInfoBk);
     setVisible(Control::HfChartPanel, false);
 
@@ -138,7 +137,7 @@ void StationController::setUpDefaults()
     // Cleared first, so that each selection runs its handler even when the
     // item was already selected (as after &Cancel).
     for (Control group :
-         {Control::HfBands, Control::VhfShfBands, Control::ModeChoices, Control::AveragingChoices})
+        { Control::HfBands, Control::VhfShfBands, Control::ModeChoices, Control::AveragingChoices })
         selectItem(group, -1);
     selectItem(Control::HfBands, s.HfBandIndex);
     selectItem(Control::VhfShfBands, s.VhfBandIndex);

@@ -5,7 +5,8 @@
 
 #include "engine/calculation.h"
 
-namespace station {
+namespace station
+{
 
 using engine::Control;
 
@@ -24,8 +25,8 @@ model::StationSettings StationController::reportStation() const
 
 engine::ViewState StationController::view() const
 {
-    return {isVisible(Control::HfBands), isVisible(Control::VhfChartPanel),
-            isVisible(Control::HfChartPanel), m_vhfTowerHeightM, m_hfTowerHeightM};
+    return { isVisible(Control::HfBands), isVisible(Control::VhfChartPanel),
+        isVisible(Control::HfChartPanel), m_vhfTowerHeightM, m_hfTowerHeightM };
 }
 
 engine::RunOutcome StationController::recalculate()
@@ -38,8 +39,8 @@ void StationController::keepDishHalfBeamWidth()
     auto &s = m_settings;
     if (!s.ParabolicSelected || !(s.FrequencyMHz > 0.0L))
         return;
-    const engine::DishFigures dish =
-        engine::dishFigures(s.DishDiameterCm, s.DishEfficiency, 300.0L / s.FrequencyMHz);
+    const engine::DishFigures dish
+        = engine::dishFigures(s.DishDiameterCm, s.DishEfficiency, 300.0L / s.FrequencyMHz);
     s.HalfBeamWidthDeg = dish.beamWidthDeg / 2.0L;
 }
 
@@ -165,15 +166,16 @@ void StationController::itemChosen(Control group, int item)
         handler(*this, group);
 }
 
-namespace {
-
-// The frequency of a band item, when the item names a band.
-template <std::size_t N>
-void bandFrequency(const std::array<long double, N> &bands, int item, long double &frequency)
+namespace
 {
-    if (item >= 0 && static_cast<std::size_t>(item) < N)
-        frequency = bands[static_cast<std::size_t>(item)];
-}
+
+    // The frequency of a band item, when the item names a band.
+    template <std::size_t N>
+    void bandFrequency(const std::array<long double, N> &bands, int item, long double &frequency)
+    {
+        if (item >= 0 && static_cast<std::size_t>(item) < N)
+            frequency = bands[static_cast<std::size_t>(item)];
+    }
 
 } // namespace
 
@@ -249,13 +251,13 @@ void StationController::sendToBack(Control control)
 
 void StationController::setAxisMinimum(Control chart, engine::ChartAxis axis, double value)
 {
-    m_state.requestAxis({chart, axis, true, value});
+    m_state.requestAxis({ chart, axis, true, value });
     written();
 }
 
 void StationController::setAxisMaximum(Control chart, engine::ChartAxis axis, double value)
 {
-    m_state.requestAxis({chart, axis, false, value});
+    m_state.requestAxis({ chart, axis, false, value });
     written();
 }
 

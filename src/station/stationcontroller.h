@@ -16,12 +16,14 @@
 #include "model/stationsettings.h"
 #include "station/windowstate.h"
 
-namespace station {
+namespace station
+{
 
 // The caption of the metric/imperial switch.
 std::string unitsCaption(bool metric);
 
-class StationController : public engine::Window {
+class StationController : public engine::Window
+{
 public:
     explicit StationController(engine::NumberSeparators separators = {});
     StationController(const StationController &) = delete;

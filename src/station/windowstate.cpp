@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace station {
+namespace station
+{
 
 using engine::Control;
 
@@ -12,8 +13,8 @@ bool operator==(const SeriesView &a, const SeriesView &b)
         return p.x == q.x && p.y == q.y && p.color == q.color;
     };
     return a.color == b.color && a.penWidth == b.penWidth
-           && std::equal(a.points.begin(), a.points.end(), b.points.begin(), b.points.end(),
-                         samePoint);
+        && std::equal(
+            a.points.begin(), a.points.end(), b.points.begin(), b.points.end(), samePoint);
 }
 
 ControlView &WindowState::written(Control control)
@@ -74,8 +75,7 @@ void WindowState::sendToBack(Control control)
 
 void WindowState::setSeries(Control series, const engine::SeriesData &data)
 {
-    if (std::find(m_writtenSeries.begin(), m_writtenSeries.end(), series)
-        == m_writtenSeries.end())
+    if (std::find(m_writtenSeries.begin(), m_writtenSeries.end(), series) == m_writtenSeries.end())
         m_writtenSeries.push_back(series);
     SeriesView &view = m_series[series];
     if (data.color)
@@ -114,15 +114,15 @@ WindowChanges changesBetween(const WindowState &shown, const WindowState &wanted
         const ControlView &now = wanted.at(control);
         if (was == now)
             continue;
-        ControlChange change{control};
+        ControlChange change { control };
         change.caption = was.caption != now.caption;
         change.color = now.color && was.color != now.color;
         change.fontColor = now.fontColor && was.fontColor != now.fontColor;
         change.visible = was.visible != now.visible;
         change.enabled = was.enabled != now.enabled;
         change.item = was.item != now.item;
-        if (change.caption || change.color || change.fontColor || change.visible
-            || change.enabled || change.item)
+        if (change.caption || change.color || change.fontColor || change.visible || change.enabled
+            || change.item)
             changes.controls.push_back(change);
         if (was.stackMove != now.stackMove)
             moves.emplace_back(now.stackMove, control);

@@ -16,7 +16,8 @@
 #include "engine/namedcolor.h"
 #include "engine/window.h"
 
-namespace station {
+namespace station
+{
 
 struct ControlView {
     std::string caption;
@@ -54,7 +55,8 @@ struct SeriesView {
 
 bool operator==(const SeriesView &a, const SeriesView &b);
 
-class WindowState {
+class WindowState
+{
 public:
     // Not marked as written: for taking a state as it is.
     ControlView &at(engine::Control control) { return m_controls[index(control)]; }
@@ -89,9 +91,9 @@ private:
 
     std::vector<engine::Control> m_writtenControls;
     std::vector<engine::Control> m_writtenSeries;
-    std::array<bool, engine::ControlCount> m_written{};
+    std::array<bool, engine::ControlCount> m_written {};
 
-    std::array<ControlView, engine::ControlCount> m_controls{};
+    std::array<ControlView, engine::ControlCount> m_controls {};
     std::map<engine::Control, SeriesView> m_series;
     std::vector<AxisRequest> m_axisRequests;
     std::vector<engine::Control> m_repaints;
@@ -123,7 +125,7 @@ struct WindowChanges {
     bool empty() const
     {
         return controls.empty() && stacking.empty() && series.empty() && axisRequests.empty()
-               && repaints.empty();
+            && repaints.empty();
     }
 };
 

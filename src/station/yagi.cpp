@@ -7,34 +7,36 @@
 #include "engine/yagicatalogue.h"
 #include "station/stationcontroller.h"
 
-namespace station {
+namespace station
+{
 
 using engine::Control;
 using engine::NamedColor;
 
-namespace {
-
-constexpr int MinStackIndex = 1;
-constexpr int MaxStackIndex = static_cast<int>(engine::YagiStackTable.size());
-
-void showGainUnit(StationController &form, bool inDbd)
+namespace
 {
-    form.setColor(Control::YagiGainUnitToggle,
-                  inDbd ? NamedColor::clMoneyGreen : NamedColor::clGreen);
-    form.setCaption(Control::SingleYagiGainLabel,
-                    inDbd ? "Single Yagi-Uda Gain in dBd" : "Single Yagi-Uda Gain in dBi");
-}
 
-// The catalogue gives its gains in dBd. Opening the list converts a dBi gain;
-// a row click replaces the gain anyway, so it only sets the unit.
-void putSingleGainInDbd(StationController &form, bool convert)
-{
-    auto &s = form.settings();
-    if (convert && !s.YagiGainInDbd)
-        s.SingleYagiGain -= engine::DipoleGainDbi;
-    s.YagiGainInDbd = true;
-    showGainUnit(form, true);
-}
+    constexpr int MinStackIndex = 1;
+    constexpr int MaxStackIndex = static_cast<int>(engine::YagiStackTable.size());
+
+    void showGainUnit(StationController &form, bool inDbd)
+    {
+        form.setColor(
+            Control::YagiGainUnitToggle, inDbd ? NamedColor::clMoneyGreen : NamedColor::clGreen);
+        form.setCaption(Control::SingleYagiGainLabel,
+            inDbd ? "Single Yagi-Uda Gain in dBd" : "Single Yagi-Uda Gain in dBi");
+    }
+
+    // The catalogue gives its gains in dBd. Opening the list converts a dBi gain;
+    // a row click replaces the gain anyway, so it only sets the unit.
+    void putSingleGainInDbd(StationController &form, bool convert)
+    {
+        auto &s = form.settings();
+        if (convert && !s.YagiGainInDbd)
+            s.SingleYagiGain -= engine::DipoleGainDbi;
+        s.YagiGainInDbd = true;
+        showGainUnit(form, true);
+    }
 
 } // namespace
 
@@ -157,8 +159,8 @@ void StationController::applyYagiCatalogueRow()
     const int row = itemIndex(Control::YagiCatalogueList);
     long double gainDbd = engine::CatalogueHeadingGainDbd;
     if (row >= 0 && static_cast<std::size_t>(row) < engine::YagiCatalogue.size()) {
-        const engine::YagiCatalogueRow &antenna =
-            engine::YagiCatalogue[static_cast<std::size_t>(row)];
+        const engine::YagiCatalogueRow &antenna
+            = engine::YagiCatalogue[static_cast<std::size_t>(row)];
         if (antenna.bandItem >= 0) {
             // Runs the band's handler when the item changes, as a band click.
             selectItem(Control::VhfShfBands, antenna.bandItem);

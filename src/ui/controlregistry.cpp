@@ -10,22 +10,27 @@
 
 #include "ui/charts/chart.h"
 
-namespace ui {
-
-namespace {
-
-std::size_t index(engine::Control name)
+namespace ui
 {
-    return static_cast<std::size_t>(name);
-}
+
+namespace
+{
+
+    std::size_t index(engine::Control name)
+    {
+        return static_cast<std::size_t>(name);
+    }
 
 } // namespace
 
 // Builds a part when its container is about to be shown for the first time.
-class ControlRegistry::PartWatch : public QObject {
+class ControlRegistry::PartWatch : public QObject
+{
 public:
     PartWatch(const ControlRegistry &registry, std::size_t part, QWidget *container)
-        : QObject(container), m_registry(registry), m_part(part)
+        : QObject(container)
+        , m_registry(registry)
+        , m_part(part)
     {
         container->installEventFilter(this);
     }
@@ -68,8 +73,8 @@ void ControlRegistry::addSeries(engine::Control series, Chart *chart)
     ++m_registered;
 }
 
-void ControlRegistry::addDeferredPart(QWidget *container, std::vector<engine::Control> names,
-                                      std::function<void()> build)
+void ControlRegistry::addDeferredPart(
+    QWidget *container, std::vector<engine::Control> names, std::function<void()> build)
 {
     Part part;
     part.container = container;
@@ -102,8 +107,8 @@ void ControlRegistry::buildPart(Part &part) const
     // look-up until the part happened to be built.
     for (engine::Control name : part.names) {
         if (!m_controls[index(name)] && !m_seriesCharts.contains(name))
-            throw std::logic_error("the part did not build "
-                                   + std::string(engine::controlName(name)));
+            throw std::logic_error(
+                "the part did not build " + std::string(engine::controlName(name)));
     }
     if (m_registered - before != part.names.size())
         throw std::logic_error("the part built controls it does not name");
@@ -124,11 +129,11 @@ bool ControlRegistry::isBuilt(engine::Control name) const
     return m_controls[index(name)] != nullptr;
 }
 
-void ControlRegistry::change(engine::Control name, Change kind,
-                             std::function<void(ControlState &)> apply)
+void ControlRegistry::change(
+    engine::Control name, Change kind, std::function<void(ControlState &)> apply)
 {
     if (Part *part = unbuiltPartOf(name)) {
-        part->waiting[{name, kind}] = std::move(apply);
+        part->waiting[{ name, kind }] = std::move(apply);
         return;
     }
     if (ControlState *control = m_controls[index(name)])
@@ -138,7 +143,7 @@ void ControlRegistry::change(engine::Control name, Change kind,
 bool ControlRegistry::isWaiting(engine::Control name, Change kind) const
 {
     const unsigned char part = m_partOf[index(name)];
-    return part != 0 && m_parts[part - 1].waiting.count({name, kind}) != 0;
+    return part != 0 && m_parts[part - 1].waiting.count({ name, kind }) != 0;
 }
 
 ControlState *ControlRegistry::find(engine::Control name) const

@@ -20,12 +20,14 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 class Chart;
 class ControlState;
 
-class ControlRegistry {
+class ControlRegistry
+{
 public:
     ControlRegistry();
     ~ControlRegistry();
@@ -38,8 +40,8 @@ public:
 
     // A part held by `container` (registered already) whose controls and
     // series, `names`, `build` makes and registers when the part is needed.
-    void addDeferredPart(QWidget *container, std::vector<engine::Control> names,
-                         std::function<void()> build);
+    void addDeferredPart(
+        QWidget *container, std::vector<engine::Control> names, std::function<void()> build);
     // How a deferred part is built: `builder` is given the container and the
     // part's own build to run (the window scales and names what it makes).
     using PartBuilder = std::function<void(QWidget *container, const std::function<void()> &build)>;
@@ -61,11 +63,7 @@ public:
     ControlState *find(engine::Control name) const;
     ControlState &at(engine::Control name) const;
     // The widget of a named control, cast to its class.
-    template <typename T>
-    T &as(engine::Control name) const
-    {
-        return dynamic_cast<T &>(at(name));
-    }
+    template <typename T> T &as(engine::Control name) const { return dynamic_cast<T &>(at(name)); }
     Chart *chart(engine::Control name) const;
     Chart *chartOfSeries(engine::Control series) const;
 
@@ -83,12 +81,12 @@ private:
     Part *unbuiltPartOf(engine::Control name) const;
     void buildPart(Part &part) const;
 
-    std::array<ControlState *, engine::ControlCount> m_controls{};
+    std::array<ControlState *, engine::ControlCount> m_controls {};
     std::map<engine::Control, Chart *> m_charts;
     std::map<engine::Control, Chart *> m_seriesCharts;
     // Deferred parts, built or not; index + 1 per name, 0 for none.
     mutable std::vector<Part> m_parts;
-    std::array<unsigned char, engine::ControlCount> m_partOf{};
+    std::array<unsigned char, engine::ControlCount> m_partOf {};
     PartBuilder m_partBuilder;
     // Controls and series registered so far.
     std::size_t m_registered = 0;

@@ -5,26 +5,29 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-namespace ui {
-
-namespace {
-
-bool followsLastFolder = false;
-
-const QString LastFolderKey = QStringLiteral("dialogs/lastFolder");
-
-QSettings userSettings()
+namespace ui
 {
-    return {QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zonerad"),
-            QStringLiteral("zonerad")};
-}
 
-// The user's documents folder when there is one, else the home folder.
-QString documentsFolder()
+namespace
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
+
+    bool followsLastFolder = false;
+
+    const QString LastFolderKey = QStringLiteral("dialogs/lastFolder");
+
+    QSettings userSettings()
+    {
+        return { QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("zonerad"),
+            QStringLiteral("zonerad") };
+    }
+
+    // The user's documents folder when there is one, else the home folder.
+    QString documentsFolder()
+    {
+        const QString documents
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    }
 
 } // namespace
 

@@ -8,7 +8,8 @@
 
 #include <QString>
 
-namespace ui {
+namespace ui
+{
 
 // Dialogs open in the folder last used from now on (the program's --user-data start).
 void followLastDialogFolder();

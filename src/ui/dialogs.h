@@ -12,7 +12,8 @@
 class QPrinter;
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 enum class MessageKind { Information, Warning, Confirmation, Error };
 // YesNoCancel: a question whose third answer leaves everything as it was (Cancel).
@@ -20,20 +21,22 @@ enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogOptions {
-    QString filter;           // "Data (*.zrd)"
-    QString defaultSuffix;    // "zrd"
-    QString directory;        // where the dialog opens
-    QString fileName;         // the name it offers
+    QString filter; // "Data (*.zrd)"
+    QString defaultSuffix; // "zrd"
+    QString directory; // where the dialog opens
+    QString fileName; // the name it offers
 };
 
-class Dialogs {
+class Dialogs
+{
 public:
     virtual ~Dialogs() = default;
 
     // A modal message box; `topLeft` is its top-left corner in screen
     // coordinates, or none to let the platform place it.
     virtual MessageAnswer message(QWidget *owner, MessageKind kind, const QString &text,
-                                  MessageButtons buttons, std::optional<QPoint> topLeft) = 0;
+        MessageButtons buttons, std::optional<QPoint> topLeft)
+        = 0;
     // The chosen file's path, or none when cancelled. The save dialog asks
     // before it lets the user overwrite a file.
     virtual std::optional<QString> openFile(QWidget *owner, const FileDialogOptions &options) = 0;
@@ -42,14 +45,15 @@ public:
     // settings then).
     virtual bool printerSetup(QWidget *owner, QPrinter &printer) = 0;
     // Told after a print job, with its page count.
-    virtual void pagesPrinted(int /*pages*/) {}
+    virtual void pagesPrinted(int /*pages*/) { }
 };
 
 // The real dialogs.
-class QtDialogs : public Dialogs {
+class QtDialogs : public Dialogs
+{
 public:
     MessageAnswer message(QWidget *owner, MessageKind kind, const QString &text,
-                          MessageButtons buttons, std::optional<QPoint> topLeft) override;
+        MessageButtons buttons, std::optional<QPoint> topLeft) override;
     std::optional<QString> openFile(QWidget *owner, const FileDialogOptions &options) override;
     std::optional<QString> saveFile(QWidget *owner, const FileDialogOptions &options) override;
     bool printerSetup(QWidget *owner, QPrinter &printer) override;

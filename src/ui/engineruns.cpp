@@ -5,7 +5,8 @@
 
 #include "ui/mainwindow.h"
 
-namespace ui {
+namespace ui
+{
 
 using engine::Control;
 

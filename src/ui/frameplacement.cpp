@@ -8,9 +8,12 @@
 
 #include "ui/screenfit.h"
 
-namespace ui {
+namespace ui
+{
 
-FramePlacement::FramePlacement(QWidget *window) : QObject(window), m_window(window)
+FramePlacement::FramePlacement(QWidget *window)
+    : QObject(window)
+    , m_window(window)
 {
     window->installEventFilter(this);
 }
@@ -19,8 +22,8 @@ QMargins FramePlacement::frameMargins() const
 {
     const QRect frame = m_window->frameGeometry();
     const QRect inside = m_window->geometry();
-    return {inside.left() - frame.left(), inside.top() - frame.top(),
-            frame.right() - inside.right(), frame.bottom() - inside.bottom()};
+    return { inside.left() - frame.left(), inside.top() - frame.top(),
+        frame.right() - inside.right(), frame.bottom() - inside.bottom() };
 }
 
 void FramePlacement::place(const QRect &outer)

@@ -13,9 +13,11 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
-class FramePlacement : public QObject {
+class FramePlacement : public QObject
+{
 public:
     explicit FramePlacement(QWidget *window);
 

@@ -12,61 +12,65 @@
 #include "files/regularfile.h"
 #include "ui/controls/controlstate.h"
 
-namespace ui {
-
-namespace {
-
-// The anchor of the help file's table of contents.
-constexpr char ContentsAnchor[] = "contents";
-
-// The help document is some 30 KB; a file of megabytes would hold the viewer
-// for seconds, and anything read for it (the document, a picture it names)
-// is read through this bound.
-constexpr qint64 MaxHelpFileBytes = qint64 {1024} * 1024;
-
-// Reads local files only as regular files within the bound: a pipe, device
-// or huge file named as the help file or in it shows nothing rather than
-// blocking the window.
-class HelpBrowser : public QTextBrowser {
-public:
-    using QTextBrowser::QTextBrowser;
-
-protected:
-    QVariant loadResource(int type, const QUrl &name) override
-    {
-        const QUrl url = name.isRelative() ? source().resolved(name) : name;
-        if (!url.isLocalFile())
-            return url.scheme() == QLatin1String("qrc") ? QTextBrowser::loadResource(type, url)
-                                                        : QVariant();
-        files::RegularFileRead file = files::readRegularFile(url.toLocalFile(), MaxHelpFileBytes);
-        if (file.status != files::RegularFileStatus::Ok)
-            return {};
-        return file.bytes;
-    }
-};
-
-// `unusable` holds, for the candidates that are there but cannot be shown,
-// why not.
-QString missingHelpText(const QStringList &candidates, const QMap<QString, QString> &unusable)
+namespace ui
 {
-    QString text = QCoreApplication::translate("Window",
-                                               "<h2>Help is not available</h2>"
-                                               "<p>The help file <b>%1</b> was not found. "
-                                               "It was looked for here, in this order:</p><ul>")
-                       .arg(QString::fromLatin1(HelpFileName));
-    for (const QString &path : candidates) {
-        QString item = QDir::toNativeSeparators(path).toHtmlEscaped();
-        if (unusable.contains(path))
-            item += QCoreApplication::translate("Window", " (there, but not shown: %1)")
-                        .arg(shownText(unusable.value(path)).toHtmlEscaped());
-        text += QStringLiteral("<li>%1</li>").arg(item);
+
+namespace
+{
+
+    // The anchor of the help file's table of contents.
+    constexpr char ContentsAnchor[] = "contents";
+
+    // The help document is some 30 KB; a file of megabytes would hold the viewer
+    // for seconds, and anything read for it (the document, a picture it names)
+    // is read through this bound.
+    constexpr qint64 MaxHelpFileBytes = qint64 { 1024 } * 1024;
+
+    // Reads local files only as regular files within the bound: a pipe, device
+    // or huge file named as the help file or in it shows nothing rather than
+    // blocking the window.
+    class HelpBrowser : public QTextBrowser
+    {
+    public:
+        using QTextBrowser::QTextBrowser;
+
+    protected:
+        QVariant loadResource(int type, const QUrl &name) override
+        {
+            const QUrl url = name.isRelative() ? source().resolved(name) : name;
+            if (!url.isLocalFile())
+                return url.scheme() == QLatin1String("qrc") ? QTextBrowser::loadResource(type, url)
+                                                            : QVariant();
+            files::RegularFileRead file
+                = files::readRegularFile(url.toLocalFile(), MaxHelpFileBytes);
+            if (file.status != files::RegularFileStatus::Ok)
+                return {};
+            return file.bytes;
+        }
+    };
+
+    // `unusable` holds, for the candidates that are there but cannot be shown,
+    // why not.
+    QString missingHelpText(const QStringList &candidates, const QMap<QString, QString> &unusable)
+    {
+        QString text = QCoreApplication::translate("Window",
+            "<h2>Help is not available</h2>"
+            "<p>The help file <b>%1</b> was not found. "
+            "It was looked for here, in this order:</p><ul>")
+                           .arg(QString::fromLatin1(HelpFileName));
+        for (const QString &path : candidates) {
+            QString item = QDir::toNativeSeparators(path).toHtmlEscaped();
+            if (unusable.contains(path))
+                item += QCoreApplication::translate("Window", " (there, but not shown: %1)")
+                            .arg(shownText(unusable.value(path)).toHtmlEscaped());
+            text += QStringLiteral("<li>%1</li>").arg(item);
+        }
+        text += QCoreApplication::translate("Window",
+            "</ul><p>Copy %1 into one of these folders, or start the "
+            "program from the folder that holds it.</p>")
+                    .arg(QString::fromLatin1(HelpFileName));
+        return text;
     }
-    text += QCoreApplication::translate("Window",
-                                        "</ul><p>Copy %1 into one of these folders, or start the "
-                                        "program from the folder that holds it.</p>")
-                .arg(QString::fromLatin1(HelpFileName));
-    return text;
-}
 
 } // namespace
 
@@ -80,9 +84,9 @@ QStringList helpFileNames(const QLocale &locale)
             break;
         // "ZONERAD_de_DE.html", then "ZONERAD_de.html" (the script of "de-Latn-DE" left out).
         const QString territorial = spoken.name();
-        for (const QString &name : {territorial, territorial.section(QLatin1Char('_'), 0, 0)}) {
+        for (const QString &name : { territorial, territorial.section(QLatin1Char('_'), 0, 0) }) {
             const QString file = QFileInfo(english).completeBaseName() + QLatin1Char('_') + name
-                                 + QStringLiteral(".html");
+                + QStringLiteral(".html");
             if (!names.contains(file))
                 names << file;
         }
@@ -96,9 +100,8 @@ QStringList helpFileCandidates(const QString &workingDirectory)
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QStringList names = helpFileNames(QLocale());
     QStringList candidates;
-    for (const QString &folder :
-         {workingDirectory, QDir(programFolder).filePath(QStringLiteral("../share/zonerad")),
-          programFolder}) {
+    for (const QString &folder : { workingDirectory,
+             QDir(programFolder).filePath(QStringLiteral("../share/zonerad")), programFolder }) {
         for (const QString &name : names) {
             const QString clean = QDir::cleanPath(QDir(folder).filePath(name));
             if (!candidates.contains(clean))
@@ -109,7 +112,8 @@ QStringList helpFileCandidates(const QString &workingDirectory)
 }
 
 HelpViewer::HelpViewer(QWidget *parent)
-    : QWidget(parent, Qt::Window), m_browser(new HelpBrowser(this))
+    : QWidget(parent, Qt::Window)
+    , m_browser(new HelpBrowser(this))
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(shownText(QStringLiteral("Zonerad Help")));

@@ -11,7 +11,8 @@
 
 class QTextBrowser;
 
-namespace ui {
+namespace ui
+{
 
 inline constexpr char HelpFileName[] = "ZONERAD.html";
 
@@ -27,7 +28,8 @@ QStringList helpFileNames(const QLocale &locale);
 // listed once.
 QStringList helpFileCandidates(const QString &workingDirectory);
 
-class HelpViewer : public QWidget {
+class HelpViewer : public QWidget
+{
 public:
     explicit HelpViewer(QWidget *parent = nullptr);
 

@@ -15,7 +15,8 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 class ControlRegistry;
 

@@ -26,19 +26,21 @@
 #include "ui/reportwindow.h"
 #include "ui/screenfit.h"
 
-namespace ui {
+namespace ui
+{
 
 using engine::Control;
 
-namespace {
-
-constexpr QSize DesignClientSize{815, 576};
-
-engine::NumberSeparators localeSeparators()
+namespace
 {
-    const QLocale locale = QLocale::system();
-    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
-}
+
+    constexpr QSize DesignClientSize { 815, 576 };
+
+    engine::NumberSeparators localeSeparators()
+    {
+        const QLocale locale = QLocale::system();
+        return { locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString() };
+    }
 
 } // namespace
 
@@ -131,7 +133,7 @@ void MainWindow::setOuterSize(int width, int height)
 QPoint MainWindow::messageAt(int dx, int dy) const
 {
     const QRect frame = frameGeometry();
-    return {frame.left() + dx, frame.top() + dy};
+    return { frame.left() + dx, frame.top() + dy };
 }
 
 void MainWindow::refreshCurrentDirectory()
@@ -217,29 +219,31 @@ bool MainWindow::focusNextPrevChild(bool next)
 
 // ---- the window state ------------------------------------------------------
 
-namespace {
-
-std::optional<engine::NamedColor> namedColor(const ControlColor &color)
+namespace
 {
-    return color.named();
-}
+
+    std::optional<engine::NamedColor> namedColor(const ControlColor &color)
+    {
+        return color.named();
+    }
 
 } // namespace
 
-namespace {
-
-// What a control shows as the layout made it.
-station::ControlView layoutView(const ControlState &c)
+namespace
 {
-    station::ControlView view;
-    view.caption = c.caption().toStdString();
-    view.color = namedColor(c.color());
-    view.fontColor = namedColor(c.fontColor());
-    view.visible = c.ownVisible();
-    view.enabled = c.ownEnabled();
-    view.item = c.itemIndex();
-    return view;
-}
+
+    // What a control shows as the layout made it.
+    station::ControlView layoutView(const ControlState &c)
+    {
+        station::ControlView view;
+        view.caption = c.caption().toStdString();
+        view.color = namedColor(c.color());
+        view.fontColor = namedColor(c.fontColor());
+        view.visible = c.ownVisible();
+        view.enabled = c.ownEnabled();
+        view.item = c.itemIndex();
+        return view;
+    }
 
 } // namespace
 
@@ -266,7 +270,7 @@ void MainWindow::takeLayoutState()
     m_station.setFocusGiven([this](Control control) { focusControl(control); });
     m_station.setNoticeShown([this](const station::StationController::Notice &notice) {
         m_dialogs->message(this, MessageKind::Information, QString::fromStdString(notice.text),
-                           MessageButtons::Ok, messageAt(notice.dx, notice.dy));
+            MessageButtons::Ok, messageAt(notice.dx, notice.dy));
     });
     m_station.setStationWorkedOut([this] {
         if (m_reportWindow)
@@ -328,25 +332,21 @@ void MainWindow::applyState()
         using Kind = ControlRegistry::Change;
         if (change.caption) {
             m_controls.change(name, Kind::Caption,
-                              [caption = QString::fromStdString(view.caption)](ControlState &c) {
-                                  c.setCaption(caption);
-                              });
+                [caption = QString::fromStdString(view.caption)](
+                    ControlState &c) { c.setCaption(caption); });
         }
         if (change.color)
-            m_controls.change(name, Kind::Color,
-                              [color = *view.color](ControlState &c) { c.setColor(color); });
+            m_controls.change(
+                name, Kind::Color, [color = *view.color](ControlState &c) { c.setColor(color); });
         if (change.fontColor)
-            m_controls.change(name, Kind::FontColor, [color = *view.fontColor](ControlState &c) {
-                c.setFontColor(color);
-            });
+            m_controls.change(name, Kind::FontColor,
+                [color = *view.fontColor](ControlState &c) { c.setFontColor(color); });
         if (change.enabled)
-            m_controls.change(name, Kind::Enabled, [enabled = view.enabled](ControlState &c) {
-                c.setOwnEnabled(enabled);
-            });
+            m_controls.change(name, Kind::Enabled,
+                [enabled = view.enabled](ControlState &c) { c.setOwnEnabled(enabled); });
         if (change.visible)
-            m_controls.change(name, Kind::Visible, [visible = view.visible](ControlState &c) {
-                c.setOwnVisible(visible);
-            });
+            m_controls.change(name, Kind::Visible,
+                [visible = view.visible](ControlState &c) { c.setOwnVisible(visible); });
         if (change.item) {
             ControlState *c = m_controls.find(name);
             if (!c)
@@ -376,7 +376,7 @@ void MainWindow::applyState()
     for (Control series : changes.series) {
         if (Chart *c = m_controls.chartOfSeries(series)) {
             const station::SeriesView &view = wanted.series().at(series);
-            c->setSeries(series, {view.color, view.penWidth, view.points});
+            c->setSeries(series, { view.color, view.penWidth, view.points });
         }
     }
     for (Control chart : changes.repaints)

@@ -39,14 +39,16 @@
 
 class QAction;
 
-namespace files {
+namespace files
+{
 class WindowSlot;
 }
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
 
-namespace ui {
+namespace ui
+{
 
 class Dialogs;
 class FramePlacement;
@@ -56,7 +58,8 @@ class ProportionalResizer;
 class ReportWindow;
 class SiteWindow;
 
-class MainWindow : public QWidget {
+class MainWindow : public QWidget
+{
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -247,8 +250,8 @@ private:
     void wireHandlers();
     // `handler` as one user action of control `name`.
     template <typename... Args>
-    std::function<void(Args...)> asAction(engine::Control name,
-                                          std::function<void(Args...)> handler);
+    std::function<void(Args...)> asAction(
+        engine::Control name, std::function<void(Args...)> handler);
     // Runs `handler`, as one user action, whenever control `name` reports `signal`.
     template <typename Sender, typename Handler, typename... Args>
     void onAction(engine::Control name, void (Sender::*signal)(Args...), Handler handler);
@@ -282,7 +285,8 @@ private:
     // Takes what a control of a part built later shows as it is built.
     void takePartState(engine::Control name);
     // A user action: the widgets take the state once, when the outermost one ends.
-    class ActionScope {
+    class ActionScope
+    {
     public:
         explicit ActionScope(MainWindow &window);
         ~ActionScope();
@@ -371,8 +375,8 @@ private:
     // window worked out again.
     void finishAskedLoad();
     // The bytes of a station file read from `path` (empty for a station kept in a site file).
-    bool readStationBytes(const QByteArray &record, const QString &path,
-                          const QString &failureTail);
+    bool readStationBytes(
+        const QByteArray &record, const QString &path, const QString &failureTail);
     void keepControlPositions();
     // Writes the station to `path`, with a warning when it could not be saved.
     void saveStationTo(const QString &path);

@@ -8,36 +8,39 @@
 #include "ui/dialogfolder.h"
 #include "ui/dialogs.h"
 
-namespace ui {
-
-namespace {
-
-QMessageBox::Icon iconOf(MessageKind kind)
+namespace ui
 {
-    switch (kind) {
-    case MessageKind::Information:
-        return QMessageBox::Information;
-    case MessageKind::Warning:
-        return QMessageBox::Warning;
-    case MessageKind::Confirmation:
-        return QMessageBox::Question;
-    case MessageKind::Error:
-        return QMessageBox::Critical;
+
+namespace
+{
+
+    QMessageBox::Icon iconOf(MessageKind kind)
+    {
+        switch (kind) {
+        case MessageKind::Information:
+            return QMessageBox::Information;
+        case MessageKind::Warning:
+            return QMessageBox::Warning;
+        case MessageKind::Confirmation:
+            return QMessageBox::Question;
+        case MessageKind::Error:
+            return QMessageBox::Critical;
+        }
+        return QMessageBox::NoIcon;
     }
-    return QMessageBox::NoIcon;
-}
 
 } // namespace
 
 MessageAnswer QtDialogs::message(QWidget *owner, MessageKind kind, const QString &text,
-                                 MessageButtons buttons, std::optional<QPoint> topLeft)
+    MessageButtons buttons, std::optional<QPoint> topLeft)
 {
     // The text in the user's language where the window's translation has it.
     QMessageBox box(iconOf(kind), owner ? owner->windowTitle() : QString(), shownText(text),
-                    buttons == MessageButtons::Ok ? QMessageBox::StandardButtons(QMessageBox::Ok)
-                    : buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
-                    : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                    owner);
+        buttons == MessageButtons::Ok ? QMessageBox::StandardButtons(QMessageBox::Ok)
+            : buttons == MessageButtons::YesNo
+            ? QMessageBox::Yes | QMessageBox::No
+            : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        owner);
     if (topLeft) {
         box.adjustSize();
         box.move(*topLeft);

@@ -180,8 +180,8 @@ namespace
     {
     public:
         // A changed text, where it can be replaced as it stands.
-        bool text(Edit at, const std::string &was, const std::string &now, Setting before,
-            Setting after)
+        bool text(
+            Edit at, const std::string &was, const std::string &now, Setting before, Setting after)
         {
             if (was == now)
                 return true;
@@ -396,8 +396,8 @@ namespace
             || !plan.fields(tables[1], shown.inputs, next.inputs))
             return std::nullopt;
         for (std::size_t t = 0; t < next.tables.size(); ++t) {
-            if (!plan.figures(
-                    headings[1 + t], tables[2 + t], headings[2 + t], shown.tables[t], next.tables[t]))
+            if (!plan.figures(headings[1 + t], tables[2 + t], headings[2 + t], shown.tables[t],
+                    next.tables[t]))
                 return std::nullopt;
         }
         return std::move(plan.edits);
@@ -484,8 +484,8 @@ bool updateReportView(QTextBrowser &view, const StationReport &shown, const Stat
 
 void settleReportView(QTextBrowser &view)
 {
-    if (auto *pending = view.findChild<PendingEdits *>(
-            QLatin1String(PendingName), Qt::FindDirectChildrenOnly))
+    if (auto *pending
+        = view.findChild<PendingEdits *>(QLatin1String(PendingName), Qt::FindDirectChildrenOnly))
         pending->settle();
 }
 

@@ -21,12 +21,12 @@
 #include "ui/controls/controlstate.h"
 #include "ui/dialogfolder.h"
 #include "ui/dialogs.h"
+#include "ui/mainwindow.h"
 #include "ui/printtofile.h"
 #include "ui/reportdocument.h"
 #include "ui/reportidentity.h"
 #include "ui/reportoutput.h"
 #include "ui/reporttextaccessible.h"
-#include "ui/mainwindow.h"
 
 namespace ui
 {

@@ -10,7 +10,8 @@
 #include <QRect>
 #include <QSize>
 
-namespace ui {
+namespace ui
+{
 
 // A window smaller than this each way could hardly be seen or taken hold of.
 inline constexpr qint64 MinimumOuterSpanPx = 100;

@@ -73,7 +73,8 @@ namespace
         const double dy = area.height() / rows;
         const auto above = [&](int column, int row) {
             return quotient[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)
-                + static_cast<std::size_t>(column)] > level;
+                       + static_cast<std::size_t>(column)]
+                > level;
         };
         QPainterPath contour;
         for (int row = 0; row < rows; ++row)
@@ -255,15 +256,15 @@ namespace
         const double width = area.right() - x - unit;
         double foot = area.bottom() - unit;
         for (auto it = stamp.crbegin(); it != stamp.crend() && foot > y + unit * 2.6; ++it) {
-            p.drawText(QPointF(x, foot), p.fontMetrics().elidedText(*it, Qt::ElideRight,
-                                             static_cast<int>(std::max(width, unit))));
+            p.drawText(QPointF(x, foot),
+                p.fontMetrics().elidedText(
+                    *it, Qt::ElideRight, static_cast<int>(std::max(width, unit))));
             foot -= unit * 2.6;
         }
     }
 
     // A picture and its title drawn in an area, the picture as large as fits, its shape kept.
-    void paintTitledPicture(
-        QPainter &p, const QRectF &area, const SiteSideView &view, double unit)
+    void paintTitledPicture(QPainter &p, const QRectF &area, const SiteSideView &view, double unit)
     {
         QFont font = p.font();
         font.setPixelSize(std::max(6, static_cast<int>(unit * 2.2)));
@@ -295,8 +296,8 @@ QStringList sitePlanStamp(const site::SiteReport &r)
 {
     QStringList stamp;
     for (const report::ReportField &f : r.identity)
-        stamp << QStringLiteral("%1: %2").arg(QString::fromStdString(f.label),
-            QString::fromStdString(f.value).simplified());
+        stamp << QStringLiteral("%1: %2").arg(
+            QString::fromStdString(f.label), QString::fromStdString(f.value).simplified());
     stamp << siteText("Made %1").arg(QString::fromStdString(r.madeAt));
     return stamp;
 }
@@ -458,8 +459,8 @@ QByteArray sitePlanPng(const site::SiteReport &report, const SiteSideView *sideV
     const QRectF planArea(20, 20, 1560, 1060);
     paintSitePlan(painter, planArea, report, stamped);
     if (sideView)
-        paintTitledPicture(painter, QRectF(20, 1100, 1560, sideHeight - 20), *sideView,
-            sitePlanUnit(planArea));
+        paintTitledPicture(
+            painter, QRectF(20, 1100, 1560, sideHeight - 20), *sideView, sitePlanUnit(planArea));
     painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -10,8 +10,9 @@
 // its language attribute and its translations replaced (in Qt Linguist or by hand); the build
 // turns every .ts there into its .qm and installs it. Its contexts: "Window" (the windows),
 // "Site" (the site window, its drawing and dialog, ui::siteText), "Report" (the station and site
-// reports, the PDF footer) and "CommandLine" (--help and the command line's messages). The help document in that language, docs/help/ZONERAD_LANGUAGE.html,
-// may follow; until it does, the English help is shown.
+// reports, the PDF footer) and "CommandLine" (--help and the command line's messages). The help
+// document in that language, docs/help/ZONERAD_LANGUAGE.html, may follow; until it does, the
+// English help is shown.
 //
 // The window's texts are looked up whole by their English source text (ui::shownText), so a
 // text is translated by adding its exact English text, spaces and '&' included, as a message of
@@ -26,7 +27,8 @@
 
 #include "report/textlookup.h"
 
-namespace ui {
+namespace ui
+{
 
 // Installs the translators into the application, which keeps them.
 void installTranslations(const QStringList &folders);

@@ -3,7 +3,8 @@
 #include "station/stationcontroller.h"
 #include "ui/controls/tcolorbutton.h"
 
-namespace ui {
+namespace ui
+{
 
 QString unitButtonCaption(bool metric)
 {
@@ -13,8 +14,8 @@ QString unitButtonCaption(bool metric)
 void showUnitButton(TColorButton &button, bool metric)
 {
     button.setCaption(unitButtonCaption(metric));
-    const engine::NamedColor color =
-        metric ? engine::NamedColor::clMoneyGreen : engine::NamedColor::clSkyBlue;
+    const engine::NamedColor color
+        = metric ? engine::NamedColor::clMoneyGreen : engine::NamedColor::clSkyBlue;
     button.setBackColor(color);
     button.setHoverColor(color);
 }

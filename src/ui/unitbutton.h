@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace ui {
+namespace ui
+{
 
 class TColorButton;
 

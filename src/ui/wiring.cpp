@@ -23,23 +23,23 @@
 #include "ui/controls/trackbar.h"
 #include "ui/mainwindow.h"
 
-namespace ui {
+namespace ui
+{
 
 using engine::Control;
 
 template <typename... Args>
-std::function<void(Args...)> MainWindow::asAction(Control name,
-                                                  std::function<void(Args...)> handler)
+std::function<void(Args...)> MainWindow::asAction(
+    Control name, std::function<void(Args...)> handler)
 {
     const engine::ControlKind kind = m_controls.at(name).kind();
     const bool hasItems = kind == engine::ControlKind::RadioGroup
-                          || kind == engine::ControlKind::TabSet
-                          || kind == engine::ControlKind::ListBox;
+        || kind == engine::ControlKind::TabSet || kind == engine::ControlKind::ListBox;
     const bool typed = kind == engine::ControlKind::Edit;
     // Focus leaves the controls while the window is torn down, after its members are gone:
     // the handler alone runs then (each knows what to do).
     return [this, name, hasItems, typed, live = std::weak_ptr<const bool>(m_savePromptsLive),
-            handler = std::move(handler)](Args... args) {
+               handler = std::move(handler)](Args... args) {
         if (live.expired()) {
             handler(args...);
             return;
@@ -113,9 +113,8 @@ void MainWindow::wireBandHandlers()
     onAction(Control::FrequencyEntryButton, &Panel::clicked, [this] { openFrequencyEntry(); });
     auto &entry = m_controls.as<Edit>(Control::FrequencyEntry);
     entry.setMaxLength(station::StationController::MostTypedFrequencyCharacters);
-    entry.setKeyFilter(asAction(Control::FrequencyEntry, Edit::KeyFilter([this](QChar &key) {
-                                    keepFrequencyCharacters(key);
-                                })));
+    entry.setKeyFilter(asAction(Control::FrequencyEntry,
+        Edit::KeyFilter([this](QChar &key) { keepFrequencyCharacters(key); })));
     onAction(Control::FrequencyEntry, &Edit::keyReleased, [this](int key) { frequencyTyped(key); });
 }
 
@@ -129,21 +128,22 @@ void MainWindow::wirePowerHandlers()
     for (Control group : engine::PowerDigitGroups)
         onAction(group, &RadioGroup::itemSelected, [this, group] { applyPowerDigit(group); });
 
-    onAction(Control::PagePowerStepper, &SpinButton::upClicked, [this] { m_station.stepPowerUp(); });
-    onAction(Control::PagePowerStepper, &SpinButton::downClicked,
-             [this] { m_station.stepPowerDown(); });
+    onAction(
+        Control::PagePowerStepper, &SpinButton::upClicked, [this] { m_station.stepPowerUp(); });
+    onAction(
+        Control::PagePowerStepper, &SpinButton::downClicked, [this] { m_station.stepPowerDown(); });
     // The loss stepper of the circular-aperture page is the same input.
-    for (Control loss : {Control::TransmissionLossStepper, Control::PageLossStepper}) {
+    for (Control loss : { Control::TransmissionLossStepper, Control::PageLossStepper }) {
         onAction(loss, &SpinButton::upClicked, [this] { m_station.stepFeedLossUp(); });
         onAction(loss, &SpinButton::downClicked, [this] { m_station.stepFeedLossDown(); });
     }
     onAction(Control::AntennaHeightStepper, &SpinButton::upClicked,
-             [this] { m_station.stepAntennaHeightUp(); });
+        [this] { m_station.stepAntennaHeightUp(); });
     onAction(Control::AntennaHeightStepper, &SpinButton::downClicked,
-             [this] { m_station.stepAntennaHeightDown(); });
+        [this] { m_station.stepAntennaHeightDown(); });
 
-    onAction(Control::AccessibilityToggle, &Panel::clicked,
-             [this] { m_station.toggleAccessibility(); });
+    onAction(
+        Control::AccessibilityToggle, &Panel::clicked, [this] { m_station.toggleAccessibility(); });
     onAction(Control::MultiplierToggle, &Panel::clicked, [this] { m_station.toggleMultiplier(); });
 }
 
@@ -160,39 +160,38 @@ void MainWindow::wireAntennaHandlers()
 void MainWindow::wireDishHandlers()
 {
     // The diameter stepper of the circular-aperture page is the same input.
-    for (Control diameter : {Control::DishDiameterStepper, Control::PageDishDiameterStepper}) {
+    for (Control diameter : { Control::DishDiameterStepper, Control::PageDishDiameterStepper }) {
         onAction(diameter, &SpinButton::upClicked, [this] { m_station.stepDishDiameter(true); });
-        onAction(diameter, &SpinButton::downClicked,
-                 [this] { m_station.stepDishDiameter(false); });
+        onAction(diameter, &SpinButton::downClicked, [this] { m_station.stepDishDiameter(false); });
     }
     onAction(Control::DishEfficiencyStepper, &SpinButton::upClicked,
-             [this] { m_station.stepDishEfficiency(true); });
+        [this] { m_station.stepDishEfficiency(true); });
     onAction(Control::DishEfficiencyStepper, &SpinButton::downClicked,
-             [this] { m_station.stepDishEfficiency(false); });
+        [this] { m_station.stepDishEfficiency(false); });
 }
 
 void MainWindow::wireYagiHandlers()
 {
     onAction(Control::SingleYagiGainStepper, &SpinButton::upClicked,
-             [this] { m_station.stepYagiGainUp(); });
+        [this] { m_station.stepYagiGainUp(); });
     onAction(Control::SingleYagiGainStepper, &SpinButton::downClicked,
-             [this] { m_station.stepYagiGainDown(); });
-    onAction(Control::YagiCountStepper, &SpinButton::upClicked,
-             [this] { m_station.stepYagiCountUp(); });
+        [this] { m_station.stepYagiGainDown(); });
+    onAction(
+        Control::YagiCountStepper, &SpinButton::upClicked, [this] { m_station.stepYagiCountUp(); });
     onAction(Control::YagiCountStepper, &SpinButton::downClicked,
-             [this] { m_station.stepYagiCountDown(); });
-    onAction(Control::YagiGainUnitToggle, &Panel::clicked,
-             [this] { m_station.toggleYagiGainUnit(); });
+        [this] { m_station.stepYagiCountDown(); });
+    onAction(
+        Control::YagiGainUnitToggle, &Panel::clicked, [this] { m_station.toggleYagiGainUnit(); });
     onAction(Control::YagiDipoleOption, &Panel::clicked,
-             [this] { m_station.chooseYagiDipoleElement(); });
+        [this] { m_station.chooseYagiDipoleElement(); });
     onAction(Control::YagiVerticalOption, &Panel::clicked,
-             [this] { m_station.openYagiVerticalChoices(); });
+        [this] { m_station.openYagiVerticalChoices(); });
     onAction(Control::YagiVerticalChoices, &RadioGroup::itemSelected,
-             [this] { chooseItem(Control::YagiVerticalChoices); });
-    onAction(Control::YagiCatalogueOption, &Panel::clicked,
-             [this] { m_station.openYagiCatalogue(); });
+        [this] { chooseItem(Control::YagiVerticalChoices); });
+    onAction(
+        Control::YagiCatalogueOption, &Panel::clicked, [this] { m_station.openYagiCatalogue(); });
     onAction(Control::YagiCatalogueList, &ListBox::itemChosen,
-             [this] { chooseItem(Control::YagiCatalogueList); });
+        [this] { chooseItem(Control::YagiCatalogueList); });
 }
 
 void MainWindow::wireLowGainHandlers()
@@ -201,26 +200,26 @@ void MainWindow::wireLowGainHandlers()
     onAction(Control::VerticalSelector, &Panel::clicked, [this] { m_station.chooseVertical(); });
     onAction(Control::TriBandSelector, &Panel::clicked, [this] { m_station.chooseTriBand(); });
     onAction(Control::G5rvSelector, &Panel::clicked, [this] { m_station.chooseG5rv(); });
-    onAction(Control::VariableGainSelector, &Panel::clicked,
-             [this] { m_station.chooseVariableGain(); });
+    onAction(
+        Control::VariableGainSelector, &Panel::clicked, [this] { m_station.chooseVariableGain(); });
 
-    for (Control stepper : {Control::VerticalStepper, Control::TriBandStepper,
-                            Control::G5rvStepper, Control::VariableGainStepper}) {
+    for (Control stepper : { Control::VerticalStepper, Control::TriBandStepper,
+             Control::G5rvStepper, Control::VariableGainStepper }) {
         onAction(stepper, &SpinButton::upClicked,
-                 [this, stepper] { m_station.stepLowGainVariant(stepper, true); });
+            [this, stepper] { m_station.stepLowGainVariant(stepper, true); });
         onAction(stepper, &SpinButton::downClicked,
-                 [this, stepper] { m_station.stepLowGainVariant(stepper, false); });
+            [this, stepper] { m_station.stepLowGainVariant(stepper, false); });
     }
 }
 
 void MainWindow::wireModeHandlers()
 {
-    for (Control group : {Control::ModeChoices, Control::AveragingChoices})
+    for (Control group : { Control::ModeChoices, Control::AveragingChoices })
         onAction(group, &RadioGroup::itemSelected, [this, group] { chooseItem(group); });
     onAction(Control::AveragePeriodStepper, &SpinButton::upClicked,
-             [this] { m_station.stepAveragePeriodUp(); });
+        [this] { m_station.stepAveragePeriodUp(); });
     onAction(Control::AveragePeriodStepper, &SpinButton::downClicked,
-             [this] { m_station.stepAveragePeriodDown(); });
+        [this] { m_station.stepAveragePeriodDown(); });
     onAction(Control::TransmitPatternEntry, &Edit::keyReleased, [this](int key) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             m_station.enterTransmitPattern();
@@ -231,35 +230,34 @@ void MainWindow::wireStandardHandlers()
 {
     using station::StationController;
     const std::pair<Control, void (StationController::*)()> clicks[] = {
-        {Control::ArpansaIndicator, &StationController::chooseArpansa},
-        {Control::CeuIndicator, &StationController::chooseCeu},
-        {Control::FccIndicator, &StationController::chooseFcc},
-        {Control::VariableLimitIndicator, &StationController::chooseVariableLimit},
-        {Control::SafetyCode6Indicator, &StationController::chooseSafetyCode6},
-        {Control::ArpansaEditionToggle, &StationController::toggleArpansaEdition},
-        {Control::CeuEditionToggle, &StationController::toggleCeuEdition},
-        {Control::GroundReflectionToggle, &StationController::toggleGroundReflection},
-        {Control::DensityUnitButton, &StationController::openDensityUnits},
-        {Control::CategoryToggle, &StationController::toggleCategory},
-        {Control::InstantaneousToggle, &StationController::toggleInstantaneous},
+        { Control::ArpansaIndicator, &StationController::chooseArpansa },
+        { Control::CeuIndicator, &StationController::chooseCeu },
+        { Control::FccIndicator, &StationController::chooseFcc },
+        { Control::VariableLimitIndicator, &StationController::chooseVariableLimit },
+        { Control::SafetyCode6Indicator, &StationController::chooseSafetyCode6 },
+        { Control::ArpansaEditionToggle, &StationController::toggleArpansaEdition },
+        { Control::CeuEditionToggle, &StationController::toggleCeuEdition },
+        { Control::GroundReflectionToggle, &StationController::toggleGroundReflection },
+        { Control::DensityUnitButton, &StationController::openDensityUnits },
+        { Control::CategoryToggle, &StationController::toggleCategory },
+        { Control::InstantaneousToggle, &StationController::toggleInstantaneous },
     };
     for (const auto &[name, command] : clicks)
         onAction(name, &Panel::clicked, [this, command = command] { (m_station.*command)(); });
     onAction(Control::LimitStepper, &SpinButton::upClicked, [this] { m_station.stepLimitUp(); });
-    onAction(Control::LimitStepper, &SpinButton::downClicked,
-             [this] { m_station.stepLimitDown(); });
+    onAction(
+        Control::LimitStepper, &SpinButton::downClicked, [this] { m_station.stepLimitDown(); });
     onAction(Control::RadiationLimitReadout, &Panel::doubleClicked,
-             [this] { m_station.toggleLimitDecimals(); });
+        [this] { m_station.toggleLimitDecimals(); });
     onAction(Control::DensityUnitChoices, &RadioGroup::itemSelected,
-             [this] { chooseItem(Control::DensityUnitChoices); });
+        [this] { chooseItem(Control::DensityUnitChoices); });
     onAction(Control::DensityUnitCloseButton, &Button::clicked,
-             [this] { m_station.closeDensityUnits(); });
+        [this] { m_station.closeDensityUnits(); });
 }
 
 void MainWindow::wireChartHandlers()
 {
-    onAction(Control::VhfTowerHeightBar, &TrackBar::valueChanged,
-             [this] { vhfTowerBarMoved(); });
+    onAction(Control::VhfTowerHeightBar, &TrackBar::valueChanged, [this] { vhfTowerBarMoved(); });
     onAction(Control::HfTowerHeightBar, &TrackBar::valueChanged, [this] { hfTowerBarMoved(); });
     onAction(Control::VhfHeadToggle, &Panel::clicked, [this] { m_station.toggleVhfHeadHeight(); });
     onAction(Control::HfHeadToggle, &Panel::clicked, [this] { m_station.toggleHfHeadHeight(); });
@@ -291,16 +289,16 @@ void MainWindow::wireShellHandlers()
     onAction(Control::DisclaimerButton, &SpeedButton::clicked, [this] { toggleDisclaimer(); });
     onAction(Control::ExposureWarningMemo, &Memo::clicked, [this] { closeExposureWarning(); });
     onAction(Control::DisclaimerMemo, &Memo::clicked, [this] { closeDisclaimer(); });
-    onAction(Control::StandardInformationButton, &Panel::clicked,
-             [this] { showStandardInformation(); });
+    onAction(
+        Control::StandardInformationButton, &Panel::clicked, [this] { showStandardInformation(); });
     onAction(Control::PowerDefinitionsButton, &Panel::clicked, [this] { showPowerDefinitions(); });
     onAction(Control::HintsButton, &Panel::clicked, [this] { toggleHints(); });
     onAction(Control::HintChoices, &RadioGroup::itemSelected, [this] { applyHintChoice(); });
     onAction(Control::HintsCloseButton, &Panel::clicked, [this] { closeHints(); });
     onAction(Control::PrintButton, &BitBtn::clicked, [this] { printWindow(); });
     // A click on a panel around the Yagi catalogue closes it.
-    for (Control panel : {Control::MainPanel, Control::DishPanel, Control::PowerPanel,
-                          Control::PowerReadoutsPanel, Control::YagiPanel})
+    for (Control panel : { Control::MainPanel, Control::DishPanel, Control::PowerPanel,
+             Control::PowerReadoutsPanel, Control::YagiPanel })
         onAction(panel, &Panel::clicked, [this] { closeYagiCatalogue(); });
     // The focus also moves while the window is torn down: nothing to do then.
     onAction(Control::MainPanel, &Panel::focusEntered, [this] {

@@ -24,7 +24,7 @@ struct ProgramRun {
 };
 
 ProgramRun runProgram(const QStringList &arguments, const QString &folder = QString(),
-                      const QList<std::pair<QString, QString>> &variables = {})
+    const QList<std::pair<QString, QString>> &variables = {})
 {
     QProcess process;
     if (!folder.isEmpty())
@@ -103,19 +103,20 @@ TEST(ProgramCommandLine, ReportOfAStationFile)
         QByteArray fileStart;
     };
     const Case cases[] = {
-        {"text", {QStringLiteral("report"), station}, QStringLiteral("Station report\n"), {}, {}},
-        {"CSV at 10 ft",
-         {QStringLiteral("report"), station, QStringLiteral("--distance"), QStringLiteral("10ft"),
-          QStringLiteral("--format"), QStringLiteral("csv")},
-         QStringLiteral("Program,Varsk Zonerad "), {}, {}},
-        {"HTML to a file",
-         {QStringLiteral("report"), station, QStringLiteral("--format=html"), QStringLiteral("-o"),
-          html},
-         {}, html, "<!DOCTYPE html>"},
-        {"PDF to a file",
-         {QStringLiteral("report"), QStringLiteral("--format"), QStringLiteral("pdf"), station,
-          QStringLiteral("-o"), pdf},
-         {}, pdf, "%PDF-"},
+        { "text", { QStringLiteral("report"), station }, QStringLiteral("Station report\n"), {},
+            {} },
+        { "CSV at 10 ft",
+            { QStringLiteral("report"), station, QStringLiteral("--distance"),
+                QStringLiteral("10ft"), QStringLiteral("--format"), QStringLiteral("csv") },
+            QStringLiteral("Program,Varsk Zonerad "), {}, {} },
+        { "HTML to a file",
+            { QStringLiteral("report"), station, QStringLiteral("--format=html"),
+                QStringLiteral("-o"), html },
+            {}, html, "<!DOCTYPE html>" },
+        { "PDF to a file",
+            { QStringLiteral("report"), QStringLiteral("--format"), QStringLiteral("pdf"), station,
+                QStringLiteral("-o"), pdf },
+            {}, pdf, "%PDF-" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,18 +143,19 @@ TEST(ProgramCommandLine, ReportUnderEachStandardNamed)
     const QString station = QStringLiteral(ZONERAD_STATION_FIXTURES "/station-hf.zrd");
     const QByteArray before = contentOf(station);
     const std::pair<const char *, const char *> standards[] = {
-        {"arpansa-rps3", "Standard                     ARPANSA RPS 3 (2002)"},
-        {"arpansa-rps-s1", "Standard                     ARPANSA RPS S-1 (2021)"},
-        {"icnirp-1998", "Standard                     ICNIRP 1998 as in EU"},
-        {"icnirp-2020", "Standard                     ICNIRP guidelines 2020"},
-        {"fcc", "Standard                     FCC 47 CFR 1.1310"},
-        {"sc6", "Standard                     Health Canada Safety Code 6 (2015)"},
+        { "arpansa-rps3", "Standard                     ARPANSA RPS 3 (2002)" },
+        { "arpansa-rps-s1", "Standard                     ARPANSA RPS S-1 (2021)" },
+        { "icnirp-1998", "Standard                     ICNIRP 1998 as in EU" },
+        { "icnirp-2020", "Standard                     ICNIRP guidelines 2020" },
+        { "fcc", "Standard                     FCC 47 CFR 1.1310" },
+        { "sc6", "Standard                     Health Canada Safety Code 6 (2015)" },
     };
     for (const auto &[name, says] : standards) {
         SCOPED_TRACE(name);
-        const ProgramRun run = runProgram({QStringLiteral("report"), station,
-                                           QStringLiteral("--standard"), QString::fromLatin1(name)},
-                                          temp.path());
+        const ProgramRun run
+            = runProgram({ QStringLiteral("report"), station, QStringLiteral("--standard"),
+                             QString::fromLatin1(name) },
+                temp.path());
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.err, QString());
         EXPECT_TRUE(run.out.contains(QString::fromUtf8(says))) << run.out.left(1500).toStdString();
@@ -174,18 +176,19 @@ TEST(ProgramCommandLine, ReportIdentityAndPaperAsGiven)
     ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
     kept.write("[report]\ncallsign=KEPT1\nlicensee=Kept Licensee\n");
     kept.close();
-    const QList<std::pair<QString, QString>> userConfig = {{QStringLiteral("XDG_CONFIG_HOME"), config}};
+    const QList<std::pair<QString, QString>> userConfig
+        = { { QStringLiteral("XDG_CONFIG_HOME"), config } };
 
-    const ProgramRun csv = runProgram({QStringLiteral("report"), station, QStringLiteral("--format"),
-                                       QStringLiteral("csv"), QStringLiteral("--callsign"),
-                                       QStringLiteral("G4ABC"), QStringLiteral("--notes"),
-                                       QStringLiteral("mast, \"north\" side\n<b>guyed</b>")},
-                                      temp.path(), userConfig);
+    const ProgramRun csv = runProgram(
+        { QStringLiteral("report"), station, QStringLiteral("--format"), QStringLiteral("csv"),
+            QStringLiteral("--callsign"), QStringLiteral("G4ABC"), QStringLiteral("--notes"),
+            QStringLiteral("mast, \"north\" side\n<b>guyed</b>") },
+        temp.path(), userConfig);
     EXPECT_EQ(csv.exitCode, 0) << csv.err.toStdString();
     EXPECT_TRUE(csv.out.startsWith(QStringLiteral(
         "Callsign,G4ABC\nNotes,\"mast, \"\"north\"\" side\n<b>guyed</b>\"\nProgram,")))
         << csv.out.left(200).toStdString();
-    for (const char *absent : {"KEPT1", "Kept Licensee", "Licensee"})
+    for (const char *absent : { "KEPT1", "Kept Licensee", "Licensee" })
         EXPECT_FALSE(csv.out.contains(QString::fromLatin1(absent))) << absent;
 
     const QString pdf = temp.filePath(QStringLiteral("r.pdf"));
@@ -195,21 +198,21 @@ TEST(ProgramCommandLine, ReportIdentityAndPaperAsGiven)
         const char *mediaBox;
     };
     const Case cases[] = {
-        {{QStringLiteral("--paper"), QStringLiteral("letter")}, QStringLiteral("de_DE.UTF-8"),
-         "/MediaBox [0 0 792.000000 612.000000]"},
-        {{QStringLiteral("--paper=a4")}, QStringLiteral("en_US.UTF-8"),
-         "/MediaBox [0 0 842.000000 595.000000]"},
-        {{}, QStringLiteral("en_CA.UTF-8"), "/MediaBox [0 0 792.000000 612.000000]"},
-        {{}, QStringLiteral("en_GB.UTF-8"), "/MediaBox [0 0 842.000000 595.000000]"},
+        { { QStringLiteral("--paper"), QStringLiteral("letter") }, QStringLiteral("de_DE.UTF-8"),
+            "/MediaBox [0 0 792.000000 612.000000]" },
+        { { QStringLiteral("--paper=a4") }, QStringLiteral("en_US.UTF-8"),
+            "/MediaBox [0 0 842.000000 595.000000]" },
+        { {}, QStringLiteral("en_CA.UTF-8"), "/MediaBox [0 0 792.000000 612.000000]" },
+        { {}, QStringLiteral("en_GB.UTF-8"), "/MediaBox [0 0 842.000000 595.000000]" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.locale.toStdString() + " " + c.options.join(u' ').toStdString());
         QFile::remove(pdf);
         const ProgramRun run = runProgram(
-            QStringList{QStringLiteral("report"), station, QStringLiteral("--format"),
-                        QStringLiteral("pdf"), QStringLiteral("-o"), pdf}
+            QStringList { QStringLiteral("report"), station, QStringLiteral("--format"),
+                QStringLiteral("pdf"), QStringLiteral("-o"), pdf }
                 + c.options,
-            temp.path(), {{QStringLiteral("LC_ALL"), c.locale}});
+            temp.path(), { { QStringLiteral("LC_ALL"), c.locale } });
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(contentOf(pdf).contains(c.mediaBox));
     }
@@ -225,7 +228,7 @@ struct Answer {
 };
 
 void expectAnswers(std::span<const Answer> answers, const QString &folder = QString(),
-                   const QList<std::pair<QString, QString>> &variables = {})
+    const QList<std::pair<QString, QString>> &variables = {})
 {
     for (const Answer &c : answers) {
         SCOPED_TRACE(c.name);
@@ -246,31 +249,33 @@ TEST(ProgramCommandLine, GermanUnderAGermanLocale)
     QTemporaryDir temp;
     const QString station = QStringLiteral(ZONERAD_STATION_FIXTURES "/station-hf.zrd");
     const QString missing = temp.filePath(QStringLiteral("fehlt.zrd"));
-    const QList<std::pair<QString, QString>> german = {
-        {QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8")},
-        {QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8")},
-        {QStringLiteral("LANGUAGE"), QStringLiteral("de")}};
+    const QList<std::pair<QString, QString>> german
+        = { { QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8") },
+              { QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8") },
+              { QStringLiteral("LANGUAGE"), QStringLiteral("de") } };
     const Answer cases[] = {
-        {"help", {QStringLiteral("--help")}, 0,
-         QStringLiteral("  -C, --directory <DIR>  DIR als Arbeitsordner verwenden.\n"), {}},
-        {"unknown option", {QStringLiteral("--bogus")}, 2, {},
-         QStringLiteral("zonerad: Unbekannte Option 'bogus'.\n")},
-        {"missing file", {QStringLiteral("report"), missing}, 2, {},
-         QStringLiteral("zonerad: \"%1\" kann nicht gelesen werden: Datei oder Verzeichnis "
-                        "nicht gefunden.\n")
-             .arg(missing)},
-        {"unknown format",
-         {QStringLiteral("report"), station, QStringLiteral("--format"), QStringLiteral("doc")}, 2,
-         {}, QStringLiteral("zonerad: --format: 'doc' ist nicht text, csv, html oder pdf.\n")},
-        {"report", {QStringLiteral("report"), station}, 0,
-         QStringLiteral("\n  28,000  28,000–29,700 MHz, untere Bandgrenze  "), {}},
+        { "help", { QStringLiteral("--help") }, 0,
+            QStringLiteral("  -C, --directory <DIR>  DIR als Arbeitsordner verwenden.\n"), {} },
+        { "unknown option", { QStringLiteral("--bogus") }, 2, {},
+            QStringLiteral("zonerad: Unbekannte Option 'bogus'.\n") },
+        { "missing file", { QStringLiteral("report"), missing }, 2, {},
+            QStringLiteral("zonerad: \"%1\" kann nicht gelesen werden: Datei oder Verzeichnis "
+                           "nicht gefunden.\n")
+                .arg(missing) },
+        { "unknown format",
+            { QStringLiteral("report"), station, QStringLiteral("--format"),
+                QStringLiteral("doc") },
+            2, {},
+            QStringLiteral("zonerad: --format: 'doc' ist nicht text, csv, html oder pdf.\n") },
+        { "report", { QStringLiteral("report"), station }, 0,
+            QStringLiteral("\n  28,000  28,000–29,700 MHz, untere Bandgrenze  "), {} },
     };
     expectAnswers(cases, temp.path(), german);
-    const ProgramRun text = runProgram({QStringLiteral("report"), station}, temp.path(), german);
+    const ProgramRun text = runProgram({ QStringLiteral("report"), station }, temp.path(), german);
     EXPECT_TRUE(text.out.startsWith(QStringLiteral("Stationsbericht\n===============\n\n")));
     EXPECT_TRUE(text.out.contains(QStringLiteral("\nStationsdatei  station-hf.zrd\n")));
     const ProgramRun site = runProgram(
-        {QStringLiteral("site"), QStringLiteral(ZONERAD_SITE_FIXTURES "/home.zsite")},
+        { QStringLiteral("site"), QStringLiteral(ZONERAD_SITE_FIXTURES "/home.zsite") },
         temp.path(), german);
     EXPECT_TRUE(site.out.startsWith(QStringLiteral("Standortbericht\n\nStandort: Home station\n")))
         << site.out.left(200).toStdString();
@@ -294,48 +299,48 @@ TEST(ProgramCommandLine, ReportRefusesWhatItCannotUse)
         QString err;
     };
     const Case cases[] = {
-        {"no station file", {QStringLiteral("report")}, 2,
-         QStringLiteral("zonerad: usage: zonerad report STATION.zrd [--distance 3m|10ft] "
-                        "[--format text|csv|html|pdf] [-o FILE] [--paper a4|letter] "
-                        "[--standard NAME] [--callsign TEXT] [--licensee TEXT] [--site TEXT] "
-                        "[--antenna TEXT] [--assessor TEXT] [--notes TEXT]\n")},
-        {"missing file", {QStringLiteral("report"), missing, QStringLiteral("-o"), output}, 2,
-         QStringLiteral("zonerad: cannot read \"%1\": No such file or directory.\n").arg(missing)},
-        {"empty file", {QStringLiteral("report"), empty, QStringLiteral("-o"), output}, 2,
-         QStringLiteral("zonerad: \"%1\" is not a station file: it is empty.\n").arg(empty)},
-        {"partial record", {QStringLiteral("report"), partial, QStringLiteral("-o"), output}, 2,
-         QStringLiteral("zonerad: \"%1\" is not a station file: its length, 500 bytes, is not a "
-                        "whole number of 336-byte records.\n")
-             .arg(partial)},
-        {"distance of nothing",
-         {QStringLiteral("report"), station, QStringLiteral("--distance"), QStringLiteral("0m"),
-          QStringLiteral("-o"), output},
-         2,
-         QStringLiteral("zonerad: --distance: '0m' is no positive distance in m or ft (3m, "
-                        "10ft).\n")},
-        {"distance that does not parse",
-         {QStringLiteral("report"), station, QStringLiteral("--distance=3 miles")}, 2,
-         QStringLiteral("zonerad: --distance: '3 miles' is no positive distance in m or ft (3m, "
-                        "10ft).\n")},
-        {"unknown format",
-         {QStringLiteral("report"), station, QStringLiteral("--format"), QStringLiteral("doc"),
-          QStringLiteral("-o"), output},
-         2, QStringLiteral("zonerad: --format: 'doc' is not text, csv, html or pdf.\n")},
-        {"unknown paper",
-         {QStringLiteral("report"), station, QStringLiteral("--format"), QStringLiteral("pdf"),
-          QStringLiteral("--paper"), QStringLiteral("legal"), QStringLiteral("-o"), output},
-         2, QStringLiteral("zonerad: --paper: 'legal' is not a4 or letter.\n")},
-        {"unknown standard",
-         {QStringLiteral("report"), station, QStringLiteral("--standard"),
-          QStringLiteral("icnirp-2010"), QStringLiteral("-o"), output},
-         2,
-         QStringLiteral("zonerad: --standard: 'icnirp-2010' is not one of arpansa-rps3, "
-                        "arpansa-rps-s1, icnirp-1998, icnirp-2020, fcc, sc6.\n")},
-        {"unknown option", {QStringLiteral("report"), station, QStringLiteral("--bogus")}, 2,
-         QStringLiteral("zonerad: Unknown option 'bogus'.\n")},
-        {"a folder that does not exist", {QStringLiteral("report"), station, QStringLiteral("-o"),
-                                           nowhere},
-         1, {}},
+        { "no station file", { QStringLiteral("report") }, 2,
+            QStringLiteral("zonerad: usage: zonerad report STATION.zrd [--distance 3m|10ft] "
+                           "[--format text|csv|html|pdf] [-o FILE] [--paper a4|letter] "
+                           "[--standard NAME] [--callsign TEXT] [--licensee TEXT] [--site TEXT] "
+                           "[--antenna TEXT] [--assessor TEXT] [--notes TEXT]\n") },
+        { "missing file", { QStringLiteral("report"), missing, QStringLiteral("-o"), output }, 2,
+            QStringLiteral("zonerad: cannot read \"%1\": No such file or directory.\n")
+                .arg(missing) },
+        { "empty file", { QStringLiteral("report"), empty, QStringLiteral("-o"), output }, 2,
+            QStringLiteral("zonerad: \"%1\" is not a station file: it is empty.\n").arg(empty) },
+        { "partial record", { QStringLiteral("report"), partial, QStringLiteral("-o"), output }, 2,
+            QStringLiteral("zonerad: \"%1\" is not a station file: its length, 500 bytes, is not a "
+                           "whole number of 336-byte records.\n")
+                .arg(partial) },
+        { "distance of nothing",
+            { QStringLiteral("report"), station, QStringLiteral("--distance"), QStringLiteral("0m"),
+                QStringLiteral("-o"), output },
+            2,
+            QStringLiteral("zonerad: --distance: '0m' is no positive distance in m or ft (3m, "
+                           "10ft).\n") },
+        { "distance that does not parse",
+            { QStringLiteral("report"), station, QStringLiteral("--distance=3 miles") }, 2,
+            QStringLiteral("zonerad: --distance: '3 miles' is no positive distance in m or ft (3m, "
+                           "10ft).\n") },
+        { "unknown format",
+            { QStringLiteral("report"), station, QStringLiteral("--format"), QStringLiteral("doc"),
+                QStringLiteral("-o"), output },
+            2, QStringLiteral("zonerad: --format: 'doc' is not text, csv, html or pdf.\n") },
+        { "unknown paper",
+            { QStringLiteral("report"), station, QStringLiteral("--format"), QStringLiteral("pdf"),
+                QStringLiteral("--paper"), QStringLiteral("legal"), QStringLiteral("-o"), output },
+            2, QStringLiteral("zonerad: --paper: 'legal' is not a4 or letter.\n") },
+        { "unknown standard",
+            { QStringLiteral("report"), station, QStringLiteral("--standard"),
+                QStringLiteral("icnirp-2010"), QStringLiteral("-o"), output },
+            2,
+            QStringLiteral("zonerad: --standard: 'icnirp-2010' is not one of arpansa-rps3, "
+                           "arpansa-rps-s1, icnirp-1998, icnirp-2020, fcc, sc6.\n") },
+        { "unknown option", { QStringLiteral("report"), station, QStringLiteral("--bogus") }, 2,
+            QStringLiteral("zonerad: Unknown option 'bogus'.\n") },
+        { "a folder that does not exist",
+            { QStringLiteral("report"), station, QStringLiteral("-o"), nowhere }, 1, {} },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

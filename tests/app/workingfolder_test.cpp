@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Each test leaves the process in the folder it found it in, and XDG_DATA_HOME as it was.
-class WorkingFolder : public ::testing::Test {
+class WorkingFolder : public ::testing::Test
+{
 protected:
     void TearDown() override
     {
@@ -52,15 +54,17 @@ TEST_F(WorkingFolder, DirectoryIsEnteredOrRefusedWithTheReason)
         QString reason;
     };
     const Case refused[] = {
-        {"missing", m_temp.filePath(QStringLiteral("missing")), QStringLiteral("it does not exist")},
-        {"a file", file, QStringLiteral("it is not a folder")},
+        { "missing", m_temp.filePath(QStringLiteral("missing")),
+            QStringLiteral("it does not exist") },
+        { "a file", file, QStringLiteral("it is not a folder") },
     };
     for (const Case &c : refused) {
         SCOPED_TRACE(c.name);
         const std::optional<QString> error = app::enterDirectory(c.directory);
         ASSERT_TRUE(error);
-        EXPECT_EQ(*error, QStringLiteral("zonerad: cannot use \"%1\" as the working folder: %2.\n")
-                              .arg(c.directory, c.reason));
+        EXPECT_EQ(*error,
+            QStringLiteral("zonerad: cannot use \"%1\" as the working folder: %2.\n")
+                .arg(c.directory, c.reason));
         EXPECT_EQ(QDir::currentPath(), QDir(folder).canonicalPath());
     }
 }
@@ -73,8 +77,8 @@ TEST_F(WorkingFolder, UnreadableDirectoryIsRefused)
     ASSERT_TRUE(QDir().mkdir(locked));
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
     const std::optional<QString> error = app::enterDirectory(locked);
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                      | QFileDevice::ExeOwner);
+    QFile::setPermissions(
+        locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_TRUE(error);
     EXPECT_TRUE(error->endsWith(QStringLiteral(": permission denied.\n"))) << error->toStdString();
 }
@@ -105,8 +109,8 @@ TEST_F(WorkingFolder, UserDataFolderThatCannotBeMadeFallsBackToTheCurrentFolder)
         QString dataHome;
     };
     const Case cases[] = {
-        {"data location is a file", blocker},
-        {"data location lies under a file", blocker + QStringLiteral("/share")},
+        { "data location is a file", blocker },
+        { "data location lies under a file", blocker + QStringLiteral("/share") },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,9 +118,10 @@ TEST_F(WorkingFolder, UserDataFolderThatCannotBeMadeFallsBackToTheCurrentFolder)
         qputenv("XDG_DATA_HOME", QFile::encodeName(c.dataHome));
         const std::optional<QString> warning = app::enterUserDataFolder();
         ASSERT_TRUE(warning);
-        EXPECT_TRUE(warning->startsWith(QStringLiteral("The folder for your stations, \"%1/zonerad\", "
-                                                       "cannot be used: ")
-                                            .arg(c.dataHome)))
+        EXPECT_TRUE(
+            warning->startsWith(QStringLiteral("The folder for your stations, \"%1/zonerad\", "
+                                               "cannot be used: ")
+                                    .arg(c.dataHome)))
             << warning->toStdString();
         EXPECT_TRUE(warning->endsWith(
             QStringLiteral("Stations and the window placement are kept in the current folder, "

@@ -13,7 +13,8 @@
 #include "engine/calculation.h"
 #include "nearfieldreference.h"
 
-namespace {
+namespace
+{
 
 using engine::AperturePage;
 using engine::AperturePageInput;
@@ -71,7 +72,8 @@ TEST(AperturePage, LimitCrossedOnceInsideTheBoundary)
     EXPECT_NEAR(page.abovePoints.front().x, 0.0001, 1e-12);
     EXPECT_NEAR(page.abovePoints.back().x, 0.3520, 1e-12);
     for (const AperturePage::Point &p : page.abovePoints)
-        EXPECT_NEAR(p.correction, static_cast<double>(nearFieldCorrection(static_cast<long double>(p.x))), 1e-11);
+        EXPECT_NEAR(p.correction,
+            static_cast<double>(nearFieldCorrection(static_cast<long double>(p.x))), 1e-11);
 
     // The zone runs to the aperture: no zone, but the level of its outer edge.
     for (const engine::NearFieldZone &zone : page.zones) {
@@ -85,8 +87,8 @@ TEST(AperturePage, LimitCrossedOnceInsideTheBoundary)
 TEST(AperturePage, SixZones)
 {
     const AperturePage page = engine::scanAperturePage(station(25.0L * boundaryDensity()));
-    const double inner[6] = {0.0611, 0.0305, 0.0203, 0.0152, 0.0122, 0.0101};
-    const double outer[6] = {0.1737, 0.0435, 0.0257, 0.0183, 0.0142, 0.0116};
+    const double inner[6] = { 0.0611, 0.0305, 0.0203, 0.0152, 0.0122, 0.0101 };
+    const double outer[6] = { 0.1737, 0.0435, 0.0257, 0.0183, 0.0142, 0.0116 };
     for (std::size_t k = 0; k < 6; ++k) {
         SCOPED_TRACE(k + 1);
         EXPECT_NEAR(static_cast<double>(page.zones[k].innerNorm), inner[k], 1e-9);
@@ -134,12 +136,12 @@ TEST(AperturePage, DegenerateInputsEndTheScan)
         long double diameterCm, frequencyMHz, limit, factor;
     };
     const Case cases[] = {
-        {"no dish: boundary 0", 0.0L, 432.0L, 2.16L, 0.2L},
-        {"frequency 0", 950.0L, 0.0L, 2.16L, 0.2L},
-        {"NaN limit", 950.0L, 432.0L, NaN, 0.2L},
-        {"infinite limit", 950.0L, 432.0L, Inf, 0.2L},
-        {"zero limit", 950.0L, 432.0L, 0.0L, 0.2L},
-        {"transmission factor 0", 950.0L, 432.0L, 2.16L, 0.0L},
+        { "no dish: boundary 0", 0.0L, 432.0L, 2.16L, 0.2L },
+        { "frequency 0", 950.0L, 0.0L, 2.16L, 0.2L },
+        { "NaN limit", 950.0L, 432.0L, NaN, 0.2L },
+        { "infinite limit", 950.0L, 432.0L, Inf, 0.2L },
+        { "zero limit", 950.0L, 432.0L, 0.0L, 0.2L },
+        { "transmission factor 0", 950.0L, 432.0L, 2.16L, 0.0L },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,9 +162,9 @@ TEST(AperturePage, FastScanMatchesExtendedPrecisionScan)
     for (long double ratio = 1.0L; ratio <= 45.0L; ratio += 0.37L)
         limits.push_back(ratio * pdff);
     // Limits met exactly at a point of the backward or the forward scan.
-    for (int n : {0, 1, 100, 4321, 9000, 9500})
+    for (int n : { 0, 1, 100, 4321, 9000, 9500 })
         limits.push_back(pdff * nearFieldCorrection(calctest::backwardPosition(n)));
-    for (int n : {1, 961, 3521, 10000})
+    for (int n : { 1, 961, 3521, 10000 })
         limits.push_back(pdff * nearFieldCorrection(calctest::forwardPosition(n)));
 
     for (long double limit : limits) {
@@ -173,8 +175,8 @@ TEST(AperturePage, FastScanMatchesExtendedPrecisionScan)
         in.previousCrossingNorm = 0.777L;
         in.previousZone1EdgeCorrection = 12.5L;
         in.previousZone1OuterCopy = 0.25L;
-        in.previousZones.fill({0.123L, 0.456L});
-        const std::vector<calctest::ReferenceZone> before(6, {0.123L, 0.456L, false});
+        in.previousZones.fill({ 0.123L, 0.456L });
+        const std::vector<calctest::ReferenceZone> before(6, { 0.123L, 0.456L, false });
 
         const AperturePage page = engine::scanAperturePage(in);
         ASSERT_EQ(page.farFieldDensityWm2, pdff);
@@ -185,8 +187,8 @@ TEST(AperturePage, FastScanMatchesExtendedPrecisionScan)
         for (std::size_t i = 0; i < page.abovePoints.size(); ++i) {
             const long double x = forward.abovePositions[i];
             ASSERT_EQ(page.abovePoints[i].x, static_cast<double>(x));
-            ASSERT_NEAR(page.abovePoints[i].correction, static_cast<double>(nearFieldCorrection(x)),
-                        1e-11);
+            ASSERT_NEAR(
+                page.abovePoints[i].correction, static_cast<double>(nearFieldCorrection(x)), 1e-11);
         }
         EXPECT_EQ(page.crossingRecorded, forward.crossingRecorded);
         if (forward.crossingNorm) {

@@ -15,7 +15,8 @@
 #include "engine/calculation.h"
 #include "nearfieldreference.h"
 
-namespace {
+namespace
+{
 
 using engine::DishNearField;
 using engine::DishNearFieldInput;
@@ -32,16 +33,16 @@ TEST(NearFieldCorrection, ReferenceValues)
         double correction;
     };
     const Case cases[] = {
-        {"far-field boundary", 1.0L, 0.9976493743},
-        {"half the boundary", 0.5L, 3.889123709},
-        {"quarter of the boundary", 0.25L, 14.02431103},
-        {"outer edge of the S/25 zone", 0.1737L, 25.00616196},
-        {"close to the aperture it tends to 26.1", 1e-6L, 26.1},
+        { "far-field boundary", 1.0L, 0.9976493743 },
+        { "half the boundary", 0.5L, 3.889123709 },
+        { "quarter of the boundary", 0.25L, 14.02431103 },
+        { "outer edge of the S/25 zone", 0.1737L, 25.00616196 },
+        { "close to the aperture it tends to 26.1", 1e-6L, 26.1 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(static_cast<double>(nearFieldCorrection(c.x)), c.correction,
-                    c.correction * 1e-9);
+        EXPECT_NEAR(
+            static_cast<double>(nearFieldCorrection(c.x)), c.correction, c.correction * 1e-9);
     }
 }
 
@@ -57,9 +58,9 @@ TEST(NearFieldCorrection, PeaksAndTroughsInsideTheBoundary)
         double correction;
     };
     const Case cases[] = {
-        {"main peak", 800, 1200, true, 0.0961, 41.409429},
-        {"first trough", 450, 600, false, 0.0515, 20.126823},
-        {"second peak", 300, 450, true, 0.0364, 31.375811},
+        { "main peak", 800, 1200, true, 0.0961, 41.409429 },
+        { "first trough", 450, 600, false, 0.0515, 20.126823 },
+        { "second peak", 300, 450, true, 0.0364, 31.375811 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,8 +93,8 @@ TEST(NearFieldCorrection, GridAgreesWithExtendedPrecision)
     const Case cases[] = {
         // 10,000 steps inwards end a hair above 0 (6e-17), 10,000 outwards a hair below 1:
         // either scan takes one step more.
-        {"inwards from the boundary", engine::NearFieldGrid::inwards(), 1.0L, -0.0001L, 10002},
-        {"outwards from the aperture", engine::NearFieldGrid::outwards(), 0.0L, 0.0001L, 10002},
+        { "inwards from the boundary", engine::NearFieldGrid::inwards(), 1.0L, -0.0001L, 10002 },
+        { "outwards from the aperture", engine::NearFieldGrid::outwards(), 0.0L, 0.0001L, 10002 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,7 +106,8 @@ TEST(NearFieldCorrection, GridAgreesWithExtendedPrecision)
                 continue;
             const long double exact = nearFieldCorrection(x);
             worst = std::max(worst,
-                             static_cast<double>(std::fabs(static_cast<long double>(c.grid.correction(i)) - exact) / exact));
+                static_cast<double>(
+                    std::fabs(static_cast<long double>(c.grid.correction(i)) - exact) / exact));
         }
         EXPECT_LT(worst, 1e-12);
     }
@@ -120,12 +122,12 @@ constexpr long double BoundaryDensity = 0.28514557L;
 
 double farFieldDistance(long double limit, long double powerW = PowerW)
 {
-    return std::sqrt(static_cast<double>(Gain * powerW * Factor) /
-                     (4.0 * std::numbers::pi * static_cast<double>(limit)));
+    return std::sqrt(static_cast<double>(Gain * powerW * Factor)
+        / (4.0 * std::numbers::pi * static_cast<double>(limit)));
 }
 
-DishNearField scan(long double limit, long double boundaryDensity = BoundaryDensity,
-                   long double powerW = PowerW)
+DishNearField scan(
+    long double limit, long double boundaryDensity = BoundaryDensity, long double powerW = PowerW)
 {
     DishNearFieldInput in;
     in.farFieldBoundaryM = BoundaryM;
@@ -138,12 +140,12 @@ DishNearField scan(long double limit, long double boundaryDensity = BoundaryDens
 TEST(ExclusionDistance, FarFieldAndHalfGain)
 {
     EXPECT_NEAR(static_cast<double>(engine::exclusionDistanceM(Gain, PowerW, Factor, 2.16L)),
-                94.437859, 1e-5);
+        94.437859, 1e-5);
     EXPECT_NEAR(static_cast<double>(engine::exclusionDistanceM(Gain / 2.0L, PowerW, Factor, 2.16L)),
-                66.777651, 1e-5);
+        66.777651, 1e-5);
     // The density there is the limit again.
     EXPECT_NEAR(static_cast<double>(engine::farFieldDensityWm2(PowerW, Factor, Gain, 94.437859L)),
-                2.16, 1e-6);
+        2.16, 1e-6);
 }
 
 TEST(DishNearField, ZonesAndTrimmedDistance)
@@ -159,16 +161,16 @@ TEST(DishNearField, ZonesAndTrimmedDistance)
         double distanceOverBoundary;
     };
     const Case cases[] = {
-        {"two closed zones", 25.0L, 0.0611, 0.1737, 0.0305, 0.0435, false, true, 0.0305, false,
-         0.1737},
+        { "two closed zones", 25.0L, 0.0611, 0.1737, 0.0305, 0.0435, false, true, 0.0305, false,
+            0.1737 },
         // Above the limit at the last point, next to the aperture.
-        {"the inner zone reaches the aperture", 21.0L, 0.0551, 0.1954, 0, 0, false, true, 0.0, true,
-         0.1954},
-        {"only the main peak exceeds", 35.0L, 0.0738, 0.1316, 0, 0, false, false, 0.0, false,
-         0.1316},
-        {"never above the limit", 45.0L, 0, 0, 0, 0, false, false, 0.0, false, FarField},
-        {"above from the boundary to the aperture", 0.9L, 0, 0, 0, 0, false, false, 0.0, true,
-         FarField},
+        { "the inner zone reaches the aperture", 21.0L, 0.0551, 0.1954, 0, 0, false, true, 0.0,
+            true, 0.1954 },
+        { "only the main peak exceeds", 35.0L, 0.0738, 0.1316, 0, 0, false, false, 0.0, false,
+            0.1316 },
+        { "never above the limit", 45.0L, 0, 0, 0, 0, false, false, 0.0, false, FarField },
+        { "above from the boundary to the aperture", 0.9L, 0, 0, 0, 0, false, false, 0.0, true,
+            FarField },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,8 +190,8 @@ TEST(DishNearField, ZonesAndTrimmedDistance)
         EXPECT_EQ(nf.densityWm2, BoundaryDensity * nf.correction);
 
         const double expected = c.distanceOverBoundary == FarField
-                                    ? farFieldDistance(limit)
-                                    : c.distanceOverBoundary * 259.92;
+            ? farFieldDistance(limit)
+            : c.distanceOverBoundary * 259.92;
         EXPECT_NEAR(static_cast<double>(nf.exclusionDistanceM), expected, 1e-6);
     }
 }
@@ -219,10 +221,13 @@ TEST(DishNearField, NonFiniteInputsEndTheScan)
         bool stopsAtFirstPoint; // otherwise it runs to the aperture
     };
     const Case cases[] = {
-        {"NaN limit", NaN, 0.285L, true},       {"NaN boundary density", 2.16L, NaN, true},
-        {"infinite limit", Inf, 0.285L, false}, {"infinite boundary density", 2.16L, Inf, false},
-        {"both infinite", Inf, Inf, true},      {"zero limit", 0.0L, 0.285L, false},
-        {"both zero", 0.0L, 0.0L, true},
+        { "NaN limit", NaN, 0.285L, true },
+        { "NaN boundary density", 2.16L, NaN, true },
+        { "infinite limit", Inf, 0.285L, false },
+        { "infinite boundary density", 2.16L, Inf, false },
+        { "both infinite", Inf, Inf, true },
+        { "zero limit", 0.0L, 0.285L, false },
+        { "both zero", 0.0L, 0.0L, true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,26 +249,25 @@ TEST(DishNearField, FastScanMatchesExtendedPrecisionScan)
     for (long double ratio = 1.0L; ratio <= 45.0L; ratio += 0.37L)
         limits.push_back(ratio * BoundaryDensity);
     // Limits met exactly at a scanned point: the search stops there.
-    for (int n : {0, 1, 100, 4321, 9000, 9500})
+    for (int n : { 0, 1, 100, 4321, 9000, 9500 })
         limits.push_back(BoundaryDensity * nearFieldCorrection(calctest::backwardPosition(n)));
     // Limits at the density of a peak or trough of C (x = 0.0961, 0.0515, 0.0364), exactly and
     // a hair from it, inside and just outside the margin the double decisions keep: whole runs
     // of points are passed at once where every one of them is clear of the limit, nowhere else.
-    for (int n : {9039, 9485, 9636})
-        for (long double hair : {-3e-9L, -5e-10L, 0.0L, 5e-10L, 3e-9L})
-            limits.push_back(BoundaryDensity * nearFieldCorrection(calctest::backwardPosition(n)) *
-                             (1.0L + hair));
+    for (int n : { 9039, 9485, 9636 })
+        for (long double hair : { -3e-9L, -5e-10L, 0.0L, 5e-10L, 3e-9L })
+            limits.push_back(BoundaryDensity * nearFieldCorrection(calctest::backwardPosition(n))
+                * (1.0L + hair));
 
     for (long double limit : limits) {
         SCOPED_TRACE(static_cast<double>(limit / BoundaryDensity));
         // Edges left by an earlier scan, kept where an exact tie stops a search.
-        const engine::NearFieldZone before1{0.123L, 0.456L};
-        const engine::NearFieldZone before2{0.0123L, 0.0456L};
-        const auto ref = calctest::referenceBackwardScan(
-            BoundaryDensity, limit,
-            {{before1.innerNorm, before1.outerNorm}, {before2.innerNorm, before2.outerNorm}});
+        const engine::NearFieldZone before1 { 0.123L, 0.456L };
+        const engine::NearFieldZone before2 { 0.0123L, 0.0456L };
+        const auto ref = calctest::referenceBackwardScan(BoundaryDensity, limit,
+            { { before1.innerNorm, before1.outerNorm }, { before2.innerNorm, before2.outerNorm } });
         const DishNearField nf = engine::scanDishNearField(
-            {BoundaryM, BoundaryDensity, limit, 1.0L, before1, before2, 0.0L, 0.0L});
+            { BoundaryM, BoundaryDensity, limit, 1.0L, before1, before2, 0.0L, 0.0L });
 
         EXPECT_EQ(nf.zone1.innerNorm, ref.zones[0].innerNorm);
         EXPECT_EQ(nf.zone1.outerNorm, ref.zones[0].outerNorm);

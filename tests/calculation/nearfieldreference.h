@@ -12,7 +12,8 @@
 
 #include "engine/calculation.h"
 
-namespace calctest {
+namespace calctest
+{
 
 struct ReferenceZone {
     long double innerNorm = 0.0L;
@@ -29,8 +30,8 @@ struct ReferenceBackwardScan {
 
 // Zones from the far-field boundary inwards; `zones` holds the edges as they
 // were before the scan (an exact tie leaves them partly unwritten).
-inline ReferenceBackwardScan referenceBackwardScan(long double pdff, long double limit,
-                                                   std::vector<ReferenceZone> zones)
+inline ReferenceBackwardScan referenceBackwardScan(
+    long double pdff, long double limit, std::vector<ReferenceZone> zones)
 {
     ReferenceBackwardScan r;
     long double x = 1.0L;

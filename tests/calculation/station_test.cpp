@@ -8,7 +8,8 @@
 
 #include "engine/calculation.h"
 
-namespace {
+namespace
+{
 
 using engine::ExposureCategory;
 using engine::Standard;
@@ -52,7 +53,7 @@ StationInput fccExample(ExposureCategory category)
     in.standard = StandardSelection::of(Standard::Fcc);
     in.generalPublic = category == ExposureCategory::GeneralPublic;
     in.family.lowGain = true;
-    in.lowGain = {engine::LowGainType::Variable, 0, 0, 0, 24.0L};
+    in.lowGain = { engine::LowGainType::Variable, 0, 0, 0, 24.0L };
     return in;
 }
 
@@ -86,9 +87,8 @@ TEST(Station, FccExampleOfSupplementB)
         ExposureCategory category;
         double feet;
     };
-    const Case cases[] = {
-        {"occupational / controlled", ExposureCategory::Controlled, 287.4},
-        {"general public / uncontrolled", ExposureCategory::GeneralPublic, 642.7}};
+    const Case cases[] = { { "occupational / controlled", ExposureCategory::Controlled, 287.4 },
+        { "general public / uncontrolled", ExposureCategory::GeneralPublic, 642.7 } };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const StationResult r = engine::calculateStation(fccExample(c.category));
@@ -103,7 +103,7 @@ TEST(Station, EveryBandBothCategories)
 {
     for (long double f : engine::VhfShfBandsMHz) {
         for (ExposureCategory category :
-             {ExposureCategory::GeneralPublic, ExposureCategory::Controlled}) {
+            { ExposureCategory::GeneralPublic, ExposureCategory::Controlled }) {
             SCOPED_TRACE(d(f));
             StationInput in = firstScreen();
             in.frequencyMHz = f;
@@ -122,7 +122,7 @@ TEST(Station, FrequencyNotPositiveCalculatesNothing)
 {
     engine::StationFigures previous;
     previous.exclusionDistanceM = 12.0L;
-    for (long double f : {0.0L, -14.2L, std::numeric_limits<long double>::quiet_NaN()}) {
+    for (long double f : { 0.0L, -14.2L, std::numeric_limits<long double>::quiet_NaN() }) {
         SCOPED_TRACE(d(f));
         StationInput in = firstScreen();
         in.frequencyMHz = f;
@@ -152,7 +152,7 @@ TEST(Station, CarriedFromThePreviousRun)
     // The variable standard keeps the user's limit.
     StationInput variable = firstScreen();
     variable.standard = StandardSelection::of(Standard::Variable);
-    variable.limit = {3.0L, 1.0L, 2.0L};
+    variable.limit = { 3.0L, 1.0L, 2.0L };
     EXPECT_EQ(engine::calculateStation(variable).figures.limit.densityWm2, 3.0L);
 }
 
@@ -162,7 +162,7 @@ TEST(Station, LowGainAntennaNamesItsBand)
     in.vhfRange = false;
     in.hfRange = true;
     in.frequencyMHz = 14.2L;
-    in.lowGain = {engine::LowGainType::G5rv, 0, 0, 5, 0.0L};
+    in.lowGain = { engine::LowGainType::G5rv, 0, 0, 5, 0.0L };
     const StationResult r = engine::calculateStation(in);
     ASSERT_TRUE(r.lowGainBranch);
     ASSERT_TRUE(r.lowGainBranch->variant);
@@ -197,18 +197,18 @@ TEST(ExposureAt, FarFieldAndNearField)
     EXPECT_NEAR(d(atExclusion->eFieldVm), std::sqrt(3770.0), 1e-9);
     EXPECT_NEAR(d(atExclusion->hFieldAm), std::sqrt(10.0 / 377.0), 1e-9);
     // Twice as far, a quarter of it.
-    EXPECT_NEAR(d(engine::exposureAt(fcc, r, 2.0L * r.figures.exclusionDistanceM)->densityWm2), 2.5,
-                1e-9);
+    EXPECT_NEAR(
+        d(engine::exposureAt(fcc, r, 2.0L * r.figures.exclusionDistanceM)->densityWm2), 2.5, 1e-9);
 
     // Inside a dish's boundary, the near-field density: C(1/2) × the density at the boundary.
     const StationInput dish = firstScreen();
     const StationResult rd = engine::calculateStation(dish);
     const long double half = rd.figures.farFieldBoundaryM / 2.0L;
     EXPECT_NEAR(d(engine::exposureAt(dish, rd, half)->densityWm2),
-                d(rd.figures.farFieldDensityWm2) * 3.889123709, 1e-8);
+        d(rd.figures.farFieldDensityWm2) * 3.889123709, 1e-8);
 
-    for (long double distance : {0.0L, -1.0L, std::numeric_limits<long double>::quiet_NaN(),
-                                 std::numeric_limits<long double>::infinity()})
+    for (long double distance : { 0.0L, -1.0L, std::numeric_limits<long double>::quiet_NaN(),
+             std::numeric_limits<long double>::infinity() })
         EXPECT_FALSE(engine::exposureAt(dish, rd, distance));
 }
 

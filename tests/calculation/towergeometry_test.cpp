@@ -9,7 +9,8 @@
 
 #include "engine/calculation.h"
 
-namespace {
+namespace
+{
 
 using engine::TowerChart;
 using engine::TowerChartKind;
@@ -33,45 +34,23 @@ TEST(TowerChart, GeometryByCase)
     const double unsafe10 = std::tan(rad(90.0 - std::atan(x10 / 42.0) * 180.0 / Pi)) * (x10 - 2.0);
     const Case cases[] = {
         // Tower 7.5 m, θ 2.56°: x = 1.340 m, below the tower, and the head is out of the beam.
-        {"VHF-SHF below the tower",
-         {TowerChartKind::VhfShf, 42.0L, 30.0L, 2.56L, 7.5L, false},
-         7.5,
-         30.0 * std::sin(rad(2.56)),
-         0.0,
-         0.0},
+        { "VHF-SHF below the tower", { TowerChartKind::VhfShf, 42.0L, 30.0L, 2.56L, 7.5L, false },
+            7.5, 30.0 * std::sin(rad(2.56)), 0.0, 0.0 },
         // Tower 2 m: the head is 0.5 m above the antenna.
-        {"VHF-SHF elevation above a low tower",
-         {TowerChartKind::VhfShf, 42.0L, 30.0L, 2.56L, 2.0L, false},
-         2.0,
-         30.0 * std::sin(rad(2.56)),
-         0.0,
-         std::asin(0.5 / 30.0) + rad(2.56)},
-        {"VHF-SHF unsafe ground with its margin",
-         {TowerChartKind::VhfShf, 42.0L, 30.0L, 10.0L, 2.0L, false},
-         2.0,
-         x10,
-         unsafe10 + 0.04,
-         std::asin(0.5 / 30.0) + rad(10.0)},
-        {"HF unsafe ground",
-         {TowerChartKind::Hf, 42.0L, 30.0L, 10.0L, 2.0L, false},
-         2.0,
-         x10,
-         unsafe10,
-         0.0},
+        { "VHF-SHF elevation above a low tower",
+            { TowerChartKind::VhfShf, 42.0L, 30.0L, 2.56L, 2.0L, false }, 2.0,
+            30.0 * std::sin(rad(2.56)), 0.0, std::asin(0.5 / 30.0) + rad(2.56) },
+        { "VHF-SHF unsafe ground with its margin",
+            { TowerChartKind::VhfShf, 42.0L, 30.0L, 10.0L, 2.0L, false }, 2.0, x10, unsafe10 + 0.04,
+            std::asin(0.5 / 30.0) + rad(10.0) },
+        { "HF unsafe ground", { TowerChartKind::Hf, 42.0L, 30.0L, 10.0L, 2.0L, false }, 2.0, x10,
+            unsafe10, 0.0 },
         // Head allowance on, tower 10 m, θ 40°, r 12 m: h = 12.5 m, x = 12·sin 40° + 2.5.
-        {"HF with the head allowance",
-         {TowerChartKind::Hf, 17.0L, 12.0L, 40.0L, 10.0L, true},
-         12.5,
-         12.0 * std::sin(rad(40.0)) + 2.5,
-         0.0,
-         0.0},
+        { "HF with the head allowance", { TowerChartKind::Hf, 17.0L, 12.0L, 40.0L, 10.0L, true },
+            12.5, 12.0 * std::sin(rad(40.0)) + 2.5, 0.0, 0.0 },
         // Tower 15 m, r 5 m: (2.5 − 15) / 5 is outside [−1, 1], no tilt is needed.
-        {"VHF-SHF head out of reach",
-         {TowerChartKind::VhfShf, 8.0L, 5.0L, 10.0L, 15.0L, false},
-         15.0,
-         5.0 * std::sin(rad(10.0)),
-         0.0,
-         0.0},
+        { "VHF-SHF head out of reach", { TowerChartKind::VhfShf, 8.0L, 5.0L, 10.0L, 15.0L, false },
+            15.0, 5.0 * std::sin(rad(10.0)), 0.0, 0.0 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,17 +74,14 @@ TEST(TowerChart, NoUsableBeam)
         double exclusion, edge;
     };
     const Case cases[] = {
-        {"without power", {TowerChartKind::VhfShf, 0.0L, 0.0L, 2.56L, 7.5L, false}, 0.0, 0.0},
-        {"with the head allowance", {TowerChartKind::Hf, 0.0L, 0.0L, 40.0L, 7.5L, true}, 0.0, 2.5},
-        {"not-a-number distances",
-         {TowerChartKind::VhfShf, NaN, NaN, 2.56L, 7.5L, false},
-         0.0,
-         0.0},
-        {"infinite distances", {TowerChartKind::Hf, Inf, Inf, 2.56L, 7.5L, false}, 0.0, 0.0},
-        {"not-a-number beam width keeps R",
-         {TowerChartKind::VhfShf, 42.0L, 30.0L, NaN, 7.5L, false},
-         42.0,
-         0.0},
+        { "without power", { TowerChartKind::VhfShf, 0.0L, 0.0L, 2.56L, 7.5L, false }, 0.0, 0.0 },
+        { "with the head allowance", { TowerChartKind::Hf, 0.0L, 0.0L, 40.0L, 7.5L, true }, 0.0,
+            2.5 },
+        { "not-a-number distances", { TowerChartKind::VhfShf, NaN, NaN, 2.56L, 7.5L, false }, 0.0,
+            0.0 },
+        { "infinite distances", { TowerChartKind::Hf, Inf, Inf, 2.56L, 7.5L, false }, 0.0, 0.0 },
+        { "not-a-number beam width keeps R",
+            { TowerChartKind::VhfShf, 42.0L, 30.0L, NaN, 7.5L, false }, 42.0, 0.0 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,15 +12,20 @@
 #include "engine/present/presenters.h"
 #include "fakewindow.h"
 
-namespace {
+namespace
+{
 
 using engine::AperturePageInput;
 using engine::Control;
 using engine::NamedColor;
 
 constexpr std::array<Control, 6> ZonePanels = {
-    Control::ApertureZone1Readout, Control::ApertureZone2Readout, Control::ApertureZone3Readout,
-    Control::ApertureZone4Readout, Control::ApertureZone5Readout, Control::ApertureZone6Readout,
+    Control::ApertureZone1Readout,
+    Control::ApertureZone2Readout,
+    Control::ApertureZone3Readout,
+    Control::ApertureZone4Readout,
+    Control::ApertureZone5Readout,
+    Control::ApertureZone6Readout,
 };
 
 AperturePageInput station(long double diameterCm = 950.0L, long double frequencyMHz = 432.0L)
@@ -40,15 +45,15 @@ AperturePageInput station(long double diameterCm = 950.0L, long double frequency
 struct Page {
     // The limit as a multiple of the density at the boundary, or in W/m².
     explicit Page(AperturePageInput in, long double ratio = 0.0L, long double limitWm2 = 2.16L,
-                  bool metric = true)
+        bool metric = true)
     {
         in.limitWm2 = 1.0L;
-        in.limitWm2 =
-            ratio > 0.0L ? ratio * engine::scanAperturePage(in).farFieldDensityWm2 : limitWm2;
+        in.limitWm2
+            = ratio > 0.0L ? ratio * engine::scanAperturePage(in).farFieldDensityWm2 : limitWm2;
         limit = in.limitWm2;
         scanned = engine::scanAperturePage(in);
-        engine::showAperturePage(engine::Readouts(w, separators, {metric, 0.0L, 2}), scanned,
-                                 limit);
+        engine::showAperturePage(
+            engine::Readouts(w, separators, { metric, 0.0L, 2 }), scanned, limit);
     }
     enginetest::FakeWindow w;
     engine::NumberSeparators separators;
@@ -79,11 +84,11 @@ TEST(AperturePageReadouts, LimitCrossedOnceInsideTheBoundary)
     }
 
     const std::vector<std::pair<Control, std::string>> captions = {
-        {Control::ApertureFarFieldReadout, "259.92 Metres"},
-        {Control::ApertureFarFieldDensityReadout, "0.28515 W/sqM"},
-        {Control::ApertureCorrectionReadout, "7.57273"},
-        {Control::ApertureExclusionReadout, "0 to 92 Metres"},
-        {Control::ApertureBoundaryLabel, "259.92 Metres"},
+        { Control::ApertureFarFieldReadout, "259.92 Metres" },
+        { Control::ApertureFarFieldDensityReadout, "0.28515 W/sqM" },
+        { Control::ApertureCorrectionReadout, "7.57273" },
+        { Control::ApertureExclusionReadout, "0 to 92 Metres" },
+        { Control::ApertureBoundaryLabel, "259.92 Metres" },
     };
     for (const auto &[control, text] : captions)
         EXPECT_EQ(w.caption(control), text) << engine::controlName(control);
@@ -101,16 +106,12 @@ TEST(AperturePageReadouts, ZoneLabels)
         std::array<const char *, 6> labels; // nullptr: hidden
     };
     const Case cases[] = {
-        {"six zones",
-         950.0L,
-         true,
-         {"15.88 - 45.15 Metres", "7.93 - 11.31 Metres", "5.28 - 6.68 Metres", "3.95 - 4.76 Metres",
-          "3.17 - 3.69 Metres", "2.63 - 3.02 Metres"}},
+        { "six zones", 950.0L, true,
+            { "15.88 - 45.15 Metres", "7.93 - 11.31 Metres", "5.28 - 6.68 Metres",
+                "3.95 - 4.76 Metres", "3.17 - 3.69 Metres", "2.63 - 3.02 Metres" } },
         // A 3 m dish: boundary 25.92 m; zones closer than 1 m to the aperture are not labelled.
-        {"zones within 1 m are not labelled",
-         300.0L,
-         true,
-         {"1.58 - 4.50 Metres", nullptr, nullptr, nullptr, nullptr, nullptr}},
+        { "zones within 1 m are not labelled", 300.0L, true,
+            { "1.58 - 4.50 Metres", nullptr, nullptr, nullptr, nullptr, nullptr } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,20 +150,20 @@ TEST(AperturePageReadouts, ExclusionZoneText)
         NamedColor boundaryColour;
     };
     const Case cases[] = {
-        {"crossed inside the boundary, imperial", 7.575L, false, 950.0L, 432.0L, "0 to 300 Feet",
-         NamedColor::clBlack},
-        {"never above the limit", 50.0L, true, 950.0L, 432.0L, " Nil", NamedColor::clBlack},
-        {"never above, imperial", 50.0L, false, 950.0L, 432.0L, " Nil", NamedColor::clBlack},
+        { "crossed inside the boundary, imperial", 7.575L, false, 950.0L, 432.0L, "0 to 300 Feet",
+            NamedColor::clBlack },
+        { "never above the limit", 50.0L, true, 950.0L, 432.0L, " Nil", NamedColor::clBlack },
+        { "never above, imperial", 50.0L, false, 950.0L, 432.0L, " Nil", NamedColor::clBlack },
         // 30 m at 10 GHz: boundary 60 km, so the first point lies 6 m out.
-        {"never above, large boundary", 50.0L, true, 3000.0L, 10000.0L, "0 to 6 Metres",
-         NamedColor::clBlack},
+        { "never above, large boundary", 50.0L, true, 3000.0L, 10000.0L, "0 to 6 Metres",
+            NamedColor::clBlack },
         // Above the limit at the boundary: the zone goes on beyond it.
-        {"above at the boundary", 0.5L, true, 950.0L, 432.0L, "> than 260 Metres",
-         NamedColor::clRed},
-        {"above at the boundary, imperial", 0.5L, false, 950.0L, 432.0L, "> than 853 Feet",
-         NamedColor::clRed},
-        {"just above at the boundary", 0.99L, true, 950.0L, 432.0L, "> than 260 Metres",
-         NamedColor::clRed},
+        { "above at the boundary", 0.5L, true, 950.0L, 432.0L, "> than 260 Metres",
+            NamedColor::clRed },
+        { "above at the boundary, imperial", 0.5L, false, 950.0L, 432.0L, "> than 853 Feet",
+            NamedColor::clRed },
+        { "just above at the boundary", 0.99L, true, 950.0L, 432.0L, "> than 260 Metres",
+            NamedColor::clRed },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,12 +178,12 @@ TEST(AperturePageReadouts, NothingAboveTheLimit)
     AperturePageInput in = station();
     in.previousZone1EdgeCorrection = 12.5L;
     enginetest::FakeWindow w;
-    w.setSeries(Control::AboveLimitSeries,
-                engine::SeriesData{NamedColor::clBlue, std::nullopt, {}});
+    w.setSeries(
+        Control::AboveLimitSeries, engine::SeriesData { NamedColor::clBlue, std::nullopt, {} });
     in.limitWm2 = 50.0L;
     const engine::NumberSeparators separators;
-    engine::showAperturePage(engine::Readouts(w, separators, {}), engine::scanAperturePage(in),
-                             in.limitWm2);
+    engine::showAperturePage(
+        engine::Readouts(w, separators, {}), engine::scanAperturePage(in), in.limitWm2);
 
     const auto &red = w.series(Control::AboveLimitSeries);
     EXPECT_TRUE(red.points.empty());
@@ -199,8 +200,8 @@ TEST(AperturePageReadouts, BelowOneWattThereIsNoPower)
     in.limitWm2 = 2.16L;
     enginetest::FakeWindow w;
     const engine::NumberSeparators separators;
-    engine::showAperturePage(engine::Readouts(w, separators, {}), engine::scanAperturePage(in),
-                             in.limitWm2);
+    engine::showAperturePage(
+        engine::Readouts(w, separators, {}), engine::scanAperturePage(in), in.limitWm2);
     EXPECT_TRUE(w.series(Control::AboveLimitSeries).points.empty());
     EXPECT_EQ(w.caption(Control::ApertureExclusionReadout), " Nil");
     EXPECT_EQ(w.caption(Control::ApertureFarFieldDensityReadout), "0.00000 W/sqM");

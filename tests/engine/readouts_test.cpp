@@ -9,7 +9,8 @@
 #include "engine/present/presenters.h"
 #include "testengine.h"
 
-namespace {
+namespace
+{
 
 using engine::Control;
 using engine::NamedColor;
@@ -29,18 +30,18 @@ TEST(PowerReadouts, FollowRatedPowerLossAndFactors)
         const char *averageDbw;
     };
     const Case cases[] = {
-        {"1500 W, 1 dB, SSB", 1500.0L, 0.2L, false, "1500 Watts", "31.76 dBW", "238 Watts",
-         "23.77 dBW"},
-        {"ground reflection x2.56", 1500.0L, 0.2L, true, "1500 Watts", "31.76 dBW", "610 Watts",
-         "27.85 dBW"},
-        {"5 W keeps one decimal", 5.0L, 0.2L, false, "5.0 Watts", "6.99 dBW", "0.8 Watts",
-         "-1.00 dBW"},
-        {"7 W", 7.0L, 1.0L, false, "7.0 Watts", "8.45 dBW", "5.6 Watts", "7.45 dBW"},
-        {"exactly 10 W drops the decimal", 10.0L, 1.0L, false, "10 Watts", "10.00 dBW", "8 Watts",
-         "9.00 dBW"},
-        {"no power", 0.0L, 0.2L, false, "0.0 Watts", "0.00 dBW", "0.0 Watts", "0.00 dBW"},
-        {"no mode chosen yet", 1500.0L, 0.0L, false, "1500 Watts", "31.76 dBW", "0 Watts",
-         "0.00 dBW"},
+        { "1500 W, 1 dB, SSB", 1500.0L, 0.2L, false, "1500 Watts", "31.76 dBW", "238 Watts",
+            "23.77 dBW" },
+        { "ground reflection x2.56", 1500.0L, 0.2L, true, "1500 Watts", "31.76 dBW", "610 Watts",
+            "27.85 dBW" },
+        { "5 W keeps one decimal", 5.0L, 0.2L, false, "5.0 Watts", "6.99 dBW", "0.8 Watts",
+            "-1.00 dBW" },
+        { "7 W", 7.0L, 1.0L, false, "7.0 Watts", "8.45 dBW", "5.6 Watts", "7.45 dBW" },
+        { "exactly 10 W drops the decimal", 10.0L, 1.0L, false, "10 Watts", "10.00 dBW", "8 Watts",
+            "9.00 dBW" },
+        { "no power", 0.0L, 0.2L, false, "0.0 Watts", "0.00 dBW", "0.0 Watts", "0.00 dBW" },
+        { "no mode chosen yet", 1500.0L, 0.0L, false, "1500 Watts", "31.76 dBW", "0 Watts",
+            "0.00 dBW" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -66,15 +67,15 @@ TEST(PowerReadouts, EirpLossAndModeOfTheFirstScreen)
     TestEngine t;
     t.recalculate();
     const std::vector<std::pair<Control, std::string>> captions = {
-        {Control::AverageEirpReadout, "242,078.3 Watts"},
-        {Control::PageAverageEirpReadout, "242,078.3 Watts"},
-        {Control::TransmissionLossReadout, "1.0 dB"},
-        {Control::PageLossReadout, "1.0 dB"},
-        {Control::FormFactorReadout, "20 %"},
-        {Control::OverallFactorReadout, "20.0 %"},
-        {Control::AveragePeriodReadout, "100.0 %"},
-        {Control::FrequencyReadout, "432.000 MHz"},
-        {Control::AntennaHeightReadout, "0.0 m"},
+        { Control::AverageEirpReadout, "242,078.3 Watts" },
+        { Control::PageAverageEirpReadout, "242,078.3 Watts" },
+        { Control::TransmissionLossReadout, "1.0 dB" },
+        { Control::PageLossReadout, "1.0 dB" },
+        { Control::FormFactorReadout, "20 %" },
+        { Control::OverallFactorReadout, "20.0 %" },
+        { Control::AveragePeriodReadout, "100.0 %" },
+        { Control::FrequencyReadout, "432.000 MHz" },
+        { Control::AntennaHeightReadout, "0.0 m" },
     };
     for (const auto &[control, text] : captions)
         EXPECT_EQ(t.w.caption(control), text) << engine::controlName(control);
@@ -96,35 +97,26 @@ TEST(DishReadouts, ByUnitAndBand)
         std::vector<std::pair<Control, std::string>> captions;
     };
     const Case cases[] = {
-        {"first screen",
-         true,
-         432.0L,
-         950.0L,
-         {{Control::DishGainDbiReadout, "30.07 dBi"},
-          {Control::PageDishGainDbiReadout, "30.07 dBi"},
-          {Control::DishGainDbdReadout, "27.92 dBd"},
-          {Control::PageDishGainDbdReadout, "27.92 dBd"},
-          {Control::DishBeamWidthReadout, "5.12°"},
-          {Control::DishDiameterReadout, "9.50 m"},
-          {Control::PageDishDiameterReadout, "9.50 m"},
-          {Control::DishEfficiencyReadout, "55"},
-          {Control::DishLinearGainReadout, "1015.9"},
-          {Control::FarFieldBoundaryReadout, "259.92 Metres"},
-          {Control::FarFieldDensityReadout, "0.2851 W/sq m"}}},
+        { "first screen", true, 432.0L, 950.0L,
+            { { Control::DishGainDbiReadout, "30.07 dBi" },
+                { Control::PageDishGainDbiReadout, "30.07 dBi" },
+                { Control::DishGainDbdReadout, "27.92 dBd" },
+                { Control::PageDishGainDbdReadout, "27.92 dBd" },
+                { Control::DishBeamWidthReadout, "5.12°" },
+                { Control::DishDiameterReadout, "9.50 m" },
+                { Control::PageDishDiameterReadout, "9.50 m" },
+                { Control::DishEfficiencyReadout, "55" },
+                { Control::DishLinearGainReadout, "1015.9" },
+                { Control::FarFieldBoundaryReadout, "259.92 Metres" },
+                { Control::FarFieldDensityReadout, "0.2851 W/sq m" } } },
         // Feet as cm / 12 × 0.3937.
-        {"imperial",
-         false,
-         432.0L,
-         950.0L,
-         {{Control::DishDiameterReadout, "31.17 ft"},
-          {Control::FarFieldBoundaryReadout, "852.54 Feet"}}},
-        {"1 m at 10 GHz",
-         true,
-         10368.0L,
-         100.0L,
-         {{Control::DishGainDbiReadout, "38.12 dBi"},
-          {Control::DishGainDbdReadout, "35.97 dBd"},
-          {Control::DishBeamWidthReadout, "2.03°"}}},
+        { "imperial", false, 432.0L, 950.0L,
+            { { Control::DishDiameterReadout, "31.17 ft" },
+                { Control::FarFieldBoundaryReadout, "852.54 Feet" } } },
+        { "1 m at 10 GHz", true, 10368.0L, 100.0L,
+            { { Control::DishGainDbiReadout, "38.12 dBi" },
+                { Control::DishGainDbdReadout, "35.97 dBd" },
+                { Control::DishBeamWidthReadout, "2.03°" } } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,11 +156,11 @@ TEST(YagiReadouts, StackingTable)
         const char *linear;
     };
     const Case cases[] = {
-        {"one antenna", 1, "16.05 dBd", "18.20 dBi", "20.22 °", "20.22 °", "66.1"},
-        {"four antennas", 3, "21.75 dBd", "23.90 dBi", "10.49 °", "10.49 °", "245.5"},
-        {"six antennas widen the H plane", 4, "23.18 dBd", "25.33 dBi", "8.90 °", "10.49 °",
-         "341.2"},
-        {"256 antennas", 15, "38.85 dBd", "41.00 dBi", "1.46 °", "1.46 °", "12,589.3"},
+        { "one antenna", 1, "16.05 dBd", "18.20 dBi", "20.22 °", "20.22 °", "66.1" },
+        { "four antennas", 3, "21.75 dBd", "23.90 dBi", "10.49 °", "10.49 °", "245.5" },
+        { "six antennas widen the H plane", 4, "23.18 dBd", "25.33 dBi", "8.90 °", "10.49 °",
+            "341.2" },
+        { "256 antennas", 15, "38.85 dBd", "41.00 dBi", "1.46 °", "1.46 °", "12,589.3" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,7 +233,7 @@ TEST(LowGainReadouts, SelectorsCaptionsAndGain)
 
 TEST(LimitReadouts, FieldsAndDensityInTheWindowSeparators)
 {
-    TestEngine t(enginetest::startupStation(), engine::NumberSeparators{",", "."});
+    TestEngine t(enginetest::startupStation(), engine::NumberSeparators { ",", "." });
     t.s.StandardArpansa = false;
     t.s.StandardFcc = true;
     t.s.IsGeneralPublic = false;
@@ -263,19 +255,19 @@ TEST(LimitReadouts, FieldsAndDensityInTheWindowSeparators)
         const char *text;
     };
     const Case units[] = {
-        {"W/m² with two decimals", 0.0L, 2, "2.16 W/m²"},
-        {"W/m² with three decimals", 0.0L, 3, "2.160 W/m²"},
-        {"mW/cm²", 1.0L, 2, "0.216 mW/cm²"},
-        {"uW/cm²", 2.0L, 2, "216 uW/cm²"},
-        {"no such unit leaves it", 2.5L, 2, "kept"},
+        { "W/m² with two decimals", 0.0L, 2, "2.16 W/m²" },
+        { "W/m² with three decimals", 0.0L, 3, "2.160 W/m²" },
+        { "mW/cm²", 1.0L, 2, "0.216 mW/cm²" },
+        { "uW/cm²", 2.0L, 2, "216 uW/cm²" },
+        { "no such unit leaves it", 2.5L, 2, "kept" },
     };
     for (const Case &c : units) {
         SCOPED_TRACE(c.name);
         FakeWindow w;
         w.at(Control::RadiationLimitReadout).caption = "kept";
         const engine::NumberSeparators separators;
-        engine::showRadiationLimit(engine::Readouts(w, separators, {true, c.unit, c.decimals}),
-                                   2.16L);
+        engine::showRadiationLimit(
+            engine::Readouts(w, separators, { true, c.unit, c.decimals }), 2.16L);
         EXPECT_EQ(w.caption(Control::RadiationLimitReadout), c.text);
     }
 }
@@ -295,49 +287,49 @@ TEST(ExclusionReadouts, TextByRule)
         const char *panel63;
     };
     const Case cases[] = {
-        {"two closed zones", true, true, 0.0611L, 0.1737L, 0.0305L, 0.0435L, 1.5L, 0.08L, 17.37L,
-         "6.11 to 17.37 Metres", "6.11 to 17.37 Metres", "3.05 to 4.35 Metres"},
-        {"two closed zones, imperial", false, true, 0.0611L, 0.1737L, 0.0305L, 0.0435L, 1.5L, 0.08L,
-         17.37L, "20.04 to 56.97 Feet", "20.04 to 56.97 Feet", "10.00 to 14.27 Feet"},
-        {"no zone", true, true, 0, 0, 0, 0, 0.5L, 0.02L, 9.0L, " No restriction",
-         "0.00 to 0.00 Metres", "0.00 to 0.00 Metres"},
-        {"no zone, 2 W/m² at the boundary shows d", true, true, 0, 0, 0, 0, 1.9L, 2.0L, 123.456L,
-         "123.46 Metres", "0.00 to 0.00 Metres", "0.00 to 0.00 Metres"},
-        {"inner zone reaches the aperture", true, true, 0.0551L, 0.1954L, 0, 0, 2.5L, 0.0952L,
-         19.54L, "19.54 Metres", "5.51 to 19.54 Metres", "0.00 to 0.00 Metres"},
-        {"same, imperial", false, true, 0.0551L, 0.1954L, 0, 0, 2.5L, 0.0952L, 19.54L, "64.09 Feet",
-         "18.07 to 64.09 Feet", "0.00 to 0.00 Feet"},
-        {"zone 1 reaches the aperture", true, true, 0, 0, 0, 0, 2.5L, 0.5L, 31.4159L,
-         "31.42 Metres", "0.00 to 0.00 Metres", "0.00 to 0.00 Metres"},
-        {"inner edge within 1 cm of the aperture", true, true, 0.00004L, 0.0003L, 0, 0, 1.0L, 0.5L,
-         0.03L, " No restriction", "0.00 to 0.03 Metres", "0.00 to 0.00 Metres"},
-        {"within 1 cm compares metres in imperial too", false, true, 0.00004L, 0.0003L, 0, 0, 1.0L,
-         0.5L, 0.03L, " No restriction", "0.01 to 0.10 Feet", "0.00 to 0.00 Feet"},
-        {"Yagi 0.09 m", true, false, 0, 0, 0, 0, 1.0L, 5000.0L, 0.09L, " No restriction",
-         "0.00 to 0.00 Metres", "0.00 to 0.00 Metres"},
-        {"Yagi 0.2 m", true, false, 0, 0, 0, 0, 1.0L, 5000.0L, 0.2L, "0.20 Metres",
-         "0.00 to 0.00 Metres", "0.00 to 0.00 Metres"},
-        {"Yagi 0.2 m is under a foot", false, false, 0, 0, 0, 0, 1.0L, 5000.0L, 0.2L,
-         " No restriction", "0.00 to 0.00 Feet", "0.00 to 0.00 Feet"},
-        {"Yagi 0.31 m, imperial", false, false, 0, 0, 0, 0, 1.0L, 5000.0L, 0.31L, "1.02 Feet",
-         "0.00 to 0.00 Feet", "0.00 to 0.00 Feet"},
-        {"low gain after a dish scan shows d", true, false, 0.0611L, 0.1737L, 0.0305L, 0.0435L,
-         2.5L, 5000.0L, 5.0L, "5.00 Metres", "6.11 to 17.37 Metres", "3.05 to 4.35 Metres"},
+        { "two closed zones", true, true, 0.0611L, 0.1737L, 0.0305L, 0.0435L, 1.5L, 0.08L, 17.37L,
+            "6.11 to 17.37 Metres", "6.11 to 17.37 Metres", "3.05 to 4.35 Metres" },
+        { "two closed zones, imperial", false, true, 0.0611L, 0.1737L, 0.0305L, 0.0435L, 1.5L,
+            0.08L, 17.37L, "20.04 to 56.97 Feet", "20.04 to 56.97 Feet", "10.00 to 14.27 Feet" },
+        { "no zone", true, true, 0, 0, 0, 0, 0.5L, 0.02L, 9.0L, " No restriction",
+            "0.00 to 0.00 Metres", "0.00 to 0.00 Metres" },
+        { "no zone, 2 W/m² at the boundary shows d", true, true, 0, 0, 0, 0, 1.9L, 2.0L, 123.456L,
+            "123.46 Metres", "0.00 to 0.00 Metres", "0.00 to 0.00 Metres" },
+        { "inner zone reaches the aperture", true, true, 0.0551L, 0.1954L, 0, 0, 2.5L, 0.0952L,
+            19.54L, "19.54 Metres", "5.51 to 19.54 Metres", "0.00 to 0.00 Metres" },
+        { "same, imperial", false, true, 0.0551L, 0.1954L, 0, 0, 2.5L, 0.0952L, 19.54L,
+            "64.09 Feet", "18.07 to 64.09 Feet", "0.00 to 0.00 Feet" },
+        { "zone 1 reaches the aperture", true, true, 0, 0, 0, 0, 2.5L, 0.5L, 31.4159L,
+            "31.42 Metres", "0.00 to 0.00 Metres", "0.00 to 0.00 Metres" },
+        { "inner edge within 1 cm of the aperture", true, true, 0.00004L, 0.0003L, 0, 0, 1.0L, 0.5L,
+            0.03L, " No restriction", "0.00 to 0.03 Metres", "0.00 to 0.00 Metres" },
+        { "within 1 cm compares metres in imperial too", false, true, 0.00004L, 0.0003L, 0, 0, 1.0L,
+            0.5L, 0.03L, " No restriction", "0.01 to 0.10 Feet", "0.00 to 0.00 Feet" },
+        { "Yagi 0.09 m", true, false, 0, 0, 0, 0, 1.0L, 5000.0L, 0.09L, " No restriction",
+            "0.00 to 0.00 Metres", "0.00 to 0.00 Metres" },
+        { "Yagi 0.2 m", true, false, 0, 0, 0, 0, 1.0L, 5000.0L, 0.2L, "0.20 Metres",
+            "0.00 to 0.00 Metres", "0.00 to 0.00 Metres" },
+        { "Yagi 0.2 m is under a foot", false, false, 0, 0, 0, 0, 1.0L, 5000.0L, 0.2L,
+            " No restriction", "0.00 to 0.00 Feet", "0.00 to 0.00 Feet" },
+        { "Yagi 0.31 m, imperial", false, false, 0, 0, 0, 0, 1.0L, 5000.0L, 0.31L, "1.02 Feet",
+            "0.00 to 0.00 Feet", "0.00 to 0.00 Feet" },
+        { "low gain after a dish scan shows d", true, false, 0.0611L, 0.1737L, 0.0305L, 0.0435L,
+            2.5L, 5000.0L, 5.0L, "5.00 Metres", "6.11 to 17.37 Metres", "3.05 to 4.35 Metres" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         engine::StationFigures f;
         f.farFieldBoundaryM = 100.0L;
-        f.nearField.zone1 = {c.zone1Inner, c.zone1Outer};
-        f.nearField.zone2 = {c.zone2Inner, c.zone2Outer};
+        f.nearField.zone1 = { c.zone1Inner, c.zone1Outer };
+        f.nearField.zone2 = { c.zone2Inner, c.zone2Outer };
         f.limit.densityWm2 = 2.0L;
         f.nearField.densityWm2 = c.lastPointDensity;
         f.farFieldDensityWm2 = c.boundaryDensity;
         f.exclusionDistanceM = c.distanceM;
         FakeWindow w;
         const engine::NumberSeparators separators;
-        engine::showExclusionReadouts(engine::Readouts(w, separators, {c.metric, 0.0L, 2}), f,
-                                      c.parabolic);
+        engine::showExclusionReadouts(
+            engine::Readouts(w, separators, { c.metric, 0.0L, 2 }), f, c.parabolic);
         EXPECT_EQ(w.caption(Control::ExclusionZoneReadout), c.panel64);
         EXPECT_EQ(w.caption(Control::OuterZoneReadout), c.panel31);
         EXPECT_EQ(w.caption(Control::InnerZoneReadout), c.panel63);

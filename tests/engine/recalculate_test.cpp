@@ -10,14 +10,15 @@
 
 #include "testengine.h"
 
-namespace {
+namespace
+{
 
 using engine::Control;
 using enginetest::TestEngine;
 
 TEST(Recalculate, FrequencyNotPositiveKeepsEverything)
 {
-    for (long double f : {0.0L, -14.2L, std::numeric_limits<long double>::quiet_NaN()}) {
+    for (long double f : { 0.0L, -14.2L, std::numeric_limits<long double>::quiet_NaN() }) {
         SCOPED_TRACE(static_cast<double>(f));
         TestEngine t;
         t.recalculate();
@@ -169,9 +170,9 @@ TEST(Recalculate, BandSelectingAntennaNamesItsBand)
         const char *frequency;
     };
     const Case cases[] = {
-        {"G5RV 3.5 MHz", true, 0, 1, "G5RV  3.5 MHz", "1.50 dBi", "3.500 MHz"},
-        {"G5RV 18.3 MHz", true, 4, 5, "G5RV 18.3 MHz", "4.20 dBi", "18.300 MHz"},
-        {"tri-band 28 MHz", false, 2, 8, "3el Tri Band 28 MHz", "8.00 dBi", "28.500 MHz"},
+        { "G5RV 3.5 MHz", true, 0, 1, "G5RV  3.5 MHz", "1.50 dBi", "3.500 MHz" },
+        { "G5RV 18.3 MHz", true, 4, 5, "G5RV 18.3 MHz", "4.20 dBi", "18.300 MHz" },
+        { "tri-band 28 MHz", false, 2, 8, "3el Tri Band 28 MHz", "8.00 dBi", "28.500 MHz" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,8 +182,8 @@ TEST(Recalculate, BandSelectingAntennaNamesItsBand)
         (c.g5rv ? t.s.G5rvBandIndex : t.s.TriBandIndex) = c.index;
         const engine::RunOutcome outcome = t.recalculate();
         ASSERT_EQ(outcome.hfBandItem, c.band);
-        EXPECT_EQ(t.w.caption(c.g5rv ? Control::G5rvSelector : Control::TriBandSelector),
-                  c.caption);
+        EXPECT_EQ(
+            t.w.caption(c.g5rv ? Control::G5rvSelector : Control::TriBandSelector), c.caption);
         EXPECT_EQ(t.w.caption(Control::LowGainGainDbiReadout), c.gain);
 
         // As the window's band handler then does.
@@ -217,20 +218,16 @@ TEST(Recalculate, ReadoutOfANonFiniteFigureKeepsItsText)
 // out-of-range integer (the sanitizers watch this), and no read-out shows NAN or INF.
 TEST(Recalculate, HostileValuesNeverFail)
 {
-    const long double values[] = {std::numeric_limits<long double>::quiet_NaN(),
-                                  std::numeric_limits<long double>::infinity(),
-                                  -std::numeric_limits<long double>::infinity(),
-                                  std::numeric_limits<long double>::max(),
-                                  -1e30L,
-                                  0.0L,
-                                  -0.0L,
-                                  std::numeric_limits<long double>::denorm_min()};
+    const long double values[] = { std::numeric_limits<long double>::quiet_NaN(),
+        std::numeric_limits<long double>::infinity(), -std::numeric_limits<long double>::infinity(),
+        std::numeric_limits<long double>::max(), -1e30L, 0.0L, -0.0L,
+        std::numeric_limits<long double>::denorm_min() };
     for (int family = 0; family < 3; ++family) {
         for (long double v : values) {
             SCOPED_TRACE(std::to_string(family) + " " + std::to_string(static_cast<double>(v)));
-            model::StationSettings s = family == 0   ? enginetest::startupStation()
-                                       : family == 1 ? enginetest::yagiStation()
-                                                     : enginetest::lowGainStation();
+            model::StationSettings s = family == 0 ? enginetest::startupStation()
+                : family == 1                      ? enginetest::yagiStation()
+                                                   : enginetest::lowGainStation();
             s.ApertureChartShown = true;
             s.VhfRangeSelected = true;
             s.HfRangeSelected = true;
@@ -241,7 +238,7 @@ TEST(Recalculate, HostileValuesNeverFail)
 #undef ZR_SKIP
             s.FrequencyMHz = std::isnan(v) ? 432.0L : std::fabs(v);
             TestEngine t(s);
-            t.view = {true, true, true, 7.5L, 7.5L};
+            t.view = { true, true, true, 7.5L, 7.5L };
             t.recalculate();
             t.recalculate();
             for (std::size_t i = 0; i < engine::ControlCount; ++i) {

@@ -15,7 +15,8 @@
 #include "model/standardedition.h"
 #include "testengine.h"
 
-namespace {
+namespace
+{
 
 using core::StandardId;
 using engine::Control;
@@ -41,16 +42,16 @@ void choose(model::StationSettings &s, StandardId standard)
 
 TEST(StandardChoice, EveryStandardIsNamedByItsFlagsAndEdition)
 {
-    for (StandardId standard :
-         {StandardId::Arpansa2002, StandardId::ArpansaRpsS1, StandardId::Icnirp1998Ceu,
-          StandardId::Icnirp2020, StandardId::Fcc, StandardId::SafetyCode6, StandardId::Variable}) {
+    for (StandardId standard : { StandardId::Arpansa2002, StandardId::ArpansaRpsS1,
+             StandardId::Icnirp1998Ceu, StandardId::Icnirp2020, StandardId::Fcc,
+             StandardId::SafetyCode6, StandardId::Variable }) {
         model::StationSettings s;
         choose(s, standard);
         SCOPED_TRACE(std::string(engine::standardName(standard)));
         EXPECT_EQ(engine::standardInForce(s), standard);
         EXPECT_EQ(engine::standardNamed(engine::standardName(standard)), standard);
         EXPECT_EQ(engine::isSuperseded(standard),
-                  engine::standardTitle(standard).find("superseded") != std::string_view::npos);
+            engine::standardTitle(standard).find("superseded") != std::string_view::npos);
     }
     EXPECT_FALSE(engine::standardNamed("icnirp"));
     EXPECT_FALSE(engine::standardNamed(""));
@@ -65,17 +66,17 @@ TEST(StandardChoice, AnEditionOutsideItsStandardIsNotInForce)
         std::optional<StandardId> expected;
     };
     const Case cases[] = {
-        {"RPS S-1 under CEU", false, true, false, StandardEdition::ArpansaRpsS1,
-         StandardId::Icnirp1998Ceu},
-        {"ICNIRP 2020 under ARPANSA", true, false, false, StandardEdition::Icnirp2020,
-         StandardId::Arpansa2002},
-        {"Safety Code 6 beside a flag", false, false, true, StandardEdition::SafetyCode6,
-         StandardId::Fcc},
-        {"no flag, no edition", false, false, false, StandardEdition::AsFlags, std::nullopt},
-        {"no flag, an edition of ARPANSA", false, false, false, StandardEdition::ArpansaRpsS1,
-         std::nullopt},
-        {"an unknown code", true, false, false, static_cast<StandardEdition>(99),
-         StandardId::Arpansa2002},
+        { "RPS S-1 under CEU", false, true, false, StandardEdition::ArpansaRpsS1,
+            StandardId::Icnirp1998Ceu },
+        { "ICNIRP 2020 under ARPANSA", true, false, false, StandardEdition::Icnirp2020,
+            StandardId::Arpansa2002 },
+        { "Safety Code 6 beside a flag", false, false, true, StandardEdition::SafetyCode6,
+            StandardId::Fcc },
+        { "no flag, no edition", false, false, false, StandardEdition::AsFlags, std::nullopt },
+        { "no flag, an edition of ARPANSA", false, false, false, StandardEdition::ArpansaRpsS1,
+            std::nullopt },
+        { "an unknown code", true, false, false, static_cast<StandardEdition>(99),
+            StandardId::Arpansa2002 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,24 +107,25 @@ TEST(StandardChoice, TheWindowsExclusionIsTheLargestCheckDistance)
     cw.AveragePeriodPercent = 100.0L;
     cw.OverallTransmissionFactor = 0.4L;
     const Station stations[] = {
-        {"dipole at 14.2 MHz", enginetest::lowGainStation()},
-        {"dipole at 3.6 MHz, 100 W", at36},
-        {"CW dipole", cw},
-        {"Yagi stack at 144 MHz", enginetest::yagiStation()},
-        {"Yagi stack at 432 MHz", yagi432},
+        { "dipole at 14.2 MHz", enginetest::lowGainStation() },
+        { "dipole at 3.6 MHz, 100 W", at36 },
+        { "CW dipole", cw },
+        { "Yagi stack at 144 MHz", enginetest::yagiStation() },
+        { "Yagi stack at 432 MHz", yagi432 },
     };
     struct Pattern {
         long double on, off;
     };
     for (const Station &station : stations) {
         for (StandardId standard :
-             {StandardId::Icnirp2020, StandardId::ArpansaRpsS1, StandardId::SafetyCode6}) {
-            for (bool generalPublic : {true, false}) {
-                for (Pattern p : {Pattern{0, 0}, Pattern{2, 2}, Pattern{7, 7}, Pattern{0.25L, 1.75L}}) {
-                    SCOPED_TRACE(std::string(station.name) + ", " +
-                                 std::string(engine::standardName(standard)) +
-                                 (generalPublic ? ", public, " : ", occupational, ") +
-                                 std::to_string(static_cast<double>(p.on)) + " on");
+            { StandardId::Icnirp2020, StandardId::ArpansaRpsS1, StandardId::SafetyCode6 }) {
+            for (bool generalPublic : { true, false }) {
+                for (Pattern p : { Pattern { 0, 0 }, Pattern { 2, 2 }, Pattern { 7, 7 },
+                         Pattern { 0.25L, 1.75L } }) {
+                    SCOPED_TRACE(std::string(station.name) + ", "
+                        + std::string(engine::standardName(standard))
+                        + (generalPublic ? ", public, " : ", occupational, ")
+                        + std::to_string(static_cast<double>(p.on)) + " on");
                     TestEngine t(station.settings);
                     choose(t.s, standard);
                     t.s.IsGeneralPublic = generalPublic;
@@ -131,20 +133,18 @@ TEST(StandardChoice, TheWindowsExclusionIsTheLargestCheckDistance)
                     t.s.TransmitMinutesOff = p.off;
                     engine::applyTransmitPattern(t.s);
                     t.recalculate();
-                    const core::StationChecks checks = core::evaluateChecks(
-                        standard,
+                    const core::StationChecks checks = core::evaluateChecks(standard,
                         generalPublic ? core::Category::GeneralPublic
                                       : core::Category::Occupational,
                         engine::checksInput(t.s, engine::stationFigures(t.s)));
                     ASSERT_EQ(checks.status, core::StationStatus::Ok);
                     EXPECT_NEAR(static_cast<double>(t.s.ExclusionDistanceM),
-                                static_cast<double>(checks.exclusionDistanceM),
-                                1e-12 * static_cast<double>(checks.exclusionDistanceM));
+                        static_cast<double>(checks.exclusionDistanceM),
+                        1e-12 * static_cast<double>(checks.exclusionDistanceM));
                     // The settings keep the binding check's own levels.
                     const core::CheckResult &binding = checks.checks[checks.bindingIndex];
                     EXPECT_NEAR(static_cast<double>(t.s.RadiationLimitWm2),
-                                static_cast<double>(binding.limit.levels.bindingDensityWm2),
-                                1e-12);
+                        static_cast<double>(binding.limit.levels.bindingDensityWm2), 1e-12);
                 }
             }
         }
@@ -176,22 +176,22 @@ TEST(TransmitPattern, MinutesOnAndOffAreReadFromTheText)
         std::optional<engine::TransmitMinutes> expected;
     };
     const Case cases[] = {
-        {"2/2", engine::TransmitMinutes{2, 2}},
-        {" 0.25 / 0.25 ", engine::TransmitMinutes{0.25L, 0.25L}},
-        {"0,25/0,25", engine::TransmitMinutes{0.25L, 0.25L}},
-        {"7/0", engine::TransmitMinutes{7, 0}},
-        {".5/1.", engine::TransmitMinutes{0.5L, 1}},
-        {"", std::nullopt},
-        {"2", std::nullopt},
-        {"0/2", std::nullopt},
-        {"-1/2", std::nullopt},
-        {"2/-1", std::nullopt},
-        {"1e3/1", std::nullopt},
-        {"2/2/2", std::nullopt},
-        {"1..2/2", std::nullopt},
-        {"./2", std::nullopt},
-        {"2/", std::nullopt},
-        {"inf/1", std::nullopt},
+        { "2/2", engine::TransmitMinutes { 2, 2 } },
+        { " 0.25 / 0.25 ", engine::TransmitMinutes { 0.25L, 0.25L } },
+        { "0,25/0,25", engine::TransmitMinutes { 0.25L, 0.25L } },
+        { "7/0", engine::TransmitMinutes { 7, 0 } },
+        { ".5/1.", engine::TransmitMinutes { 0.5L, 1 } },
+        { "", std::nullopt },
+        { "2", std::nullopt },
+        { "0/2", std::nullopt },
+        { "-1/2", std::nullopt },
+        { "2/-1", std::nullopt },
+        { "1e3/1", std::nullopt },
+        { "2/2/2", std::nullopt },
+        { "1..2/2", std::nullopt },
+        { "./2", std::nullopt },
+        { "2/", std::nullopt },
+        { "inf/1", std::nullopt },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -213,10 +213,10 @@ TEST(TransmitPattern, TheVariableShareIsTheWorstSixMinutes)
         long double on, off, formFactor, percent;
     };
     const Case cases[] = {
-        {"SSB 2 on / 2 off", 2, 2, 0.2L, 400.0L / 6.0L},
-        {"SSB 7 on / 7 off", 7, 7, 0.2L, 100.0L},
-        {"CW 15 s every 2 minutes", 0.25L, 1.75L, 0.4L, 12.5L},
-        {"FM 5 on / 5 off", 5, 5, 1.0L, 500.0L / 6.0L},
+        { "SSB 2 on / 2 off", 2, 2, 0.2L, 400.0L / 6.0L },
+        { "SSB 7 on / 7 off", 7, 7, 0.2L, 100.0L },
+        { "CW 15 s every 2 minutes", 0.25L, 1.75L, 0.4L, 12.5L },
+        { "FM 5 on / 5 off", 5, 5, 1.0L, 500.0L / 6.0L },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,10 +226,10 @@ TEST(TransmitPattern, TheVariableShareIsTheWorstSixMinutes)
         s.TransmitMinutesOn = c.on;
         s.TransmitMinutesOff = c.off;
         engine::applyTransmitPattern(s);
-        EXPECT_NEAR(static_cast<double>(s.AveragePeriodPercent), static_cast<double>(c.percent),
-                    1e-12);
+        EXPECT_NEAR(
+            static_cast<double>(s.AveragePeriodPercent), static_cast<double>(c.percent), 1e-12);
         EXPECT_NEAR(static_cast<double>(s.OverallTransmissionFactor),
-                    static_cast<double>(c.percent * c.formFactor / 100.0L), 1e-12);
+            static_cast<double>(c.percent * c.formFactor / 100.0L), 1e-12);
     }
     // Without a pattern the share stays the stepper's.
     model::StationSettings s;

@@ -16,7 +16,8 @@
 #include "engine/numberformat.h"
 #include "fakewindow.h"
 
-namespace {
+namespace
+{
 
 using engine::ChartAxis;
 using engine::Control;
@@ -45,26 +46,19 @@ struct Page {
     double marginM; // added to the unsafe distance
 };
 
-const Page Vhf{"VHF-SHF",
-               &engine::Engine::DrawVhfTowerChart,
-               Control::VhfTowerChart,
-               Control::VhfTowerHeightText,
-               Control::VhfSafeDistanceReadout,
-               {Control::VhfGroundSeries, Control::VhfBeamEdgeSeries, Control::VhfTowerSeries,
-                Control::VhfUnsafeGroundSeries},
-               &model::StationSettings::VhfSafeDistanceM,
-               0.04};
-const Page Hf{"HF",
-              &engine::Engine::DrawHfTowerChart,
-              Control::HfTowerChart,
-              Control::HfTowerHeightText,
-              Control::HfSafeDistanceReadout,
-              {Control::HfGroundSeries, Control::HfBeamEdgeSeries, Control::HfTowerSeries,
-               Control::HfUnsafeGroundSeries},
-              &model::StationSettings::HfSafeDistanceM,
-              0.0};
+const Page Vhf { "VHF-SHF", &engine::Engine::DrawVhfTowerChart, Control::VhfTowerChart,
+    Control::VhfTowerHeightText, Control::VhfSafeDistanceReadout,
+    { Control::VhfGroundSeries, Control::VhfBeamEdgeSeries, Control::VhfTowerSeries,
+        Control::VhfUnsafeGroundSeries },
+    &model::StationSettings::VhfSafeDistanceM, 0.04 };
+const Page Hf { "HF", &engine::Engine::DrawHfTowerChart, Control::HfTowerChart,
+    Control::HfTowerHeightText, Control::HfSafeDistanceReadout,
+    { Control::HfGroundSeries, Control::HfBeamEdgeSeries, Control::HfTowerSeries,
+        Control::HfUnsafeGroundSeries },
+    &model::StationSettings::HfSafeDistanceM, 0.0 };
 
-class TowerChartTest : public ::testing::Test {
+class TowerChartTest : public ::testing::Test
+{
 protected:
     void draw(const Page &page, const Station &st)
     {
@@ -77,8 +71,8 @@ protected:
         (e.*page.draw)(std::fabs(static_cast<long double>(st.trackBar)) / 10.0L);
     }
 
-    void expectSegment(Control series, std::optional<int> penWidth, double endX, double y,
-                       NamedColor color)
+    void expectSegment(
+        Control series, std::optional<int> penWidth, double endX, double y, NamedColor color)
     {
         SCOPED_TRACE(std::string(engine::controlName(series)));
         const engine::SeriesData &data = w.series(series);
@@ -97,16 +91,16 @@ protected:
 
     model::StationSettings s;
     enginetest::FakeWindow w;
-    engine::Engine e{s, w};
+    engine::Engine e { s, w };
 };
 
 // Tower 7.5 m, θ 2.56°, r 30 m, R 42 m: x = 30·sin 2.56° = 1.340 m, below
 // the tower, so no ground is unsafe; the elevation angle asin(−5/30) + 2.56°
 // is negative.
-const Station VhfExample{-75, false, true, 2.56L, 30.0L, 42.0L};
+const Station VhfExample { -75, false, true, 2.56L, 30.0L, 42.0L };
 // Head allowance on, tower 10 m, θ 40°, r 12 m, R 17 m: h = 12.5 m,
 // x = 12·sin 40° + 2.5 = 10.2135 m.
-const Station HfExample{-100, true, true, 40.0L, 12.0L, 17.0L};
+const Station HfExample { -100, true, true, 40.0L, 12.0L, 17.0L };
 
 TEST_F(TowerChartTest, VhfWorkedExample)
 {
@@ -136,12 +130,12 @@ TEST_F(TowerChartTest, VhfWorkedExample)
 TEST_F(TowerChartTest, VhfElevationAngleAboveLowTower)
 {
     // Tower 2 m: the head is 0.5 m above the antenna, asin(0.5/30) + 2.56°.
-    draw(Vhf, {-20, false, true, 2.56L, 30.0L, 42.0L});
+    draw(Vhf, { -20, false, true, 2.56L, 30.0L, 42.0L });
     const double degrees = std::asin(0.5 / 30.0) * 180.0 / Pi + 2.56;
     EXPECT_NEAR(static_cast<double>(s.VhfSafeElevationRad), degrees * Pi / 180.0, 1e-12);
     EXPECT_TRUE(w.isVisible(Control::VhfElevationReadout));
     EXPECT_EQ(w.caption(Control::VhfElevationReadout),
-              "Safe Antennae elevation angle is 3.51° at current tower height");
+        "Safe Antennae elevation angle is 3.51° at current tower height");
 }
 
 TEST_F(TowerChartTest, HfWorkedExample)
@@ -180,38 +174,28 @@ TEST_F(TowerChartTest, ReadoutTexts)
     Station hfImperial = HfExample;
     hfImperial.metric = false;
     const Case cases[] = {
-        {"VHF metric",
-         Vhf,
-         VhfExample,
-         {{Control::VhfTowerHeightText, "7.5 Metres"},
-          {Control::VhfExclusionReadout, "On Axis Exclusion Zone = 42.00 m"},
-          {Control::VhfSafeHeightReadout, "Safe Tower Height = 1.34 m"},
-          {Control::VhfSafeDistanceReadout, "Safe distance from tower = 0.00 m"}}},
-        {"VHF imperial",
-         Vhf,
-         vhfImperial,
-         {{Control::VhfTowerHeightText, "24.6 Feet"},
-          {Control::VhfExclusionReadout, "On Axis Exclusion Zone = 137.76 Feet"},
-          {Control::VhfSafeHeightReadout, " Safe Tower Height = 4.40 Feet"},
-          {Control::VhfSafeDistanceReadout, "Safe distance from Tower = 0.00 Feet"}}},
-        {"VHF highest tower with head allowance",
-         Vhf,
-         {-150, true, true, 2.56L, 30.0L, 42.0L},
-         {{Control::VhfTowerHeightText, "17.5 Metres"}}},
-        {"HF metric",
-         Hf,
-         HfExample,
-         {{Control::HfTowerHeightText, "12.5 Metres"},
-          {Control::HfExclusionReadout, "On Axis Exclusion Zone = 17.00 m"},
-          {Control::HfSafeHeightReadout, "Safe Tower Height = 10.21 m"},
-          {Control::HfSafeDistanceReadout, "Safe distance from tower = 0.00 m"}}},
-        {"HF imperial",
-         Hf,
-         hfImperial,
-         {{Control::HfTowerHeightText, "41.0 Feet"},
-          {Control::HfExclusionReadout, "On Axis Exclusion Zone = 55.76 Feet"},
-          {Control::HfSafeHeightReadout, "Safe Tower Height = 33.50 Feet"},
-          {Control::HfSafeDistanceReadout, "Safe distance from Tower = 0.00 Feet"}}},
+        { "VHF metric", Vhf, VhfExample,
+            { { Control::VhfTowerHeightText, "7.5 Metres" },
+                { Control::VhfExclusionReadout, "On Axis Exclusion Zone = 42.00 m" },
+                { Control::VhfSafeHeightReadout, "Safe Tower Height = 1.34 m" },
+                { Control::VhfSafeDistanceReadout, "Safe distance from tower = 0.00 m" } } },
+        { "VHF imperial", Vhf, vhfImperial,
+            { { Control::VhfTowerHeightText, "24.6 Feet" },
+                { Control::VhfExclusionReadout, "On Axis Exclusion Zone = 137.76 Feet" },
+                { Control::VhfSafeHeightReadout, " Safe Tower Height = 4.40 Feet" },
+                { Control::VhfSafeDistanceReadout, "Safe distance from Tower = 0.00 Feet" } } },
+        { "VHF highest tower with head allowance", Vhf, { -150, true, true, 2.56L, 30.0L, 42.0L },
+            { { Control::VhfTowerHeightText, "17.5 Metres" } } },
+        { "HF metric", Hf, HfExample,
+            { { Control::HfTowerHeightText, "12.5 Metres" },
+                { Control::HfExclusionReadout, "On Axis Exclusion Zone = 17.00 m" },
+                { Control::HfSafeHeightReadout, "Safe Tower Height = 10.21 m" },
+                { Control::HfSafeDistanceReadout, "Safe distance from tower = 0.00 m" } } },
+        { "HF imperial", Hf, hfImperial,
+            { { Control::HfTowerHeightText, "41.0 Feet" },
+                { Control::HfExclusionReadout, "On Axis Exclusion Zone = 55.76 Feet" },
+                { Control::HfSafeHeightReadout, "Safe Tower Height = 33.50 Feet" },
+                { Control::HfSafeDistanceReadout, "Safe distance from Tower = 0.00 Feet" } } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,11 +208,11 @@ TEST_F(TowerChartTest, ReadoutTexts)
 TEST_F(TowerChartTest, UnsafeGroundBesideLowTower)
 {
     // Tower 2 m, θ 10°: the beam edge x = 30·sin 10° = 5.21 m is above it.
-    const Station low{-20, false, true, 10.0L, 30.0L, 42.0L};
+    const Station low { -20, false, true, 10.0L, 30.0L, 42.0L };
     const double x = 30.0 * std::sin(10.0 * Pi / 180.0);
     const double angleDeg = 90.0 - std::atan(x / 42.0) * 180.0 / Pi;
     const double unsafeM = std::tan(angleDeg * Pi / 180.0) * (x - 2.0);
-    for (const Page *page : {&Vhf, &Hf}) {
+    for (const Page *page : { &Vhf, &Hf }) {
         SCOPED_TRACE(page->name);
         draw(*page, low);
         const double expected = unsafeM + page->marginM;
@@ -238,14 +222,15 @@ TEST_F(TowerChartTest, UnsafeGroundBesideLowTower)
         EXPECT_TRUE(w.isVisible(page->distancePanel));
         EXPECT_EQ(w.fontColor(page->distancePanel), NamedColor::clRed);
         EXPECT_EQ(w.caption(page->distancePanel),
-                  "Safe distance from tower = " + engine::formatFixed(static_cast<long double>(expected), 18, 2) + " m");
+            "Safe distance from tower = "
+                + engine::formatFixed(static_cast<long double>(expected), 18, 2) + " m");
         expectSegment(page->series[3], 15, expected, 0.0, NamedColor::clRed);
 
         // The same stretch of ground in feet.
-        draw(*page, {-20, false, false, 10.0L, 30.0L, 42.0L});
+        draw(*page, { -20, false, false, 10.0L, 30.0L, 42.0L });
         EXPECT_EQ(w.caption(page->distancePanel),
-                  "Safe distance from Tower = " + engine::formatFixed(static_cast<long double>(expected * 3.28), 18, 2)
-                      + " Feet");
+            "Safe distance from Tower = "
+                + engine::formatFixed(static_cast<long double>(expected * 3.28), 18, 2) + " Feet");
         expectSegment(page->series[3], 15, expected * 3.28, 0.0, NamedColor::clRed);
     }
 }
@@ -261,17 +246,17 @@ TEST_F(TowerChartTest, HfAxesAndTowerWidthForShortDistances)
     };
     // r = R / 2 at θ 10° keeps x below 2 m (and 5.28 m): left axis 5 m or 16.4 ft.
     const Case cases[] = {
-        {"metric 1 m", true, 1.0L, 5.0, 0.2},
-        {"metric 1.5 m: 0.075 wide is too thin", true, 1.5L, 5.0, 0.2},
-        {"metric 2 m", true, 2.0L, 2.1, 0.1},
-        {"imperial 1 m", false, 1.0L, 16.4, 0.5},
-        {"imperial 2 m: 0.328 ft is too thin", false, 2.0L, 16.4, 0.5},
-        {"imperial 5 m is still under the metric threshold", false, 5.0L, 16.4, 0.82},
-        {"imperial 17 m", false, 17.0L, 1.05 * 17.0 * 3.28, 0.05 * 17.0 * 3.28},
+        { "metric 1 m", true, 1.0L, 5.0, 0.2 },
+        { "metric 1.5 m: 0.075 wide is too thin", true, 1.5L, 5.0, 0.2 },
+        { "metric 2 m", true, 2.0L, 2.1, 0.1 },
+        { "imperial 1 m", false, 1.0L, 16.4, 0.5 },
+        { "imperial 2 m: 0.328 ft is too thin", false, 2.0L, 16.4, 0.5 },
+        { "imperial 5 m is still under the metric threshold", false, 5.0L, 16.4, 0.82 },
+        { "imperial 17 m", false, 17.0L, 1.05 * 17.0 * 3.28, 0.05 * 17.0 * 3.28 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        draw(Hf, {-75, false, c.metric, 10.0L, c.exclusionM / 2.0L, c.exclusionM});
+        draw(Hf, { -75, false, c.metric, 10.0L, c.exclusionM / 2.0L, c.exclusionM });
         EXPECT_NEAR(axisMax(Control::HfTowerChart, ChartAxis::Bottom), c.bottom, 1e-9);
         EXPECT_NEAR(axisMax(Control::HfTowerChart, ChartAxis::Left), c.metric ? 5.0 : 16.4, 1e-9);
         ASSERT_EQ(w.series(Control::HfTowerSeries).points.size(), 2u);
@@ -293,60 +278,32 @@ TEST_F(TowerChartTest, NoUsableBeamDrawsEmptyChart)
     const long double nan = std::numeric_limits<long double>::quiet_NaN();
     const long double inf = std::numeric_limits<long double>::infinity();
     const Case cases[] = {
-        {"VHF without power",
-         Vhf,
-         {-75, false, true, 2.56L, 0.0L, 0.0L},
-         Control::VhfSafeHeightReadout,
-         "Safe Tower Height = 0.00 m",
-         Control::VhfExclusionReadout,
-         "On Axis Exclusion Zone = 0.00 m"},
-        {"VHF with head allowance",
-         Vhf,
-         {-75, true, false, 2.56L, 0.0L, 0.0L},
-         Control::VhfSafeHeightReadout,
-         " Safe Tower Height = 8.20 Feet",
-         Control::VhfTowerHeightText,
-         "32.8 Feet"},
-        {"VHF not-a-number distances",
-         Vhf,
-         {-75, false, true, 2.56L, nan, nan},
-         Control::VhfExclusionReadout,
-         "On Axis Exclusion Zone = 0.00 m",
-         Control::VhfTowerHeightText,
-         "7.5 Metres"},
-        {"VHF infinite distance",
-         Vhf,
-         {-75, false, true, 2.56L, inf, inf},
-         Control::VhfSafeHeightReadout,
-         "Safe Tower Height = 0.00 m",
-         Control::VhfExclusionReadout,
-         "On Axis Exclusion Zone = 0.00 m"},
-        {"VHF not-a-number beam width",
-         Vhf,
-         {-75, false, true, nan, 30.0L, 42.0L},
-         Control::VhfExclusionReadout,
-         "On Axis Exclusion Zone = 42.00 m",
-         Control::VhfSafeHeightReadout,
-         "Safe Tower Height = 0.00 m"},
-        {"HF without power",
-         Hf,
-         {-75, false, true, 40.0L, 0.0L, 0.0L},
-         Control::HfExclusionReadout,
-         "On Axis Exclusion Zone = 0.00 m",
-         Control::HfTowerHeightText,
-         "7.5 Metres"},
-        {"HF with head allowance",
-         Hf,
-         {-75, true, true, 40.0L, 0.0L, 0.0L},
-         Control::HfSafeHeightReadout,
-         "Safe Tower Height = 2.50 m",
-         Control::HfTowerHeightText,
-         "10.0 Metres"},
+        { "VHF without power", Vhf, { -75, false, true, 2.56L, 0.0L, 0.0L },
+            Control::VhfSafeHeightReadout, "Safe Tower Height = 0.00 m",
+            Control::VhfExclusionReadout, "On Axis Exclusion Zone = 0.00 m" },
+        { "VHF with head allowance", Vhf, { -75, true, false, 2.56L, 0.0L, 0.0L },
+            Control::VhfSafeHeightReadout, " Safe Tower Height = 8.20 Feet",
+            Control::VhfTowerHeightText, "32.8 Feet" },
+        { "VHF not-a-number distances", Vhf, { -75, false, true, 2.56L, nan, nan },
+            Control::VhfExclusionReadout, "On Axis Exclusion Zone = 0.00 m",
+            Control::VhfTowerHeightText, "7.5 Metres" },
+        { "VHF infinite distance", Vhf, { -75, false, true, 2.56L, inf, inf },
+            Control::VhfSafeHeightReadout, "Safe Tower Height = 0.00 m",
+            Control::VhfExclusionReadout, "On Axis Exclusion Zone = 0.00 m" },
+        { "VHF not-a-number beam width", Vhf, { -75, false, true, nan, 30.0L, 42.0L },
+            Control::VhfExclusionReadout, "On Axis Exclusion Zone = 42.00 m",
+            Control::VhfSafeHeightReadout, "Safe Tower Height = 0.00 m" },
+        { "HF without power", Hf, { -75, false, true, 40.0L, 0.0L, 0.0L },
+            Control::HfExclusionReadout, "On Axis Exclusion Zone = 0.00 m",
+            Control::HfTowerHeightText, "7.5 Metres" },
+        { "HF with head allowance", Hf, { -75, true, true, 40.0L, 0.0L, 0.0L },
+            Control::HfSafeHeightReadout, "Safe Tower Height = 2.50 m", Control::HfTowerHeightText,
+            "10.0 Metres" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         // A drawn chart first (tower 2 m, so VhfElevationReadout is shown), then no beam.
-        draw(c.page, {-20, false, true, 10.0L, 30.0L, 42.0L});
+        draw(c.page, { -20, false, true, 10.0L, 30.0L, 42.0L });
         ASSERT_TRUE(w.isVisible(c.page.distancePanel));
         const int writes = w.seriesWrites(c.page.series[0]);
 
@@ -376,7 +333,7 @@ TEST_F(TowerChartTest, NoUsableBeamDrawsEmptyChart)
 
 TEST_F(TowerChartTest, HfEmptyChartKeepsItsAxisFloors)
 {
-    draw(Hf, {-75, true, false, 40.0L, 0.0L, 0.0L});
+    draw(Hf, { -75, true, false, 40.0L, 0.0L, 0.0L });
     EXPECT_NEAR(axisMax(Control::HfTowerChart, ChartAxis::Bottom), 16.4, 1e-9);
     EXPECT_NEAR(axisMax(Control::HfTowerChart, ChartAxis::Left), 16.4, 1e-9);
 }
@@ -384,10 +341,10 @@ TEST_F(TowerChartTest, HfEmptyChartKeepsItsAxisFloors)
 TEST_F(TowerChartTest, VhfHeadOutOfReachHidesOnlyTheAngle)
 {
     // Tower 15 m, r 5 m: (2.5 − 15) / 5 is outside [−1, 1].
-    draw(Vhf, {-20, false, true, 10.0L, 30.0L, 42.0L});
+    draw(Vhf, { -20, false, true, 10.0L, 30.0L, 42.0L });
     ASSERT_TRUE(w.isVisible(Control::VhfElevationReadout));
 
-    draw(Vhf, {-150, false, true, 10.0L, 5.0L, 8.0L});
+    draw(Vhf, { -150, false, true, 10.0L, 5.0L, 8.0L });
     EXPECT_EQ(s.VhfSafeElevationRad, 0.0L);
     EXPECT_FALSE(w.isVisible(Control::VhfElevationReadout));
     EXPECT_TRUE(w.isVisible(Control::VhfSafeDistanceReadout));
@@ -400,10 +357,10 @@ TEST_F(TowerChartTest, VhfHeadOutOfReachHidesOnlyTheAngle)
 
 TEST_F(TowerChartTest, RepeatedDrawsReplaceThePoints)
 {
-    for (const Page *page : {&Vhf, &Hf}) {
+    for (const Page *page : { &Vhf, &Hf }) {
         SCOPED_TRACE(page->name);
         for (int i = 0; i < 3; ++i)
-            draw(*page, {-20, true, i != 1, 10.0L, 30.0L, 42.0L});
+            draw(*page, { -20, true, i != 1, 10.0L, 30.0L, 42.0L });
         for (Control series : page->series) {
             EXPECT_EQ(w.seriesWrites(series), 3) << engine::controlName(series);
             EXPECT_EQ(w.series(series).points.size(), 2u) << engine::controlName(series);

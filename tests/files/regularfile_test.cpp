@@ -13,7 +13,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using files::RegularFileStatus;
 
@@ -47,17 +48,17 @@ TEST(RegularFile, OnlyARegularFileWithinTheBoundIsRead)
         QByteArray bytes;
     };
     const Case cases[] = {
-        {"a file", "ten", 100, RegularFileStatus::Ok, "0123456789"},
-        {"exactly the bound", "ten", 10, RegularFileStatus::Ok, "0123456789"},
-        {"a link to a file", "link-to-file", 10, RegularFileStatus::Ok, "0123456789"},
-        {"one byte over the bound", "ten", 9, RegularFileStatus::TooLarge, {}},
-        {"nothing of that name", "missing", 100, RegularFileStatus::Missing, {}},
-        {"in a folder that is not there", "nowhere/file", 100, RegularFileStatus::Missing, {}},
-        {"a folder", "folder", 100, RegularFileStatus::NotRegular, {}},
-        {"a pipe no one writes to", "pipe", 100, RegularFileStatus::NotRegular, {}},
-        {"a link to a device", "device", 100, RegularFileStatus::NotRegular, {}},
-        {"a link to nothing", "dangling", 100, RegularFileStatus::OpenFailed, {}},
-        {"links in a circle", "loop-a", 100, RegularFileStatus::OpenFailed, {}},
+        { "a file", "ten", 100, RegularFileStatus::Ok, "0123456789" },
+        { "exactly the bound", "ten", 10, RegularFileStatus::Ok, "0123456789" },
+        { "a link to a file", "link-to-file", 10, RegularFileStatus::Ok, "0123456789" },
+        { "one byte over the bound", "ten", 9, RegularFileStatus::TooLarge, {} },
+        { "nothing of that name", "missing", 100, RegularFileStatus::Missing, {} },
+        { "in a folder that is not there", "nowhere/file", 100, RegularFileStatus::Missing, {} },
+        { "a folder", "folder", 100, RegularFileStatus::NotRegular, {} },
+        { "a pipe no one writes to", "pipe", 100, RegularFileStatus::NotRegular, {} },
+        { "a link to a device", "device", 100, RegularFileStatus::NotRegular, {} },
+        { "a link to nothing", "dangling", 100, RegularFileStatus::OpenFailed, {} },
+        { "links in a circle", "loop-a", 100, RegularFileStatus::OpenFailed, {} },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,7 +82,7 @@ TEST(RegularFile, AHugeFileIsRefusedUnread)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     // Sparse: a gigabyte of nothing costs no disk space, and reading it would cost a second.
-    ASSERT_TRUE(file.resize(qint64{1} << 30));
+    ASSERT_TRUE(file.resize(qint64 { 1 } << 30));
     file.close();
     const files::RegularFileRead read = files::readRegularFile(path, 64 * 1024);
     EXPECT_EQ(read.status, RegularFileStatus::TooLarge);

@@ -15,7 +15,8 @@
 
 #include "filesizelimit.h"
 
-namespace {
+namespace
+{
 
 using files::StationFileStatus;
 
@@ -43,8 +44,9 @@ QByteArray contentOf(const QString &path)
 // Names in the folder, so that a test sees a temporary file left behind.
 QStringList entriesOf(const QTemporaryDir &dir)
 {
-    return QDir(dir.path()).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(dir.path())
+        .entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // Permission bits do not stop root; those cases only prove something for other users.
@@ -60,11 +62,11 @@ TEST(StationFileRead, ReadsEveryByteOfFilesOfAnyLength)
         int size;
     };
     const Case cases[] = {
-        {"no bytes", 0},
-        {"partial record", 100},
-        {"one record", 336},
-        {"two records", 672},
-        {"one byte past a record", 337},
+        { "no bytes", 0 },
+        { "partial record", 100 },
+        { "one record", 336 },
+        { "two records", 672 },
+        { "one byte past a record", 337 },
     };
     QTemporaryDir dir;
     for (const Case &c : cases) {
@@ -84,8 +86,8 @@ TEST(StationFileRead, ReadOnlyFileLoads)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kept.zrd"));
     writeBytes(path, pattern(336, 1));
-    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup
-                                                | QFileDevice::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     const files::StationFileRead read = files::readStationFile(path);
     EXPECT_EQ(read.status, StationFileStatus::Ok);
     EXPECT_EQ(read.bytes, pattern(336, 1));
@@ -96,8 +98,8 @@ TEST(StationFileRead, WhatCannotBeOpenedReadsNothingAndSaysWhy)
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.zrd")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.zrd"))), 0600), 0);
-    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere.zrd")),
-                            dir.filePath(QStringLiteral("dangling.zrd"))));
+    ASSERT_TRUE(QFile::link(
+        dir.filePath(QStringLiteral("nowhere.zrd")), dir.filePath(QStringLiteral("dangling.zrd"))));
 
     struct Case {
         const char *name;
@@ -105,12 +107,12 @@ TEST(StationFileRead, WhatCannotBeOpenedReadsNothingAndSaysWhy)
         bool missing;
     };
     const Case cases[] = {
-        {"missing file", dir.filePath(QStringLiteral("missing.zrd")), true},
-        {"missing folder", dir.filePath(QStringLiteral("nowhere/station.zrd")), true},
-        {"a folder", dir.filePath(QStringLiteral("folder.zrd")), false},
-        {"a device", QStringLiteral("/dev/zero"), false},
-        {"a pipe", dir.filePath(QStringLiteral("pipe.zrd")), false},
-        {"a link to nothing", dir.filePath(QStringLiteral("dangling.zrd")), false},
+        { "missing file", dir.filePath(QStringLiteral("missing.zrd")), true },
+        { "missing folder", dir.filePath(QStringLiteral("nowhere/station.zrd")), true },
+        { "a folder", dir.filePath(QStringLiteral("folder.zrd")), false },
+        { "a device", QStringLiteral("/dev/zero"), false },
+        { "a pipe", dir.filePath(QStringLiteral("pipe.zrd")), false },
+        { "a link to nothing", dir.filePath(QStringLiteral("dangling.zrd")), false },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,19 +171,21 @@ TEST(DefaultStationFile, FoundWhateverTheCaseOfItsName)
         QString expected;
     };
     const Case cases[] = {
-        {"none", {}, {}, QStringLiteral("Default.zrd")},
-        {"exact", {QStringLiteral("Default.zrd")}, {}, QStringLiteral("Default.zrd")},
-        {"as the warning spells it", {QStringLiteral("default.zrd")}, {},
-         QStringLiteral("default.zrd")},
-        {"exact wins", {QStringLiteral("DEFAULT.ZRD"), QStringLiteral("Default.zrd"),
-                        QStringLiteral("default.zrd")}, {}, QStringLiteral("Default.zrd")},
-        {"first in name order", {QStringLiteral("default.zrd"), QStringLiteral("DEFAULT.ZRD")},
-         {}, QStringLiteral("DEFAULT.ZRD")},
-        {"other names do not count", {QStringLiteral("default.zrd.bak"),
-                                      QStringLiteral("Default.zr")}, {},
-         QStringLiteral("Default.zrd")},
-        {"a folder is no file", {}, {QStringLiteral("default.zrd")},
-         QStringLiteral("Default.zrd")},
+        { "none", {}, {}, QStringLiteral("Default.zrd") },
+        { "exact", { QStringLiteral("Default.zrd") }, {}, QStringLiteral("Default.zrd") },
+        { "as the warning spells it", { QStringLiteral("default.zrd") }, {},
+            QStringLiteral("default.zrd") },
+        { "exact wins",
+            { QStringLiteral("DEFAULT.ZRD"), QStringLiteral("Default.zrd"),
+                QStringLiteral("default.zrd") },
+            {}, QStringLiteral("Default.zrd") },
+        { "first in name order", { QStringLiteral("default.zrd"), QStringLiteral("DEFAULT.ZRD") },
+            {}, QStringLiteral("DEFAULT.ZRD") },
+        { "other names do not count",
+            { QStringLiteral("default.zrd.bak"), QStringLiteral("Default.zr") }, {},
+            QStringLiteral("Default.zrd") },
+        { "a folder is no file", {}, { QStringLiteral("default.zrd") },
+            QStringLiteral("Default.zrd") },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,7 +212,7 @@ TEST(StationFileSave, CreatesAndReplacesLeavingNoTemporaryFile)
     EXPECT_EQ(save.status, StationFileStatus::Ok);
     EXPECT_TRUE(save.reason.isEmpty());
     EXPECT_EQ(contentOf(path), pattern(336, 2));
-    EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("station.zrd")});
+    EXPECT_EQ(entriesOf(dir), QStringList { QStringLiteral("station.zrd") });
 }
 
 TEST(StationFileSave, FailureToCreateWritesNothingAndSaysWhy)
@@ -222,8 +226,8 @@ TEST(StationFileSave, FailureToCreateWritesNothingAndSaysWhy)
         QString path;
     };
     const Case cases[] = {
-        {"missing folder", dir.filePath(QStringLiteral("nowhere/station.zrd"))},
-        {"target is a folder", dir.filePath(QStringLiteral("taken.zrd"))},
+        { "missing folder", dir.filePath(QStringLiteral("nowhere/station.zrd")) },
+        { "target is a folder", dir.filePath(QStringLiteral("taken.zrd")) },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,7 +236,7 @@ TEST(StationFileSave, FailureToCreateWritesNothingAndSaysWhy)
         EXPECT_FALSE(save.reason.isEmpty());
     }
     EXPECT_EQ(contentOf(dir.filePath(QStringLiteral("taken.zrd/inside"))), QByteArray("x"));
-    EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("taken.zrd")});
+    EXPECT_EQ(entriesOf(dir), QStringList { QStringLiteral("taken.zrd") });
 }
 
 // A pipe or a link to nothing of the chosen name is no earlier station: it is left as it is
@@ -246,18 +250,19 @@ TEST(StationFileSave, ATargetThatIsNoRegularFileIsRefusedAndLeftAsItWas)
     const QString dangling = dir.filePath(QStringLiteral("dangling.zrd"));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere.zrd")), dangling));
 
-    for (const QString &path : {pipe, dangling}) {
+    for (const QString &path : { pipe, dangling }) {
         SCOPED_TRACE(path.toStdString());
         const files::StationFileSave save = files::saveStationFile(path, pattern(336, 1));
         EXPECT_EQ(save.status, StationFileStatus::SaveFailed);
         EXPECT_FALSE(save.reason.isEmpty());
     }
-    struct stat info {};
+    struct stat info {
+    };
     ASSERT_EQ(::lstat(QFile::encodeName(pipe), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_TRUE(QFileInfo(dangling).isSymLink());
     EXPECT_EQ(entriesOf(dir),
-              (QStringList{QStringLiteral("dangling.zrd"), QStringLiteral("pipe.zrd")}));
+        (QStringList { QStringLiteral("dangling.zrd"), QStringLiteral("pipe.zrd") }));
 }
 
 TEST(StationFileSave, WriteFailureKeepsThePreviousFile)
@@ -277,7 +282,7 @@ TEST(StationFileSave, WriteFailureKeepsThePreviousFile)
     // The reason is the system's, not a guess, although the first write went part way.
     EXPECT_EQ(save.reason, QStringLiteral("File too large"));
     EXPECT_EQ(contentOf(path), pattern(336, 5));
-    EXPECT_EQ(entriesOf(dir), QStringList{QStringLiteral("station.zrd")});
+    EXPECT_EQ(entriesOf(dir), QStringList { QStringLiteral("station.zrd") });
 }
 
 TEST(StationFileSave, ReadOnlyTargetOrFolderKeepsThePreviousFile)
@@ -295,11 +300,11 @@ TEST(StationFileSave, ReadOnlyTargetOrFolderKeepsThePreviousFile)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shut")));
     const QString inShutFolder = dir.filePath(QStringLiteral("shut/station.zrd"));
     writeBytes(inShutFolder, pattern(336, 7));
-    ASSERT_TRUE(QFile::setPermissions(dir.filePath(QStringLiteral("shut")),
-                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    ASSERT_TRUE(QFile::setPermissions(
+        dir.filePath(QStringLiteral("shut")), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const files::StationFileSave shut = files::saveStationFile(inShutFolder, pattern(336, 8));
     QFile::setPermissions(dir.filePath(QStringLiteral("shut")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(shut.status, StationFileStatus::SaveFailed);
     EXPECT_FALSE(shut.reason.isEmpty());
     EXPECT_EQ(contentOf(inShutFolder), pattern(336, 7));

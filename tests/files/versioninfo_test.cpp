@@ -11,14 +11,15 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QByteArray Block = QByteArray("ZONERAD\x1fVERSION\x1f"
                                     "FileVersion=2015.0.7.12")
-                         + '\0';
+    + '\0';
 
 QString writeFile(const QTemporaryDir &dir, const QByteArray &content,
-                  const QString &name = QStringLiteral("program"))
+    const QString &name = QStringLiteral("program"))
 {
     const QString path = dir.filePath(name);
     QFile file(path);
@@ -31,7 +32,8 @@ TEST(VersionInfo, FindsTheTaggedBlockAnywhereInTheFile)
 {
     QTemporaryDir dir;
     QByteArray content(5000, '\x7f');
-    content.append("ZONERAD\x1fVERSION\x1f" "FileVersion=2015.0.7.12");
+    content.append("ZONERAD\x1fVERSION\x1f"
+                   "FileVersion=2015.0.7.12");
     content.append('\0');
     content.append(QByteArray(100, 'x'));
     EXPECT_EQ(files::readFileVersion(writeFile(dir, content)), QStringLiteral("2015.0.7.12"));
@@ -43,7 +45,9 @@ TEST(VersionInfo, MissingFileOrBlockGivesNoVersion)
     EXPECT_TRUE(files::readFileVersion(dir.filePath(QStringLiteral("absent"))).isEmpty());
     EXPECT_TRUE(files::readFileVersion(writeFile(dir, "FileVersion=1.2.3.4")).isEmpty());
     // A block cut off before its end is not a version.
-    EXPECT_TRUE(files::readFileVersion(writeFile(dir, "ZONERAD\x1fVERSION\x1f" "FileVersion=1.2"))
+    EXPECT_TRUE(files::readFileVersion(writeFile(dir,
+                                           "ZONERAD\x1fVERSION\x1f"
+                                           "FileVersion=1.2"))
                     .isEmpty());
 }
 
@@ -51,13 +55,13 @@ TEST(VersionInfo, MissingFileOrBlockGivesNoVersion)
 TEST(VersionInfo, FindsTheBlockAcrossTheEndOfAPiece)
 {
     QTemporaryDir dir;
-    for (const qsizetype before : {qsizetype{0}, qsizetype{1}, qsizetype{Block.size() / 2},
-                                   qsizetype{Block.size() - 2}, qsizetype{Block.size() - 1}}) {
+    for (const qsizetype before :
+        { qsizetype { 0 }, qsizetype { 1 }, qsizetype { Block.size() / 2 },
+            qsizetype { Block.size() - 2 }, qsizetype { Block.size() - 1 } }) {
         SCOPED_TRACE(before);
         QByteArray content(files::VersionSearchPieceBytes - before, 'x');
         content.append(Block);
-        EXPECT_EQ(files::readFileVersion(writeFile(dir, content)),
-                  QStringLiteral("2015.0.7.12"));
+        EXPECT_EQ(files::readFileVersion(writeFile(dir, content)), QStringLiteral("2015.0.7.12"));
     }
 }
 
@@ -79,7 +83,7 @@ TEST(VersionInfo, ReadsOnlyTheStartOfARegularFile)
     // A sparse file of 1 GiB with the block at its end: beyond the searched start.
     QFile huge(dir.filePath(QStringLiteral("huge")));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(huge.seek(qint64{1} << 30));
+    ASSERT_TRUE(huge.seek(qint64 { 1 } << 30));
     huge.write(Block);
     huge.close();
     EXPECT_TRUE(files::readFileVersion(huge.fileName()).isEmpty());
@@ -110,9 +114,9 @@ TEST(VersionInfo, ReadsTheWorkingFolderCopyElseTheProgramItself)
     ASSERT_TRUE(QDir(withFolder.path()).mkdir(QStringLiteral("zonerad")));
     EXPECT_EQ(files::versionSourceFile(withFolder.path(), own), own);
     QTemporaryDir withFifo;
-    ASSERT_EQ(::mkfifo(QFile::encodeName(withFifo.filePath(QStringLiteral("zonerad"))).constData(),
-                       0600),
-              0);
+    ASSERT_EQ(
+        ::mkfifo(QFile::encodeName(withFifo.filePath(QStringLiteral("zonerad"))).constData(), 0600),
+        0);
     EXPECT_EQ(files::versionSourceFile(withFifo.path(), own), own);
 }
 

@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 void writeText(const QString &path, const char *text)
 {
@@ -43,7 +44,7 @@ TEST(WindowPlacement, WriteKeepsOtherSectionsAndReadsBack)
     QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromLatin1(files::PlacementFileName));
     writeText(path, "[Other]\nKey=1\n[Position]\nLeft=1\n");
-    ASSERT_TRUE(files::writeWindowPlacement(path, {30, 40, 825, 610}));
+    ASSERT_TRUE(files::writeWindowPlacement(path, { 30, 40, 825, 610 }));
     const files::WindowPlacement p = files::readWindowPlacement(path);
     EXPECT_EQ(p.left, 30);
     EXPECT_EQ(p.top, 40);
@@ -63,21 +64,21 @@ TEST(WindowPlacement, TheKeysAreSetInTheFilesOwnText)
         QByteArray before;
         QByteArray after;
     } cases[] = {
-        {"no file", "", "[Position]\nLeft=1\nTop=2\nWidth=3\nHeight=4\n"},
-        {"the keys in another order, another key among them",
-         "[Position]\nHeight=9\nZoom=2\nLeft = 9\n",
-         "[Position]\nLeft=1\nTop=2\nWidth=3\nHeight=4\nZoom=2\n"},
-        {"other sections before and after, no line break at the end",
-         "; mine\n[A]\nLeft=7\n[Position]\nTop=9\n[B]\nx=1",
-         "; mine\n[A]\nLeft=7\n[Position]\nLeft=1\nTop=2\nWidth=3\nHeight=4\n[B]\nx=1\n"},
-        {"no section of ours", "[A]\nx=1\n",
-         "[A]\nx=1\n\n[Position]\nLeft=1\nTop=2\nWidth=3\nHeight=4\n"},
-        {"the section twice", "[Position]\nLeft=5\n[Position]\nTop=6\n",
-         "[Position]\nLeft=1\nTop=2\nWidth=3\nHeight=4\n[Position]\n"},
+        { "no file", "", "[Position]\nLeft=1\nTop=2\nWidth=3\nHeight=4\n" },
+        { "the keys in another order, another key among them",
+            "[Position]\nHeight=9\nZoom=2\nLeft = 9\n",
+            "[Position]\nLeft=1\nTop=2\nWidth=3\nHeight=4\nZoom=2\n" },
+        { "other sections before and after, no line break at the end",
+            "; mine\n[A]\nLeft=7\n[Position]\nTop=9\n[B]\nx=1",
+            "; mine\n[A]\nLeft=7\n[Position]\nLeft=1\nTop=2\nWidth=3\nHeight=4\n[B]\nx=1\n" },
+        { "no section of ours", "[A]\nx=1\n",
+            "[A]\nx=1\n\n[Position]\nLeft=1\nTop=2\nWidth=3\nHeight=4\n" },
+        { "the section twice", "[Position]\nLeft=5\n[Position]\nTop=6\n",
+            "[Position]\nLeft=1\nTop=2\nWidth=3\nHeight=4\n[Position]\n" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(files::withPlacement(c.before, {1, 2, 3, 4}), c.after);
+        EXPECT_EQ(files::withPlacement(c.before, { 1, 2, 3, 4 }), c.after);
     }
 }
 
@@ -95,12 +96,13 @@ TEST(WindowPlacement, APipeOrAHugeFileIsNeitherReadNorReplaced)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.resize(100 * 1024 * 1024)); // sparse
     }
-    for (const QString &path : {pipe, huge}) {
+    for (const QString &path : { pipe, huge }) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_EQ(files::readWindowPlacement(path).left, 10);
-        EXPECT_FALSE(files::writeWindowPlacement(path, {30, 40, 825, 610}));
+        EXPECT_FALSE(files::writeWindowPlacement(path, { 30, 40, 825, 610 }));
     }
-    struct stat info {};
+    struct stat info {
+    };
     ASSERT_EQ(::lstat(QFile::encodeName(pipe), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_EQ(QFileInfo(huge).size(), 100 * 1024 * 1024);

@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using model::decodeExtended80;
 using model::encodeExtended80;
@@ -21,12 +22,12 @@ using Limits = std::numeric_limits<long double>;
 
 // Where long double is the x87 format in little-endian memory, the host's own object bytes are
 // an independent oracle for the codec (which never looks at them).
-constexpr bool kHostIsX87 = Limits::digits == 64 && Limits::max_exponent == 16384 &&
-                            std::endian::native == std::endian::little;
+constexpr bool kHostIsX87 = Limits::digits == 64 && Limits::max_exponent == 16384
+    && std::endian::native == std::endian::little;
 
 Extended80Bytes hostBytes(long double value)
 {
-    Extended80Bytes bytes{};
+    Extended80Bytes bytes {};
     std::memcpy(bytes.data(), &value, bytes.size());
     return bytes;
 }
@@ -41,7 +42,7 @@ long double fromHostBytes(const Extended80Bytes &bytes)
 // "00 00 00 00 00 00 00 80 FF 3F": byte 0 first, as the bytes lie in the file.
 Extended80Bytes fromHex(const char *text)
 {
-    Extended80Bytes bytes{};
+    Extended80Bytes bytes {};
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         unsigned value = 0;
         EXPECT_EQ(std::sscanf(text + 3 * i, "%2x", &value), 1) << text;
@@ -75,7 +76,7 @@ bool sameBits(long double a, long double b)
 
 Extended80Bytes pattern(bool negative, unsigned biasedExponent, std::uint64_t significand)
 {
-    Extended80Bytes bytes{};
+    Extended80Bytes bytes {};
     for (std::size_t i = 0; i < 8; ++i)
         bytes[i] = static_cast<std::uint8_t>(significand >> (8 * i));
     const unsigned top = biasedExponent | (negative ? 0x8000U : 0U);
@@ -96,24 +97,24 @@ TEST(Extended80, KnownEncodings)
         const char *bytes;
     };
     const Case cases[] = {
-        {"one", 1.0L, "00 00 00 00 00 00 00 80 FF 3F"},
-        {"minus one", -1.0L, "00 00 00 00 00 00 00 80 FF BF"},
-        {"432 MHz", 432.0L, "00 00 00 00 00 00 00 D8 07 40"},
-        {"tower bar at -150", -150.0L, "00 00 00 00 00 00 00 96 06 C0"},
-        {"dish efficiency 0.55", 0.55L, "CD CC CC CC CC CC CC 8C FE 3F"},
-        {"positive zero", 0.0L, "00 00 00 00 00 00 00 00 00 00"},
-        {"negative zero", -0.0L, "00 00 00 00 00 00 00 00 00 80"},
-        {"subnormal 1e-4950", 1e-4950L, "03 00 00 00 00 00 00 00 00 00"},
-        {"smallest subnormal", Limits::denorm_min(), "01 00 00 00 00 00 00 00 00 00"},
-        {"largest subnormal", Limits::min() - Limits::denorm_min(),
-         "FF FF FF FF FF FF FF 7F 00 00"},
-        {"smallest normal", Limits::min(), "00 00 00 00 00 00 00 80 01 00"},
-        {"largest finite", Limits::max(), "FF FF FF FF FF FF FF FF FE 7F"},
-        {"negative largest finite", -Limits::max(), "FF FF FF FF FF FF FF FF FE FF"},
-        {"infinity", Limits::infinity(), "00 00 00 00 00 00 00 80 FF 7F"},
-        {"minus infinity", -Limits::infinity(), "00 00 00 00 00 00 00 80 FF FF"},
-        {"default quiet NaN", Limits::quiet_NaN(), "00 00 00 00 00 00 00 C0 FF 7F"},
-        {"negative default NaN", -Limits::quiet_NaN(), "00 00 00 00 00 00 00 C0 FF FF"},
+        { "one", 1.0L, "00 00 00 00 00 00 00 80 FF 3F" },
+        { "minus one", -1.0L, "00 00 00 00 00 00 00 80 FF BF" },
+        { "432 MHz", 432.0L, "00 00 00 00 00 00 00 D8 07 40" },
+        { "tower bar at -150", -150.0L, "00 00 00 00 00 00 00 96 06 C0" },
+        { "dish efficiency 0.55", 0.55L, "CD CC CC CC CC CC CC 8C FE 3F" },
+        { "positive zero", 0.0L, "00 00 00 00 00 00 00 00 00 00" },
+        { "negative zero", -0.0L, "00 00 00 00 00 00 00 00 00 80" },
+        { "subnormal 1e-4950", 1e-4950L, "03 00 00 00 00 00 00 00 00 00" },
+        { "smallest subnormal", Limits::denorm_min(), "01 00 00 00 00 00 00 00 00 00" },
+        { "largest subnormal", Limits::min() - Limits::denorm_min(),
+            "FF FF FF FF FF FF FF 7F 00 00" },
+        { "smallest normal", Limits::min(), "00 00 00 00 00 00 00 80 01 00" },
+        { "largest finite", Limits::max(), "FF FF FF FF FF FF FF FF FE 7F" },
+        { "negative largest finite", -Limits::max(), "FF FF FF FF FF FF FF FF FE FF" },
+        { "infinity", Limits::infinity(), "00 00 00 00 00 00 00 80 FF 7F" },
+        { "minus infinity", -Limits::infinity(), "00 00 00 00 00 00 00 80 FF FF" },
+        { "default quiet NaN", Limits::quiet_NaN(), "00 00 00 00 00 00 00 C0 FF 7F" },
+        { "negative default NaN", -Limits::quiet_NaN(), "00 00 00 00 00 00 00 C0 FF FF" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,13 +162,13 @@ TEST(Extended80, MatchesHostMemoryForRandomFinitePatterns)
     if constexpr (!kHostIsX87)
         GTEST_SKIP() << "long double is not the x87 format on this host";
     std::mt19937_64 random(7);
-    const unsigned edgeExponents[] = {0, 1, 2, 0x3FFE, 0x3FFF, 0x7FFD, 0x7FFE};
+    const unsigned edgeExponents[] = { 0, 1, 2, 0x3FFE, 0x3FFF, 0x7FFD, 0x7FFE };
     for (int i = 0; i < 50000; ++i) {
         unsigned exponent = static_cast<unsigned>(random() % 0x7FFF);
         if (i % 4 == 0)
             exponent = edgeExponents[random() % std::size(edgeExponents)];
         std::uint64_t significand = random();
-        const std::uint64_t integerBit = std::uint64_t{1} << 63;
+        const std::uint64_t integerBit = std::uint64_t { 1 } << 63;
         significand = exponent == 0 ? significand & ~integerBit : significand | integerBit;
         const Extended80Bytes bytes = pattern((random() & 1U) != 0, exponent, significand);
 
@@ -189,11 +190,11 @@ TEST(Extended80, NanPayloadAndSignSurviveRoundTrip)
         const char *bytes;
     };
     const Case cases[] = {
-        {"quiet, payload 1", "01 00 00 00 00 00 00 C0 FF 7F"},
-        {"quiet, wide payload, negative", "EF CD AB 89 67 45 23 C1 FF FF"},
-        {"quiet, largest payload", "FF FF FF FF FF FF FF FF FF 7F"},
-        {"signalling, payload 5", "05 00 00 00 00 00 00 80 FF 7F"},
-        {"signalling, largest payload, negative", "FF FF FF FF FF FF FF BF FF FF"},
+        { "quiet, payload 1", "01 00 00 00 00 00 00 C0 FF 7F" },
+        { "quiet, wide payload, negative", "EF CD AB 89 67 45 23 C1 FF FF" },
+        { "quiet, largest payload", "FF FF FF FF FF FF FF FF FF 7F" },
+        { "signalling, payload 5", "05 00 00 00 00 00 00 80 FF 7F" },
+        { "signalling, largest payload, negative", "FF FF FF FF FF FF FF BF FF FF" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,20 +217,20 @@ TEST(Extended80, NonCanonicalPatternsDecodeByMeaning)
     };
     const long double nan = Limits::quiet_NaN();
     const Case cases[] = {
-        {"pseudo-denormal is the smallest normal", "00 00 00 00 00 00 00 80 00 00",
-         std::ldexp(1.0L, -16382), "00 00 00 00 00 00 00 80 01 00"},
-        {"unnormal one half", "00 00 00 00 00 00 00 40 FF 3F", 0.5L,
-         "00 00 00 00 00 00 00 80 FE 3F"},
-        {"unnormal at the top exponent", "00 00 00 00 00 00 00 40 FE 7F",
-         std::ldexp(1.0L, 16382), "00 00 00 00 00 00 00 80 FD 7F"},
-        {"unnormal at exponent 1 is subnormal", "03 00 00 00 00 00 00 00 01 00",
-         3.0L * Limits::denorm_min(), "03 00 00 00 00 00 00 00 00 00"},
-        {"negative pseudo-zero", "00 00 00 00 00 00 00 00 FF BF", -0.0L,
-         "00 00 00 00 00 00 00 00 00 80"},
-        {"pseudo-infinity", "00 00 00 00 00 00 00 00 FF 7F", nan,
-         "00 00 00 00 00 00 00 C0 FF 7F"},
-        {"negative pseudo-NaN", "01 00 00 00 00 00 00 40 FF FF", -nan,
-         "00 00 00 00 00 00 00 C0 FF FF"},
+        { "pseudo-denormal is the smallest normal", "00 00 00 00 00 00 00 80 00 00",
+            std::ldexp(1.0L, -16382), "00 00 00 00 00 00 00 80 01 00" },
+        { "unnormal one half", "00 00 00 00 00 00 00 40 FF 3F", 0.5L,
+            "00 00 00 00 00 00 00 80 FE 3F" },
+        { "unnormal at the top exponent", "00 00 00 00 00 00 00 40 FE 7F", std::ldexp(1.0L, 16382),
+            "00 00 00 00 00 00 00 80 FD 7F" },
+        { "unnormal at exponent 1 is subnormal", "03 00 00 00 00 00 00 00 01 00",
+            3.0L * Limits::denorm_min(), "03 00 00 00 00 00 00 00 00 00" },
+        { "negative pseudo-zero", "00 00 00 00 00 00 00 00 FF BF", -0.0L,
+            "00 00 00 00 00 00 00 00 00 80" },
+        { "pseudo-infinity", "00 00 00 00 00 00 00 00 FF 7F", nan,
+            "00 00 00 00 00 00 00 C0 FF 7F" },
+        { "negative pseudo-NaN", "01 00 00 00 00 00 00 40 FF FF", -nan,
+            "00 00 00 00 00 00 00 C0 FF FF" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,7 +246,7 @@ TEST(Extended80, AnyBytesDecodeToAStableValue)
 {
     std::mt19937_64 random(99);
     for (int i = 0; i < 50000; ++i) {
-        Extended80Bytes bytes{};
+        Extended80Bytes bytes {};
         for (std::uint8_t &byte : bytes)
             byte = static_cast<std::uint8_t>(random());
         const Extended80Bytes canonical = encodeExtended80(decodeExtended80(bytes));

@@ -13,7 +13,8 @@
 
 #include "model/stationsettings.h"
 
-namespace {
+namespace
+{
 
 using model::kStationRecordSize;
 using model::PowerDigitItems;
@@ -29,24 +30,65 @@ using Bytes = std::vector<std::uint8_t>;
 // below 250, ints 4 bytes from 252, bools 1 byte from 304. The power-digit items at 280-292
 // travel apart from the settings.
 const std::map<std::string, std::size_t> kStoredOffsets = {
-    {"FrequencyMHz", 0}, {"ApertureDiameterCm", 10}, {"DishDiameterCm", 20}, {"DishEfficiency", 30},
-    {"AntennaHeightM", 40}, {"SDesignatorIndex", 50}, {"TransmissionLossDefaultDb", 60},
-    {"TransmissionLossVhfDb", 70}, {"TransmissionLossHfDb", 80}, {"SingleYagiGain", 90},
-    {"YagiCount", 100}, {"TowerHeightPosition", 110}, {"HfTowerHeightPosition", 120},
-    {"SpareValue1", 130}, {"SpareValue2", 140}, {"SpareValue3", 150}, {"SpareValue4", 160},
-    {"SpareValue5", 170}, {"SpareValue6", 180}, {"SpareValue7", 190}, {"SpareValue8", 200},
-    {"SpareValue9", 210}, {"SpareValue10", 220}, {"SpareValue11", 230}, {"SpareValue12", 240},
-    {"ModeIndex", 252}, {"AveragingOptionIndex", 256}, {"TriBandIndex", 260},
-    {"YagiStackIndex", 264}, {"LimitStepOffset", 268}, {"G5rvBandIndex", 272}, {"HfBandIndex", 276},
-    {"VhfBandIndex", 296}, {"HintTimeIndex", 300},
-    {"IsMetric", 304}, {"UseGroundReflection", 305}, {"ParabolicSelected", 306},
-    {"DipoleSelected", 307}, {"VerticalSelected", 308}, {"G5rvSelected", 309},
-    {"TriBandSelected", 310}, {"VariableGainSelected", 311}, {"VhfRangeSelected", 312},
-    {"HfRangeSelected", 313}, {"StandardCeu", 314}, {"StandardArpansa", 315}, {"StandardFcc", 316},
-    {"StandardVariable", 317}, {"UseMultiplierX10", 318}, {"InstantaneousSelected", 319},
-    {"SpareFlag1", 320}, {"SpareFlag2", 321}, {"SpareFlag3", 322}, {"SpareFlag4", 323},
-    {"LowGainSelected", 324}, {"YagiSelected", 325}, {"ShowTowerChart", 326},
-    {"UseSafeHeadHeight", 327}, {"AntennaInaccessible", 328},
+    { "FrequencyMHz", 0 },
+    { "ApertureDiameterCm", 10 },
+    { "DishDiameterCm", 20 },
+    { "DishEfficiency", 30 },
+    { "AntennaHeightM", 40 },
+    { "SDesignatorIndex", 50 },
+    { "TransmissionLossDefaultDb", 60 },
+    { "TransmissionLossVhfDb", 70 },
+    { "TransmissionLossHfDb", 80 },
+    { "SingleYagiGain", 90 },
+    { "YagiCount", 100 },
+    { "TowerHeightPosition", 110 },
+    { "HfTowerHeightPosition", 120 },
+    { "SpareValue1", 130 },
+    { "SpareValue2", 140 },
+    { "SpareValue3", 150 },
+    { "SpareValue4", 160 },
+    { "SpareValue5", 170 },
+    { "SpareValue6", 180 },
+    { "SpareValue7", 190 },
+    { "SpareValue8", 200 },
+    { "SpareValue9", 210 },
+    { "SpareValue10", 220 },
+    { "SpareValue11", 230 },
+    { "SpareValue12", 240 },
+    { "ModeIndex", 252 },
+    { "AveragingOptionIndex", 256 },
+    { "TriBandIndex", 260 },
+    { "YagiStackIndex", 264 },
+    { "LimitStepOffset", 268 },
+    { "G5rvBandIndex", 272 },
+    { "HfBandIndex", 276 },
+    { "VhfBandIndex", 296 },
+    { "HintTimeIndex", 300 },
+    { "IsMetric", 304 },
+    { "UseGroundReflection", 305 },
+    { "ParabolicSelected", 306 },
+    { "DipoleSelected", 307 },
+    { "VerticalSelected", 308 },
+    { "G5rvSelected", 309 },
+    { "TriBandSelected", 310 },
+    { "VariableGainSelected", 311 },
+    { "VhfRangeSelected", 312 },
+    { "HfRangeSelected", 313 },
+    { "StandardCeu", 314 },
+    { "StandardArpansa", 315 },
+    { "StandardFcc", 316 },
+    { "StandardVariable", 317 },
+    { "UseMultiplierX10", 318 },
+    { "InstantaneousSelected", 319 },
+    { "SpareFlag1", 320 },
+    { "SpareFlag2", 321 },
+    { "SpareFlag3", 322 },
+    { "SpareFlag4", 323 },
+    { "LowGainSelected", 324 },
+    { "YagiSelected", 325 },
+    { "ShowTowerChart", 326 },
+    { "UseSafeHeadHeight", 327 },
+    { "AntennaInaccessible", 328 },
 };
 
 std::size_t storedSize(std::size_t offset)
@@ -54,8 +96,8 @@ std::size_t storedSize(std::size_t offset)
     return offset < 250 ? 10 : offset < 304 ? 4 : 1;
 }
 
-constexpr bool kHostIsX87 = Limits::digits == 64 && Limits::max_exponent == 16384 &&
-                            std::endian::native == std::endian::little;
+constexpr bool kHostIsX87 = Limits::digits == 64 && Limits::max_exponent == 16384
+    && std::endian::native == std::endian::little;
 
 void expectSame(long double actual, long double expected)
 {
@@ -106,9 +148,8 @@ StationSettings distinctSettings(int salt, int boolBit)
 }
 
 // after must hold source's value in every stored field and before's in every other one.
-void expectStoredFromSourceOthersKept(const StationSettings &after, const StationSettings &source,
-                                      const StationSettings &before)
-{
+void expectStoredFromSourceOthersKept(
+    const StationSettings &after, const StationSettings &source, const StationSettings &before) {
 #define ZR_CHECK(name)                                                                             \
     {                                                                                              \
         SCOPED_TRACE(#name);                                                                       \
@@ -149,27 +190,28 @@ TEST(StationRecord, FieldsLandAtTheirOffsets)
     settings.VhfRangeSelected = true;
     settings.SpareFlag2 = true;
     settings.AntennaInaccessible = true;
-    const PowerDigitItems digits{7, 5, 3, 9};
+    const PowerDigitItems digits { 7, 5, 3, 9 };
     // Each row's bytes follow from the value's encoding: extended reals as sign/exponent/
     // significand, int32 as two's complement, least significant byte first.
     const Case cases[] = {
-        {"FrequencyMHz 432", 0, {0, 0, 0, 0, 0, 0, 0, 0xD8, 0x07, 0x40}},
-        {"DishEfficiency 0.55", 30, {0xCD, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0x8C, 0xFE, 0x3F}},
-        {"SpareValue12 -1, last real", 240, {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0xBF}},
-        {"ModeIndex, first int", 252, {0x04, 0x03, 0x02, 0x01}},
-        {"HfBandIndex", 276, {13, 0, 0, 0}},
-        {"thousands item", 280, {7, 0, 0, 0}},
-        {"hundreds item", 284, {5, 0, 0, 0}},
-        {"tens item", 288, {3, 0, 0, 0}},
-        {"units item", 292, {9, 0, 0, 0}},
-        {"VhfBandIndex", 296, {21, 0, 0, 0}},
-        {"HintTimeIndex -2, last int", 300, {0xFE, 0xFF, 0xFF, 0xFF}},
-        {"IsMetric, first bool", 304, {1}},
-        {"VhfRangeSelected", 312, {1}},
-        {"SpareFlag2", 321, {1}},
-        {"AntennaInaccessible, last bool", 328, {1}},
+        { "FrequencyMHz 432", 0, { 0, 0, 0, 0, 0, 0, 0, 0xD8, 0x07, 0x40 } },
+        { "DishEfficiency 0.55", 30,
+            { 0xCD, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0x8C, 0xFE, 0x3F } },
+        { "SpareValue12 -1, last real", 240, { 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0xBF } },
+        { "ModeIndex, first int", 252, { 0x04, 0x03, 0x02, 0x01 } },
+        { "HfBandIndex", 276, { 13, 0, 0, 0 } },
+        { "thousands item", 280, { 7, 0, 0, 0 } },
+        { "hundreds item", 284, { 5, 0, 0, 0 } },
+        { "tens item", 288, { 3, 0, 0, 0 } },
+        { "units item", 292, { 9, 0, 0, 0 } },
+        { "VhfBandIndex", 296, { 21, 0, 0, 0 } },
+        { "HintTimeIndex -2, last int", 300, { 0xFE, 0xFF, 0xFF, 0xFF } },
+        { "IsMetric, first bool", 304, { 1 } },
+        { "VhfRangeSelected", 312, { 1 } },
+        { "SpareFlag2", 321, { 1 } },
+        { "AntennaInaccessible, last bool", 328, { 1 } },
     };
-    StationDataRecord expected{};
+    StationDataRecord expected {};
     for (const Case &c : cases)
         std::copy(c.bytes.begin(), c.bytes.end(), expected.begin() + c.offset);
 
@@ -227,8 +269,7 @@ void expectOnlyOwnBytes(const char *name, const StationSettings &settings)
     EXPECT_EQ(anySet, stored != kStoredOffsets.end());
 }
 
-TEST(StationRecord, EachFieldWritesOnlyItsOwnBytes)
-{
+TEST(StationRecord, EachFieldWritesOnlyItsOwnBytes) {
 #define ZR_PROBE(name)                                                                             \
     {                                                                                              \
         StationSettings settings;                                                                  \
@@ -254,12 +295,12 @@ TEST(StationRecord, SaveThenLoadKeepsStoredFieldsOnly)
         saved.ModeIndex = std::numeric_limits<std::int32_t>::min();
         saved.HintTimeIndex = std::numeric_limits<std::int32_t>::max();
         // Out-of-range items are the load command's business, not the record's.
-        const PowerDigitItems savedDigits{9, 0, -1, 12};
+        const PowerDigitItems savedDigits { 9, 0, -1, 12 };
 
         const Bytes file = recordOf(saved, savedDigits);
         const StationSettings before = distinctSettings(2, boolBit);
         StationSettings loaded = before;
-        PowerDigitItems loadedDigits{5, 5, 5, 5};
+        PowerDigitItems loadedDigits { 5, 5, 5, 5 };
         StationRecordCodec codec;
         const auto result = codec.load(file, loaded, loadedDigits);
 
@@ -277,8 +318,8 @@ TEST(StationRecord, LastRecordOfSeveralWins)
 {
     const StationSettings first = distinctSettings(1, 0);
     const StationSettings second = distinctSettings(2, 1);
-    Bytes file = recordOf(first, {1, 2, 3, 4});
-    const Bytes secondRecord = recordOf(second, {5, 6, 7, 8});
+    Bytes file = recordOf(first, { 1, 2, 3, 4 });
+    const Bytes secondRecord = recordOf(second, { 5, 6, 7, 8 });
     file.insert(file.end(), secondRecord.begin(), secondRecord.end());
 
     const StationSettings before = distinctSettings(3, 2);
@@ -305,11 +346,11 @@ TEST(StationRecord, EmptyOrPartialFileChangesNothing)
         RecordReadStatus status;
     };
     const Case cases[] = {
-        {"empty file", 0, RecordReadStatus::Empty},
-        {"one byte", 1, RecordReadStatus::PartialRecord},
-        {"one byte short of a record", kStationRecordSize - 1, RecordReadStatus::PartialRecord},
-        {"one byte over a record", kStationRecordSize + 1, RecordReadStatus::PartialRecord},
-        {"second record cut short", 2 * kStationRecordSize - 1, RecordReadStatus::PartialRecord},
+        { "empty file", 0, RecordReadStatus::Empty },
+        { "one byte", 1, RecordReadStatus::PartialRecord },
+        { "one byte short of a record", kStationRecordSize - 1, RecordReadStatus::PartialRecord },
+        { "one byte over a record", kStationRecordSize + 1, RecordReadStatus::PartialRecord },
+        { "second record cut short", 2 * kStationRecordSize - 1, RecordReadStatus::PartialRecord },
     };
     Bytes earlier = recordOf(distinctSettings(1, 0));
     for (std::size_t offset = 0; offset < kStationRecordSize; ++offset) {
@@ -325,7 +366,7 @@ TEST(StationRecord, EmptyOrPartialFileChangesNothing)
         ASSERT_EQ(codec.read(earlier).status, RecordReadStatus::Ok);
         const StationSettings before = distinctSettings(3, 2);
         StationSettings settings = before;
-        PowerDigitItems digits{1, 2, 3, 4};
+        PowerDigitItems digits { 1, 2, 3, 4 };
 
         const Bytes file(other.begin(), other.begin() + static_cast<std::ptrdiff_t>(c.length));
         EXPECT_EQ(codec.load(file, settings, digits).status, c.status);
@@ -340,7 +381,7 @@ TEST(StationRecord, EmptyOrPartialFileChangesNothing)
 TEST(StationRecord, UnusedBytesAreZeroUntilReadThenCarriedIntoTheNextWrite)
 {
     const StationSettings settings = distinctSettings(4, 3);
-    const PowerDigitItems digits{1, 5, 0, 0};
+    const PowerDigitItems digits { 1, 5, 0, 0 };
 
     StationRecordCodec codec;
     codec.encode(settings, digits);
@@ -366,8 +407,8 @@ TEST(StationRecord, UnusedBytesAreZeroUntilReadThenCarriedIntoTheNextWrite)
 
 TEST(StationRecord, AnyNonzeroBoolByteReadsTrueAndWritesBackAsOne)
 {
-    Bytes file = recordOf(StationSettings{});
-    const std::uint8_t boolBytes[] = {0x00, 0x01, 0x02, 0x80, 0xFF};
+    Bytes file = recordOf(StationSettings {});
+    const std::uint8_t boolBytes[] = { 0x00, 0x01, 0x02, 0x80, 0xFF };
     for (std::size_t i = 0; i < 25; ++i)
         file[304 + i] = boolBytes[i % std::size(boolBytes)];
 
@@ -375,13 +416,13 @@ TEST(StationRecord, AnyNonzeroBoolByteReadsTrueAndWritesBackAsOne)
     PowerDigitItems digits;
     StationRecordCodec codec;
     ASSERT_EQ(codec.load(file, settings, digits).status, RecordReadStatus::Ok);
-    EXPECT_FALSE(settings.IsMetric);            // 304: 0x00
-    EXPECT_TRUE(settings.UseGroundReflection);  // 305: 0x01
-    EXPECT_TRUE(settings.ParabolicSelected);    // 306: 0x02
-    EXPECT_TRUE(settings.DipoleSelected);       // 307: 0x80
-    EXPECT_TRUE(settings.VerticalSelected);     // 308: 0xFF
-    EXPECT_FALSE(settings.G5rvSelected);        // 309: 0x00
-    EXPECT_TRUE(settings.AntennaInaccessible);  // 328: 0xFF
+    EXPECT_FALSE(settings.IsMetric); // 304: 0x00
+    EXPECT_TRUE(settings.UseGroundReflection); // 305: 0x01
+    EXPECT_TRUE(settings.ParabolicSelected); // 306: 0x02
+    EXPECT_TRUE(settings.DipoleSelected); // 307: 0x80
+    EXPECT_TRUE(settings.VerticalSelected); // 308: 0xFF
+    EXPECT_FALSE(settings.G5rvSelected); // 309: 0x00
+    EXPECT_TRUE(settings.AntennaInaccessible); // 328: 0xFF
 
     codec.encode(settings, digits);
     for (std::size_t i = 0; i < 25; ++i)

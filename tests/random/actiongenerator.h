@@ -10,15 +10,21 @@
 #include <string>
 #include <vector>
 
-namespace ui {
+namespace ui
+{
 class MainWindow;
 }
 
-namespace randomactions {
+namespace randomactions
+{
 
-class ActionGenerator {
+class ActionGenerator
+{
 public:
-    explicit ActionGenerator(std::uint64_t seed) : m_random(seed) {}
+    explicit ActionGenerator(std::uint64_t seed)
+        : m_random(seed)
+    {
+    }
 
     // The words of the next command (as a script line holds them), for the
     // window as it stands (its item counts).
@@ -28,8 +34,7 @@ public:
     int between(int low, int high);
     // True with the chance given.
     bool chance(double probability);
-    template <typename T>
-    const T &pick(const std::vector<T> &choices)
+    template <typename T> const T &pick(const std::vector<T> &choices)
     {
         return choices[static_cast<std::size_t>(between(0, static_cast<int>(choices.size()) - 1))];
     }

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
-namespace ui {
+namespace ui
+{
 class MainWindow;
 }
 
-namespace randomactions {
+namespace randomactions
+{
 
 // Each broken rule, in words; empty when all hold.
 std::vector<std::string> brokenInvariants(const ui::MainWindow &form);

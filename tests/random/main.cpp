@@ -27,14 +27,15 @@
 #include <QTemporaryDir>
 
 #include "actiongenerator.h"
-#include "isolatedsettings.h"
 #include "invariants.h"
+#include "isolatedsettings.h"
 #include "scenariorunner.h"
 #include "sessionfolder.h"
 #include "ui/controls/classicstyle.h"
 #include "ui/mainwindow.h"
 
-namespace {
+namespace
+{
 
 using Clock = std::chrono::steady_clock;
 using randomactions::ActionGenerator;
@@ -62,8 +63,8 @@ bool parse(int argc, char **argv, Options &options)
             const std::string range = argv[++i];
             const std::size_t dash = range.find('-');
             options.firstSeed = std::stoull(range.substr(0, dash));
-            options.lastSeed =
-                dash == std::string::npos ? options.firstSeed : std::stoull(range.substr(dash + 1));
+            options.lastSeed = dash == std::string::npos ? options.firstSeed
+                                                         : std::stoull(range.substr(dash + 1));
         } else if (word == "--actions" && hasValue) {
             options.actions = std::stol(argv[++i]);
         } else if (word == "--watchdog" && hasValue) {
@@ -75,7 +76,7 @@ bool parse(int argc, char **argv, Options &options)
         }
     }
     return options.firstSeed <= options.lastSeed && options.actions > 0
-           && options.watchdogSeconds > 0;
+        && options.watchdogSeconds > 0;
 }
 
 // A word as a script line writes it: quoted when it holds a blank, a quote or
@@ -106,7 +107,8 @@ std::string scriptLine(const std::vector<std::string> &words)
 
 // What the watchdog prints when an action hangs: kept up to date by the main
 // thread, read by the watchdog's.
-class Progress {
+class Progress
+{
 public:
     void begin(std::string report)
     {
@@ -157,34 +159,34 @@ struct Totals {
 
 // One window session; returns the actions it ran.
 long runSession(const Options &options, std::uint64_t seed, long budget, ActionGenerator &random,
-                Progress &progress, Totals &totals)
+    Progress &progress, Totals &totals)
 {
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
-    std::vector<std::string> script =
-        randomactions::prepareSessionFolder(folder.path(), options.fixtures, random);
+    std::vector<std::string> script
+        = randomactions::prepareSessionFolder(folder.path(), options.fixtures, random);
     std::ostringstream discard;
     scenario::ScenarioRunner runner(discard, discard);
     ++totals.sessions;
 
     long ran = 0;
-    std::vector<std::string> words = {"start"};
+    std::vector<std::string> words = { "start" };
     while (ran < budget) {
         const std::string line = scriptLine(words);
         script.push_back(line);
         std::string replay;
         for (const std::string &l : script)
             replay += l + "\n";
-        const std::string where =
-            "seed " + std::to_string(seed) + ", action " + std::to_string(totals.actions + 1)
-            + ": " + line + "\nreplay (with scenario-check and the scenario fixtures):\n" + replay;
+        const std::string where = "seed " + std::to_string(seed) + ", action "
+            + std::to_string(totals.actions + 1) + ": " + line
+            + "\nreplay (with scenario-check and the scenario fixtures):\n" + replay;
         if (options.trace)
             std::cerr << "seed " << seed << " action " << totals.actions + 1 << ": " << line
                       << '\n';
 
         progress.begin(where);
         std::string message;
-        const bool ran_ok = runner.runCommand(scenario::ScriptLine{0, words}, message);
+        const bool ran_ok = runner.runCommand(scenario::ScriptLine { 0, words }, message);
         progress.end();
         ++ran;
         ++totals.actions;
@@ -192,8 +194,8 @@ long runSession(const Options &options, std::uint64_t seed, long budget, ActionG
             ++totals.refused;
 
         const ui::MainWindow *form = runner.window();
-        const std::vector<std::string> broken =
-            form ? randomactions::brokenInvariants(*form) : std::vector<std::string>{};
+        const std::vector<std::string> broken
+            = form ? randomactions::brokenInvariants(*form) : std::vector<std::string> {};
         if (!broken.empty()) {
             ++totals.failures;
             std::cerr << "random-actions: broken after " << where;
@@ -227,17 +229,17 @@ int main(int argc, char **argv)
     options.fixtures = QDir(options.fixtures).absolutePath();
 
     Progress progress;
-    std::atomic<bool> done{false};
-    std::thread watchdog(watch, std::ref(progress), std::chrono::seconds(options.watchdogSeconds),
-                         std::cref(done));
+    std::atomic<bool> done { false };
+    std::thread watchdog(
+        watch, std::ref(progress), std::chrono::seconds(options.watchdogSeconds), std::cref(done));
     const Clock::time_point start = Clock::now();
     Totals totals;
     for (std::uint64_t seed = options.firstSeed; seed <= options.lastSeed; ++seed) {
         ActionGenerator random(seed);
         long left = options.actions;
         while (left > 0)
-            left -= runSession(options, seed, std::min<long>(left, ActionsPerSession), random,
-                               progress, totals);
+            left -= runSession(
+                options, seed, std::min<long>(left, ActionsPerSession), random, progress, totals);
     }
     done = true;
     watchdog.join();

@@ -8,25 +8,26 @@
 
 #include "actiongenerator.h"
 
-namespace randomactions {
-
-namespace {
-
-bool copyFixture(const QString &fixtures, const std::string &name, const QString &target)
+namespace randomactions
 {
-    QFile::remove(target);
-    return QFile::copy(QDir(fixtures).filePath(QString::fromStdString(name)), target);
-}
+
+namespace
+{
+
+    bool copyFixture(const QString &fixtures, const std::string &name, const QString &target)
+    {
+        QFile::remove(target);
+        return QFile::copy(QDir(fixtures).filePath(QString::fromStdString(name)), target);
+    }
 
 } // namespace
 
-std::vector<std::string> prepareSessionFolder(const QString &folder, const QString &fixtures,
-                                              ActionGenerator &random)
+std::vector<std::string> prepareSessionFolder(
+    const QString &folder, const QString &fixtures, ActionGenerator &random)
 {
     const QDir dir(folder);
-    const auto at = [&dir](const std::string &name) {
-        return dir.filePath(QString::fromStdString(name));
-    };
+    const auto at
+        = [&dir](const std::string &name) { return dir.filePath(QString::fromStdString(name)); };
     std::vector<std::string> replay;
     for (const std::string &name : SessionStations) {
         if (copyFixture(fixtures, name, at(name)))
@@ -35,8 +36,8 @@ std::vector<std::string> prepareSessionFolder(const QString &folder, const QStri
     ::mkfifo(QFile::encodeName(at("pipe.zrd")).constData(), 0600);
     dir.mkdir(QStringLiteral("folder.zrd"));
     ::symlink("nowhere.zrd", QFile::encodeName(at("dangling.zrd")).constData());
-    replay.insert(replay.end(), {"#mkfifo pipe.zrd", "#mkdir folder.zrd",
-                                 "#symlink dangling.zrd nowhere.zrd"});
+    replay.insert(replay.end(),
+        { "#mkfifo pipe.zrd", "#mkdir folder.zrd", "#symlink dangling.zrd nowhere.zrd" });
 
     // The start-up station: none, one of the fixtures, or a name that holds none.
     if (random.chance(0.4)) {
@@ -49,8 +50,8 @@ std::vector<std::string> prepareSessionFolder(const QString &folder, const QStri
     }
     // The placement: none, an ordinary one, or one no screen can show.
     if (random.chance(0.3)) {
-        static const std::vector<std::string> placements = {
-            "placement-700x600.ini", "placement-huge.ini", "placement-negative.ini"};
+        static const std::vector<std::string> placements
+            = { "placement-700x600.ini", "placement-huge.ini", "placement-negative.ini" };
         const std::string &placement = random.pick(placements);
         if (copyFixture(fixtures, placement, at("VIZE.ini")))
             replay.push_back("#fixture " + placement + " VIZE.ini");

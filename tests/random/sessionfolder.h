@@ -9,22 +9,22 @@
 
 #include <QString>
 
-namespace randomactions {
+namespace randomactions
+{
 
 class ActionGenerator;
 
 // Station files every session's folder holds (copies of the fixtures named).
-inline const std::vector<std::string> SessionStations = {
-    "station-hf.zrd",        "station-conflicts.zrd",    "station-out-of-range.zrd",
-    "station-not-a-number.zrd", "station-instantaneous.zrd", "station-two-records.zrd",
-    "station-partial.zrd",   "station-empty.zrd",        "station-no-range.zrd"};
+inline const std::vector<std::string> SessionStations = { "station-hf.zrd", "station-conflicts.zrd",
+    "station-out-of-range.zrd", "station-not-a-number.zrd", "station-instantaneous.zrd",
+    "station-two-records.zrd", "station-partial.zrd", "station-empty.zrd", "station-no-range.zrd" };
 // Names in every session's folder that hold no station file.
-inline const std::vector<std::string> SessionOddNames = {"pipe.zrd", "folder.zrd",
-                                                         "dangling.zrd"};
+inline const std::vector<std::string> SessionOddNames
+    = { "pipe.zrd", "folder.zrd", "dangling.zrd" };
 
 // Fills `folder` from the fixtures; returns the scenario-check lines that
 // make the same folder (#fixture, #mkfifo …), for a replay.
-std::vector<std::string> prepareSessionFolder(const QString &folder, const QString &fixtures,
-                                              ActionGenerator &random);
+std::vector<std::string> prepareSessionFolder(
+    const QString &folder, const QString &fixtures, ActionGenerator &random);
 
 } // namespace randomactions

@@ -168,8 +168,8 @@ TEST(ReportCsv, SaysWhatItIsBeforeTheTable)
     EXPECT_EQ(head,
         (std::vector<std::vector<std::string>> { { "Callsign", "G4ABC" },
             { "Program", "Varsk Zonerad 1.2.3.4" }, { "Made", "2026-05-03 12:00 CEST" },
-            { "Station file", "home.zrd" }, { "Standard",
-                "ARPANSA RPS 3 (2002), superseded: replaced by ARPANSA RPS S-1 (2021)" },
+            { "Station file", "home.zrd" },
+            { "Standard", "ARPANSA RPS 3 (2002), superseded: replaced by ARPANSA RPS S-1 (2021)" },
             { "Categories", "General public", "Occupational" }, { "Distance", "10.00 ft" },
             { "" } }));
     EXPECT_EQ(rows[8][0], "Frequency (MHz)");

@@ -49,8 +49,8 @@ TEST(ReportTextLookup, EveryWordAndNoNameGoesThroughTheLookup)
 
     for (const char *word : { "Station report", "Callsign", "Notes", "Station file", "Frequency",
              "General public", "general public", "Limits and exclusion distances on the main axis",
-             "Station", "Standards", "Disclaimer", "Categories", "Distance", "Assessed by:",
-             "Signature:", "Date:", "in use (band button)", "yes" })
+             "Station", "Standards", "Disclaimer", "Categories", "Distance",
+             "Assessed by:", "Signature:", "Date:", "in use (band button)", "yes" })
         EXPECT_TRUE(noting.asked.contains(word)) << word;
     // The identity's values and the file's name are shown as given, even where they read like
     // one of the report's words; figures and units are not looked up.

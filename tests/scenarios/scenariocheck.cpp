@@ -42,7 +42,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 struct Expectation {
     int line;
@@ -94,7 +95,7 @@ bool same(const QJsonValue &actual, const QJsonValue &expected)
 
 QString show(const QJsonValue &value)
 {
-    const QJsonDocument doc(QJsonArray{value});
+    const QJsonDocument doc(QJsonArray { value });
     QString text = QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
     return text.mid(1, text.size() - 2);
 }
@@ -156,7 +157,8 @@ int main(int argc, char *argv[])
             expectedExit = words.value(1).toInt();
         } else if (keyword == QLatin1String("#expect")) {
             const qsizetype valueStart = line.indexOf(words.value(1)) + words.value(1).size();
-            expectations.push_back({i + 1, dumps - 1, words.value(1), line.mid(valueStart).trimmed()});
+            expectations.push_back(
+                { i + 1, dumps - 1, words.value(1), line.mid(valueStart).trimmed() });
         } else if (keyword == QLatin1String("#file")) {
             files.emplace_back(words.value(1), words.value(2).toLongLong());
         } else if (keyword == QLatin1String("#nofile")) {
@@ -173,13 +175,13 @@ int main(int argc, char *argv[])
         } else if (keyword == QLatin1String("#scale")) {
             scale = words.value(1);
         } else if (keyword == QLatin1String("#mkdir") || keyword == QLatin1String("#mkfifo")
-                   || keyword == QLatin1String("#symlink")) {
+            || keyword == QLatin1String("#symlink")) {
             const QByteArray name = QFile::encodeName(folder.filePath(words.value(1)));
             const QByteArray target = QFile::encodeName(words.value(2));
-            const int made = keyword == QLatin1String("#mkdir")    ? ::mkdir(name.constData(), 0700)
-                             : keyword == QLatin1String("#mkfifo") ? ::mkfifo(name.constData(), 0600)
-                                                                   : ::symlink(target.constData(),
-                                                                               name.constData());
+            const int made = keyword == QLatin1String("#mkdir") ? ::mkdir(name.constData(), 0700)
+                : keyword == QLatin1String("#mkfifo")
+                ? ::mkfifo(name.constData(), 0600)
+                : ::symlink(target.constData(), name.constData());
             if (made != 0) {
                 std::cerr << "line " << i + 1 << ": cannot make " << name.constData() << '\n';
                 return 2;
@@ -207,7 +209,7 @@ int main(int argc, char *argv[])
     if (!scale.isEmpty())
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
     process.setProcessEnvironment(environment);
-    process.start(runner, {QFileInfo(scriptPath).absoluteFilePath()});
+    process.start(runner, { QFileInfo(scriptPath).absoluteFilePath() });
     if (!process.waitForFinished(120000)) {
         std::cerr << "the runner did not finish\n";
         return 1;
@@ -226,10 +228,11 @@ int main(int argc, char *argv[])
     }
     for (const Expectation &e : expectations) {
         QJsonParseError parse;
-        const QJsonDocument wrapped =
-            QJsonDocument::fromJson(QStringLiteral("[%1]").arg(e.value).toUtf8(), &parse);
+        const QJsonDocument wrapped
+            = QJsonDocument::fromJson(QStringLiteral("[%1]").arg(e.value).toUtf8(), &parse);
         if (parse.error != QJsonParseError::NoError) {
-            std::cerr << "line " << e.line << ": not a JSON value: " << e.value.toStdString() << '\n';
+            std::cerr << "line " << e.line << ": not a JSON value: " << e.value.toStdString()
+                      << '\n';
             ++failures;
             continue;
         }
@@ -269,9 +272,7 @@ int main(int argc, char *argv[])
     for (const auto &[name, text] : fileTexts) {
         QFile file(folder.filePath(name));
         const bool found = file.open(QIODevice::ReadOnly)
-                           && QString::fromUtf8(file.readAll())
-                                  .split(QLatin1Char('\n'))
-                                  .contains(text);
+            && QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')).contains(text);
         if (!found) {
             std::cerr << name.toStdString() << ": no line \"" << text.toStdString() << "\"\n";
             ++failures;
@@ -289,7 +290,7 @@ int main(int argc, char *argv[])
     const QStringList errorLines = errors.split(QLatin1Char('\n'));
     for (const QString &text : errorTexts) {
         const bool found = std::any_of(errorLines.begin(), errorLines.end(),
-                                       [&text](const QString &l) { return l.contains(text); });
+            [&text](const QString &l) { return l.contains(text); });
         if (!found) {
             std::cerr << "standard error holds no line with \"" << text.toStdString() << "\":\n"
                       << errors.toStdString();

@@ -7,7 +7,8 @@
 
 #include "scriptreader.h"
 
-namespace {
+namespace
+{
 
 using scenario::readScript;
 
@@ -18,11 +19,11 @@ TEST(ScriptReader, SplitsWordsAndQuotedWords)
         std::vector<std::string> words;
     };
     const Case cases[] = {
-        {"click Panel1", {"click", "Panel1"}},
-        {"  type\tEdit10  12,5 \r", {"type", "Edit10", "12,5"}},
-        {R"(type Edit1 "two words")", {"type", "Edit1", "two words"}},
-        {R"(type Edit1 "say \"hi\" \\ there")", {"type", "Edit1", R"(say "hi" \ there)"}},
-        {R"(dialog "")", {"dialog", ""}},
+        { "click Panel1", { "click", "Panel1" } },
+        { "  type\tEdit10  12,5 \r", { "type", "Edit10", "12,5" } },
+        { R"(type Edit1 "two words")", { "type", "Edit1", "two words" } },
+        { R"(type Edit1 "say \"hi\" \\ there")", { "type", "Edit1", R"(say "hi" \ there)" } },
+        { R"(dialog "")", { "dialog", "" } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
@@ -40,11 +41,11 @@ TEST(ScriptReader, MalformedLineNamesItsNumberAndReason)
         std::string reason;
     };
     const Case cases[] = {
-        {R"(type Edit1 "open)", "unterminated quoted word"},
-        {R"(type Edit1 "a\n")", "unknown escape in quoted word"},
-        {R"(type Edit1 "a\)", "unknown escape in quoted word"},
-        {R"(type Edit1 "a"b)", "quoted word runs into the next word"},
-        {R"(type Edit1 a"b)", "quote inside a word"},
+        { R"(type Edit1 "open)", "unterminated quoted word" },
+        { R"(type Edit1 "a\n")", "unknown escape in quoted word" },
+        { R"(type Edit1 "a\)", "unknown escape in quoted word" },
+        { R"(type Edit1 "a"b)", "quoted word runs into the next word" },
+        { R"(type Edit1 a"b)", "quote inside a word" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
@@ -63,7 +64,7 @@ TEST(ScriptReader, SkipsCommentsAndBlankLinesKeepingLineNumbers)
     ASSERT_EQ(script.lines.size(), 2U);
     EXPECT_EQ(script.lines[0].number, 4);
     EXPECT_EQ(script.lines[1].number, 6);
-    EXPECT_EQ(script.lines[1].words, std::vector<std::string>{"close"});
+    EXPECT_EQ(script.lines[1].words, std::vector<std::string> { "close" });
 }
 
 } // namespace

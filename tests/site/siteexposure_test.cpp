@@ -178,7 +178,8 @@ TEST(SiteExposure, DishInsideItsFarFieldBoundaryGivesTheWindowsNearField)
     const long double d = 2.0L * m.farFieldBoundaryM;
     const long double dl = m.diameterOverWavelength;
     EXPECT_TRUE(near(calc.relativeGain(0, along(a, 150, d)),
-        std::pow(10.0L, (52.0L - 10.0L * std::log10(dl) - 25.0L * std::log10(30.0L) - m.gainDbi) / 10.0L),
+        std::pow(10.0L,
+            (52.0L - 10.0L * std::log10(dl) - 25.0L * std::log10(30.0L) - m.gainDbi) / 10.0L),
         1e-9L));
     EXPECT_LT(calc.relativeGain(0, along(a, 150, d)), 1e-2L);
     EXPECT_EQ(calc.relativeGain(0, along(a, 120, d)), 1.0L);
@@ -322,15 +323,21 @@ TEST(SiteReport, OddSitesAreSaidSoAndStayDrawable)
             },
             "The antenna antenna lies at x 1.7e+308 m" },
         { "point far out",
-            [](site::Site &s) { s.points = { { "gate", 3, -2e5L, 2, {} } }; },
+            [](site::Site &s) {
+                s.points = { { "gate", 3, -2e5L, 2, {} } };
+            },
             "The point gate lies at x 3 m, y -200000 m" },
         { "corner far out", [](site::Site &s) { s.boundary[2].yM = 1e9L; },
             "The boundary's corner 3 lies at x 10 m, y 1e+09 m" },
         { "boundary on one line",
-            [](site::Site &s) { s.boundary = { { 0, 0 }, { 5, 0 }, { 12, 0 } }; },
+            [](site::Site &s) {
+                s.boundary = { { 0, 0 }, { 5, 0 }, { 12, 0 } };
+            },
             "The boundary encloses no area" },
         { "boundary at one place",
-            [](site::Site &s) { s.boundary = { { 1, 1 }, { 1, 1 }, { 1, 1 } }; },
+            [](site::Site &s) {
+                s.boundary = { { 1, 1 }, { 1, 1 }, { 1, 1 } };
+            },
             "The boundary encloses no area" },
     };
     for (const Case &c : cases) {
@@ -348,8 +355,8 @@ TEST(SiteReport, OddSitesAreSaidSoAndStayDrawable)
             EXPECT_TRUE(cautions[0].starts_with(c.caution)) << cautions[0];
             EXPECT_EQ(r.notes.front(), cautions[0]);
         }
-        for (const double v : { r.plan.request.x0M, r.plan.request.x1M, r.plan.request.y0M,
-                 r.plan.request.y1M })
+        for (const double v :
+            { r.plan.request.x0M, r.plan.request.x1M, r.plan.request.y0M, r.plan.request.y1M })
             EXPECT_TRUE(std::isfinite(v)) << v;
         EXPECT_LT(r.plan.request.x0M, r.plan.request.x1M);
     }

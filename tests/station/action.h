@@ -6,10 +6,11 @@
 
 #include "station/stationcontroller.h"
 
-namespace stationtest {
+namespace stationtest
+{
 
-inline void act(station::StationController &c,
-                const std::function<void(station::StationController &)> &command)
+inline void act(
+    station::StationController &c, const std::function<void(station::StationController &)> &command)
 {
     c.beginAction();
     command(c);

@@ -5,14 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "action.h"
 #include "engine/antennatables.h"
 #include "engine/calculation.h"
 #include "engine/defaultstation.h"
 #include "engine/yagicatalogue.h"
-#include "action.h"
 #include "station/stationcontroller.h"
 
-namespace {
+namespace
+{
 
 using engine::Control;
 using engine::NamedColor;
@@ -53,10 +54,10 @@ TEST(LowGainCommands, AStepperSelectsItsTypeFirstAndThenStepsTheVariant)
         return [stepper](StationController &c) { c.stepLowGainVariant(stepper, true); };
     };
     const Case cases[] = {
-        {"vertical", up(Control::VerticalStepper), Control::VerticalSelector,
-         engine::VerticalVariants[1].caption.data(), -1},
-        {"tri-band", up(Control::TriBandStepper), Control::TriBandSelector,
-         engine::TriBandVariants[1].caption.data(), engine::TriBandVariants[1].hfBandItem},
+        { "vertical", up(Control::VerticalStepper), Control::VerticalSelector,
+            engine::VerticalVariants[1].caption.data(), -1 },
+        { "tri-band", up(Control::TriBandStepper), Control::TriBandSelector,
+            engine::TriBandVariants[1].caption.data(), engine::TriBandVariants[1].hfBandItem },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -93,9 +94,9 @@ TEST(LowGainCommands, TheVariedGainStepsAndStopsAtZero)
         long double gainDbi, gainAfterDbi;
     };
     const Case cases[] = {
-        {"up", true, false, 2.0L, 2.0L + 0.01L},
-        {"x10 down", false, true, 2.0L, 2.0L - 0.1L},
-        {"stops at 0", false, false, 0.005L, 0.0L},
+        { "up", true, false, 2.0L, 2.0L + 0.01L },
+        { "x10 down", false, true, 2.0L, 2.0L - 0.1L },
+        { "stops at 0", false, false, 0.005L, 0.0L },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -141,9 +142,9 @@ TEST(YagiCommands, TheStackStaysInItsTableAndTheUnitKeepsTheArrayGain)
     };
     const int last = static_cast<int>(engine::YagiStackTable.size());
     const Case cases[] = {
-        {"up", 1, true, 2},
-        {"up stops at the last row", last, true, last},
-        {"down stops at 1", 1, false, 1},
+        { "up", 1, true, 2 },
+        { "up stops at the last row", last, true, last },
+        { "down stops at 1", 1, false, 1 },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -163,7 +164,7 @@ TEST(YagiCommands, TheStackStaysInItsTableAndTheUnitKeepsTheArrayGain)
     y.act([](StationController &c) { c.toggleYagiGainUnit(); });
     EXPECT_NE(y.c.settings().YagiGainInDbd, inDbd);
     EXPECT_NEAR(static_cast<double>(y.c.settings().YagiArrayGainDbi),
-                static_cast<double>(arrayGainDbi), 1e-12);
+        static_cast<double>(arrayGainDbi), 1e-12);
 }
 
 TEST(YagiCommands, ACatalogueRowSetsItsBandAndGainInDbd)

@@ -8,11 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/defaultstation.h"
 #include "action.h"
+#include "engine/defaultstation.h"
 #include "station/stationcontroller.h"
 
-namespace {
+namespace
+{
 
 using engine::Control;
 using engine::NamedColor;
@@ -50,12 +51,12 @@ TEST(FamilyCommands, OneFamilyIsSelectedAndShownByItsPanels)
         NamedColor dish, yagiPanel, lowGainPanel;
     };
     const Case cases[] = {
-        {"the dish", [](StationController &c) { c.chooseDish(); }, true, false, false,
-         NamedColor::clSkyBlue, NamedColor::clBtnFace, NamedColor::clBtnFace},
-        {"the Yagi array", [](StationController &c) { c.chooseYagi(); }, false, true, false,
-         NamedColor::clBtnFace, NamedColor::clSkyBlue, NamedColor::clBtnFace},
-        {"the low-gain antennas", [](StationController &c) { c.chooseLowGain(); }, false, false,
-         true, NamedColor::clBtnFace, NamedColor::clBtnFace, NamedColor::clSkyBlue},
+        { "the dish", [](StationController &c) { c.chooseDish(); }, true, false, false,
+            NamedColor::clSkyBlue, NamedColor::clBtnFace, NamedColor::clBtnFace },
+        { "the Yagi array", [](StationController &c) { c.chooseYagi(); }, false, true, false,
+            NamedColor::clBtnFace, NamedColor::clSkyBlue, NamedColor::clBtnFace },
+        { "the low-gain antennas", [](StationController &c) { c.chooseLowGain(); }, false, false,
+            true, NamedColor::clBtnFace, NamedColor::clBtnFace, NamedColor::clSkyBlue },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -87,26 +88,25 @@ TEST(FamilyCommands, TheLowGainAntennaInUseIsHighlighted)
         Control highlighted;
     };
     const Case cases[] = {
-        {"dipole", [](model::StationSettings &s) { s.DipoleSelected = true; },
-         Control::DipoleSelector},
-        {"G5RV",
-         [](model::StationSettings &s) {
-             s.DipoleSelected = false;
-             s.G5rvSelected = true;
-         },
-         Control::G5rvSelector},
-        {"none", [](model::StationSettings &s) { s.DipoleSelected = false; },
-         Control::DipoleSelector},
+        { "dipole", [](model::StationSettings &s) { s.DipoleSelected = true; },
+            Control::DipoleSelector },
+        { "G5RV",
+            [](model::StationSettings &s) {
+                s.DipoleSelected = false;
+                s.G5rvSelected = true;
+            },
+            Control::G5rvSelector },
+        { "none", [](model::StationSettings &s) { s.DipoleSelected = false; },
+            Control::DipoleSelector },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         Station s(k.antenna);
         s.act([](StationController &c) { c.chooseLowGain(); });
-        for (Control selector : {Control::DipoleSelector, Control::VerticalSelector,
-                                 Control::TriBandSelector, Control::G5rvSelector,
-                                 Control::VariableGainSelector})
-            EXPECT_EQ(s.color(selector), selector == k.highlighted ? NamedColor::clWhite
-                                                                   : NamedColor::clSkyBlue);
+        for (Control selector : { Control::DipoleSelector, Control::VerticalSelector,
+                 Control::TriBandSelector, Control::G5rvSelector, Control::VariableGainSelector })
+            EXPECT_EQ(s.color(selector),
+                selector == k.highlighted ? NamedColor::clWhite : NamedColor::clSkyBlue);
     }
 }
 
@@ -120,12 +120,12 @@ TEST(DishCommands, StepsStayInTheirBoundsAndOnlyForTheDish)
         long double diameterAfterCm, efficiencyAfter;
     };
     const Case cases[] = {
-        {"metric up", true, true, false, 120.0L, 0.55L, true, 121.0L, 0.56L},
-        {"metric x10 up", true, true, true, 120.0L, 0.55L, true, 130.0L, 0.56L},
-        {"imperial down", true, false, false, 120.0L, 0.55L, false, 120.0L - 3.937L, 0.54L},
-        {"below 1 cm lands on 10 cm", true, true, false, 1.5L, 0.01L, false, 10.0L, 0.01L},
-        {"efficiency stops at 1", true, true, false, 50.0L, 1.0L, true, 51.0L, 1.0L},
-        {"not the dish: nothing steps", false, true, false, 120.0L, 0.55L, true, 120.0L, 0.55L},
+        { "metric up", true, true, false, 120.0L, 0.55L, true, 121.0L, 0.56L },
+        { "metric x10 up", true, true, true, 120.0L, 0.55L, true, 130.0L, 0.56L },
+        { "imperial down", true, false, false, 120.0L, 0.55L, false, 120.0L - 3.937L, 0.54L },
+        { "below 1 cm lands on 10 cm", true, true, false, 1.5L, 0.01L, false, 10.0L, 0.01L },
+        { "efficiency stops at 1", true, true, false, 50.0L, 1.0L, true, 51.0L, 1.0L },
+        { "not the dish: nothing steps", false, true, false, 120.0L, 0.55L, true, 120.0L, 0.55L },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -158,11 +158,11 @@ TEST(PowerCommands, TheStepperSpreadsThePowerOverTheDigitGroups)
         int thousands, hundreds, tens, units;
     };
     const Case cases[] = {
-        {"one watt up", 1500.0L, false, true, 1501.0L, 1, 5, 0, 1},
-        {"x10 steps 100 W", 1500.0L, true, true, 1600.0L, 1, 6, 0, 0},
-        {"stops at 9999 W", 9990.0L, true, true, 9999.0L, 9, 9, 9, 9},
-        {"one watt down", 10.0L, false, false, 9.0L, 0, 0, 0, 9},
-        {"stops at 1 W", 50.0L, true, false, 1.0L, 0, 0, 0, 1},
+        { "one watt up", 1500.0L, false, true, 1501.0L, 1, 5, 0, 1 },
+        { "x10 steps 100 W", 1500.0L, true, true, 1600.0L, 1, 6, 0, 0 },
+        { "stops at 9999 W", 9990.0L, true, true, 9999.0L, 9, 9, 9, 9 },
+        { "one watt down", 10.0L, false, false, 9.0L, 0, 0, 0, 9 },
+        { "stops at 1 W", 50.0L, true, false, 1.0L, 0, 0, 0, 1 },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -184,7 +184,7 @@ TEST(PowerCommands, TheStepperSpreadsThePowerOverTheDigitGroups)
         EXPECT_EQ(s.c.itemIndex(Control::PowerTens), k.tens);
         EXPECT_EQ(s.c.itemIndex(Control::PowerUnits), k.units);
         EXPECT_EQ(st.PowerThousandsW + st.PowerHundredsW + st.PowerTensW + st.PowerUnitsW,
-                  static_cast<int>(k.powerAfterW));
+            static_cast<int>(k.powerAfterW));
         EXPECT_EQ(s.c.engine().recalculationCount() - runs, 1u);
     }
 }
@@ -220,11 +220,11 @@ TEST(PowerCommands, SteppersOfLossAndHeightStopAtZero)
     const auto heightUp = [](StationController &c) { c.stepAntennaHeightUp(); };
     const auto heightDown = [](StationController &c) { c.stepAntennaHeightDown(); };
     const Case cases[] = {
-        {"loss up", lossUp, 0.3L, 2.0L, 0.3L + 0.1L, 2.0L},
-        {"loss down", lossDown, 0.3L, 2.0L, 0.3L - 0.1L, 2.0L},
-        {"loss down stops at 0", lossDown, 0.05L, 2.0L, 0.0L, 2.0L},
-        {"height up", heightUp, 0.3L, 2.0L, 0.3L, 2.0L + 0.1L},
-        {"height down stops at 0", heightDown, 0.3L, 0.05L, 0.3L, 0.0L},
+        { "loss up", lossUp, 0.3L, 2.0L, 0.3L + 0.1L, 2.0L },
+        { "loss down", lossDown, 0.3L, 2.0L, 0.3L - 0.1L, 2.0L },
+        { "loss down stops at 0", lossDown, 0.05L, 2.0L, 0.0L, 2.0L },
+        { "height up", heightUp, 0.3L, 2.0L, 0.3L, 2.0L + 0.1L },
+        { "height down stops at 0", heightDown, 0.3L, 0.05L, 0.3L, 0.0L },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -243,8 +243,8 @@ TEST(PowerCommands, TheMultiplierColoursWhatItCoarsens)
     Station s;
     s.act([](StationController &c) { c.toggleMultiplier(); });
     EXPECT_TRUE(s.c.settings().UseMultiplierX10);
-    for (Control c : {Control::MultiplierToggle, Control::DishDiameterReadout,
-                      Control::LowGainGainDbiReadout})
+    for (Control c :
+        { Control::MultiplierToggle, Control::DishDiameterReadout, Control::LowGainGainDbiReadout })
         EXPECT_EQ(s.color(c), NamedColor::clYellow);
     s.act([](StationController &c) { c.toggleMultiplier(); });
     EXPECT_FALSE(s.c.settings().UseMultiplierX10);
@@ -270,11 +270,11 @@ TEST(RangeCommands, EachTabShowsItsRange)
         st.YagiSelected = true;
     };
     const Case cases[] = {
-        {"HF from the dish", dish, 1, false, true, true, false, false, 1, "14.200 MHz"},
-        {"the aperture page with the dish", dish, 2, true, false, false, true, false, 2,
-         "432.000 MHz"},
-        {"the aperture page with a Yagi", yagi, 2, true, false, false, false, true, 0,
-         "432.000 MHz"},
+        { "HF from the dish", dish, 1, false, true, true, false, false, 1, "14.200 MHz" },
+        { "the aperture page with the dish", dish, 2, true, false, false, true, false, 2,
+            "432.000 MHz" },
+        { "the aperture page with a Yagi", yagi, 2, true, false, false, false, true, 0,
+            "432.000 MHz" },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -283,9 +283,8 @@ TEST(RangeCommands, EachTabShowsItsRange)
         std::vector<Control> focused;
         std::vector<std::string> notices;
         s.c.setFocusGiven([&focused](Control c) { focused.push_back(c); });
-        s.c.setNoticeShown([&notices](const StationController::Notice &n) {
-            notices.push_back(n.text);
-        });
+        s.c.setNoticeShown(
+            [&notices](const StationController::Notice &n) { notices.push_back(n.text); });
         const auto runs = s.c.engine().recalculationCount();
         s.act([&k](StationController &c) { c.itemChosen(Control::RangeTabs, k.tab); });
         const model::StationSettings &st = s.c.settings();
@@ -318,15 +317,15 @@ TEST(FrequencyCommands, ATypedFrequencyIsInForceOnceValidAndEnterCompletesIt)
         bool entered;
     };
     const Case cases[] = {
-        {"a point", "145.5", false, true, 145.5L, false},
-        {"a comma whatever the locale", "145,5", true, true, 145.5L, true},
-        {"the lowest", "0.001", true, true, 0.001L, true},
-        {"below 1 kHz", "0.0009", true, false, 432.0L, false},
-        {"above 300 GHz", "300001", true, false, 432.0L, false},
-        {"two separators", "1.2.3", true, false, 432.0L, false},
-        {"no digit", ".", true, false, 432.0L, false},
-        {"empty", "", true, false, 432.0L, false},
-        {"more than twelve characters", "1234.56789012", true, false, 432.0L, false},
+        { "a point", "145.5", false, true, 145.5L, false },
+        { "a comma whatever the locale", "145,5", true, true, 145.5L, true },
+        { "the lowest", "0.001", true, true, 0.001L, true },
+        { "below 1 kHz", "0.0009", true, false, 432.0L, false },
+        { "above 300 GHz", "300001", true, false, 432.0L, false },
+        { "two separators", "1.2.3", true, false, 432.0L, false },
+        { "no digit", ".", true, false, 432.0L, false },
+        { "empty", "", true, false, 432.0L, false },
+        { "more than twelve characters", "1234.56789012", true, false, 432.0L, false },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -340,7 +339,8 @@ TEST(FrequencyCommands, ATypedFrequencyIsInForceOnceValidAndEnterCompletesIt)
         EXPECT_EQ(s.c.settings().UserFrequencyEntered, k.entered);
         // Enter closes the entry, lets go of the band and works the station out.
         EXPECT_EQ(s.c.isVisible(Control::FrequencyEntryPanel), !k.entered);
-        EXPECT_EQ(s.c.itemIndex(Control::VhfShfBands), k.entered && k.frequencyMHz > 30.0L ? -1 : 3);
+        EXPECT_EQ(
+            s.c.itemIndex(Control::VhfShfBands), k.entered && k.frequencyMHz > 30.0L ? -1 : 3);
         EXPECT_EQ(s.c.engine().recalculationCount() - runs, k.entered ? 1u : 0u);
     }
 }
@@ -355,9 +355,9 @@ TEST(TowerCommands, HeadToggleFlipsTheSharedFlagAndPaintsItsOwnIndicator)
         const char *caption;
     };
     const Case cases[] = {
-        {"VHF-SHF to safe", false, true, NamedColor::clGreen, "Safe Head height"},
-        {"VHF-SHF to unsafe", true, true, NamedColor::clRed, "Un-safe Head height"},
-        {"HF to safe", false, false, NamedColor::clGreen, "Safe Head height"},
+        { "VHF-SHF to safe", false, true, NamedColor::clGreen, "Safe Head height" },
+        { "VHF-SHF to unsafe", true, true, NamedColor::clRed, "Un-safe Head height" },
+        { "HF to safe", false, false, NamedColor::clGreen, "Safe Head height" },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);

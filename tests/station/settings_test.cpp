@@ -13,7 +13,8 @@
 #include "model/standardedition.h"
 #include "station/stationcontroller.h"
 
-namespace {
+namespace
+{
 
 using engine::Control;
 using engine::NamedColor;
@@ -46,18 +47,18 @@ TEST(StandardCommands, AStandardsIndicatorSelectsItAndItsGroundReflection)
         bool groundReflection;
     };
     const Case cases[] = {
-        {"CEU", [](StationController &c) { c.chooseCeu(); }, Control::CeuIndicator,
-         StandardEdition::AsFlags, false},
-        {"FCC", [](StationController &c) { c.chooseFcc(); }, Control::FccIndicator,
-         StandardEdition::AsFlags, true},
-        {"ICNIRP 2020",
-         [](StationController &c) {
-             c.toggleCeuEdition();
-             c.chooseCeu();
-         },
-         Control::CeuIndicator, StandardEdition::Icnirp2020, false},
-        {"Safety Code 6", [](StationController &c) { c.chooseSafetyCode6(); },
-         Control::SafetyCode6Indicator, StandardEdition::SafetyCode6, false},
+        { "CEU", [](StationController &c) { c.chooseCeu(); }, Control::CeuIndicator,
+            StandardEdition::AsFlags, false },
+        { "FCC", [](StationController &c) { c.chooseFcc(); }, Control::FccIndicator,
+            StandardEdition::AsFlags, true },
+        { "ICNIRP 2020",
+            [](StationController &c) {
+                c.toggleCeuEdition();
+                c.chooseCeu();
+            },
+            Control::CeuIndicator, StandardEdition::Icnirp2020, false },
+        { "Safety Code 6", [](StationController &c) { c.chooseSafetyCode6(); },
+            Control::SafetyCode6Indicator, StandardEdition::SafetyCode6, false },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -67,12 +68,12 @@ TEST(StandardCommands, AStandardsIndicatorSelectsItAndItsGroundReflection)
         EXPECT_EQ(st.StandardEdition, static_cast<std::int32_t>(k.edition));
         EXPECT_EQ(st.UseGroundReflection, k.groundReflection);
         EXPECT_EQ(s.color(Control::GroundReflectionToggle),
-                  k.groundReflection ? NamedColor::clRed : NamedColor::clBtnFace);
-        for (Control indicator : {Control::CeuIndicator, Control::ArpansaIndicator,
-                                  Control::FccIndicator, Control::VariableLimitIndicator,
-                                  Control::SafetyCode6Indicator})
+            k.groundReflection ? NamedColor::clRed : NamedColor::clBtnFace);
+        for (Control indicator :
+            { Control::CeuIndicator, Control::ArpansaIndicator, Control::FccIndicator,
+                Control::VariableLimitIndicator, Control::SafetyCode6Indicator })
             EXPECT_EQ(s.color(indicator),
-                      indicator == k.indicator ? NamedColor::clGreen : NamedColor::clBtnFace);
+                indicator == k.indicator ? NamedColor::clGreen : NamedColor::clBtnFace);
         // The edition's toggle names the edition it was switched to.
         if (k.edition == StandardEdition::Icnirp2020) {
             EXPECT_EQ(s.c.state().at(Control::CeuEditionToggle).caption, "2020");
@@ -92,9 +93,9 @@ TEST(StandardCommands, TheVariableLimitStepsAndStopsAtItsFloor)
         NamedColor font;
     };
     const Case cases[] = {
-        {"up by 0.01", 2, 1.0L, true, 1.0L + 0.01L, 1, NamedColor::clGreen},
-        {"down by 0.001", 3, 1.0L, false, 1.0L - 0.001L, -1, NamedColor::clGreen},
-        {"floored at 0.001", 2, 0.005L, false, 0.001L, -19, NamedColor::clGreen},
+        { "up by 0.01", 2, 1.0L, true, 1.0L + 0.01L, 1, NamedColor::clGreen },
+        { "down by 0.001", 3, 1.0L, false, 1.0L - 0.001L, -1, NamedColor::clGreen },
+        { "floored at 0.001", 2, 0.005L, false, 0.001L, -19, NamedColor::clGreen },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -125,14 +126,14 @@ TEST(CategoryCommands, TheInstantaneousOptionIsRps3sAlone)
         std::size_t notices;
     };
     const Case cases[] = {
-        {"ARPANSA RPS 3", [](StationController &) {}, true, 0},
-        {"FCC refuses", [](StationController &c) { c.chooseFcc(); }, false, 1},
-        {"RPS S-1 refuses",
-         [](StationController &c) {
-             c.toggleArpansaEdition();
-             c.chooseArpansa();
-         },
-         false, 1},
+        { "ARPANSA RPS 3", [](StationController &) {}, true, 0 },
+        { "FCC refuses", [](StationController &c) { c.chooseFcc(); }, false, 1 },
+        { "RPS S-1 refuses",
+            [](StationController &c) {
+                c.toggleArpansaEdition();
+                c.chooseArpansa();
+            },
+            false, 1 },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -143,7 +144,7 @@ TEST(CategoryCommands, TheInstantaneousOptionIsRps3sAlone)
         EXPECT_EQ(s.notices.size(), k.notices);
         EXPECT_EQ(s.c.state().at(Control::ModeChoices).enabled, !k.on);
         EXPECT_EQ(s.color(Control::InstantaneousToggle),
-                  k.on ? NamedColor::clPurple : NamedColor::clSkyBlue);
+            k.on ? NamedColor::clPurple : NamedColor::clSkyBlue);
         if (k.on) {
             EXPECT_EQ(s.c.settings().OverallTransmissionFactor, 1.0L);
         }
@@ -159,9 +160,9 @@ TEST(ModeCommands, TheTransmitPatternIsTypedAsMinutesOnAndOff)
         const char *shown;
     };
     const Case cases[] = {
-        {"two on, two off", "2/2", 2.0L, 2.0L, "2/2"},
-        {"anything else clears the field", "2/x", 0.0L, 0.0L, ""},
-        {"an empty field", "", 0.0L, 0.0L, ""},
+        { "two on, two off", "2/2", 2.0L, 2.0L, "2/2" },
+        { "anything else clears the field", "2/x", 0.0L, 0.0L, "" },
+        { "an empty field", "", 0.0L, 0.0L, "" },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);

@@ -12,7 +12,8 @@
 #include "engine/defaultstation.h"
 #include "station/stationcontroller.h"
 
-namespace {
+namespace
+{
 
 using engine::Control;
 using station::StationController;
@@ -74,28 +75,30 @@ TEST(StationController, AnActionWorksTheStationOutOnceAtItsEnd)
         const char *frequency;
     };
     const Case cases[] = {
-        {"nothing asked", [](StationController &) {}, 0, "432.000 MHz"},
-        {"a band", [](StationController &c) { c.itemChosen(Control::VhfShfBands, 1); }, 1,
-         "144.000 MHz"},
-        {"three bands in one action",
-         [](StationController &c) {
-             c.itemChosen(Control::VhfShfBands, 1);
-             c.selectItem(Control::VhfShfBands, 2);
-             c.selectItem(Control::VhfShfBands, 0);
-         },
-         1, "50.000 MHz"},
-        {"the band selected already runs nothing",
-         [](StationController &c) { c.selectItem(Control::VhfShfBands, 3); }, 0, "432.000 MHz"},
-        {"no band runs nothing", [](StationController &c) { c.selectItem(Control::VhfShfBands, -1); },
-         0, "432.000 MHz"},
-        {"a chart alone is drawn without a run",
-         [](StationController &c) { c.requestVhfTowerChart(); }, 0, "432.000 MHz"},
-        {"runs asked twice", [](StationController &c) {
-             c.requestRecalculation();
-             c.requestHfTowerChart();
-             c.requestRecalculation();
-         },
-         1, "432.000 MHz"},
+        { "nothing asked", [](StationController &) {}, 0, "432.000 MHz" },
+        { "a band", [](StationController &c) { c.itemChosen(Control::VhfShfBands, 1); }, 1,
+            "144.000 MHz" },
+        { "three bands in one action",
+            [](StationController &c) {
+                c.itemChosen(Control::VhfShfBands, 1);
+                c.selectItem(Control::VhfShfBands, 2);
+                c.selectItem(Control::VhfShfBands, 0);
+            },
+            1, "50.000 MHz" },
+        { "the band selected already runs nothing",
+            [](StationController &c) { c.selectItem(Control::VhfShfBands, 3); }, 0, "432.000 MHz" },
+        { "no band runs nothing",
+            [](StationController &c) { c.selectItem(Control::VhfShfBands, -1); }, 0,
+            "432.000 MHz" },
+        { "a chart alone is drawn without a run",
+            [](StationController &c) { c.requestVhfTowerChart(); }, 0, "432.000 MHz" },
+        { "runs asked twice",
+            [](StationController &c) {
+                c.requestRecalculation();
+                c.requestHfTowerChart();
+                c.requestRecalculation();
+            },
+            1, "432.000 MHz" },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -186,10 +189,10 @@ TEST(StationController, TheDishsHalfBeamWidthAtTheNewBandIsKept)
         long double frequencyMHz;
     };
     const Case cases[] = {
-        {"dish at 14.2 MHz", true, 14.2L},
-        {"dish at 3.6 MHz", true, 3.6L},
-        {"low-gain family: unchanged", false, 14.2L},
-        {"no frequency: unchanged", true, 0.0L},
+        { "dish at 14.2 MHz", true, 14.2L },
+        { "dish at 3.6 MHz", true, 3.6L },
+        { "low-gain family: unchanged", false, 14.2L },
+        { "no frequency: unchanged", true, 0.0L },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -199,7 +202,7 @@ TEST(StationController, TheDishsHalfBeamWidthAtTheNewBandIsKept)
         StationController kept;
         kept.settings() = run.settings();
         const long double before = kept.settings().HalfBeamWidthDeg;
-        for (StationController *c : {&run, &kept}) {
+        for (StationController *c : { &run, &kept }) {
             c->settings().ParabolicSelected = k.parabolic;
             c->settings().LowGainSelected = !k.parabolic;
             c->settings().FrequencyMHz = k.frequencyMHz;

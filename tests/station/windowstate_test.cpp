@@ -8,7 +8,8 @@
 
 #include "station/windowstate.h"
 
-namespace {
+namespace
+{
 
 using engine::Control;
 using engine::NamedColor;
@@ -24,25 +25,25 @@ TEST(WindowState, ChangesAreWhatDiffersFromTheScreen)
     };
     const Control c = Control::ExclusionZoneReadout;
     const Case cases[] = {
-        {"same caption again", [](WindowState &s) { s.setCaption(c, "1.5 m"); }, {c}},
-        {"new caption", [](WindowState &s) { s.setCaption(c, "2.0 m"); }, {c, true}},
-        {"same colour", [](WindowState &s) { s.setColor(c, NamedColor::clInfoBk); }, {c}},
-        {"new colour", [](WindowState &s) { s.setColor(c, NamedColor::clRed); },
-         {c, false, true}},
-        {"font colour", [](WindowState &s) { s.setFontColor(c, NamedColor::clRed); },
-         {c, false, false, true}},
-        {"hidden", [](WindowState &s) { s.setVisible(c, false); },
-         {c, false, false, false, true}},
-        {"disabled", [](WindowState &s) { s.setEnabled(c, false); },
-         {c, false, false, false, false, true}},
-        {"written and written back",
-         [](WindowState &s) {
-             s.setCaption(c, "9 m");
-             s.setVisible(c, false);
-             s.setCaption(c, "1.5 m");
-             s.setVisible(c, true);
-         },
-         {c}},
+        { "same caption again", [](WindowState &s) { s.setCaption(c, "1.5 m"); }, { c } },
+        { "new caption", [](WindowState &s) { s.setCaption(c, "2.0 m"); }, { c, true } },
+        { "same colour", [](WindowState &s) { s.setColor(c, NamedColor::clInfoBk); }, { c } },
+        { "new colour", [](WindowState &s) { s.setColor(c, NamedColor::clRed); },
+            { c, false, true } },
+        { "font colour", [](WindowState &s) { s.setFontColor(c, NamedColor::clRed); },
+            { c, false, false, true } },
+        { "hidden", [](WindowState &s) { s.setVisible(c, false); },
+            { c, false, false, false, true } },
+        { "disabled", [](WindowState &s) { s.setEnabled(c, false); },
+            { c, false, false, false, false, true } },
+        { "written and written back",
+            [](WindowState &s) {
+                s.setCaption(c, "9 m");
+                s.setVisible(c, false);
+                s.setCaption(c, "1.5 m");
+                s.setVisible(c, true);
+            },
+            { c } },
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
@@ -52,7 +53,7 @@ TEST(WindowState, ChangesAreWhatDiffersFromTheScreen)
         WindowState wanted = shown;
         k.write(wanted);
         const station::WindowChanges changes = station::changesBetween(shown, wanted);
-        const ControlChange none{k.expected.control};
+        const ControlChange none { k.expected.control };
         if (k.expected == none) {
             EXPECT_TRUE(changes.empty());
         } else {
@@ -83,8 +84,8 @@ TEST(WindowState, StackingMovesKeepTheirOrder)
     wanted.bringToFront(Control::FormFactorReadout);
     wanted.bringToFront(Control::FormFactorCaption);
     const auto changes = station::changesBetween(shown, wanted);
-    const std::vector<Control> order{Control::AperturePage, Control::FormFactorReadout,
-                                     Control::FormFactorCaption};
+    const std::vector<Control> order { Control::AperturePage, Control::FormFactorReadout,
+        Control::FormFactorCaption };
     EXPECT_EQ(changes.stacking, order);
     EXPECT_FALSE(wanted.at(Control::AperturePage).stackedToFront);
     EXPECT_TRUE(changes.controls.empty());
@@ -95,14 +96,14 @@ TEST(WindowState, WhatIsMarkedShownIsNotAppliedAgain)
     WindowState shown;
     WindowState wanted;
     wanted.setCaption(Control::FrequencyReadout, "14.200 MHz");
-    wanted.setSeries(Control::HfTowerSeries, {NamedColor::clRed, 1, {{0.0, 1.0}}});
+    wanted.setSeries(Control::HfTowerSeries, { NamedColor::clRed, 1, { { 0.0, 1.0 } } });
     EXPECT_EQ(station::changesBetween(shown, wanted).controls.size(), 1u);
     wanted.markShownIn(shown);
     EXPECT_EQ(shown.at(Control::FrequencyReadout).caption, "14.200 MHz");
     EXPECT_TRUE(station::changesBetween(shown, wanted).empty());
     // Written again with what is shown: nothing to do.
     wanted.setCaption(Control::FrequencyReadout, "14.200 MHz");
-    wanted.setSeries(Control::HfTowerSeries, {std::nullopt, std::nullopt, {{0.0, 1.0}}});
+    wanted.setSeries(Control::HfTowerSeries, { std::nullopt, std::nullopt, { { 0.0, 1.0 } } });
     EXPECT_TRUE(station::changesBetween(shown, wanted).empty());
 }
 
@@ -110,27 +111,27 @@ TEST(WindowState, SeriesChangeOnlyWhenTheirPointsOrLookDo)
 {
     const Control series = Control::HfTowerSeries;
     WindowState shown;
-    shown.setSeries(series, {NamedColor::clRed, 2, {{1.0, 2.0}, {3.0, 4.0}}});
+    shown.setSeries(series, { NamedColor::clRed, 2, { { 1.0, 2.0 }, { 3.0, 4.0 } } });
     WindowState wanted = shown;
     // Without colour or pen width the series keeps its own.
-    wanted.setSeries(series, {std::nullopt, std::nullopt, {{1.0, 2.0}, {3.0, 4.0}}});
+    wanted.setSeries(series, { std::nullopt, std::nullopt, { { 1.0, 2.0 }, { 3.0, 4.0 } } });
     EXPECT_TRUE(station::changesBetween(shown, wanted).series.empty());
     EXPECT_EQ(wanted.series().at(series).color, NamedColor::clRed);
-    wanted.setSeries(series, {std::nullopt, std::nullopt, {{1.0, 2.0}}});
-    EXPECT_EQ(station::changesBetween(shown, wanted).series, std::vector<Control>{series});
+    wanted.setSeries(series, { std::nullopt, std::nullopt, { { 1.0, 2.0 } } });
+    EXPECT_EQ(station::changesBetween(shown, wanted).series, std::vector<Control> { series });
 }
 
 TEST(WindowState, RequestsArePassedOnOnce)
 {
     WindowState wanted;
-    wanted.requestAxis({Control::VhfTowerChart, engine::ChartAxis::Left, true, 5.0});
-    wanted.requestAxis({Control::VhfTowerChart, engine::ChartAxis::Left, false, 1.0});
+    wanted.requestAxis({ Control::VhfTowerChart, engine::ChartAxis::Left, true, 5.0 });
+    wanted.requestAxis({ Control::VhfTowerChart, engine::ChartAxis::Left, false, 1.0 });
     wanted.requestRepaint(Control::HfTowerChart);
     wanted.requestRepaint(Control::HfTowerChart);
-    const auto changes = station::changesBetween(WindowState{}, wanted);
+    const auto changes = station::changesBetween(WindowState {}, wanted);
     ASSERT_EQ(changes.axisRequests.size(), 2u);
     EXPECT_TRUE(changes.axisRequests[0].minimum);
-    EXPECT_EQ(changes.repaints, std::vector<Control>{Control::HfTowerChart});
+    EXPECT_EQ(changes.repaints, std::vector<Control> { Control::HfTowerChart });
     WindowState shown;
     wanted.markShownIn(shown);
     EXPECT_TRUE(station::changesBetween(shown, wanted).empty());

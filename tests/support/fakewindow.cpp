@@ -2,38 +2,40 @@
 
 #include <string>
 
-namespace enginetest {
-
-namespace {
-
-constexpr Control DesignHidden[] = {
-    Control::ExposureWarningMemo,
-    Control::FrequencyEntryPanel,
-    Control::SparePanel,
-    Control::DensityUnitPanel,
-    Control::AperturePage,
-    Control::YagiCatalogueList,
-    Control::DisclaimerMemo,
-    Control::HfChartPanel,
-    Control::CalculateButton,
-    Control::VhfChartPanel,
-    Control::LowGainPanel,
-    Control::LowGainSelector,
-    Control::DataPanel,
-    Control::HfBands,
-    Control::AveragePeriodStepper,
-    Control::HintsPanel,
-    Control::HintChoices,
-    Control::YagiVerticalChoices,
-    Control::InnerZoneReadout,
-    Control::OuterZoneReadout,
-    Control::VhfElevationReadout,
-};
-
-std::string name(Control c)
+namespace enginetest
 {
-    return std::string(engine::controlName(c));
-}
+
+namespace
+{
+
+    constexpr Control DesignHidden[] = {
+        Control::ExposureWarningMemo,
+        Control::FrequencyEntryPanel,
+        Control::SparePanel,
+        Control::DensityUnitPanel,
+        Control::AperturePage,
+        Control::YagiCatalogueList,
+        Control::DisclaimerMemo,
+        Control::HfChartPanel,
+        Control::CalculateButton,
+        Control::VhfChartPanel,
+        Control::LowGainPanel,
+        Control::LowGainSelector,
+        Control::DataPanel,
+        Control::HfBands,
+        Control::AveragePeriodStepper,
+        Control::HintsPanel,
+        Control::HintChoices,
+        Control::YagiVerticalChoices,
+        Control::InnerZoneReadout,
+        Control::OuterZoneReadout,
+        Control::VhfElevationReadout,
+    };
+
+    std::string name(Control c)
+    {
+        return std::string(engine::controlName(c));
+    }
 
 } // namespace
 

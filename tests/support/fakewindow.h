@@ -11,7 +11,8 @@
 
 #include "engine/window.h"
 
-namespace enginetest {
+namespace enginetest
+{
 
 using engine::ChartAxis;
 using engine::Control;
@@ -32,7 +33,8 @@ struct FakeChart {
     int repaints = 0;
 };
 
-class FakeWindow : public engine::Window {
+class FakeWindow : public engine::Window
+{
 public:
     FakeWindow();
 

@@ -8,9 +8,11 @@
 
 #include <sys/resource.h>
 
-namespace testsupport {
+namespace testsupport
+{
 
-class FileSizeLimit {
+class FileSizeLimit
+{
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
@@ -33,7 +35,7 @@ public:
     bool set() const { return m_set; }
 
 private:
-    rlimit m_previous{};
+    rlimit m_previous {};
     void (*m_previousHandler)(int) = nullptr;
     bool m_set = false;
 };

@@ -35,8 +35,7 @@ inline bool saveLargeSite(
     }
     for (std::size_t i = 0; i < points; ++i)
         s.points.push_back({ std::string("p").append(std::to_string(i)),
-            static_cast<long double>(i % 50),
-            -static_cast<long double>(i / 50), 2.0L, {} });
+            static_cast<long double>(i % 50), -static_cast<long double>(i / 50), 2.0L, {} });
     return site::saveSiteFile(path, s).status == files::StationFileStatus::Ok;
 }
 

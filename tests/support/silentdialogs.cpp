@@ -1,9 +1,10 @@
 #include "silentdialogs.h"
 
-namespace uitest {
+namespace uitest
+{
 
 ui::MessageAnswer SilentDialogs::message(QWidget *, ui::MessageKind, const QString &text,
-                                         ui::MessageButtons buttons, std::optional<QPoint>)
+    ui::MessageButtons buttons, std::optional<QPoint>)
 {
     messages.push_back(text);
     if (buttons != ui::MessageButtons::Ok && !m_answers.empty()) {
@@ -11,9 +12,9 @@ ui::MessageAnswer SilentDialogs::message(QWidget *, ui::MessageKind, const QStri
         m_answers.pop_front();
         return answer;
     }
-    return buttons == ui::MessageButtons::Ok ? ui::MessageAnswer::Ok
-         : buttons == ui::MessageButtons::YesNo ? ui::MessageAnswer::No
-         : ui::MessageAnswer::Cancel;
+    return buttons == ui::MessageButtons::Ok   ? ui::MessageAnswer::Ok
+        : buttons == ui::MessageButtons::YesNo ? ui::MessageAnswer::No
+                                               : ui::MessageAnswer::Cancel;
 }
 
 std::optional<QString> SilentDialogs::openFile(QWidget *, const ui::FileDialogOptions &options)

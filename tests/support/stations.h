@@ -5,7 +5,8 @@
 #include "engine/defaultstation.h"
 #include "model/stationsettings.h"
 
-namespace enginetest {
+namespace enginetest
+{
 
 inline model::StationSettings startupStation()
 {

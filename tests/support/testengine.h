@@ -9,11 +9,12 @@
 #include "model/stationsettings.h"
 #include "stations.h"
 
-namespace enginetest {
+namespace enginetest
+{
 
 struct TestEngine {
-    explicit TestEngine(model::StationSettings station = startupStation(),
-                        engine::NumberSeparators separators = {})
+    explicit TestEngine(
+        model::StationSettings station = startupStation(), engine::NumberSeparators separators = {})
         : s(std::move(station))
         , e(s, w, std::move(separators))
     {
@@ -26,7 +27,7 @@ struct TestEngine {
     model::StationSettings s;
     FakeWindow w;
     engine::Engine e;
-    engine::ViewState view{false, false, false, 7.5L, 7.5L};
+    engine::ViewState view { false, false, false, 7.5L, 7.5L };
 };
 
 } // namespace enginetest

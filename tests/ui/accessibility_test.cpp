@@ -56,7 +56,8 @@ TEST(Accessibility, NoFocusableControlWithoutANameInAnyState)
         QStringList nameless;
         collectFocusable(QAccessible::queryAccessibleInterface(&window.form), reached, nameless);
         // The walk goes down to the panels used as buttons inside panels.
-        EXPECT_TRUE(reached.contains(QStringLiteral("Panel77"))) << reached.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(reached.contains(QStringLiteral("Panel77")))
+            << reached.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(nameless.isEmpty()) << nameless.join(QLatin1Char(' ')).toStdString();
     }
 }
@@ -66,12 +67,14 @@ TEST(Accessibility, ReadOutsAreNamedByTheirLabelAndValue)
     uitest::StartedWindow window;
     const ui::MainWindow &f = window.form;
     EXPECT_EQ(nameOf(f, Control::ExclusionZoneReadout),
-              QStringLiteral("On Axis Exclusion Zone: 94.44 Metres"));
-    EXPECT_EQ(nameOf(f, Control::RatedPowerReadout),
-              QStringLiteral("Rated Tx Output Power: 1500 Watts"));
-    EXPECT_EQ(nameOf(f, Control::TransmissionLossStepper), QStringLiteral("Transmission Loss: 1.0 dB"))
+        QStringLiteral("On Axis Exclusion Zone: 94.44 Metres"));
+    EXPECT_EQ(
+        nameOf(f, Control::RatedPowerReadout), QStringLiteral("Rated Tx Output Power: 1500 Watts"));
+    EXPECT_EQ(
+        nameOf(f, Control::TransmissionLossStepper), QStringLiteral("Transmission Loss: 1.0 dB"))
         << "a spin button is read as the value it steps";
-    EXPECT_EQ(nameOf(f, Control::DishSelector), QStringLiteral("Select Parabolic Reflector, chosen"))
+    EXPECT_EQ(
+        nameOf(f, Control::DishSelector), QStringLiteral("Select Parabolic Reflector, chosen"))
         << "an arrow caption is not read";
     EXPECT_EQ(accessible(f, Control::ExclusionZoneReadout)->text(QAccessible::Description),
         QStringLiteral("Radiation above limit between these values"));

@@ -6,7 +6,8 @@
 #include "ui/charts/chart.h"
 #include "windowfixture.h"
 
-namespace {
+namespace
+{
 
 using engine::Control;
 
@@ -33,8 +34,8 @@ TEST(AperturePage, IsBuiltWhenFirstShownAndScaledAsTheRest)
         Control late;
     };
     // Captions in Arial 9, read-outs in Arial 11, both 96 wide at the same left edge.
-    for (const Pair &p : {Pair{Control::PagePowerLabel, Control::PageAverageEirpLabel},
-                          Pair{Control::PagePowerReadout, Control::PagePowerDbwReadout}}) {
+    for (const Pair &p : { Pair { Control::PagePowerLabel, Control::PageAverageEirpLabel },
+             Pair { Control::PagePowerReadout, Control::PagePowerDbwReadout } }) {
         SCOPED_TRACE(engine::controlName(p.late).data());
         EXPECT_EQ(widgetOf(f, p.late)->font(), widgetOf(f, p.early)->font());
         EXPECT_DOUBLE_EQ(f.controls().at(p.late).scale(), f.controls().at(p.early).scale());
@@ -70,9 +71,9 @@ TEST(AperturePage, StateHoldsWhatThePageShowsOnceBuilt)
     uitest::tab(f, Control::RangeTabs, 2);
     ASSERT_TRUE(f.controls().isBuilt(Control::ApertureBoundaryLabel));
     const station::WindowState &state = f.station().state();
-    for (Control name : {Control::PageAverageEirpLabel, Control::PagePowerDbwReadout,
-                         Control::PageAverageEirpReadout, Control::ApertureBoundaryLabel,
-                         Control::ApertureExclusionReadout, Control::ApertureZone1Readout}) {
+    for (Control name : { Control::PageAverageEirpLabel, Control::PagePowerDbwReadout,
+             Control::PageAverageEirpReadout, Control::ApertureBoundaryLabel,
+             Control::ApertureExclusionReadout, Control::ApertureZone1Readout }) {
         const ui::ControlState &c = f.controls().at(name);
         SCOPED_TRACE(engine::controlName(name).data());
         const station::ControlView &view = state.at(name);

@@ -17,7 +17,8 @@
 #include "engine/controlid.h"
 #include "ui/charts/chart.h"
 
-namespace {
+namespace
+{
 
 using engine::ChartAxis;
 
@@ -31,7 +32,8 @@ void settle()
 }
 
 // A tower chart at its design size, with the watch on both axes.
-class ChartAxes : public ::testing::Test {
+class ChartAxes : public ::testing::Test
+{
 protected:
     ChartAxes()
     {
@@ -65,8 +67,8 @@ protected:
 
     double ticksNow(ChartAxis which) const
     {
-        const Qt::Orientation orientation =
-            which == ChartAxis::Bottom ? Qt::Horizontal : Qt::Vertical;
+        const Qt::Orientation orientation
+            = which == ChartAxis::Bottom ? Qt::Horizontal : Qt::Vertical;
         return ticks(*qobject_cast<QValueAxis *>(chart->chart()->axes(orientation).front()));
     }
 
@@ -91,13 +93,13 @@ TEST_F(ChartAxes, JumpsOfAnySizeNeverLayOutMoreThanABoundedNumberOfTicks)
     };
     // Each from the state the row before left.
     const Case cases[] = {
-        {"a thousand times wider", 15000.0, 15000.0},
-        {"a thousand times narrower", 15.0, 15.0},
-        {"a million times wider", 1.5e7, 3.0e7},
-        {"back to metres", 4.2, 2.1},
-        {"wider than any distance", 1e300, 1e300},
-        {"the largest double", std::numeric_limits<double>::max(), 1e-300},
-        {"a tiny range", 1e-9, 1e-12},
+        { "a thousand times wider", 15000.0, 15000.0 },
+        { "a thousand times narrower", 15.0, 15.0 },
+        { "a million times wider", 1.5e7, 3.0e7 },
+        { "back to metres", 4.2, 2.1 },
+        { "wider than any distance", 1e300, 1e300 },
+        { "the largest double", std::numeric_limits<double>::max(), 1e-300 },
+        { "a tiny range", 1e-9, 1e-12 },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,19 +127,18 @@ TEST_F(ChartAxes, ManyRangesInOneActionReachQtOnceWithTheLastOne)
     // A range and a step for each axis, at the most.
     EXPECT_LE(chart->axisChangeCount() - changesBefore, 4u);
     EXPECT_EQ(chart->axisRequestCount(), 90u);
-    const auto *bottom =
-        qobject_cast<QValueAxis *>(chart->chart()->axes(Qt::Horizontal).front());
+    const auto *bottom = qobject_cast<QValueAxis *>(chart->chart()->axes(Qt::Horizontal).front());
     EXPECT_EQ(bottom->max(), 3000.0);
     // Labels at round values.
-    EXPECT_EQ(std::fmod(bottom->tickInterval(), std::pow(10.0, std::floor(std::log10(
-                                                                   bottom->tickInterval())))),
-              0.0);
+    EXPECT_EQ(std::fmod(bottom->tickInterval(),
+                  std::pow(10.0, std::floor(std::log10(bottom->tickInterval())))),
+        0.0);
 }
 
 TEST_F(ChartAxes, ARangeQtWouldRefuseKeepsTheLastOne)
 {
     setRanges(20.0, 10.0);
-    const double refused[] = {std::nan(""), std::numeric_limits<double>::infinity(), -5.0};
+    const double refused[] = { std::nan(""), std::numeric_limits<double>::infinity(), -5.0 };
     for (const double value : refused) {
         chart->setAxisMaximum(ChartAxis::Bottom, value);
         settle();

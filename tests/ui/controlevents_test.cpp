@@ -9,7 +9,8 @@
 #include "ui/controls/spinbutton.h"
 #include "windowfixture.h"
 
-namespace {
+namespace
+{
 
 using engine::Control;
 
@@ -21,16 +22,16 @@ struct UserEvent {
 TEST(ControlEvents, EachIsOneActionAndTheWidgetsShowTheStateAfterIt)
 {
     const UserEvent events[] = {
-        {"a panel's click", [](ui::MainWindow &f) { uitest::click(f, Control::YagiSelector); }},
-        {"a stepper's up click",
-         [](ui::MainWindow &f) {
-             f.controls().as<ui::SpinButton>(Control::TransmissionLossStepper).userClickUp();
-         }},
-        {"an item chosen in a group",
-         [](ui::MainWindow &f) {
-             f.controls().as<ui::RadioGroup>(Control::PowerHundreds).userSelectItem(7);
-         }},
-        {"a tab chosen", [](ui::MainWindow &f) { uitest::tab(f, Control::RangeTabs, 1); }},
+        { "a panel's click", [](ui::MainWindow &f) { uitest::click(f, Control::YagiSelector); } },
+        { "a stepper's up click",
+            [](ui::MainWindow &f) {
+                f.controls().as<ui::SpinButton>(Control::TransmissionLossStepper).userClickUp();
+            } },
+        { "an item chosen in a group",
+            [](ui::MainWindow &f) {
+                f.controls().as<ui::RadioGroup>(Control::PowerHundreds).userSelectItem(7);
+            } },
+        { "a tab chosen", [](ui::MainWindow &f) { uitest::tab(f, Control::RangeTabs, 1); } },
     };
     for (const UserEvent &event : events) {
         SCOPED_TRACE(event.name);
@@ -42,9 +43,9 @@ TEST(ControlEvents, EachIsOneActionAndTheWidgetsShowTheStateAfterIt)
         EXPECT_EQ(f.engine().recalculationCount() - runs, 1u);
 
         const station::WindowState &state = f.station().state();
-        for (Control name : {Control::PowerHundreds, Control::RangeTabs,
-                             Control::AverageEirpReadout, Control::TransmissionLossReadout,
-                             Control::YagiPanel, Control::DishPanel}) {
+        for (Control name :
+            { Control::PowerHundreds, Control::RangeTabs, Control::AverageEirpReadout,
+                Control::TransmissionLossReadout, Control::YagiPanel, Control::DishPanel }) {
             const ui::ControlState &c = f.controls().at(name);
             SCOPED_TRACE(engine::controlName(name).data());
             EXPECT_EQ(state.at(name).item, c.itemIndex());

@@ -13,12 +13,15 @@
 #include "reportwindowfixture.h"
 #include "ui/reportwindow.h"
 
-namespace {
+namespace
+{
 
 // The application in a dark palette for the test's time, as a dark desktop theme sets it.
-class DarkPlatform {
+class DarkPlatform
+{
 public:
-    DarkPlatform() : m_previous(QApplication::palette())
+    DarkPlatform()
+        : m_previous(QApplication::palette())
     {
         const QColor ground(0x20, 0x20, 0x24);
         const QColor ink(0xE8, 0xE8, 0xE8);

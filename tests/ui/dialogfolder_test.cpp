@@ -12,7 +12,8 @@
 #include "ui/dialogfolder.h"
 #include "ui/mainwindow.h"
 
-namespace {
+namespace
+{
 
 using engine::Control;
 
@@ -62,8 +63,8 @@ TEST(DialogFolder, TheWorkingFolderFromATerminalTheLastUsedFromTheMenu)
         Window window(home.filePath(QStringLiteral("data")));
         window.saveData(home.filePath(QStringLiteral("elsewhere/a.zrd")));
         window.getData(std::nullopt);
-        EXPECT_EQ(window.dialogs.folders,
-                  std::vector<QString>(2, home.filePath(QStringLiteral("data"))));
+        EXPECT_EQ(
+            window.dialogs.folders, std::vector<QString>(2, home.filePath(QStringLiteral("data"))));
     }
     {
         // Started from the menu: the documents folder first, then the folder last used.
@@ -72,9 +73,9 @@ TEST(DialogFolder, TheWorkingFolderFromATerminalTheLastUsedFromTheMenu)
         window.getData(std::nullopt);
         window.getData(home.filePath(QStringLiteral("elsewhere/a.zrd")));
         window.saveData(home.filePath(QStringLiteral("elsewhere/b.zrd")));
-        const std::vector<QString> expected{home.filePath(QStringLiteral("Documents")),
-                                            home.filePath(QStringLiteral("Documents")),
-                                            home.filePath(QStringLiteral("elsewhere"))};
+        const std::vector<QString> expected { home.filePath(QStringLiteral("Documents")),
+            home.filePath(QStringLiteral("Documents")),
+            home.filePath(QStringLiteral("elsewhere")) };
         EXPECT_EQ(window.dialogs.folders, expected);
         // The station and placement files stay in the data folder.
         EXPECT_TRUE(QFile::exists(home.filePath(QStringLiteral("data/Default.zrd"))));
@@ -96,7 +97,7 @@ TEST(DialogFolder, TheProgramsOwnFolderGetsTheFirstScreensStationWithoutAWarning
         Window window(own.path(), true);
         EXPECT_TRUE(window.dialogs.messages.empty());
         EXPECT_EQ(window.form.controls().at(Control::CurrentFileLabel).caption(),
-                  QStringLiteral("Current file is Default"));
+            QStringLiteral("Current file is Default"));
     }
     {
         // The same bytes as Save Data writes from the first screen.

@@ -19,13 +19,14 @@
 #include "ui/translations.h"
 #include "windowfixture.h"
 
-namespace {
+namespace
+{
 
 struct Size {
     int width;
     int height;
 };
-constexpr Size Sizes[] = {{815, 576}, {1000, 707}, {500, 500}};
+constexpr Size Sizes[] = { { 815, 576 }, { 1000, 707 }, { 500, 500 } };
 
 // The font `text` is drawn in: condensed as far as it needs where the control
 // condenses it.
@@ -45,7 +46,7 @@ QRect inkRect(const ui::ShownText &text)
 QRect usedRect(const ui::ShownText &text, const QWidget *widget)
 {
     const QRect used = inkRect(text).intersected(text.box);
-    return {widget->mapTo(widget->window(), used.topLeft()), used.size()};
+    return { widget->mapTo(widget->window(), used.topLeft()), used.size() };
 }
 
 // A transparent label only draws its text; it hides nothing else.
@@ -57,17 +58,16 @@ bool drawsGround(const QWidget *widget)
 
 QRect windowRect(const QWidget *widget)
 {
-    return {widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()};
+    return { widget->mapTo(widget->window(), QPoint(0, 0)), widget->size() };
 }
 
 // The page and the overlays shown on demand cover what lies beneath them by
 // design.
 bool isOverlay(const QWidget *widget)
 {
-    static const QStringList overlays = {QStringLiteral("Panel107"), QStringLiteral("Panel83"),
-                                         QStringLiteral("ListBox1"), QStringLiteral("Memo1"),
-                                         QStringLiteral("Memo2"),    QStringLiteral("Panel72"),
-                                         QStringLiteral("Panel33"),  QStringLiteral("Panel36")};
+    static const QStringList overlays = { QStringLiteral("Panel107"), QStringLiteral("Panel83"),
+        QStringLiteral("ListBox1"), QStringLiteral("Memo1"), QStringLiteral("Memo2"),
+        QStringLiteral("Panel72"), QStringLiteral("Panel33"), QStringLiteral("Panel36") };
     return overlays.contains(widget->objectName());
 }
 
@@ -93,9 +93,8 @@ QStringList problems(const ui::MainWindow &form)
         if (!widget->isVisible())
             continue;
         const QList<const QWidget *> over = widgetsOver(widget, windowRect(widget));
-        if (std::any_of(over.begin(), over.end(), [widget](const QWidget *w) {
-                return windowRect(w).contains(windowRect(widget));
-            }))
+        if (std::any_of(over.begin(), over.end(),
+                [widget](const QWidget *w) { return windowRect(w).contains(windowRect(widget)); }))
             continue;
         for (const ui::ShownText &text : control->shownTexts()) {
             if (text.text.trimmed().isEmpty())
@@ -105,7 +104,7 @@ QStringList problems(const ui::MainWindow &form)
             const QRect used = usedRect(text, widget);
             const QList<const QWidget *> above = widgetsOver(widget, used);
             if (std::any_of(above.begin(), above.end(),
-                            [&used](const QWidget *w) { return windowRect(w).contains(used); }))
+                    [&used](const QWidget *w) { return windowRect(w).contains(used); }))
                 continue;
             const QFont font = drawnFont(text);
             const QRect ink = inkRect(text);
@@ -138,8 +137,8 @@ void expectEveryTextFits(const uitest::WindowState &state, const QString &calcul
     uitest::StartedWindow window;
     state.enter(window.form);
     // The window in the language meant, not English by a missing translation.
-    ASSERT_EQ(ui::ControlState::find(&window.form, QStringLiteral("Button1"))->shownCaption(),
-              calculate);
+    ASSERT_EQ(
+        ui::ControlState::find(&window.form, QStringLiteral("Button1"))->shownCaption(), calculate);
     for (const Size &size : Sizes) {
         window.resizeClient(size.width, size.height);
         const QStringList found = problems(window.form);
@@ -155,28 +154,31 @@ std::string stateName(const ::testing::TestParamInfo<uitest::WindowState> &param
     return name.toStdString();
 }
 
-class Fit : public ::testing::TestWithParam<uitest::WindowState> {};
+class Fit : public ::testing::TestWithParam<uitest::WindowState>
+{
+};
 
 TEST_P(Fit, EveryTextShowsWholeAtEachSize)
 {
     expectEveryTextFits(GetParam(), QStringLiteral("Calculate"));
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowStates, Fit, ::testing::ValuesIn(uitest::windowStates()),
-                         stateName);
+INSTANTIATE_TEST_SUITE_P(WindowStates, Fit, ::testing::ValuesIn(uitest::windowStates()), stateName);
 
 // The German texts are longer: they fit the same rooms, condensed where the control condenses.
 // (Each test runs in a process of its own, so the translation stays with these.)
-class FitInGerman : public ::testing::TestWithParam<uitest::WindowState> {};
+class FitInGerman : public ::testing::TestWithParam<uitest::WindowState>
+{
+};
 
 TEST_P(FitInGerman, EveryTextShowsWholeAtEachSize)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    ui::installTranslations({QStringLiteral(ZONERAD_TRANSLATIONS)});
+    ui::installTranslations({ QStringLiteral(ZONERAD_TRANSLATIONS) });
     expectEveryTextFits(GetParam(), QStringLiteral("Berechnen"));
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowStates, FitInGerman, ::testing::ValuesIn(uitest::windowStates()),
-                         stateName);
+INSTANTIATE_TEST_SUITE_P(
+    WindowStates, FitInGerman, ::testing::ValuesIn(uitest::windowStates()), stateName);
 
 } // namespace

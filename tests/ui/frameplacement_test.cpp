@@ -10,7 +10,8 @@
 #include "ui/frameplacement.h"
 #include "ui/screenfit.h"
 
-namespace {
+namespace
+{
 
 TEST(FramePlacement, AFrameToldOnlyOnceShownIsPlacedWhereAsked)
 {
@@ -40,7 +41,7 @@ TEST(FramePlacement, AShownWindowIsPlacedByItsFrame)
     ui::FramePlacement placement(&window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    for (const QRect &asked : {QRect(0, 0, 500, 500), QRect(10, 10, 600, 400)}) {
+    for (const QRect &asked : { QRect(0, 0, 500, 500), QRect(10, 10, 600, 400) }) {
         placement.place(asked);
         // The platform window tells its new position through the event queue.
         QCoreApplication::processEvents();
@@ -51,9 +52,9 @@ TEST(FramePlacement, AShownWindowIsPlacedByItsFrame)
 TEST(InnerSizeFor, TheFrameIsTakenFromTheOuterSize)
 {
     // A title bar of 30 and borders of 4; at twice the pixels, half of each in window pixels.
-    EXPECT_EQ(ui::innerSizeFor({825, 610}, {4, 30, 4, 4}), QSize(817, 576));
-    EXPECT_EQ(ui::innerSizeFor({825, 540}, {2, 15, 2, 2}), QSize(821, 523));
-    EXPECT_EQ(ui::innerSizeFor({5, 5}, {4, 30, 4, 4}), QSize(1, 1));
+    EXPECT_EQ(ui::innerSizeFor({ 825, 610 }, { 4, 30, 4, 4 }), QSize(817, 576));
+    EXPECT_EQ(ui::innerSizeFor({ 825, 540 }, { 2, 15, 2, 2 }), QSize(821, 523));
+    EXPECT_EQ(ui::innerSizeFor({ 5, 5 }, { 4, 30, 4, 4 }), QSize(1, 1));
 }
 
 } // namespace

@@ -17,7 +17,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
-namespace {
+namespace
+{
 
 void writeFile(const QString &path, const QByteArray &content)
 {
@@ -32,8 +33,8 @@ TEST(HelpFileCandidates, WorkingFolderFirstThenInstalledCopyThenProgramFolder)
     const QStringList candidates = ui::helpFileCandidates(QStringLiteral("/some/where"));
     ASSERT_EQ(candidates.size(), 3);
     EXPECT_EQ(candidates[0], QStringLiteral("/some/where/ZONERAD.html"));
-    EXPECT_EQ(candidates[1],
-              QDir::cleanPath(program + QStringLiteral("/../share/zonerad/ZONERAD.html")));
+    EXPECT_EQ(
+        candidates[1], QDir::cleanPath(program + QStringLiteral("/../share/zonerad/ZONERAD.html")));
     EXPECT_EQ(candidates[2], QDir::cleanPath(program + QStringLiteral("/ZONERAD.html")));
 }
 
@@ -56,9 +57,9 @@ TEST(HelpViewer, ShowsTheFirstFileFoundAtItsContentsInAWindowOfItsOwn)
 
     QWidget owner;
     ui::HelpViewer viewer(&owner);
-    EXPECT_EQ(viewer.showContents({working.filePath(QStringLiteral("missing/ZONERAD.html")),
-                                   first, second}),
-              first);
+    EXPECT_EQ(viewer.showContents(
+                  { working.filePath(QStringLiteral("missing/ZONERAD.html")), first, second }),
+        first);
     EXPECT_TRUE(viewer.isWindow());
     EXPECT_FALSE(viewer.isModal());
     EXPECT_TRUE(viewer.isVisible());
@@ -68,15 +69,15 @@ TEST(HelpViewer, ShowsTheFirstFileFoundAtItsContentsInAWindowOfItsOwn)
 
     // Shown again after the file was replaced: the new text, not the old one.
     writeFile(first, "<html><body><a name=\"contents\"></a><h2>Replaced</h2></body></html>");
-    EXPECT_EQ(viewer.showContents({first, second}), first);
+    EXPECT_EQ(viewer.showContents({ first, second }), first);
     EXPECT_TRUE(viewer.browser()->toPlainText().contains(QStringLiteral("Replaced")));
 }
 
 TEST(HelpViewer, MissingFileSaysWhichFileWasLookedForAndWhere)
 {
     QTemporaryDir working;
-    const QStringList candidates{working.filePath(QStringLiteral("ZONERAD.html")),
-                                 working.filePath(QStringLiteral("share/zonerad/ZONERAD.html"))};
+    const QStringList candidates { working.filePath(QStringLiteral("ZONERAD.html")),
+        working.filePath(QStringLiteral("share/zonerad/ZONERAD.html")) };
     ui::HelpViewer viewer;
     EXPECT_TRUE(viewer.showContents(candidates).isEmpty());
     const QString shown = viewer.browser()->toPlainText();
@@ -104,15 +105,15 @@ TEST(HelpViewer, APipeOrAHugeFileIsPassedOverUnread)
     writeFile(good, "<html><body><a name=\"contents\"></a><h2>Program copy</h2></body></html>");
 
     ui::HelpViewer viewer;
-    EXPECT_EQ(viewer.showContents({pipe, huge, good}), good);
+    EXPECT_EQ(viewer.showContents({ pipe, huge, good }), good);
     EXPECT_TRUE(viewer.browser()->toPlainText().contains(QStringLiteral("Program copy")));
 
-    EXPECT_TRUE(viewer.showContents({pipe, huge}).isEmpty());
+    EXPECT_TRUE(viewer.showContents({ pipe, huge }).isEmpty());
     const QString shown = viewer.browser()->toPlainText();
-    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(pipe) + QStringLiteral(
-                                   " (there, but not shown: Not a regular file)")));
-    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(huge) + QStringLiteral(
-                                   " (there, but not shown: Larger than 1048576 bytes)")));
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(pipe)
+        + QStringLiteral(" (there, but not shown: Not a regular file)")));
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(huge)
+        + QStringLiteral(" (there, but not shown: Larger than 1048576 bytes)")));
 }
 
 TEST(HelpFile, HasAContentsAnchorAndEveryLinkWithinItLeadsSomewhere)
@@ -142,19 +143,19 @@ TEST(HelpFile, HasAContentsAnchorAndEveryLinkWithinItLeadsSomewhere)
 TEST(HelpViewer, MissingFileSaidInGerman)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    ui::installTranslations({QStringLiteral(ZONERAD_TRANSLATIONS)});
+    ui::installTranslations({ QStringLiteral(ZONERAD_TRANSLATIONS) });
     QTemporaryDir working;
     const QString pipe = working.filePath(QStringLiteral("ZONERAD_de.html"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe), 0600), 0);
     ui::HelpViewer viewer;
-    EXPECT_TRUE(viewer.showContents({pipe}).isEmpty());
+    EXPECT_TRUE(viewer.showContents({ pipe }).isEmpty());
     EXPECT_EQ(viewer.windowTitle(), QStringLiteral("Zonerad-Hilfe"));
     const QString shown = viewer.browser()->toPlainText();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Die Hilfe ist nicht verfügbar\nDie Hilfedatei "
                                                 "ZONERAD.html wurde nicht gefunden.")))
         << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(pipe) + QStringLiteral(
-                                   " (vorhanden, aber nicht gezeigt: Keine reguläre Datei)")))
+    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(pipe)
+        + QStringLiteral(" (vorhanden, aber nicht gezeigt: Keine reguläre Datei)")))
         << shown.toStdString();
     QLocale::setDefault(QLocale::system());
 }
@@ -174,7 +175,7 @@ TEST(HelpFile, GermanDocumentHasTheEnglishOnesAnchorsAndLinks)
     };
     static const QRegularExpression anchor(QStringLiteral(R"re((?:name|id)="([^"]+)")re"));
     static const QRegularExpression link(QStringLiteral(R"re(href="([^"]*)")re"));
-    for (const QRegularExpression *pattern : {&anchor, &link}) {
+    for (const QRegularExpression *pattern : { &anchor, &link }) {
         const QStringList english = targets(ZONERAD_HELP_FILE, *pattern);
         EXPECT_FALSE(english.isEmpty());
         EXPECT_EQ(targets(ZONERAD_GERMAN_HELP_FILE, *pattern), english);
@@ -189,14 +190,14 @@ TEST(HelpFileCandidates, TheUsersLanguageFirstInEachFolder)
         QLocale locale;
         QStringList names;
     } cases[] = {
-        {QLocale(QLocale::German, QLocale::Germany),
-         {QStringLiteral("ZONERAD_de_DE.html"), QStringLiteral("ZONERAD_de.html"),
-          QStringLiteral("ZONERAD.html")}},
-        {QLocale(QLocale::German, QLocale::Austria),
-         {QStringLiteral("ZONERAD_de_AT.html"), QStringLiteral("ZONERAD_de.html"),
-          QStringLiteral("ZONERAD.html")}},
-        {QLocale(QLocale::English, QLocale::UnitedKingdom), {QStringLiteral("ZONERAD.html")}},
-        {QLocale::c(), {QStringLiteral("ZONERAD.html")}},
+        { QLocale(QLocale::German, QLocale::Germany),
+            { QStringLiteral("ZONERAD_de_DE.html"), QStringLiteral("ZONERAD_de.html"),
+                QStringLiteral("ZONERAD.html") } },
+        { QLocale(QLocale::German, QLocale::Austria),
+            { QStringLiteral("ZONERAD_de_AT.html"), QStringLiteral("ZONERAD_de.html"),
+                QStringLiteral("ZONERAD.html") } },
+        { QLocale(QLocale::English, QLocale::UnitedKingdom), { QStringLiteral("ZONERAD.html") } },
+        { QLocale::c(), { QStringLiteral("ZONERAD.html") } },
     };
     for (const auto &c : cases)
         EXPECT_EQ(ui::helpFileNames(c.locale), c.names) << c.locale.name().toStdString();
@@ -206,9 +207,9 @@ TEST(HelpFileCandidates, TheUsersLanguageFirstInEachFolder)
     QLocale::setDefault(QLocale::system());
     ASSERT_EQ(candidates.size(), 9);
     EXPECT_EQ(candidates.mid(0, 3),
-              QStringList({QStringLiteral("/some/where/ZONERAD_de_DE.html"),
-                           QStringLiteral("/some/where/ZONERAD_de.html"),
-                           QStringLiteral("/some/where/ZONERAD.html")}));
+        QStringList({ QStringLiteral("/some/where/ZONERAD_de_DE.html"),
+            QStringLiteral("/some/where/ZONERAD_de.html"),
+            QStringLiteral("/some/where/ZONERAD.html") }));
 }
 
 } // namespace

@@ -56,15 +56,15 @@ std::size_t columnIndex(const report::ReportTable &t, const std::string &key)
     return 0;
 }
 
-report::ReportColumn &column(report::StationReport &r, const std::string &table,
-    const std::string &key)
+report::ReportColumn &column(
+    report::StationReport &r, const std::string &table, const std::string &key)
 {
     report::ReportTable &t = tableOf(r, table);
     return t.columns[columnIndex(t, key)];
 }
 
-std::string &cell(report::StationReport &r, const std::string &table, std::size_t row,
-    const std::string &key)
+std::string &cell(
+    report::StationReport &r, const std::string &table, std::size_t row, const std::string &key)
 {
     report::ReportTable &t = tableOf(r, table);
     return t.rows.at(row).cells.at(columnIndex(t, key)).text;
@@ -110,8 +110,7 @@ TEST(ReportDocument, ReplacesTextsAsTheImportWouldOrLeavesTheDocument)
             },
             true },
         { "a one-line cell with a blank (a no-break space)",
-            [&](report::StationReport &r) { cell(r, band, 0, "averageEirp") = "12 345.6"; },
-            true },
+            [&](report::StationReport &r) { cell(r, band, 0, "averageEirp") = "12 345.6"; }, true },
         { "wrapping cells",
             [&](report::StationReport &r) {
                 cell(r, band, 0, "band") = "a text that is long enough to wrap";
@@ -141,8 +140,7 @@ TEST(ReportDocument, ReplacesTextsAsTheImportWouldOrLeavesTheDocument)
         { "a column's unit",
             [&](report::StationReport &r) { column(r, band, "averageEirp").unit = "mW"; }, true },
         { "a column's unit dropped",
-            [&](report::StationReport &r) { column(r, band, "averageEirp").unit.clear(); },
-            false },
+            [&](report::StationReport &r) { column(r, band, "averageEirp").unit.clear(); }, false },
         { "a remark changes",
             [&](report::StationReport &r) { remarkCells(r).front()->append(" Again."); }, true },
         { "a remark more",
@@ -167,8 +165,10 @@ TEST(ReportDocument, ReplacesTextsAsTheImportWouldOrLeavesTheDocument)
             },
             false },
         { "a note", [](report::StationReport &r) { r.notes.push_back("One more."); }, false },
-        { "a field more", [](report::StationReport &r) { r.identity.push_back({ "callsign",
-                                                             "Callsign", "G4ABC" }); },
+        { "a field more",
+            [](report::StationReport &r) {
+                r.identity.push_back({ "callsign", "Callsign", "G4ABC" });
+            },
             false },
     };
     QFont font;
@@ -195,9 +195,8 @@ TEST(ReportDocument, TheWindowShowsTheReportItFollows)
     w.form->stationReportAction()->trigger();
     ui::ReportWindow &report = *w.form->reportWindow();
     auto *view = report.findChild<QTextBrowser *>();
-    const auto tableShown = [&] {
-        return QPointer<QTextFrame>(view->document()->rootFrame()->childFrames().at(2));
-    };
+    const auto tableShown
+        = [&] { return QPointer<QTextFrame>(view->document()->rootFrame()->childFrames().at(2)); };
     struct Step {
         const char *name;
         std::function<void()> change;
@@ -205,12 +204,18 @@ TEST(ReportDocument, TheWindowShowsTheReportItFollows)
     };
     const Step steps[] = {
         { "another distance",
-            [&] { report.setDistance({ 12.5L, report::LengthUnit::Feet }); }, true },
+            [&] {
+                report.setDistance({ 12.5L, report::LengthUnit::Feet });
+            },
+            true },
         { "the HF station", [&] { w.tab("TabSet2", 1); }, false },
         { "a power without remarks", [&] { w.item("RadioGroup4", 0); }, true },
         { "a power with them again", [&] { w.item("RadioGroup4", 2); }, true },
         { "a distance in metres",
-            [&] { report.setDistance({ 4.0L, report::LengthUnit::Metres }); }, true },
+            [&] {
+                report.setDistance({ 4.0L, report::LengthUnit::Metres });
+            },
+            true },
         { "the station refreshed unchanged", [] {}, true },
     };
     for (const Step &s : steps) {

@@ -86,7 +86,8 @@ void compareBands(MainWindow &w, const char *bandList)
                 EXPECT_EQ(static_cast<double>(*cell(r, "exclusion", row, "frequency").value),
                     static_cast<double>(s.FrequencyMHz));
                 const std::string tier = generalPublic ? "generalPublic" : "occupational";
-                EXPECT_EQ(text(cell(r, "exclusion", row, (tier + "Limit").c_str())) + QStringLiteral(" W/m²"),
+                EXPECT_EQ(text(cell(r, "exclusion", row, (tier + "Limit").c_str()))
+                        + QStringLiteral(" W/m²"),
                     w.caption("Panel9"));
                 const long double groundFactor
                     = s.UseGroundReflection ? s.GroundReflectionFactor : 1.0L;
@@ -102,9 +103,9 @@ void compareBands(MainWindow &w, const char *bandList)
                 if (!metric)
                     continue;
                 const std::string column = tier + "ExclusionM";
-                const QString exclusion = w.shown("Panel64")
-                    ? bare(w.caption("Panel64"))
-                    : bare(w.caption("Panel31")) + QStringLiteral(", ") + bare(w.caption("Panel63"));
+                const QString exclusion = w.shown("Panel64") ? bare(w.caption("Panel64"))
+                                                             : bare(w.caption("Panel31"))
+                        + QStringLiteral(", ") + bare(w.caption("Panel63"));
                 EXPECT_EQ(text(cell(r, "exclusion", row, column.c_str())), exclusion);
                 if (dish) {
                     EXPECT_EQ(text(cell(r, "nearField", row, "farFieldBoundaryM")),

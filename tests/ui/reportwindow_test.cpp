@@ -298,9 +298,12 @@ TEST(ReportWindow, KeyboardReachesEveryControlByItsName)
         widget = widget->nextInFocusChain();
     } while (widget != first && names.size() < 20);
     EXPECT_EQ(names,
-        QStringList({ QStringLiteral("Distance from the antenna"), QStringLiteral("Distance unit"), QStringLiteral("Callsign"), QStringLiteral("Licensee"),
-            QStringLiteral("Assessed by"), QStringLiteral("Site"), QStringLiteral("Antenna"), QStringLiteral("Notes"), QStringLiteral("Station report"), QStringLiteral("Print"), QStringLiteral("Save as PDF"),
-            QStringLiteral("Save as CSV"), QStringLiteral("Save as HTML"), QStringLiteral("Close") }));
+        QStringList({ QStringLiteral("Distance from the antenna"), QStringLiteral("Distance unit"),
+            QStringLiteral("Callsign"), QStringLiteral("Licensee"), QStringLiteral("Assessed by"),
+            QStringLiteral("Site"), QStringLiteral("Antenna"), QStringLiteral("Notes"),
+            QStringLiteral("Station report"), QStringLiteral("Print"),
+            QStringLiteral("Save as PDF"), QStringLiteral("Save as CSV"),
+            QStringLiteral("Save as HTML"), QStringLiteral("Close") }));
     // Each has an Alt letter of its own.
     QStringList letters;
     for (const QPushButton *b : report.findChildren<QPushButton *>())
@@ -309,8 +312,11 @@ TEST(ReportWindow, KeyboardReachesEveryControlByItsName)
         letters << QKeySequence::mnemonic(label->text()).toString();
     letters.sort();
     EXPECT_EQ(letters,
-        QStringList({ QStringLiteral("Alt+A"), QStringLiteral("Alt+B"), QStringLiteral("Alt+C"), QStringLiteral("Alt+D"), QStringLiteral("Alt+F"), QStringLiteral("Alt+H"), QStringLiteral("Alt+I"), QStringLiteral("Alt+L"),
-            QStringLiteral("Alt+N"), QStringLiteral("Alt+P"), QStringLiteral("Alt+S"), QStringLiteral("Alt+T"), QStringLiteral("Alt+U") }));
+        QStringList({ QStringLiteral("Alt+A"), QStringLiteral("Alt+B"), QStringLiteral("Alt+C"),
+            QStringLiteral("Alt+D"), QStringLiteral("Alt+F"), QStringLiteral("Alt+H"),
+            QStringLiteral("Alt+I"), QStringLiteral("Alt+L"), QStringLiteral("Alt+N"),
+            QStringLiteral("Alt+P"), QStringLiteral("Alt+S"), QStringLiteral("Alt+T"),
+            QStringLiteral("Alt+U") }));
     // Escape closes the window.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&report, &escape);
@@ -343,7 +349,7 @@ TEST(ReportWindow, IdentityHeadsTheReportAndIsKeptForTheUser)
                 : name == QStringLiteral("Site")                         ? &typed.site
                 : name == QStringLiteral("Antenna")                      ? &typed.antenna
                 : name == QStringLiteral("Assessed by")                  ? &typed.assessor
-                                                         : nullptr;
+                                                                         : nullptr;
             if (text)
                 QTest::keyClicks(edit, QString::fromStdString(*text));
         }

@@ -16,7 +16,8 @@
 #include "silentdialogs.h"
 #include "ui/mainwindow.h"
 
-namespace {
+namespace
+{
 
 QByteArray contentOf(const QString &path)
 {
@@ -26,7 +27,8 @@ QByteArray contentOf(const QString &path)
 
 ino_t inodeOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info {
+    };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
@@ -70,8 +72,9 @@ TEST(SecondWindow, IsPlacedOffTheFirstAndTheLastToCloseWritesThePlacementWhole)
         second->close();
         // The file is whole, every other line kept, and was put in place of the old one, not
         // written over it: a window starting meanwhile read one or the other, never a part.
-        EXPECT_EQ(contentOf(placement), "[Other]\nKey=1\n\n[Position]\nLeft=200\nTop=150\n"
-                                        "Width=500\nHeight=400\n");
+        EXPECT_EQ(contentOf(placement),
+            "[Other]\nKey=1\n\n[Position]\nLeft=200\nTop=150\n"
+            "Width=500\nHeight=400\n");
         EXPECT_NE(inodeOf(placement), writtenBefore);
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 

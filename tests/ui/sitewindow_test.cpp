@@ -37,8 +37,8 @@
 #include "reportwindowfixture.h"
 #include "site/files/sitefile.h"
 #include "site/siteexposure.h"
-#include "ui/site/sitebackgrounddialog.h"
 #include "ui/reportidentity.h"
+#include "ui/site/sitebackgrounddialog.h"
 #include "ui/site/sitewindow.h"
 #include "ui/siteplan.h"
 
@@ -421,21 +421,30 @@ TEST(SiteWindow, TheSideViewFollowsTheAntennasBeamUntilTheUserSetsABearing)
         double bearing;
     };
     const Step steps[] = {
-        { "opened", [&] { ASSERT_TRUE(window.openFile(QStringLiteral(ZONERAD_SITE_FIXTURE))); },
-            0, 90.0 },
-        { "the Yagi selected", [&] { window.select({ SiteSelection::Kind::Antenna, 2 }); }, 2,
-            45.0 },
+        { "opened", [&] { ASSERT_TRUE(window.openFile(QStringLiteral(ZONERAD_SITE_FIXTURE))); }, 0,
+            90.0 },
+        { "the Yagi selected",
+            [&] {
+                window.select({ SiteSelection::Kind::Antenna, 2 });
+            },
+            2, 45.0 },
         { "its beam turned", [&] { turn(2, 100.0L); }, 2, 100.0 },
         { "turned past north", [&] { turn(2, -30.0L); }, 2, 330.0 },
         { "a bearing typed", [&] { window.sideViewBearing().setValue(30.0); }, 2, 30.0 },
-        { "the dish selected", [&] { window.select({ SiteSelection::Kind::Antenna, 3 }); }, 3,
-            30.0 },
+        { "the dish selected",
+            [&] {
+                window.select({ SiteSelection::Kind::Antenna, 3 });
+            },
+            3, 30.0 },
         { "its beam turned", [&] { turn(3, 10.0L); }, 3, 30.0 },
         { "the dipole chosen in the side view",
             [&] { window.sideViewAntenna().setCurrentIndex(0); }, 0, 90.0 },
         { "its beam turned", [&] { turn(0, 75.0L); }, 0, 75.0 },
-        { "a point selected", [&] { window.select({ SiteSelection::Kind::Point, 0 }); }, 0,
-            75.0 },
+        { "a point selected",
+            [&] {
+                window.select({ SiteSelection::Kind::Point, 0 });
+            },
+            0, 75.0 },
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
@@ -878,7 +887,8 @@ TEST(SiteWindow, PrintsTheDrawingWithTheSideViewTheIdentityAndTheDate)
     EXPECT_GE(w.dialogs.printed, 3);
 
     const QStringList stamp = ui::sitePlanStamp(window.report());
-    EXPECT_TRUE(stamp.contains(QStringLiteral("Callsign: DL0ZZ"))) << stamp.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(stamp.contains(QStringLiteral("Callsign: DL0ZZ")))
+        << stamp.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(stamp.contains(QStringLiteral("Assessed by: A. Assessor")));
     EXPECT_EQ(stamp.back(),
         QStringLiteral("Made %1").arg(QString::fromStdString(window.report().madeAt)));
@@ -934,8 +944,10 @@ TEST(SiteWindow, TheBoundarysCornersAreEditedInTheirTableAndByKeys)
         QTest::keyClick(&plan, k.key, k.modifiers);
         x += k.dx;
         y += k.dy;
-        EXPECT_NEAR(static_cast<double>(window.site().boundary[1].xM), static_cast<double>(x), 1e-9);
-        EXPECT_NEAR(static_cast<double>(window.site().boundary[1].yM), static_cast<double>(y), 1e-9);
+        EXPECT_NEAR(
+            static_cast<double>(window.site().boundary[1].xM), static_cast<double>(x), 1e-9);
+        EXPECT_NEAR(
+            static_cast<double>(window.site().boundary[1].yM), static_cast<double>(y), 1e-9);
     }
     EXPECT_EQ(window.undoStack().count(), steps + 3);
     EXPECT_EQ(window.site().boundary[0].xM, before[0].xM);
@@ -1055,8 +1067,7 @@ TEST(SiteWindow, OddSitesOpenWithAMessageAndLoseNothing)
         ASSERT_EQ(w.dialogs.messages.size(), 1u);
         EXPECT_TRUE(w.dialogs.messages[0].contains(QLatin1String(c.said)))
             << w.dialogs.messages[0].toStdString();
-        EXPECT_EQ(window.antennaTable().rowCount(),
-            static_cast<int>(read.site->antennas.size()));
+        EXPECT_EQ(window.antennaTable().rowCount(), static_cast<int>(read.site->antennas.size()));
         EXPECT_EQ(window.pointTable().rowCount(), static_cast<int>(read.site->points.size()));
         EXPECT_EQ(window.report().plan.request.columns < 400u, c.coarser);
 
@@ -1149,8 +1160,7 @@ TEST(SiteWindowAccessibility, EveryControlIsNamedAndReachedByTab)
                 EXPECT_NE(std::find(chain.begin(), chain.end(), c), chain.end())
                     << c->metaObject()->className() << " " << c->accessibleName().toStdString();
             for (QWidget *c : chain)
-                EXPECT_FALSE(accessibleName(c).trimmed().isEmpty())
-                    << c->metaObject()->className();
+                EXPECT_FALSE(accessibleName(c).trimmed().isEmpty()) << c->metaObject()->className();
             QStringList reached;
             for (QWidget *c : chain)
                 reached << c->accessibleName();
@@ -1236,13 +1246,14 @@ TEST(SiteWindowAccessibility, EveryValueInThePlanIsAlsoInATable)
     ui::SiteWindow &window = openSite(w);
     ASSERT_TRUE(window.openFile(QStringLiteral(ZONERAD_SITE_FIXTURE)));
     const site::SiteReport &r = window.report();
-    const auto shown = [](long double v) { return QString::number(static_cast<double>(v), 'g', 6); };
+    const auto shown
+        = [](long double v) { return QString::number(static_cast<double>(v), 'g', 6); };
     ASSERT_FALSE(r.antennas.empty());
     for (std::size_t i = 0; i < r.antennas.size(); ++i) {
         const int row = static_cast<int>(i);
         const site::AntennaRow &a = r.antennas[i];
-        EXPECT_EQ(cellRead(window.antennaTable(), row, ui::AntennaName),
-            QString::fromStdString(a.name));
+        EXPECT_EQ(
+            cellRead(window.antennaTable(), row, ui::AntennaName), QString::fromStdString(a.name));
         EXPECT_EQ(cellRead(window.antennaTable(), row, ui::AntennaX), shown(a.xM));
         EXPECT_EQ(cellRead(window.antennaTable(), row, ui::AntennaY), shown(a.yM));
         EXPECT_EQ(cellRead(window.antennaTable(), row, ui::AntennaAzimuth), shown(a.azimuthDeg));

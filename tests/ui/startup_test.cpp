@@ -12,10 +12,12 @@
 #include "silentdialogs.h"
 #include "ui/mainwindow.h"
 
-namespace {
+namespace
+{
 
 // The window starts in an empty folder of its own, with dialogs that answer at once.
-class StartUp : public ::testing::Test {
+class StartUp : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(QDir::setCurrent(folder.path())); }
     void TearDown() override { QDir::setCurrent(previous); }
@@ -95,7 +97,10 @@ TEST_F(StartUp, TheFirstPaintShowsTheStartedWindow)
         ui::MainWindow form;
         form.setDialogs(&dialogs);
         struct FirstPaint : QObject {
-            explicit FirstPaint(ui::MainWindow &f) : form(f) {}
+            explicit FirstPaint(ui::MainWindow &f)
+                : form(f)
+            {
+            }
             bool eventFilter(QObject *, QEvent *event) override
             {
                 if (event->type() == QEvent::Paint && !painted) {

@@ -189,10 +189,11 @@ const std::vector<Station> &stations()
                 w.click("CeuEdition");
                 w.click("EMRLimit");
             } },
-        { "dipole, Safety Code 6", [](MainWindow &w) {
-             hf(w);
-             w.click("Sc6Select");
-         } },
+        { "dipole, Safety Code 6",
+            [](MainWindow &w) {
+                hf(w);
+                w.click("Sc6Select");
+            } },
         { "dipole, ICNIRP 2020, 2 minutes on and 2 off",
             [](MainWindow &w) {
                 hf(w);

@@ -123,8 +123,8 @@ TEST(Translations, GermanLongTextsKeepTheirFigures)
 std::vector<report::StationReport> reportsOfEveryKind(const report::TextLookup &lookUp)
 {
     std::vector<report::StationReport> reports;
-    for (const model::StationSettings &station : { enginetest::startupStation(),
-             enginetest::yagiStation(), enginetest::lowGainStation() }) {
+    for (const model::StationSettings &station :
+        { enginetest::startupStation(), enginetest::yagiStation(), enginetest::lowGainStation() }) {
         for (const report::StandardName &standard : report::StandardNames) {
             report::ReportRequest request;
             request.separators = { ",", "." };

@@ -13,15 +13,16 @@
 #include <QTemporaryDir>
 
 #include "engine/controlid.h"
+#include "silentdialogs.h"
 #include "ui/controls/bitbtn.h"
 #include "ui/controls/edit.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/tabset.h"
-#include "silentdialogs.h"
 #include "ui/mainwindow.h"
 
-namespace uitest {
+namespace uitest
+{
 
 // Runs the event loop until nothing is left to do now.
 inline void settle()
@@ -30,9 +31,11 @@ inline void settle()
     QCoreApplication::processEvents();
 }
 
-class StartedWindow {
+class StartedWindow
+{
 public:
-    StartedWindow() : m_previous(QDir::currentPath())
+    StartedWindow()
+        : m_previous(QDir::currentPath())
     {
         QDir::setCurrent(m_folder.path());
         form.setDialogs(&m_dialogs);
@@ -97,55 +100,32 @@ inline const std::vector<WindowState> &windowStates()
 {
     using engine::Control;
     static const std::vector<WindowState> states = {
-        {"start: VHF-SHF range, dish",
-         [](ui::MainWindow &) {
-         }},
-        {"Yagi family",
-         [](ui::MainWindow &f) {
-             click(f, Control::YagiSelector);
-         }},
-        {"Yagi catalogue",
-         [](ui::MainWindow &f) {
-             click(f, Control::YagiSelector);
-             click(f, Control::YagiCatalogueOption);
-         }},
-        {"HF range, low-gain family",
-         [](ui::MainWindow &f) {
-             tab(f, Control::RangeTabs, 1);
-         }},
-        {"circular-aperture page",
-         [](ui::MainWindow &f) {
-             tab(f, Control::RangeTabs, 2);
-         }},
-        {"hint chooser",
-         [](ui::MainWindow &f) {
-             click(f, Control::HintsButton);
-         }},
-        {"frequency entry",
-         [](ui::MainWindow &f) {
-             click(f, Control::FrequencyEntryButton);
-         }},
-        {"unit chooser",
-         [](ui::MainWindow &f) {
-             click(f, Control::DensityUnitButton);
-         }},
-        {"data buttons",
-         [](ui::MainWindow &f) {
-             click(f, Control::DataButton);
-         }},
-        {"ICNIRP 2020 in the HF range",
-         [](ui::MainWindow &f) {
-             tab(f, Control::RangeTabs, 1);
-             click(f, Control::CeuEditionToggle);
-         }},
-        {"Safety Code 6, Variable averaging with a transmit pattern",
-         [](ui::MainWindow &f) {
-             click(f, Control::SafetyCode6Indicator);
-             f.controls().as<ui::RadioGroup>(Control::AveragingChoices).userSelectItem(5);
-             auto &pattern = f.controls().as<ui::Edit>(Control::TransmitPatternEntry);
-             pattern.userType(QStringLiteral("0.25/0.25\r"));
-             settle();
-         }},
+        { "start: VHF-SHF range, dish", [](ui::MainWindow &) {} },
+        { "Yagi family", [](ui::MainWindow &f) { click(f, Control::YagiSelector); } },
+        { "Yagi catalogue",
+            [](ui::MainWindow &f) {
+                click(f, Control::YagiSelector);
+                click(f, Control::YagiCatalogueOption);
+            } },
+        { "HF range, low-gain family", [](ui::MainWindow &f) { tab(f, Control::RangeTabs, 1); } },
+        { "circular-aperture page", [](ui::MainWindow &f) { tab(f, Control::RangeTabs, 2); } },
+        { "hint chooser", [](ui::MainWindow &f) { click(f, Control::HintsButton); } },
+        { "frequency entry", [](ui::MainWindow &f) { click(f, Control::FrequencyEntryButton); } },
+        { "unit chooser", [](ui::MainWindow &f) { click(f, Control::DensityUnitButton); } },
+        { "data buttons", [](ui::MainWindow &f) { click(f, Control::DataButton); } },
+        { "ICNIRP 2020 in the HF range",
+            [](ui::MainWindow &f) {
+                tab(f, Control::RangeTabs, 1);
+                click(f, Control::CeuEditionToggle);
+            } },
+        { "Safety Code 6, Variable averaging with a transmit pattern",
+            [](ui::MainWindow &f) {
+                click(f, Control::SafetyCode6Indicator);
+                f.controls().as<ui::RadioGroup>(Control::AveragingChoices).userSelectItem(5);
+                auto &pattern = f.controls().as<ui::Edit>(Control::TransmitPatternEntry);
+                pattern.userType(QStringLiteral("0.25/0.25\r"));
+                settle();
+            } },
     };
     return states;
 }

@@ -23,7 +23,8 @@
 
 using engine::NamedColor;
 
-namespace {
+namespace
+{
 
 QColor named(NamedColor color)
 {
@@ -55,12 +56,12 @@ TEST(ClassicStyle, QtsOwnIndicatorsAreSunken)
         QStyle::SubElement indicator;
     };
     const Case cases[] = {
-        {"check box",
-         [](QWidget *parent) { return new QCheckBox(QStringLiteral("Patterns"), parent); },
-         QStyle::SE_CheckBoxIndicator},
-        {"radio button",
-         [](QWidget *parent) { return new QRadioButton(QStringLiteral("SSB"), parent); },
-         QStyle::SE_RadioButtonIndicator},
+        { "check box",
+            [](QWidget *parent) { return new QCheckBox(QStringLiteral("Patterns"), parent); },
+            QStyle::SE_CheckBoxIndicator },
+        { "radio button",
+            [](QWidget *parent) { return new QRadioButton(QStringLiteral("SSB"), parent); },
+            QStyle::SE_RadioButtonIndicator },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,7 +93,8 @@ TEST(ClassicStyle, CheckBoxCorner)
     const QRect square = indicatorOf(box, QStyle::SE_CheckBoxIndicator);
     const QImage picture = box.grab().toImage();
     EXPECT_EQ(picture.pixelColor(square.topLeft()), named(NamedColor::clBtnShadow));
-    EXPECT_EQ(picture.pixelColor(square.topLeft() + QPoint(1, 1)), named(NamedColor::clWindowFrame));
+    EXPECT_EQ(
+        picture.pixelColor(square.topLeft() + QPoint(1, 1)), named(NamedColor::clWindowFrame));
     EXPECT_EQ(picture.pixelColor(square.bottomRight()), named(NamedColor::clBtnHighlight));
 }
 
@@ -127,8 +129,8 @@ TEST(ClassicStyle, QtsOwnSpinArrowsAndTabsAreRaised)
     box.subControls = QStyle::SC_All;
     box.buttonSymbols = spin.buttonSymbols();
     box.frame = spin.hasFrame();
-    const QRect up =
-        spin.style()->subControlRect(QStyle::CC_SpinBox, &box, QStyle::SC_SpinBoxUp, &spin);
+    const QRect up
+        = spin.style()->subControlRect(QStyle::CC_SpinBox, &box, QStyle::SC_SpinBoxUp, &spin);
     const QImage arrows = spin.grab().toImage();
     EXPECT_EQ(arrows.pixelColor(up.topLeft()), named(NamedColor::clBtnHighlight));
     EXPECT_EQ(arrows.pixelColor(up.bottomRight()), named(NamedColor::clWindowFrame));
@@ -143,11 +145,11 @@ TEST(ClassicStyle, QtsOwnSpinArrowsAndTabsAreRaised)
     const QRect second = bar->tabRect(1);
     const QImage tabs = bar->grab().toImage();
     // The unselected tab stands two pixels lower than the bar.
-    EXPECT_EQ(tabs.pixelColor(second.center().x(), second.top() + 2),
-              named(NamedColor::clBtnHighlight));
+    EXPECT_EQ(
+        tabs.pixelColor(second.center().x(), second.top() + 2), named(NamedColor::clBtnHighlight));
     const QRect first = bar->tabRect(0);
     EXPECT_EQ(tabs.pixelColor(std::min(first.right() + 2, tabs.width() - 1), first.center().y()),
-              named(NamedColor::clWindowFrame));
+        named(NamedColor::clWindowFrame));
 }
 
 // Qt's own widgets ask for a focus frame whenever they have the focus; it shows only once
@@ -161,11 +163,11 @@ TEST(ClassicStyle, FocusFrameOnlyAfterKeyboardUse)
         QColor ink;
     };
     const Case cases[] = {
-        {"clicked into", QStyle::State_HasFocus, Qt::white, Qt::white},
-        {"by keyboard, light", QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange,
-         Qt::white, Qt::black},
-        {"by keyboard, dark", QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange,
-         named(NamedColor::clNavy), Qt::white},
+        { "clicked into", QStyle::State_HasFocus, Qt::white, Qt::white },
+        { "by keyboard, light", QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange,
+            Qt::white, Qt::black },
+        { "by keyboard, dark", QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange,
+            named(NamedColor::clNavy), Qt::white },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,15 +31,15 @@ TEST(ControlColor, NamesAndValues)
     };
     // The numbers are design colours from the window layout, stored blue-first.
     const Case cases[] = {
-        {"named", NamedColor::clSkyBlue, "clSkyBlue", QColor(0xA6, 0xCA, 0xF0)},
-        {"default is the button face", ControlColor(), "clBtnFace", QColor(0xF0, 0xF0, 0xF0)},
-        {"warning memo 15000063", ControlColor::fromBgr(15000063), "#FFE1E4",
-         QColor(255, 225, 228)},
-        {"frequency box 14544110", ControlColor::fromBgr(14544110), "#EEECDD",
-         QColor(238, 236, 221)},
-        {"unit chooser 14277631", ControlColor::fromBgr(14277631), "#FFDBD9",
-         QColor(255, 219, 217)},
-        {"raw black is not clBlack", ControlColor::fromRgb(0), "#000000", QColor(0, 0, 0)},
+        { "named", NamedColor::clSkyBlue, "clSkyBlue", QColor(0xA6, 0xCA, 0xF0) },
+        { "default is the button face", ControlColor(), "clBtnFace", QColor(0xF0, 0xF0, 0xF0) },
+        { "warning memo 15000063", ControlColor::fromBgr(15000063), "#FFE1E4",
+            QColor(255, 225, 228) },
+        { "frequency box 14544110", ControlColor::fromBgr(14544110), "#EEECDD",
+            QColor(238, 236, 221) },
+        { "unit chooser 14277631", ControlColor::fromBgr(14277631), "#FFDBD9",
+            QColor(255, 219, 217) },
+        { "raw black is not clBlack", ControlColor::fromRgb(0), "#000000", QColor(0, 0, 0) },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,20 +59,25 @@ TEST(ControlColor, ControlsPaintTheirColour)
         ControlColor color;
     };
     const Case cases[] = {
-        {"panel", [] { return std::make_unique<ui::Panel>(QStringLiteral("Panel1")); }, NamedColor::clSkyBlue},
-        {"panel with a design number", [] { return std::make_unique<ui::Panel>(QStringLiteral("Panel33")); },
-         ControlColor::fromBgr(14277631)},
-        {"label", [] { return std::make_unique<ui::Label>(QStringLiteral("Label75")); },
-         NamedColor::clMoneyGreen},
-        {"radio group", [] { return std::make_unique<ui::RadioGroup>(QStringLiteral("RadioGroup1")); },
-         NamedColor::clInfoBk},
-        {"memo", [] { return std::make_unique<ui::Memo>(QStringLiteral("Memo1")); },
-         ControlColor::fromBgr(15000063)},
-        {"list box", [] { return std::make_unique<ui::ListBox>(QStringLiteral("ListBox1")); },
-         NamedColor::clGradientInactiveCaption},
-        {"edit", [] { return std::make_unique<ui::Edit>(QStringLiteral("Edit10")); }, NamedColor::clYellow},
-        {"colour button", [] { return std::make_unique<ui::TColorButton>(QStringLiteral("MetricButton")); },
-         NamedColor::clMoneyGreen},
+        { "panel", [] { return std::make_unique<ui::Panel>(QStringLiteral("Panel1")); },
+            NamedColor::clSkyBlue },
+        { "panel with a design number",
+            [] { return std::make_unique<ui::Panel>(QStringLiteral("Panel33")); },
+            ControlColor::fromBgr(14277631) },
+        { "label", [] { return std::make_unique<ui::Label>(QStringLiteral("Label75")); },
+            NamedColor::clMoneyGreen },
+        { "radio group",
+            [] { return std::make_unique<ui::RadioGroup>(QStringLiteral("RadioGroup1")); },
+            NamedColor::clInfoBk },
+        { "memo", [] { return std::make_unique<ui::Memo>(QStringLiteral("Memo1")); },
+            ControlColor::fromBgr(15000063) },
+        { "list box", [] { return std::make_unique<ui::ListBox>(QStringLiteral("ListBox1")); },
+            NamedColor::clGradientInactiveCaption },
+        { "edit", [] { return std::make_unique<ui::Edit>(QStringLiteral("Edit10")); },
+            NamedColor::clYellow },
+        { "colour button",
+            [] { return std::make_unique<ui::TColorButton>(QStringLiteral("MetricButton")); },
+            NamedColor::clMoneyGreen },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -50,7 +50,7 @@ TEST(ControlState, BringToFrontAndSendToBackRestack)
     ui::Panel first(QStringLiteral("Panel83"), &parent);
     ui::Panel second(QStringLiteral("Panel64"), &parent);
     ui::Panel third(QStringLiteral("Panel31"), &parent);
-    for (ui::Panel *panel : {&first, &second, &third})
+    for (ui::Panel *panel : { &first, &second, &third })
         panel->setGeometry(10, 10, 100, 100);
     const QPoint spot(50, 50);
     ASSERT_EQ(parent.childAt(spot), &third);
@@ -83,9 +83,10 @@ TEST(ControlState, FoundByName)
     auto *label = new ui::Label(QStringLiteral("Label49"), panel);
 
     EXPECT_EQ(ControlState::find(&root, QStringLiteral("HFTowerHeight")), bar);
-    EXPECT_EQ(ControlState::find(&root, QStringLiteral("Label49"))->kind(), engine::ControlKind::Label);
+    EXPECT_EQ(
+        ControlState::find(&root, QStringLiteral("Label49"))->kind(), engine::ControlKind::Label);
     EXPECT_EQ(ControlState::find(&root, QStringLiteral("Nothing")), nullptr);
     const QList<ControlState *> all = ControlState::allIn(&root);
-    EXPECT_EQ(all, (QList<ControlState *>{panel, bar, label}));
+    EXPECT_EQ(all, (QList<ControlState *> { panel, bar, label }));
     EXPECT_EQ(bar->name(), QStringLiteral("HFTowerHeight"));
 }

@@ -8,22 +8,25 @@
 #include "testsupport.h"
 #include "ui/controls/edit.h"
 
-namespace {
+namespace
+{
 
-class EditTest : public ::testing::Test {
+class EditTest : public ::testing::Test
+{
 protected:
-    EditTest() : edit(QStringLiteral("Edit10"), &window)
+    EditTest()
+        : edit(QStringLiteral("Edit10"), &window)
     {
         edit.show();
         edit.setKeyFilter([this](QChar &key) {
             pressed.push_back(key);
             if (key == QLatin1Char(','))
                 key = QLatin1Char('.');
-            else if (!key.isDigit() && key != QLatin1Char('.') && key != u'\b'
-                     && key != u'\r')
+            else if (!key.isDigit() && key != QLatin1Char('.') && key != u'\b' && key != u'\r')
                 key = QChar();
         });
-        QObject::connect(&edit, &ui::Edit::keyReleased, &edit, [this](int key) { released.push_back(key); });
+        QObject::connect(
+            &edit, &ui::Edit::keyReleased, &edit, [this](int key) { released.push_back(key); });
     }
 
     uitest::ShownWindow window;

@@ -11,11 +11,14 @@
 #include "ui/controls/hintsettings.h"
 #include "ui/controls/panel.h"
 
-namespace {
+namespace
+{
 
-class HintTest : public ::testing::Test {
+class HintTest : public ::testing::Test
+{
 protected:
-    HintTest() : panel(QStringLiteral("Panel45"), &window)
+    HintTest()
+        : panel(QStringLiteral("Panel45"), &window)
     {
         panel.setGeometry(288, 147, 25, 25);
         panel.setHint(QStringLiteral("Select Parabolic Reflector"));
@@ -30,14 +33,14 @@ protected:
     {
         const QPoint local(10, 10);
         QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(panel.mapToGlobal(local)),
-                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&panel, &move);
     }
 
     bool hintShown()
     {
         return QToolTip::isVisible()
-               && QToolTip::text() == QStringLiteral("Select Parabolic Reflector");
+            && QToolTip::text() == QStringLiteral("Select Parabolic Reflector");
     }
 
     uitest::ShownWindow window;
@@ -75,9 +78,9 @@ TEST_F(HintTest, StandardLook)
 {
     hints.applyStandardLook();
     EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase),
-              ui::toQColor(engine::NamedColor::clYellow));
+        ui::toQColor(engine::NamedColor::clYellow));
     EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipText),
-              ui::toQColor(engine::NamedColor::clBlack));
+        ui::toQColor(engine::NamedColor::clBlack));
     EXPECT_TRUE(QToolTip::font().bold());
     EXPECT_EQ(QToolTip::font().pointSize(), 10);
     EXPECT_EQ(QToolTip::font().family(), QStringLiteral("Arial"));

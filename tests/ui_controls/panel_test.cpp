@@ -14,18 +14,25 @@
 #include "ui/controls/panel.h"
 #include "ui/controls/userinput.h"
 
-namespace {
+namespace
+{
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public ::testing::Test
+{
 protected:
-    PanelTest() : panel(QStringLiteral("Panel9"), &window)
+    PanelTest()
+        : panel(QStringLiteral("Panel9"), &window)
     {
         panel.setGeometry(10, 10, 200, 100);
         panel.show();
-        QObject::connect(&panel, &ui::Panel::clicked, &panel, [this] { events.push_back(QStringLiteral("click")); });
-        QObject::connect(&panel, &ui::Panel::doubleClicked, &panel, [this] { events.push_back(QStringLiteral("double click")); });
-        QObject::connect(&panel, &ui::Panel::focusEntered, &panel, [this] { events.push_back(QStringLiteral("enter")); });
-        QObject::connect(&panel, &ui::Panel::focusLeft, &panel, [this] { events.push_back(QStringLiteral("exit")); });
+        QObject::connect(&panel, &ui::Panel::clicked, &panel,
+            [this] { events.push_back(QStringLiteral("click")); });
+        QObject::connect(&panel, &ui::Panel::doubleClicked, &panel,
+            [this] { events.push_back(QStringLiteral("double click")); });
+        QObject::connect(&panel, &ui::Panel::focusEntered, &panel,
+            [this] { events.push_back(QStringLiteral("enter")); });
+        QObject::connect(&panel, &ui::Panel::focusLeft, &panel,
+            [this] { events.push_back(QStringLiteral("exit")); });
     }
 
     uitest::ShownWindow window;
@@ -40,7 +47,8 @@ protected:
 TEST_F(PanelTest, DoubleClickIsOneClickThenADoubleClick)
 {
     EXPECT_TRUE(panel.userDoubleClick());
-    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("click"), QStringLiteral("double click")}));
+    EXPECT_EQ(
+        events, (std::vector<QString> { QStringLiteral("click"), QStringLiteral("double click") }));
 }
 
 TEST_F(PanelTest, ClickOnALabelBelongsToTheLabel)
@@ -58,8 +66,8 @@ TEST_F(PanelTest, FocusEnteringAndLeavingTheChildren)
     ui::Edit inside(QStringLiteral("Edit10"), &panel);
     ui::Edit second(QStringLiteral("Edit11"), &panel);
     ui::Edit outside(QStringLiteral("Edit12"), &window);
-    for (QWidget *w : {static_cast<QWidget *>(&inside), static_cast<QWidget *>(&second),
-                       static_cast<QWidget *>(&outside)})
+    for (QWidget *w : { static_cast<QWidget *>(&inside), static_cast<QWidget *>(&second),
+             static_cast<QWidget *>(&outside) })
         w->show();
     outside.setFocus();
     ASSERT_TRUE(uitest::waitUntil([&] { return outside.hasFocus(); }));
@@ -67,7 +75,7 @@ TEST_F(PanelTest, FocusEnteringAndLeavingTheChildren)
     inside.setFocus();
     second.setFocus();
     outside.setFocus();
-    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("enter"), QStringLiteral("exit")}));
+    EXPECT_EQ(events, (std::vector<QString> { QStringLiteral("enter"), QStringLiteral("exit") }));
 }
 
 // A panel that takes the focus shows no frame for it until the user presses a
@@ -82,7 +90,7 @@ TEST_F(PanelTest, FocusFrameShowsFromTheFirstKeyAndSpaceClicks)
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
     QApplication::sendEvent(&panel, &press);
     EXPECT_TRUE(ui::showsFocusFrame(panel));
-    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("enter"), QStringLiteral("click")}));
+    EXPECT_EQ(events, (std::vector<QString> { QStringLiteral("enter"), QStringLiteral("click") }));
 }
 
 // What a panel takes follows what listens to it: a read-out that opens on a double click takes

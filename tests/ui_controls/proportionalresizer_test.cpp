@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
-#include <QResizeEvent>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include "testsupport.h"
@@ -15,13 +15,19 @@
 #include "ui/controls/proportionalresizer.h"
 #include "ui/controls/radiogroup.h"
 
-namespace {
+namespace
+{
 
-class ResizerTest : public ::testing::Test {
+class ResizerTest : public ::testing::Test
+{
 protected:
     ResizerTest()
-        : outer(QStringLiteral("Panel1"), &window), label(QStringLiteral("Label12"), &window), inner(QStringLiteral("Panel19"), &outer),
-          group(QStringLiteral("RadioGroup4"), &outer), list(QStringLiteral("ListBox1"), &outer), resizer(&window)
+        : outer(QStringLiteral("Panel1"), &window)
+        , label(QStringLiteral("Label12"), &window)
+        , inner(QStringLiteral("Panel19"), &outer)
+        , group(QStringLiteral("RadioGroup4"), &outer)
+        , list(QStringLiteral("ListBox1"), &outer)
+        , resizer(&window)
     {
         window.setFont(ui::designFont(QStringLiteral("MS Sans Serif"), 11));
         outer.setGeometry(3, 21, 810, 554);
@@ -30,10 +36,12 @@ protected:
         label.setFont(ui::designFont(QStringLiteral("Arial"), 11));
         inner.setGeometry(6, 200, 261, 177);
         group.setGeometry(10, 10, 120, 110);
-        group.setItems({QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("3000")});
+        group.setItems({ QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000"),
+            QStringLiteral("3000") });
         list.setGeometry(300, 2, 129, 465);
-        list.setItems({QStringLiteral("Model 1"), QStringLiteral("Model 2")});
-        for (QWidget *w : std::initializer_list<QWidget *>{&outer, &label, &inner, &group, &list})
+        list.setItems({ QStringLiteral("Model 1"), QStringLiteral("Model 2") });
+        for (QWidget *w :
+            std::initializer_list<QWidget *> { &outer, &label, &inner, &group, &list })
             w->show();
         resizer.arm();
     }
@@ -100,8 +108,7 @@ TEST_F(ResizerTest, PartsOfAControlAreItsOwn)
     resizeWindow(407, 288);
     const QRect firstItem = group.itemButton(0)->geometry();
     EXPECT_TRUE(group.rect().contains(firstItem)) << "item inside its group";
-    EXPECT_EQ(
-        list.viewport()->width(),
+    EXPECT_EQ(list.viewport()->width(),
         list.contentsRect().width()
             - (list.verticalScrollBar()->isVisible() ? list.verticalScrollBar()->width() : 0));
 }
@@ -112,7 +119,7 @@ TEST_F(ResizerTest, TextsKeepTheirDesignWidthAtAnyScale)
 {
     const QString text = QStringLiteral("Ground Refl.");
     const double design = QFontMetricsF(label.font()).horizontalAdvance(text);
-    for (const QSize size : {QSize(500, 500), QSize(1000, 707), QSize(600, 576)}) {
+    for (const QSize size : { QSize(500, 500), QSize(1000, 707), QSize(600, 576) }) {
         resizeWindow(size.width(), size.height());
         const double scaled = QFontMetricsF(label.font()).horizontalAdvance(text);
         EXPECT_NEAR(scaled / design, resizer.fontScale(), 0.02) << size.width();

@@ -27,9 +27,7 @@ TEST(RadioGroup, ItemsFillColumnsTopToBottom)
     group.show();
     QApplication::processEvents();
 
-    auto at = [&](int i) {
-        return group.itemButton(i)->geometry();
-    };
+    auto at = [&](int i) { return group.itemButton(i)->geometry(); };
     EXPECT_EQ(at(1).x(), at(0).x());
     EXPECT_GT(at(1).y(), at(0).y());
     EXPECT_EQ(at(4).y(), at(0).y()) << "item 4 starts the second column";
@@ -46,32 +44,32 @@ TEST(RadioGroup, EnterBeforeClickAndExitOnLeaving)
     uitest::ShownWindow window;
     ui::RadioGroup hints(QStringLiteral("RadioGroup10"), &window);
     ui::RadioGroup units(QStringLiteral("RadioGroup11"), &window);
-    hints.setItems({QStringLiteral("8 seconds"), QStringLiteral("4 seconds"), QStringLiteral("2 seconds"), QStringLiteral("Disable Hints")});
-    units.setItems({QStringLiteral(" W / m²"), QStringLiteral("mW / cm²"), QStringLiteral("uW / cm²")});
+    hints.setItems({ QStringLiteral("8 seconds"), QStringLiteral("4 seconds"),
+        QStringLiteral("2 seconds"), QStringLiteral("Disable Hints") });
+    units.setItems(
+        { QStringLiteral(" W / m²"), QStringLiteral("mW / cm²"), QStringLiteral("uW / cm²") });
     hints.setGeometry(10, 10, 105, 89);
     units.setGeometry(150, 10, 105, 89);
     hints.show();
     units.show();
 
     std::vector<QString> events;
-    QObject::connect(&hints, &ui::RadioGroup::focusEntered, &hints, [&] {
-        events.push_back(QStringLiteral("hints enter"));
-    });
-    QObject::connect(&hints, &ui::RadioGroup::itemSelected, &hints, [&] {
-        events.push_back(QStringLiteral("hints click"));
-    });
-    QObject::connect(&hints, &ui::RadioGroup::focusLeft, &hints, [&] {
-        events.push_back(QStringLiteral("hints exit"));
-    });
-    QObject::connect(&units, &ui::RadioGroup::focusEntered, &units, [&] {
-        events.push_back(QStringLiteral("units enter"));
-    });
+    QObject::connect(&hints, &ui::RadioGroup::focusEntered, &hints,
+        [&] { events.push_back(QStringLiteral("hints enter")); });
+    QObject::connect(&hints, &ui::RadioGroup::itemSelected, &hints,
+        [&] { events.push_back(QStringLiteral("hints click")); });
+    QObject::connect(&hints, &ui::RadioGroup::focusLeft, &hints,
+        [&] { events.push_back(QStringLiteral("hints exit")); });
+    QObject::connect(&units, &ui::RadioGroup::focusEntered, &units,
+        [&] { events.push_back(QStringLiteral("units enter")); });
 
     EXPECT_TRUE(hints.userSelectItem(1));
     EXPECT_TRUE(hints.userSelectItem(2)) << "moving within the group is no enter";
     EXPECT_TRUE(units.userSelectItem(0));
-    EXPECT_EQ(events, (std::vector<QString>{QStringLiteral("hints enter"), QStringLiteral("hints click"), QStringLiteral("hints click"),
-                                            QStringLiteral("hints exit"), QStringLiteral("units enter")}));
+    EXPECT_EQ(events,
+        (std::vector<QString> { QStringLiteral("hints enter"), QStringLiteral("hints click"),
+            QStringLiteral("hints click"), QStringLiteral("hints exit"),
+            QStringLiteral("units enter") }));
 }
 
 // Columns share the width equally while every item fits; a column whose item
@@ -81,7 +79,8 @@ TEST(RadioGroup, AColumnWidensForAnItemThatWouldNotFit)
     uitest::ShownWindow window;
     ui::RadioGroup group(QStringLiteral("RadioGroup2"), &window);
     group.setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    group.setItems({QStringLiteral("SSB (non proc)"), QStringLiteral("Voice FM .. DVB-T"), QStringLiteral("CW"), QStringLiteral("JT65")});
+    group.setItems({ QStringLiteral("SSB (non proc)"), QStringLiteral("Voice FM .. DVB-T"),
+        QStringLiteral("CW"), QStringLiteral("JT65") });
     group.setColumns(2);
     group.setGeometry(1, 1, 205, 111);
     group.show();
@@ -100,13 +99,12 @@ TEST(RadioGroup, ArrowKeysMoveAndSelect)
 {
     uitest::ShownWindow window;
     ui::RadioGroup group(QStringLiteral("RadioGroup10"), &window);
-    group.setItems({QStringLiteral("8 seconds"), QStringLiteral("4 seconds"), QStringLiteral("2 seconds"), QStringLiteral("Disable Hints")});
+    group.setItems({ QStringLiteral("8 seconds"), QStringLiteral("4 seconds"),
+        QStringLiteral("2 seconds"), QStringLiteral("Disable Hints") });
     group.setGeometry(10, 10, 105, 89);
     group.show();
     int clicks = 0;
-    QObject::connect(&group, &ui::RadioGroup::itemSelected, &group, [&] {
-        ++clicks;
-    });
+    QObject::connect(&group, &ui::RadioGroup::itemSelected, &group, [&] { ++clicks; });
     group.setItemIndex(1);
     EXPECT_EQ(group.itemButton(1)->focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(group.itemButton(0)->focusPolicy(), Qt::ClickFocus);

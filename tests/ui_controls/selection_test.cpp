@@ -16,9 +16,11 @@
 #include "ui/controls/tabset.h"
 #include "ui/controls/trackbar.h"
 
-namespace {
+namespace
+{
 
-const QStringList Items = {QStringLiteral("1.8 MHz"), QStringLiteral("  3.5 MHz"), QStringLiteral("  7.2 MHz"), QStringLiteral("10.3 MHz")};
+const QStringList Items = { QStringLiteral("1.8 MHz"), QStringLiteral("  3.5 MHz"),
+    QStringLiteral("  7.2 MHz"), QStringLiteral("10.3 MHz") };
 
 // One selecting control with a recording handler: each entry is the index the
 // control reported while its handler ran.
@@ -34,7 +36,8 @@ void makeRadioGroup(Selector &s)
 {
     auto *group = new ui::RadioGroup(QStringLiteral("RadioGroup8"));
     group->setItems(Items);
-    QObject::connect(group, &ui::RadioGroup::itemSelected, group, [&s, group] { s.seen.push_back(group->itemIndex()); });
+    QObject::connect(group, &ui::RadioGroup::itemSelected, group,
+        [&s, group] { s.seen.push_back(group->itemIndex()); });
     s.widget.reset(group);
     s.control = group;
 }
@@ -43,7 +46,8 @@ void makeListBox(Selector &s)
 {
     auto *list = new ui::ListBox(QStringLiteral("ListBox1"));
     list->setItems(Items);
-    QObject::connect(list, &ui::ListBox::itemChosen, list, [&s, list] { s.seen.push_back(list->itemIndex()); });
+    QObject::connect(
+        list, &ui::ListBox::itemChosen, list, [&s, list] { s.seen.push_back(list->itemIndex()); });
     s.widget.reset(list);
     s.control = list;
 }
@@ -52,7 +56,8 @@ void makeTabSet(Selector &s)
 {
     auto *tabs = new ui::TabSet(QStringLiteral("TabSet2"));
     tabs->setTabs(Items);
-    QObject::connect(tabs, &ui::TabSet::tabSelected, tabs, [&s, tabs] { s.seen.push_back(tabs->tabIndex()); });
+    QObject::connect(
+        tabs, &ui::TabSet::tabSelected, tabs, [&s, tabs] { s.seen.push_back(tabs->tabIndex()); });
     s.widget.reset(tabs);
     s.control = tabs;
 }
@@ -68,22 +73,22 @@ TEST(Selection, FromCodeRunsTheHandlerOncePerChange)
     };
     // Starting with nothing selected.
     const std::vector<Step> steps = {
-        {2, 2, {2}},
-        {2, 2, {2}},         // the same item again
-        {0, 0, {2, 0}},
-        {-1, -1, {2, 0}},    // none
-        {-1, -1, {2, 0}},
-        {3, 3, {2, 0, 3}},
-        {4, -1, {2, 0, 3}},  // past the last item: none
-        {3, 3, {2, 0, 3, 3}},
+        { 2, 2, { 2 } },
+        { 2, 2, { 2 } }, // the same item again
+        { 0, 0, { 2, 0 } },
+        { -1, -1, { 2, 0 } }, // none
+        { -1, -1, { 2, 0 } },
+        { 3, 3, { 2, 0, 3 } },
+        { 4, -1, { 2, 0, 3 } }, // past the last item: none
+        { 3, 3, { 2, 0, 3, 3 } },
     };
     const struct {
         const char *name;
         MakeSelector make;
     } kinds[] = {
-        {"radio group", makeRadioGroup},
-        {"list box", makeListBox},
-        {"tab set", makeTabSet},
+        { "radio group", makeRadioGroup },
+        { "list box", makeListBox },
+        { "tab set", makeTabSet },
     };
     for (const auto &kind : kinds) {
         SCOPED_TRACE(kind.name);
@@ -102,7 +107,7 @@ TEST(Selection, FromCodeRunsTheHandlerOncePerChange)
 TEST(Selection, RadioGroupShowsOnlyTheSelectedItemChecked)
 {
     ui::RadioGroup group(QStringLiteral("RadioGroup4"));
-    group.setItems({QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000")});
+    group.setItems({ QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000") });
     group.setItemIndex(1);
     EXPECT_TRUE(group.itemButton(1)->isChecked());
     group.setItemIndex(-1);
@@ -124,9 +129,12 @@ TEST(Selection, HandlersCascade)
         inner.setItemIndex(outer.itemIndex());
         runs.push_back(QStringLiteral("outer out"));
     });
-    QObject::connect(&inner, &ui::RadioGroup::itemSelected, &inner, [&] { runs.push_back(QStringLiteral("inner")); });
+    QObject::connect(&inner, &ui::RadioGroup::itemSelected, &inner,
+        [&] { runs.push_back(QStringLiteral("inner")); });
     outer.setItemIndex(1);
-    EXPECT_EQ(runs, (std::vector<QString>{QStringLiteral("outer in"), QStringLiteral("inner"), QStringLiteral("outer out")}));
+    EXPECT_EQ(runs,
+        (std::vector<QString> {
+            QStringLiteral("outer in"), QStringLiteral("inner"), QStringLiteral("outer out") }));
 }
 
 TEST(Selection, TrackBarClampsToItsRangeAndRunsOnChange)
@@ -135,7 +143,8 @@ TEST(Selection, TrackBarClampsToItsRangeAndRunsOnChange)
     bar.setRange(-150, 0);
     bar.setPosition(-75);
     std::vector<int> seen;
-    QObject::connect(&bar, &ui::TrackBar::valueChanged, &bar, [&] { seen.push_back(bar.position()); });
+    QObject::connect(
+        &bar, &ui::TrackBar::valueChanged, &bar, [&] { seen.push_back(bar.position()); });
 
     struct Step {
         const char *name;
@@ -144,12 +153,12 @@ TEST(Selection, TrackBarClampsToItsRangeAndRunsOnChange)
         bool runs;
     };
     const Step steps[] = {
-        {"same position", -75, -75, false},
-        {"inside the range", -20, -20, true},
-        {"above the top", 50, 0, true},
-        {"above the top again", 10, 0, false},
-        {"below the bottom", -500, -150, true},
-        {"the least value", -150, -150, false},
+        { "same position", -75, -75, false },
+        { "inside the range", -20, -20, true },
+        { "above the top", 50, 0, true },
+        { "above the top again", 10, 0, false },
+        { "below the bottom", -500, -150, true },
+        { "the least value", -150, -150, false },
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);

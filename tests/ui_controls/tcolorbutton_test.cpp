@@ -10,11 +10,14 @@
 
 using engine::NamedColor;
 
-namespace {
+namespace
+{
 
-class ColorButtonTest : public ::testing::Test {
+class ColorButtonTest : public ::testing::Test
+{
 protected:
-    ColorButtonTest() : button(QStringLiteral("MetricButton"), &window)
+    ColorButtonTest()
+        : button(QStringLiteral("MetricButton"), &window)
     {
         button.setGeometry(154, 502, 75, 45);
         button.setCaption(QStringLiteral(" Metric"));

@@ -28,7 +28,8 @@ inline void PrintTo(const QColor &c, std::ostream *out)
     *out << c.name().toStdString();
 }
 
-namespace uitest {
+namespace uitest
+{
 
 // Runs the event loop until `done` holds or `timeoutMs` has passed.
 inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 2000)
@@ -45,7 +46,8 @@ inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 2000)
 
 // A shown, active top-level window at the design size, so that controls in it
 // are reachable by the mouse and can take the focus.
-class ShownWindow : public QWidget {
+class ShownWindow : public QWidget
+{
 public:
     ShownWindow()
     {

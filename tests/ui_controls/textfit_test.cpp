@@ -12,7 +12,8 @@
 #include "ui/controls/designfont.h"
 #include "ui/controls/textfit.h"
 
-namespace {
+namespace
+{
 
 constexpr int Line = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
 const QString Caption = QStringLiteral("Tx Pwr Definitions");
@@ -32,9 +33,9 @@ TEST(TextFit, CondensesALineJustEnough)
         bool condensed;
     };
     const Case cases[] = {
-        {"room to spare", int(natural) + 10, false},
-        {"a few pixels short", int(natural) - 4, true},
-        {"a fifth short", int(natural * 0.8), true},
+        { "room to spare", int(natural) + 10, false },
+        { "a few pixels short", int(natural) - 4, true },
+        { "a fifth short", int(natural * 0.8), true },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,12 +89,12 @@ TEST(TextFit, EachCaseKeepsItsOwnFit)
         int flags;
     };
     const Case cases[] = {
-        {font, Caption, {natural + 10, 20}, Line},
-        {font, Caption, {natural * 9 / 10, 20}, Line},
-        {font, Caption, {natural * 7 / 10, 20}, Line},
-        {bold, Caption, {natural * 9 / 10, 20}, Line},
-        {font, other, {natural * 9 / 10, 20}, Line},
-        {font, Caption, {natural * 9 / 10, 14}, wrapped},
+        { font, Caption, { natural + 10, 20 }, Line },
+        { font, Caption, { natural * 9 / 10, 20 }, Line },
+        { font, Caption, { natural * 7 / 10, 20 }, Line },
+        { bold, Caption, { natural * 9 / 10, 20 }, Line },
+        { font, other, { natural * 9 / 10, 20 }, Line },
+        { font, Caption, { natural * 9 / 10, 14 }, wrapped },
     };
     std::vector<int> first;
     for (const Case &c : cases)
@@ -120,8 +121,8 @@ TEST(TextFit, WidthIsTheAdvanceOfEachFontAndText)
     condensed.setStretch(80);
     const QFont smaller = ui::designFont(QStringLiteral("Arial"), 9);
     for (int round = 0; round < 2; ++round) {
-        for (const QFont &f : {font, bold, condensed, smaller}) {
-            for (const QString &text : {Caption, QStringLiteral("Tx Pwr"), QString()}) {
+        for (const QFont &f : { font, bold, condensed, smaller }) {
+            for (const QString &text : { Caption, QStringLiteral("Tx Pwr"), QString() }) {
                 SCOPED_TRACE(f.key().toStdString() + " " + text.toStdString());
                 EXPECT_DOUBLE_EQ(ui::textWidth(f, text), widthOf(f, text));
             }

@@ -19,12 +19,13 @@
 #include "ui/controls/tcolorbutton.h"
 #include "ui/controls/trackbar.h"
 
-namespace {
+namespace
+{
 
-class UserAction : public ::testing::Test {
+class UserAction : public ::testing::Test
+{
 protected:
-    template <typename T>
-    T *add(const char *name, QRect geometry)
+    template <typename T> T *add(const char *name, QRect geometry)
     {
         auto *control = new T(QString::fromLatin1(name), &window);
         control->setGeometry(geometry);
@@ -49,42 +50,42 @@ TEST_F(UserAction, ClicksRunTheClickHandler)
     };
     auto count = [this] { ++runs; };
     const Case cases[] = {
-        {"panel",
-         [&] {
-             auto *c = add<ui::Panel>("Multiplier", {10, 10, 75, 18});
-             QObject::connect(c, &ui::Panel::clicked, c, count);
-             return c;
-         },
-         [](QWidget *w) { return static_cast<ui::Panel *>(w)->userClick(); }},
-        {"button",
-         [&] {
-             auto *c = add<ui::Button>("Button2", {10, 40, 75, 25});
-             QObject::connect(c, &ui::Button::clicked, c, count);
-             return c;
-         },
-         [](QWidget *w) { return static_cast<ui::Button *>(w)->userClick(); }},
-        {"picture button",
-         [&] {
-             auto *c = add<ui::BitBtn>("BitBtn1", {10, 70, 75, 25});
-             c->setCaption(QStringLiteral("&Close"));
-             QObject::connect(c, &ui::BitBtn::clicked, c, count);
-             return c;
-         },
-         [](QWidget *w) { return static_cast<ui::BitBtn *>(w)->userClick(); }},
-        {"speed button",
-         [&] {
-             auto *c = add<ui::SpeedButton>("SpeedButton1", {10, 100, 145, 45});
-             QObject::connect(c, &ui::SpeedButton::clicked, c, count);
-             return c;
-         },
-         [](QWidget *w) { return static_cast<ui::SpeedButton *>(w)->userClick(); }},
-        {"colour button",
-         [&] {
-             auto *c = add<ui::TColorButton>("MetricButton", {10, 150, 75, 45});
-             QObject::connect(c, &ui::TColorButton::clicked, c, count);
-             return c;
-         },
-         [](QWidget *w) { return static_cast<ui::TColorButton *>(w)->userClick(); }},
+        { "panel",
+            [&] {
+                auto *c = add<ui::Panel>("Multiplier", { 10, 10, 75, 18 });
+                QObject::connect(c, &ui::Panel::clicked, c, count);
+                return c;
+            },
+            [](QWidget *w) { return static_cast<ui::Panel *>(w)->userClick(); } },
+        { "button",
+            [&] {
+                auto *c = add<ui::Button>("Button2", { 10, 40, 75, 25 });
+                QObject::connect(c, &ui::Button::clicked, c, count);
+                return c;
+            },
+            [](QWidget *w) { return static_cast<ui::Button *>(w)->userClick(); } },
+        { "picture button",
+            [&] {
+                auto *c = add<ui::BitBtn>("BitBtn1", { 10, 70, 75, 25 });
+                c->setCaption(QStringLiteral("&Close"));
+                QObject::connect(c, &ui::BitBtn::clicked, c, count);
+                return c;
+            },
+            [](QWidget *w) { return static_cast<ui::BitBtn *>(w)->userClick(); } },
+        { "speed button",
+            [&] {
+                auto *c = add<ui::SpeedButton>("SpeedButton1", { 10, 100, 145, 45 });
+                QObject::connect(c, &ui::SpeedButton::clicked, c, count);
+                return c;
+            },
+            [](QWidget *w) { return static_cast<ui::SpeedButton *>(w)->userClick(); } },
+        { "colour button",
+            [&] {
+                auto *c = add<ui::TColorButton>("MetricButton", { 10, 150, 75, 45 });
+                QObject::connect(c, &ui::TColorButton::clicked, c, count);
+                return c;
+            },
+            [](QWidget *w) { return static_cast<ui::TColorButton *>(w)->userClick(); } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,8 +105,9 @@ TEST_F(UserAction, ClicksRunTheClickHandler)
 
 TEST_F(UserAction, RadioClickOnTheSelectedItemRunsNothing)
 {
-    auto *group = add<ui::RadioGroup>("RadioGroup4", {10, 10, 200, 110});
-    group->setItems({QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("3000")});
+    auto *group = add<ui::RadioGroup>("RadioGroup4", { 10, 10, 200, 110 });
+    group->setItems({ QStringLiteral("0"), QStringLiteral("1000"), QStringLiteral("2000"),
+        QStringLiteral("3000") });
     group->setColumns(2);
     QObject::connect(group, &ui::RadioGroup::itemSelected, group, [this] { ++runs; });
 
@@ -124,7 +126,7 @@ TEST_F(UserAction, RadioClickOnTheSelectedItemRunsNothing)
 // strip only a change of tab.
 TEST_F(UserAction, ListAndTabClicks)
 {
-    auto *list = add<ui::ListBox>("ListBox1", {10, 10, 129, 120});
+    auto *list = add<ui::ListBox>("ListBox1", { 10, 10, 129, 120 });
     QStringList lines;
     for (int i = 0; i < 47; ++i)
         lines.append(QStringLiteral("Model %1").arg(i));
@@ -136,8 +138,9 @@ TEST_F(UserAction, ListAndTabClicks)
     EXPECT_EQ(runs, 2);
 
     runs = 0;
-    auto *tabs = add<ui::TabSet>("TabSet2", {300, 10, 273, 21});
-    tabs->setTabs({QStringLiteral("VHF and SHF Range"), QStringLiteral("HF Range"), QStringLiteral("Circular Aperture")});
+    auto *tabs = add<ui::TabSet>("TabSet2", { 300, 10, 273, 21 });
+    tabs->setTabs({ QStringLiteral("VHF and SHF Range"), QStringLiteral("HF Range"),
+        QStringLiteral("Circular Aperture") });
     QObject::connect(tabs, &ui::TabSet::tabSelected, tabs, [this] { ++runs; });
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(tabs->tabRect(i).right() < tabs->width()) << "tab " << i << " fits";
@@ -150,7 +153,7 @@ TEST_F(UserAction, ListAndTabClicks)
 
 TEST_F(UserAction, SpinButtonAndTrackBar)
 {
-    auto *spin = add<ui::SpinButton>("SpinButton3", {10, 10, 15, 30});
+    auto *spin = add<ui::SpinButton>("SpinButton3", { 10, 10, 15, 30 });
     int up = 0;
     int down = 0;
     QObject::connect(spin, &ui::SpinButton::upClicked, spin, [&] { ++up; });
@@ -161,7 +164,7 @@ TEST_F(UserAction, SpinButtonAndTrackBar)
     EXPECT_EQ(up, 2);
     EXPECT_EQ(down, 1);
 
-    auto *bar = add<ui::TrackBar>("HFTowerHeight", {40, 10, 35, 100});
+    auto *bar = add<ui::TrackBar>("HFTowerHeight", { 40, 10, 35, 100 });
     bar->setRange(-150, 0);
     bar->setPosition(-75);
     QObject::connect(bar, &ui::TrackBar::valueChanged, bar, [this] { ++runs; });

@@ -14,16 +14,17 @@
 #include <QPixmap>
 
 #include "engine/controlid.h"
+#include "silentdialogs.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/spinbutton.h"
 #include "ui/controls/tabset.h"
 #include "ui/controls/tcolorbutton.h"
 #include "ui/controls/trackbar.h"
-#include "silentdialogs.h"
 #include "ui/mainwindow.h"
 
-namespace {
+namespace
+{
 
 using engine::Control;
 
@@ -31,7 +32,7 @@ struct Shot {
     const char *name;
     Control panel; // the chart's own panel, saved on its own as well
     std::function<void(ui::MainWindow &)> actions;
-    QSize clientSize{815, 576}; // the design size unless given
+    QSize clientSize { 815, 576 }; // the design size unless given
 };
 
 void tab(ui::MainWindow &form, int index)
@@ -70,76 +71,74 @@ void showVhfChart(ui::MainWindow &form)
 
 const std::vector<Shot> &shots()
 {
-    static const std::vector<Shot> all{
-        {"vhf-safe-tower", Control::VhfChartPanel,
-         [](ui::MainWindow &form) {
-             showVhfChart(form);
-             track(form, Control::VhfTowerHeightBar, -75);
-         }},
-        {"vhf-unsafe-tower", Control::VhfChartPanel,
-         [](ui::MainWindow &form) {
-             showVhfChart(form);
-             // A smaller dish widens the beam; a 1 m tower stands inside it.
-             down(form, Control::DishDiameterStepper, 5);
-             track(form, Control::VhfTowerHeightBar, -10);
-         }},
-        {"vhf-unsafe-tower-small-window",
-         Control::VhfChartPanel,
-         [](ui::MainWindow &form) {
-             showVhfChart(form);
-             track(form, Control::VhfTowerHeightBar, -10);
-         },
-         {500, 500}},
-        {"vhf-unsafe-tower-feet", Control::VhfChartPanel,
-         [](ui::MainWindow &form) {
-             showVhfChart(form);
-             down(form, Control::DishDiameterStepper, 5);
-             track(form, Control::VhfTowerHeightBar, -10);
-             form.controls().as<ui::TColorButton>(Control::UnitButton).userClick();
-         }},
-        {"vhf-no-power", Control::VhfChartPanel,
-         [](ui::MainWindow &form) {
-             showVhfChart(form);
-             item(form, Control::PowerThousands, 0);
-             item(form, Control::PowerHundreds, 0);
-         }},
-        {"hf-head-allowance", Control::HfChartPanel,
-         [](ui::MainWindow &form) {
-             tab(form, 1);
-             track(form, Control::HfTowerHeightBar, -75);
-             click(form, Control::HfHeadToggle);
-         }},
-        {"hf-head-allowance-unsafe", Control::HfChartPanel,
-         [](ui::MainWindow &form) {
-             tab(form, 1);
-             click(form, Control::HfHeadToggle);
-             track(form, Control::HfTowerHeightBar, 0);
-         }},
-        {"aperture-two-zones", Control::AperturePage,
-         [](ui::MainWindow &form) {
-             // 400 W puts the density at the boundary near 1/28 of the limit,
-             // between the swings of the near-field correction.
-             item(form, Control::PowerThousands, 0);
-             item(form, Control::PowerHundreds, 4);
-             tab(form, 2);
-         }},
-        {"aperture-two-zones-small-window",
-         Control::AperturePage,
-         [](ui::MainWindow &form) {
-             item(form, Control::PowerThousands, 0);
-             item(form, Control::PowerHundreds, 4);
-             tab(form, 2);
-         },
-         {500, 500}},
-        {"aperture-above-at-boundary", Control::AperturePage,
-         [](ui::MainWindow &form) {
-             // 9,500 W under a stepped limit of 1.76 W/m²: the density at the
-             // boundary itself is above the limit.
-             item(form, Control::PowerThousands, 9);
-             click(form, Control::VariableLimitIndicator);
-             down(form, Control::LimitStepper, 40);
-             tab(form, 2);
-         }},
+    static const std::vector<Shot> all {
+        { "vhf-safe-tower", Control::VhfChartPanel,
+            [](ui::MainWindow &form) {
+                showVhfChart(form);
+                track(form, Control::VhfTowerHeightBar, -75);
+            } },
+        { "vhf-unsafe-tower", Control::VhfChartPanel,
+            [](ui::MainWindow &form) {
+                showVhfChart(form);
+                // A smaller dish widens the beam; a 1 m tower stands inside it.
+                down(form, Control::DishDiameterStepper, 5);
+                track(form, Control::VhfTowerHeightBar, -10);
+            } },
+        { "vhf-unsafe-tower-small-window", Control::VhfChartPanel,
+            [](ui::MainWindow &form) {
+                showVhfChart(form);
+                track(form, Control::VhfTowerHeightBar, -10);
+            },
+            { 500, 500 } },
+        { "vhf-unsafe-tower-feet", Control::VhfChartPanel,
+            [](ui::MainWindow &form) {
+                showVhfChart(form);
+                down(form, Control::DishDiameterStepper, 5);
+                track(form, Control::VhfTowerHeightBar, -10);
+                form.controls().as<ui::TColorButton>(Control::UnitButton).userClick();
+            } },
+        { "vhf-no-power", Control::VhfChartPanel,
+            [](ui::MainWindow &form) {
+                showVhfChart(form);
+                item(form, Control::PowerThousands, 0);
+                item(form, Control::PowerHundreds, 0);
+            } },
+        { "hf-head-allowance", Control::HfChartPanel,
+            [](ui::MainWindow &form) {
+                tab(form, 1);
+                track(form, Control::HfTowerHeightBar, -75);
+                click(form, Control::HfHeadToggle);
+            } },
+        { "hf-head-allowance-unsafe", Control::HfChartPanel,
+            [](ui::MainWindow &form) {
+                tab(form, 1);
+                click(form, Control::HfHeadToggle);
+                track(form, Control::HfTowerHeightBar, 0);
+            } },
+        { "aperture-two-zones", Control::AperturePage,
+            [](ui::MainWindow &form) {
+                // 400 W puts the density at the boundary near 1/28 of the limit,
+                // between the swings of the near-field correction.
+                item(form, Control::PowerThousands, 0);
+                item(form, Control::PowerHundreds, 4);
+                tab(form, 2);
+            } },
+        { "aperture-two-zones-small-window", Control::AperturePage,
+            [](ui::MainWindow &form) {
+                item(form, Control::PowerThousands, 0);
+                item(form, Control::PowerHundreds, 4);
+                tab(form, 2);
+            },
+            { 500, 500 } },
+        { "aperture-above-at-boundary", Control::AperturePage,
+            [](ui::MainWindow &form) {
+                // 9,500 W under a stepped limit of 1.76 W/m²: the density at the
+                // boundary itself is above the limit.
+                item(form, Control::PowerThousands, 9);
+                click(form, Control::VariableLimitIndicator);
+                down(form, Control::LimitStepper, 40);
+                tab(form, 2);
+            } },
     };
     return all;
 }

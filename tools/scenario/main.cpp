@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     ui::installClassicStyle(application);
     QApplication::setApplicationDisplayName(QStringLiteral("Varsk Zonerad"));
     // The user's language as the program shows it (a script sets it with #locale).
-    ui::installTranslations({QStringLiteral(ZONERAD_TRANSLATIONS)});
+    ui::installTranslations({ QStringLiteral(ZONERAD_TRANSLATIONS) });
     // A script starts from no identity and leaves the user's own as it was.
     const uitest::IsolatedSettings settings;
 

@@ -35,8 +35,10 @@ namespace
     {
         QJsonArray columns;
         for (const report::ReportColumn &c : t.columns)
-            columns.append(QJsonObject { { QStringLiteral("key"), text(c.key) }, { QStringLiteral("group"), text(c.group) },
-                { QStringLiteral("title"), text(c.title) }, { QStringLiteral("unit"), text(c.unit) } });
+            columns.append(QJsonObject { { QStringLiteral("key"), text(c.key) },
+                { QStringLiteral("group"), text(c.group) },
+                { QStringLiteral("title"), text(c.title) },
+                { QStringLiteral("unit"), text(c.unit) } });
         QJsonArray rows;
         for (const report::ReportRow &row : t.rows) {
             QJsonObject cells;
@@ -49,9 +51,11 @@ namespace
                             figure ? QJsonValue(static_cast<double>(*cell.value))
                                    : QJsonValue(QJsonValue::Null) } });
             }
-            rows.append(QJsonObject { { QStringLiteral("key"), text(row.key) }, { QStringLiteral("cells"), cells } });
+            rows.append(QJsonObject {
+                { QStringLiteral("key"), text(row.key) }, { QStringLiteral("cells"), cells } });
         }
-        return { { QStringLiteral("title"), text(t.title) }, { QStringLiteral("columns"), columns }, { QStringLiteral("rows"), rows } };
+        return { { QStringLiteral("title"), text(t.title) }, { QStringLiteral("columns"), columns },
+            { QStringLiteral("rows"), rows } };
     }
 
 } // namespace
@@ -61,9 +65,11 @@ QJsonObject reportJson(const report::StationReport &report)
     QJsonObject tables;
     for (const report::ReportTable &t : report.tables)
         tables.insert(text(t.key), table(t));
-    return { { QStringLiteral("title"), text(report.title) }, { QStringLiteral("identity"), fields(report.identity) },
-        { QStringLiteral("record"), fields(report.record) }, { QStringLiteral("inputs"), fields(report.inputs) },
-        { QStringLiteral("tables"), tables }, { QStringLiteral("notes"), texts(report.notes) },
+    return { { QStringLiteral("title"), text(report.title) },
+        { QStringLiteral("identity"), fields(report.identity) },
+        { QStringLiteral("record"), fields(report.record) },
+        { QStringLiteral("inputs"), fields(report.inputs) }, { QStringLiteral("tables"), tables },
+        { QStringLiteral("notes"), texts(report.notes) },
         { QStringLiteral("standards"), texts(report.standards) } };
 }
 

@@ -6,49 +6,50 @@
 #include <QPrinter>
 #include <QWidget>
 
-namespace scenario {
-
-namespace {
-
-QString kindName(ui::MessageKind kind)
+namespace scenario
 {
-    switch (kind) {
-    case ui::MessageKind::Information:
-        return QStringLiteral("information");
-    case ui::MessageKind::Warning:
-        return QStringLiteral("warning");
-    case ui::MessageKind::Confirmation:
-        return QStringLiteral("confirmation");
-    case ui::MessageKind::Error:
-        return QStringLiteral("error");
-    }
-    return {};
-}
 
-QString answerName(ui::MessageAnswer answer)
+namespace
 {
-    switch (answer) {
-    case ui::MessageAnswer::Ok:
-        return QStringLiteral("ok");
-    case ui::MessageAnswer::Yes:
-        return QStringLiteral("yes");
-    case ui::MessageAnswer::No:
-        return QStringLiteral("no");
-    case ui::MessageAnswer::Cancel:
-        return QStringLiteral("cancel");
+
+    QString kindName(ui::MessageKind kind)
+    {
+        switch (kind) {
+        case ui::MessageKind::Information:
+            return QStringLiteral("information");
+        case ui::MessageKind::Warning:
+            return QStringLiteral("warning");
+        case ui::MessageKind::Confirmation:
+            return QStringLiteral("confirmation");
+        case ui::MessageKind::Error:
+            return QStringLiteral("error");
+        }
+        return {};
     }
-    return {};
-}
+
+    QString answerName(ui::MessageAnswer answer)
+    {
+        switch (answer) {
+        case ui::MessageAnswer::Ok:
+            return QStringLiteral("ok");
+        case ui::MessageAnswer::Yes:
+            return QStringLiteral("yes");
+        case ui::MessageAnswer::No:
+            return QStringLiteral("no");
+        case ui::MessageAnswer::Cancel:
+            return QStringLiteral("cancel");
+        }
+        return {};
+    }
 
 } // namespace
 
 ui::MessageAnswer ScenarioDialogs::message(QWidget *owner, ui::MessageKind kind,
-                                           const QString &text, ui::MessageButtons buttons,
-                                           std::optional<QPoint> topLeft)
+    const QString &text, ui::MessageButtons buttons, std::optional<QPoint> topLeft)
 {
     ui::MessageAnswer answer = buttons == ui::MessageButtons::Ok ? ui::MessageAnswer::Ok
-        : buttons == ui::MessageButtons::YesNo ? ui::MessageAnswer::No
-        : ui::MessageAnswer::Cancel;
+        : buttons == ui::MessageButtons::YesNo                   ? ui::MessageAnswer::No
+                                                                 : ui::MessageAnswer::Cancel;
     if (!m_answers.empty()) {
         answer = m_answers.front();
         m_answers.pop_front();
@@ -57,20 +58,19 @@ ui::MessageAnswer ScenarioDialogs::message(QWidget *owner, ui::MessageKind kind,
     if (buttons == ui::MessageButtons::Ok)
         answer = ui::MessageAnswer::Ok;
     else if (answer == ui::MessageAnswer::Ok
-             || (answer == ui::MessageAnswer::Cancel && buttons == ui::MessageButtons::YesNo))
+        || (answer == ui::MessageAnswer::Cancel && buttons == ui::MessageButtons::YesNo))
         answer = ui::MessageAnswer::No;
 
-    QJsonObject shown{{QStringLiteral("kind"), kindName(kind)},
-                      {QStringLiteral("text"), text},
-                      // Line by line too, so that a script can check one line
-                      // of a box whose other lines vary (a date, say).
-                      {QStringLiteral("lines"),
-                       QJsonArray::fromStringList(text.split(QLatin1Char('\n')))},
-                      {QStringLiteral("buttons"),
-                       buttons == ui::MessageButtons::Ok ? QStringLiteral("ok")
-                       : buttons == ui::MessageButtons::YesNo ? QStringLiteral("yesno")
-                       : QStringLiteral("yesnocancel")},
-                      {QStringLiteral("answer"), answerName(answer)}};
+    QJsonObject shown { { QStringLiteral("kind"), kindName(kind) },
+        { QStringLiteral("text"), text },
+        // Line by line too, so that a script can check one line
+        // of a box whose other lines vary (a date, say).
+        { QStringLiteral("lines"), QJsonArray::fromStringList(text.split(QLatin1Char('\n'))) },
+        { QStringLiteral("buttons"),
+            buttons == ui::MessageButtons::Ok          ? QStringLiteral("ok")
+                : buttons == ui::MessageButtons::YesNo ? QStringLiteral("yesno")
+                                                       : QStringLiteral("yesnocancel") },
+        { QStringLiteral("answer"), answerName(answer) } };
     if (topLeft && owner) {
         const QPoint origin = owner->window()->frameGeometry().topLeft();
         shown.insert(QStringLiteral("dx"), topLeft->x() - origin.x());
@@ -83,16 +83,16 @@ ui::MessageAnswer ScenarioDialogs::message(QWidget *owner, ui::MessageKind kind,
     return answer;
 }
 
-std::optional<QString> ScenarioDialogs::nextReply(const char *kind,
-                                                  const ui::FileDialogOptions *options)
+std::optional<QString> ScenarioDialogs::nextReply(
+    const char *kind, const ui::FileDialogOptions *options)
 {
     std::optional<QString> reply;
     if (!m_replies.empty()) {
         reply = m_replies.front();
         m_replies.pop_front();
     }
-    QJsonObject shown{{QStringLiteral("kind"), QString::fromLatin1(kind)},
-                      {QStringLiteral("answer"), reply ? *reply : QStringLiteral("cancel")}};
+    QJsonObject shown { { QStringLiteral("kind"), QString::fromLatin1(kind) },
+        { QStringLiteral("answer"), reply ? *reply : QStringLiteral("cancel") } };
     // Where a file dialog opens and the name it offers.
     if (options) {
         shown.insert(QStringLiteral("directory"), options->directory);

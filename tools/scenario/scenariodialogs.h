@@ -12,16 +12,18 @@
 
 #include "ui/dialogs.h"
 
-namespace scenario {
+namespace scenario
+{
 
-class ScenarioDialogs : public ui::Dialogs {
+class ScenarioDialogs : public ui::Dialogs
+{
 public:
     void queueAnswer(ui::MessageAnswer answer) { m_answers.push_back(answer); }
     // A path (relative to the working directory) or none for a cancel.
     void queueDialogReply(std::optional<QString> path) { m_replies.push_back(std::move(path)); }
 
     ui::MessageAnswer message(QWidget *owner, ui::MessageKind kind, const QString &text,
-                              ui::MessageButtons buttons, std::optional<QPoint> topLeft) override;
+        ui::MessageButtons buttons, std::optional<QPoint> topLeft) override;
     std::optional<QString> openFile(QWidget *owner, const ui::FileDialogOptions &options) override;
     std::optional<QString> saveFile(QWidget *owner, const ui::FileDialogOptions &options) override;
     bool printerSetup(QWidget *owner, QPrinter &printer) override;

@@ -35,159 +35,175 @@
 #include "ui/mainwindow.h"
 #include "userkeys.h"
 
-namespace scenario {
-
-
-namespace {
-
-bool toInt(const std::string &word, int &value)
+namespace scenario
 {
-    const char *end = word.data() + word.size();
-    const auto result = std::from_chars(word.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end;
-}
 
-// Commands and the number of words that follow them (without a repeat count); `start` takes
-// any number, the program's arguments (the files it opens).
-const std::map<std::string, int> &commandArity()
+namespace
 {
-    static const std::map<std::string, int> arity = {
-        {"start", 0},  {"click", 1},  {"dblclick", 1}, {"item", 2},  {"up", 1},    {"down", 1},
-        {"track", 2},  {"tab", 2},    {"type", 2},     {"key", 2},   {"focus", 1}, {"answer", 1},
-        {"dialog", 1}, {"resize", 2}, {"move", 2},     {"close", 0}, {"dump", 0},  {"report", 1},
-        {"standard", 1}, {"screenshot", 1},
-        // `site FILE [HEIGHT]`: one word or two.
-        {"site", 1},
-    };
-    return arity;
-}
 
-// Commands that may end in a repeat count: "down RadUpDn 200" is 200 lines of "down RadUpDn".
-bool repeatable(const std::string &command)
-{
-    return command == "click" || command == "up" || command == "down";
-}
-
-// The repeat count of a line: the word after the command's own ones, a whole number from 1 on.
-std::optional<int> repeatCount(const ScriptLine &line, int arity)
-{
-    if (!repeatable(line.words.front()) || static_cast<int>(line.words.size()) - 1 == arity)
-        return 1;
-    int count = 0;
-    if (!toInt(line.words.back(), count) || count < 1)
-        return std::nullopt;
-    return count;
-}
-
-bool knownControl(const std::string &name)
-{
-    for (std::string_view known : engine::ControlNames) {
-        if (known == name)
-            return true;
+    bool toInt(const std::string &word, int &value)
+    {
+        const char *end = word.data() + word.size();
+        const auto result = std::from_chars(word.data(), end, value);
+        return result.ec == std::errc() && result.ptr == end;
     }
-    return false;
-}
 
-std::string standardNames()
-{
-    std::string names;
-    for (core::StandardId id :
-         {core::StandardId::Arpansa2002, core::StandardId::ArpansaRpsS1,
-          core::StandardId::Icnirp1998Ceu, core::StandardId::Icnirp2020, core::StandardId::Fcc,
-          core::StandardId::SafetyCode6, core::StandardId::Variable})
-        names += (names.empty() ? "" : ", ") + std::string(engine::standardName(id));
-    return names;
-}
-
-std::vector<std::string> clicksFor(core::StandardId standard, const ui::MainWindow &form)
-{
-    using core::StandardId;
-    using engine::Control;
-    const auto edition = [&form](Control toggle, const char *year,
-                                 const char *indicator) -> std::vector<std::string> {
-        if (form.controls().at(toggle).caption() == QLatin1String(year))
-            return {indicator};
-        return {std::string(engine::controlName(toggle))};
-    };
-    switch (standard) {
-    case StandardId::Arpansa2002:
-        return edition(Control::ArpansaEditionToggle, "2002", "Panel77");
-    case StandardId::ArpansaRpsS1:
-        return edition(Control::ArpansaEditionToggle, "2021", "Panel77");
-    case StandardId::Icnirp1998Ceu:
-        return edition(Control::CeuEditionToggle, "1998", "Panel75");
-    case StandardId::Icnirp2020:
-        return edition(Control::CeuEditionToggle, "2020", "Panel75");
-    case StandardId::Fcc:
-        return {"Panel78"};
-    case StandardId::SafetyCode6:
-        return {std::string(engine::controlName(Control::SafetyCode6Indicator))};
-    case StandardId::Variable:
-        return {"Panel79"};
+    // Commands and the number of words that follow them (without a repeat count); `start` takes
+    // any number, the program's arguments (the files it opens).
+    const std::map<std::string, int> &commandArity()
+    {
+        static const std::map<std::string, int> arity = {
+            { "start", 0 },
+            { "click", 1 },
+            { "dblclick", 1 },
+            { "item", 2 },
+            { "up", 1 },
+            { "down", 1 },
+            { "track", 2 },
+            { "tab", 2 },
+            { "type", 2 },
+            { "key", 2 },
+            { "focus", 1 },
+            { "answer", 1 },
+            { "dialog", 1 },
+            { "resize", 2 },
+            { "move", 2 },
+            { "close", 0 },
+            { "dump", 0 },
+            { "report", 1 },
+            { "standard", 1 },
+            { "screenshot", 1 },
+            // `site FILE [HEIGHT]`: one word or two.
+            { "site", 1 },
+        };
+        return arity;
     }
-    return {};
-}
 
-// A click as the user makes it on the control: each kind of control in its own way.
-bool userClick(ui::ControlState *c)
-{
-    if (auto *p = dynamic_cast<ui::Panel *>(c))
-        return p->userClick();
-    if (auto *b = dynamic_cast<ui::Button *>(c)) // the picture buttons too
-        return b->userClick();
-    if (auto *s = dynamic_cast<ui::SpeedButton *>(c))
-        return s->userClick();
-    if (auto *t = dynamic_cast<ui::TColorButton *>(c))
-        return t->userClick();
-    if (auto *m = dynamic_cast<ui::Memo *>(c))
-        return m->userClick();
-    QWidget *widget = c->widget();
-    return ui::sendMouseClick(widget, widget->rect().center());
-}
+    // Commands that may end in a repeat count: "down RadUpDn 200" is 200 lines of "down RadUpDn".
+    bool repeatable(const std::string &command)
+    {
+        return command == "click" || command == "up" || command == "down";
+    }
 
-// The commands "item", "tab" and "track": the value is the line's third word.
-bool chooseValue(ui::ControlState &c, const ScriptLine &line, bool &reached, std::string &message)
-{
-    const std::string &command = line.words[0];
-    const auto word = [&line](std::size_t i) -> const std::string & {
-        return line.words[i];
-    };
-    int value = 0;
-    if (!toInt(word(2), value)) {
-        message = "'" + command + "' takes a whole number";
+    // The repeat count of a line: the word after the command's own ones, a whole number from 1 on.
+    std::optional<int> repeatCount(const ScriptLine &line, int arity)
+    {
+        if (!repeatable(line.words.front()) || static_cast<int>(line.words.size()) - 1 == arity)
+            return 1;
+        int count = 0;
+        if (!toInt(line.words.back(), count) || count < 1)
+            return std::nullopt;
+        return count;
+    }
+
+    bool knownControl(const std::string &name)
+    {
+        for (std::string_view known : engine::ControlNames) {
+            if (known == name)
+                return true;
+        }
         return false;
     }
-    if (command == "track") {
-        auto *bar = dynamic_cast<ui::TrackBar *>(&c);
-        if (!bar) {
-            message = word(1) + " is no track bar";
-            return false;
-        }
-        reached = bar->userMoveTo(value);
-    } else {
-        const int count = static_cast<int>(c.items().size());
-        if (value < 0 || value >= count) {
-            message = "item " + word(2) + " is out of range for " + word(1);
-            return false;
-        }
-        if (auto *group = dynamic_cast<ui::RadioGroup *>(&c); group && command == "item")
-            reached = group->userSelectItem(value);
-        else if (auto *list = dynamic_cast<ui::ListBox *>(&c); list && command == "item")
-            reached = list->userSelectItem(value);
-        else if (auto *tabs = dynamic_cast<ui::TabSet *>(&c); tabs && command == "tab")
-            reached = tabs->userClickTab(value);
-        else {
-            message = word(1) + " takes no '" + command + "'";
-            return false;
-        }
+
+    std::string standardNames()
+    {
+        std::string names;
+        for (core::StandardId id : { core::StandardId::Arpansa2002, core::StandardId::ArpansaRpsS1,
+                 core::StandardId::Icnirp1998Ceu, core::StandardId::Icnirp2020,
+                 core::StandardId::Fcc, core::StandardId::SafetyCode6, core::StandardId::Variable })
+            names += (names.empty() ? "" : ", ") + std::string(engine::standardName(id));
+        return names;
     }
-    return true;
-}
+
+    std::vector<std::string> clicksFor(core::StandardId standard, const ui::MainWindow &form)
+    {
+        using core::StandardId;
+        using engine::Control;
+        const auto edition = [&form](Control toggle, const char *year,
+                                 const char *indicator) -> std::vector<std::string> {
+            if (form.controls().at(toggle).caption() == QLatin1String(year))
+                return { indicator };
+            return { std::string(engine::controlName(toggle)) };
+        };
+        switch (standard) {
+        case StandardId::Arpansa2002:
+            return edition(Control::ArpansaEditionToggle, "2002", "Panel77");
+        case StandardId::ArpansaRpsS1:
+            return edition(Control::ArpansaEditionToggle, "2021", "Panel77");
+        case StandardId::Icnirp1998Ceu:
+            return edition(Control::CeuEditionToggle, "1998", "Panel75");
+        case StandardId::Icnirp2020:
+            return edition(Control::CeuEditionToggle, "2020", "Panel75");
+        case StandardId::Fcc:
+            return { "Panel78" };
+        case StandardId::SafetyCode6:
+            return { std::string(engine::controlName(Control::SafetyCode6Indicator)) };
+        case StandardId::Variable:
+            return { "Panel79" };
+        }
+        return {};
+    }
+
+    // A click as the user makes it on the control: each kind of control in its own way.
+    bool userClick(ui::ControlState *c)
+    {
+        if (auto *p = dynamic_cast<ui::Panel *>(c))
+            return p->userClick();
+        if (auto *b = dynamic_cast<ui::Button *>(c)) // the picture buttons too
+            return b->userClick();
+        if (auto *s = dynamic_cast<ui::SpeedButton *>(c))
+            return s->userClick();
+        if (auto *t = dynamic_cast<ui::TColorButton *>(c))
+            return t->userClick();
+        if (auto *m = dynamic_cast<ui::Memo *>(c))
+            return m->userClick();
+        QWidget *widget = c->widget();
+        return ui::sendMouseClick(widget, widget->rect().center());
+    }
+
+    // The commands "item", "tab" and "track": the value is the line's third word.
+    bool chooseValue(
+        ui::ControlState &c, const ScriptLine &line, bool &reached, std::string &message)
+    {
+        const std::string &command = line.words[0];
+        const auto word = [&line](std::size_t i) -> const std::string & { return line.words[i]; };
+        int value = 0;
+        if (!toInt(word(2), value)) {
+            message = "'" + command + "' takes a whole number";
+            return false;
+        }
+        if (command == "track") {
+            auto *bar = dynamic_cast<ui::TrackBar *>(&c);
+            if (!bar) {
+                message = word(1) + " is no track bar";
+                return false;
+            }
+            reached = bar->userMoveTo(value);
+        } else {
+            const int count = static_cast<int>(c.items().size());
+            if (value < 0 || value >= count) {
+                message = "item " + word(2) + " is out of range for " + word(1);
+                return false;
+            }
+            if (auto *group = dynamic_cast<ui::RadioGroup *>(&c); group && command == "item")
+                reached = group->userSelectItem(value);
+            else if (auto *list = dynamic_cast<ui::ListBox *>(&c); list && command == "item")
+                reached = list->userSelectItem(value);
+            else if (auto *tabs = dynamic_cast<ui::TabSet *>(&c); tabs && command == "tab")
+                reached = tabs->userClickTab(value);
+            else {
+                message = word(1) + " takes no '" + command + "'";
+                return false;
+            }
+        }
+        return true;
+    }
 
 } // namespace
 
 ScenarioRunner::ScenarioRunner(std::ostream &out, std::ostream &diagnostics)
-    : m_out(out), m_diagnostics(diagnostics)
+    : m_out(out)
+    , m_diagnostics(diagnostics)
 {
 }
 
@@ -215,14 +231,14 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
         const std::string &command = line.words.front();
         if (isSiteWindowCommand(line)) {
             if (const std::string problem = siteWindowCommandError(line); !problem.empty()) {
-                error = {line.number, problem};
+                error = { line.number, problem };
                 return false;
             }
             continue;
         }
         const auto arity = commandArity().find(command);
         if (arity == commandArity().end()) {
-            error = {line.number, "unknown command '" + command + "'"};
+            error = { line.number, "unknown command '" + command + "'" };
             return false;
         }
         const int words = static_cast<int>(line.words.size()) - 1;
@@ -231,41 +247,40 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
         const bool counted = repeatable(command) && words == arity->second + 1;
         const bool siteHeight = command == "site" && words == 2;
         if (words != arity->second && !counted && !siteHeight) {
-            error = {line.number, "'" + command + "' takes " + std::to_string(arity->second) +
-                                      " word(s)" +
-                                      (repeatable(command) ? " and a repeat count" : "")};
+            error = { line.number,
+                "'" + command + "' takes " + std::to_string(arity->second) + " word(s)"
+                    + (repeatable(command) ? " and a repeat count" : "") };
             return false;
         }
         if (counted && !repeatCount(line, arity->second)) {
-            error = {line.number,
-                     "the repeat count '" + line.words.back() + "' is no whole number from 1 on"};
+            error = { line.number,
+                "the repeat count '" + line.words.back() + "' is no whole number from 1 on" };
             return false;
         }
         const bool namesControl = command != "start" && command != "answer" && command != "dialog"
-                                  && command != "resize" && command != "move" && command != "close"
-                                  && command != "dump" && command != "report"
-                                  && command != "standard" && command != "screenshot"
-                                  && command != "site";
+            && command != "resize" && command != "move" && command != "close" && command != "dump"
+            && command != "report" && command != "standard" && command != "screenshot"
+            && command != "site";
         if (command == "key" && !userKey(line.words[2])) {
-            error = {line.number, "unknown key '" + line.words[2] + "'"};
+            error = { line.number, "unknown key '" + line.words[2] + "'" };
             return false;
         }
         const bool focusedControl = command == "key" && line.words[1] == "-";
         if (namesControl && !focusedControl && !knownControl(line.words[1])) {
-            error = {line.number, "unknown control '" + line.words[1] + "'"};
+            error = { line.number, "unknown control '" + line.words[1] + "'" };
             return false;
         }
         if (command == "standard" && !engine::standardNamed(line.words[1])) {
-            error = {line.number,
-                     "unknown standard '" + line.words[1] + "' (" + standardNames() + ")"};
+            error = { line.number,
+                "unknown standard '" + line.words[1] + "' (" + standardNames() + ")" };
             return false;
         }
         if (command == "report" && !report::parseDistance(line.words[1])) {
-            error = {line.number, "'report' takes a positive distance in m or ft ('3m', '10ft')"};
+            error = { line.number, "'report' takes a positive distance in m or ft ('3m', '10ft')" };
             return false;
         }
         if (siteHeight && !report::parseDistance(line.words[2])) {
-            error = {line.number, "'site' takes a site file and a positive height in m or ft"};
+            error = { line.number, "'site' takes a site file and a positive height in m or ft" };
             return false;
         }
     }
@@ -279,7 +294,7 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
         for (int i = 0; i < times; ++i) {
             std::string message;
             if (!runLine(line, message)) {
-                error = {line.number, message};
+                error = { line.number, message };
                 return false;
             }
             settle();
@@ -291,7 +306,7 @@ bool ScenarioRunner::run(const Script &script, ScriptError &error)
 bool ScenarioRunner::runCommand(const ScriptLine &line, std::string &message)
 {
     ScriptError error;
-    if (run(Script{{line}, std::nullopt}, error))
+    if (run(Script { { line }, std::nullopt }, error))
         return true;
     message = error.message;
     return false;
@@ -313,19 +328,15 @@ bool ScenarioRunner::runLine(const ScriptLine &line, std::string &message)
 }
 
 // The commands that need no window, and the one that starts it; none for any other.
-std::optional<bool> ScenarioRunner::runCommandBeforeStart(const ScriptLine &line,
-                                                          std::string &message)
+std::optional<bool> ScenarioRunner::runCommandBeforeStart(
+    const ScriptLine &line, std::string &message)
 {
     const std::string &command = line.words[0];
-    const auto word = [&line](std::size_t i) -> const std::string & {
-        return line.words[i];
-    };
+    const auto word = [&line](std::size_t i) -> const std::string & { return line.words[i]; };
     if (command == "answer") {
-        static const std::map<std::string, ui::MessageAnswer> answers = {
-            {"ok", ui::MessageAnswer::Ok},
-            {"yes", ui::MessageAnswer::Yes},
-            {"no", ui::MessageAnswer::No},
-            {"cancel", ui::MessageAnswer::Cancel}};
+        static const std::map<std::string, ui::MessageAnswer> answers
+            = { { "ok", ui::MessageAnswer::Ok }, { "yes", ui::MessageAnswer::Yes },
+                  { "no", ui::MessageAnswer::No }, { "cancel", ui::MessageAnswer::Cancel } };
         const auto it = answers.find(word(1));
         if (it == answers.end()) {
             message = "unknown answer '" + word(1) + "'";
@@ -336,8 +347,8 @@ std::optional<bool> ScenarioRunner::runCommandBeforeStart(const ScriptLine &line
     }
     if (command == "dialog") {
         m_dialogs.queueDialogReply(word(1) == "cancel"
-                                       ? std::nullopt
-                                       : std::optional<QString>(QString::fromStdString(word(1))));
+                ? std::nullopt
+                : std::optional<QString>(QString::fromStdString(word(1))));
         return true;
     }
     if (command == "site") {
@@ -351,8 +362,8 @@ std::optional<bool> ScenarioRunner::runCommandBeforeStart(const ScriptLine &line
         request.siteFile = word(1);
         if (line.words.size() > 2)
             request.heightM = report::parseDistance(word(2))->metres();
-        const QJsonObject dumped{
-            {QStringLiteral("site"), siteJson(site::buildSiteReport(*read.site, request))}};
+        const QJsonObject dumped { { QStringLiteral("site"),
+            siteJson(site::buildSiteReport(*read.site, request)) } };
         m_out << QJsonDocument(dumped).toJson(QJsonDocument::Compact).toStdString() << '\n';
         m_out.flush();
         return true;
@@ -385,9 +396,7 @@ std::optional<bool> ScenarioRunner::runCommandBeforeStart(const ScriptLine &line
 std::optional<bool> ScenarioRunner::runWindowCommand(const ScriptLine &line, std::string &message)
 {
     const std::string &command = line.words[0];
-    const auto word = [&line](std::size_t i) -> const std::string & {
-        return line.words[i];
-    };
+    const auto word = [&line](std::size_t i) -> const std::string & { return line.words[i]; };
     if (command == "dump") {
         const QJsonDocument document(dumpState(*m_form, m_dialogs));
         m_out << document.toJson(QJsonDocument::Compact).toStdString() << '\n';
@@ -396,9 +405,9 @@ std::optional<bool> ScenarioRunner::runWindowCommand(const ScriptLine &line, std
     }
     if (command == "report") {
         const report::ReportDistance distance = *report::parseDistance(word(1));
-        const QJsonObject dumped{{QStringLiteral("report"),
-                                  reportJson(report::buildStationReport(
-                                      m_form->reportStation(), m_form->reportRequest(distance)))}};
+        const QJsonObject dumped { { QStringLiteral("report"),
+            reportJson(report::buildStationReport(
+                m_form->reportStation(), m_form->reportRequest(distance))) } };
         m_out << QJsonDocument(dumped).toJson(QJsonDocument::Compact).toStdString() << '\n';
         m_out.flush();
         return true;
@@ -419,7 +428,7 @@ std::optional<bool> ScenarioRunner::runWindowCommand(const ScriptLine &line, std
         // The clicks a user makes: the edition toggle where it shows the other edition (it
         // chooses its standard too), otherwise the standard's indicator.
         for (const std::string &name : clicksFor(*engine::standardNamed(word(1)), *m_form)) {
-            if (!runCommand({line.number, {"click", name}}, message))
+            if (!runCommand({ line.number, { "click", name } }, message))
                 return false;
         }
         return true;
@@ -454,9 +463,7 @@ std::optional<bool> ScenarioRunner::runWindowCommand(const ScriptLine &line, std
 bool ScenarioRunner::runControlCommand(const ScriptLine &line, std::string &message)
 {
     const std::string &command = line.words[0];
-    const auto word = [&line](std::size_t i) -> const std::string & {
-        return line.words[i];
-    };
+    const auto word = [&line](std::size_t i) -> const std::string & { return line.words[i]; };
     ui::ControlState *c = control(word(1), message);
     if (!c)
         return false;
@@ -495,8 +502,8 @@ bool ScenarioRunner::runControlCommand(const ScriptLine &line, std::string &mess
     return true;
 }
 
-bool ScenarioRunner::pressKey(const std::string &name, const UserKey &key, bool &reached,
-                              std::string &message)
+bool ScenarioRunner::pressKey(
+    const std::string &name, const UserKey &key, bool &reached, std::string &message)
 {
     QWidget *target = QApplication::focusWidget();
     if (name != "-") {

@@ -12,14 +12,17 @@
 #include "scriptreader.h"
 #include "userkeys.h"
 
-namespace ui {
+namespace ui
+{
 class ControlState;
 class MainWindow;
 } // namespace ui
 
-namespace scenario {
+namespace scenario
+{
 
-class ScenarioRunner {
+class ScenarioRunner
+{
 public:
     ScenarioRunner(std::ostream &out, std::ostream &diagnostics);
     ~ScenarioRunner();

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace scenario {
+namespace scenario
+{
 
 struct ScriptLine {
     int number = 0; // 1-based line number in the script

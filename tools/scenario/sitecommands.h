@@ -22,11 +22,13 @@
 
 #include "scriptreader.h"
 
-namespace ui {
+namespace ui
+{
 class MainWindow;
 } // namespace ui
 
-namespace scenario {
+namespace scenario
+{
 
 class ScenarioDialogs;
 
@@ -37,6 +39,6 @@ std::string siteWindowCommandError(const ScriptLine &line);
 // Runs the line on the main window's site window (`form` null: before `start`); false with
 // `message` set when it cannot.
 bool runSiteWindowCommand(ui::MainWindow *form, ScenarioDialogs &dialogs, const ScriptLine &line,
-                          std::ostream &out, std::string &message);
+    std::ostream &out, std::string &message);
 
 } // namespace scenario

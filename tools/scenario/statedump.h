@@ -6,11 +6,13 @@
 
 #include <QJsonObject>
 
-namespace ui {
+namespace ui
+{
 class MainWindow;
 }
 
-namespace scenario {
+namespace scenario
+{
 
 class ScenarioDialogs;
 

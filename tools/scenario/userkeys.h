@@ -11,7 +11,8 @@
 
 class QWidget;
 
-namespace scenario {
+namespace scenario
+{
 
 struct UserKey {
     Qt::Key key = Qt::Key_unknown;

@@ -17,20 +17,22 @@
 #include "engine/calc/constants.h"
 #include "engine/calculation.h"
 
-namespace engine {
-
-namespace {
-
-long double beamWidthDeg(long double gainDbi)
+namespace engine
 {
-    return std::sqrt(27000.0L / std::pow(10.0L, gainDbi / 10.0L));
-}
 
-bool isHalfAgainStack(long double count)
+namespace
 {
-    return count == 6.0L || count == 12.0L || count == 24.0L || count == 48.0L || count == 96.0L ||
-           count == 192.0L;
-}
+
+    long double beamWidthDeg(long double gainDbi)
+    {
+        return std::sqrt(27000.0L / std::pow(10.0L, gainDbi / 10.0L));
+    }
+
+    bool isHalfAgainStack(long double count)
+    {
+        return count == 6.0L || count == 12.0L || count == 24.0L || count == 48.0L || count == 96.0L
+            || count == 192.0L;
+    }
 
 } // namespace
 

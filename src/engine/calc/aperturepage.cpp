@@ -18,22 +18,22 @@
 #include "engine/calc/nearfieldscan.h"
 #include "engine/calculation.h"
 
-namespace engine {
+namespace engine
+{
 
 AperturePage scanAperturePage(const AperturePageInput &in)
 {
     AperturePage page;
     page.wavelengthM = 300.0L / in.frequencyMHz;
     page.dish = dishFigures(in.apertureDiameterCm, in.efficiency, page.wavelengthM);
-    page.power =
-        powerChain({in.transmitterPowerW, in.vhfRange, in.hfRange, in.feedLossVhfDb,
-                    in.feedLossHfDb, in.powerAtFeedDbw, false, 1.0L, in.overallTransmissionFactor});
+    page.power = powerChain({ in.transmitterPowerW, in.vhfRange, in.hfRange, in.feedLossVhfDb,
+        in.feedLossHfDb, in.powerAtFeedDbw, false, 1.0L, in.overallTransmissionFactor });
     const long double ffb = page.dish.farFieldBoundaryM;
     const long double pdff = farFieldDensityWm2(
         page.power.powerAtFeedW, in.overallTransmissionFactor, page.dish.gainLinear, ffb);
     page.farFieldDensityWm2 = pdff;
-    page.exclusionDistanceM = exclusionDistanceM(page.dish.gainLinear, page.power.powerAtFeedW,
-                                                 in.overallTransmissionFactor, in.limitWm2);
+    page.exclusionDistanceM = exclusionDistanceM(
+        page.dish.gainLinear, page.power.powerAtFeedW, in.overallTransmissionFactor, in.limitWm2);
 
     // Forward scan, aperture to boundary: the above-limit points, and the first point below
     // the limit after the last one above it.
@@ -51,7 +51,7 @@ AperturePage scanAperturePage(const AperturePageInput &in)
             const std::size_t runEnd = forward.runEnd(i + 1, end, LimitSide::Above);
             for (; i < runEnd; ++i)
                 page.abovePoints.push_back(
-                    {static_cast<double>(outwards.position(i)), outwards.correction(i)});
+                    { static_cast<double>(outwards.position(i)), outwards.correction(i) });
             page.crossingRecorded = false;
             continue;
         }
@@ -75,9 +75,8 @@ AperturePage scanAperturePage(const AperturePageInput &in)
     std::optional<long double> last;
     for (std::size_t k = 0; k < page.zones.size(); ++k) {
         const bool outermost = k == 0;
-        const auto entered = searchZone(
-            backward, step,
-            {page.zones[k].innerNorm, page.zones[k].outerNorm, page.insideZone[k], outermost},
+        const auto entered = searchZone(backward, step,
+            { page.zones[k].innerNorm, page.zones[k].outerNorm, page.insideZone[k], outermost },
             last);
         if (outermost && entered) {
             // The level at which the density first exceeds the limit coming in from the

@@ -2,7 +2,8 @@
 
 // Mathematical and physical constants of the calculation, in extended precision.
 
-namespace engine {
+namespace engine
+{
 
 inline constexpr long double Pi = 3.141592653589793238462643383279502884L;
 inline constexpr long double FourPi = 12.566370614359172954L;

@@ -7,13 +7,14 @@
 
 #include "engine/calculation.h"
 
-namespace engine {
-
-std::optional<PointExposure> exposureAt(const StationInput &input, const StationResult &result,
-                                        long double distanceM)
+namespace engine
 {
-    if (result.status != StationStatus::Calculated || !std::isfinite(distanceM) ||
-        !(distanceM > 0.0L))
+
+std::optional<PointExposure> exposureAt(
+    const StationInput &input, const StationResult &result, long double distanceM)
+{
+    if (result.status != StationStatus::Calculated || !std::isfinite(distanceM)
+        || !(distanceM > 0.0L))
         return std::nullopt;
     const StationFigures &f = result.figures;
     // The figures are those of the last family branch that ran: parabolic, low-gain, Yagi.
@@ -22,10 +23,10 @@ std::optional<PointExposure> exposureAt(const StationInput &input, const Station
     if (dish && distanceM < f.farFieldBoundaryM)
         density = f.farFieldDensityWm2 * nearFieldCorrection(distanceM / f.farFieldBoundaryM);
     else
-        density = farFieldDensityWm2(f.power.powerAtFeedW, input.overallTransmissionFactor,
-                                     f.antennaGainLinear, distanceM);
+        density = farFieldDensityWm2(
+            f.power.powerAtFeedW, input.overallTransmissionFactor, f.antennaGainLinear, distanceM);
     const ExposureLimit fields = planeWaveFields(density);
-    return PointExposure{density, fields.eFieldVm, fields.hFieldAm};
+    return PointExposure { density, fields.eFieldVm, fields.hFieldAm };
 }
 
 } // namespace engine

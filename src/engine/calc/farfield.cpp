@@ -14,7 +14,8 @@
 #include "engine/calc/constants.h"
 #include "engine/calculation.h"
 
-namespace engine {
+namespace engine
+{
 
 SquareAperture squareAperture(long double gainDbd, long double wavelengthM)
 {
@@ -28,13 +29,13 @@ SquareAperture squareAperture(long double gainDbd, long double wavelengthM)
 }
 
 long double farFieldDensityWm2(long double powerAtFeedW, long double overallTransmissionFactor,
-                               long double gainLinear, long double distanceM)
+    long double gainLinear, long double distanceM)
 {
     return powerAtFeedW * overallTransmissionFactor * gainLinear / (FourPi * distanceM * distanceM);
 }
 
 long double exclusionDistanceM(long double gainLinear, long double powerAtFeedW,
-                               long double overallTransmissionFactor, long double limitWm2)
+    long double overallTransmissionFactor, long double limitWm2)
 {
     return sqrtl(gainLinear * powerAtFeedW * overallTransmissionFactor / (FourPi * limitWm2));
 }

@@ -12,7 +12,8 @@
 #include <optional>
 #include <vector>
 
-namespace engine {
+namespace engine
+{
 
 // The scan moves by exactly this much of the far-field boundary per point.
 inline constexpr long double NearFieldStep = 0.0001L;
@@ -43,7 +44,8 @@ struct ScanPosition {
 // accumulate theirs, and kept beside C, so that a scan moves by step count
 // alone. The least and greatest C of each block of BlockSize steps let a scan
 // pass a whole block whose every point lies on one side of the limit.
-class NearFieldGrid {
+class NearFieldGrid
+{
 public:
     static constexpr std::size_t BlockSize = 32;
 
@@ -73,8 +75,8 @@ private:
 
 // Where the density at a point lies against the limit.
 enum class LimitSide {
-    Below,   // S > PD
-    Above,   // S < PD
+    Below, // S > PD
+    Above, // S < PD
     Neither, // PD equals S exactly, or one of them is NaN
 };
 
@@ -85,10 +87,10 @@ enum class LimitSide {
 // ordinary double range or is not finite, the extended-precision evaluation
 // decides. So every decision is the one the extended-precision computation
 // gives.
-class NearFieldProbe {
+class NearFieldProbe
+{
 public:
-    NearFieldProbe(const NearFieldGrid &grid, long double farFieldDensityWm2,
-                   long double limitWm2);
+    NearFieldProbe(const NearFieldGrid &grid, long double farFieldDensityWm2, long double limitWm2);
 
     const NearFieldGrid &grid() const { return m_grid; }
 
@@ -111,8 +113,8 @@ private:
     LimitSide doubleSide(double density) const
     {
         const double excess = density - m_limit;
-        const double larger =
-            std::fabs(density) > std::fabs(m_limit) ? std::fabs(density) : std::fabs(m_limit);
+        const double larger
+            = std::fabs(density) > std::fabs(m_limit) ? std::fabs(density) : std::fabs(m_limit);
         const double margin = 1e-9 * larger;
         if (excess > margin)
             return LimitSide::Above;
@@ -150,7 +152,6 @@ struct ZoneSearch {
 // continues from there) and lastEvaluated at the last point evaluated. Returns
 // the position at which the zone was entered, if it was.
 std::optional<long double> searchZone(const NearFieldProbe &probe, std::size_t &step,
-                                      const ZoneSearch &zone,
-                                      std::optional<long double> &lastEvaluated);
+    const ZoneSearch &zone, std::optional<long double> &lastEvaluated);
 
 } // namespace engine

@@ -7,13 +7,15 @@
 
 #include "engine/calculation.h"
 
-namespace engine {
+namespace engine
+{
 
-namespace {
+namespace
+{
 
-constexpr long double NoPowerBelowW = 1.0L;
-// What a power below 1 W is replaced by, so that no logarithm of 0 is taken.
-constexpr long double NoPowerW = 1e-10L;
+    constexpr long double NoPowerBelowW = 1.0L;
+    // What a power below 1 W is replaced by, so that no logarithm of 0 is taken.
+    constexpr long double NoPowerW = 1e-10L;
 
 } // namespace
 
@@ -38,8 +40,8 @@ PowerChain powerChain(const PowerChainInput &in)
         p.powerAtFeedW *= in.groundReflectionFactor;
     p.averagePowerAtFeedW = p.powerAtFeedW * in.overallTransmissionFactor;
     // An average of 0 W (no mode applied yet) reads 0 dBW, as no power does.
-    p.averagePowerAtFeedDbw =
-        p.averagePowerAtFeedW > 0.0L ? 10.0L * std::log10(p.averagePowerAtFeedW) : 0.0L;
+    p.averagePowerAtFeedDbw
+        = p.averagePowerAtFeedW > 0.0L ? 10.0L * std::log10(p.averagePowerAtFeedW) : 0.0L;
     if (p.noPower) {
         p.powerAtFeedW = 0.0L;
         p.averagePowerAtFeedW = 0.0L;

@@ -13,44 +13,47 @@
 
 #include "engine/calculation.h"
 
-namespace engine {
-
-namespace {
-
-// Thresholds in W, band by band as HfBandsMHz and VhfShfBandsMHz list them.
-constexpr std::array<int, HfBandsMHz.size()> HfFccThresholdsW = {500, 500, 500, 425, 225,
-                                                                 125, 100, 75,  50};
-constexpr std::array<int, VhfShfBandsMHz.size()> VhfShfFccThresholdsW = {
-    50, 50, 50, 70, 150, 200, 250, 250, 250, 250, 250, 250};
-
-constexpr long double AcmaPowerW = 100.0L;
-constexpr long double AcmaEirpW = 3200.0L;
-constexpr long double AcmaHeightM = 10.0L;
-
-template <std::size_t N>
-void lookUpThreshold(const std::array<long double, N> &bands, const std::array<int, N> &thresholds,
-                     long double frequencyMHz, FccEvaluation &evaluation)
+namespace engine
 {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (frequencyMHz == bands[i]) {
-            evaluation.thresholdW = thresholds[i];
-            evaluation.bandFrequency = true;
+
+namespace
+{
+
+    // Thresholds in W, band by band as HfBandsMHz and VhfShfBandsMHz list them.
+    constexpr std::array<int, HfBandsMHz.size()> HfFccThresholdsW
+        = { 500, 500, 500, 425, 225, 125, 100, 75, 50 };
+    constexpr std::array<int, VhfShfBandsMHz.size()> VhfShfFccThresholdsW
+        = { 50, 50, 50, 70, 150, 200, 250, 250, 250, 250, 250, 250 };
+
+    constexpr long double AcmaPowerW = 100.0L;
+    constexpr long double AcmaEirpW = 3200.0L;
+    constexpr long double AcmaHeightM = 10.0L;
+
+    template <std::size_t N>
+    void lookUpThreshold(const std::array<long double, N> &bands,
+        const std::array<int, N> &thresholds, long double frequencyMHz, FccEvaluation &evaluation)
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            if (frequencyMHz == bands[i]) {
+                evaluation.thresholdW = thresholds[i];
+                evaluation.bandFrequency = true;
+            }
         }
     }
-}
 
-AcmaRules acmaRules(long double powerW, long double eirpW, long double heightM, bool inaccessible)
-{
-    AcmaRules r;
-    // The conditions overlap at exactly 100 W on purpose.
-    r.notRequiredLowPower = powerW <= AcmaPowerW && (heightM >= AcmaHeightM || inaccessible);
-    r.requiredAccessible = powerW <= AcmaPowerW && heightM < AcmaHeightM && !inaccessible;
-    r.requiredBelow10m = powerW >= AcmaPowerW && eirpW < AcmaEirpW && heightM < AcmaHeightM;
-    r.notRequiredInaccessible = powerW >= AcmaPowerW && inaccessible && heightM >= AcmaHeightM;
-    r.notRequiredHigh = powerW >= AcmaPowerW && eirpW < AcmaEirpW && heightM >= AcmaHeightM;
-    r.requiredEirp = eirpW >= AcmaEirpW;
-    return r;
-}
+    AcmaRules acmaRules(
+        long double powerW, long double eirpW, long double heightM, bool inaccessible)
+    {
+        AcmaRules r;
+        // The conditions overlap at exactly 100 W on purpose.
+        r.notRequiredLowPower = powerW <= AcmaPowerW && (heightM >= AcmaHeightM || inaccessible);
+        r.requiredAccessible = powerW <= AcmaPowerW && heightM < AcmaHeightM && !inaccessible;
+        r.requiredBelow10m = powerW >= AcmaPowerW && eirpW < AcmaEirpW && heightM < AcmaHeightM;
+        r.notRequiredInaccessible = powerW >= AcmaPowerW && inaccessible && heightM >= AcmaHeightM;
+        r.notRequiredHigh = powerW >= AcmaPowerW && eirpW < AcmaEirpW && heightM >= AcmaHeightM;
+        r.requiredEirp = eirpW >= AcmaEirpW;
+        return r;
+    }
 
 } // namespace
 
@@ -59,8 +62,8 @@ FccEvaluation fccEvaluation(long double frequencyMHz, long double averagePowerAt
     FccEvaluation evaluation;
     lookUpThreshold(HfBandsMHz, HfFccThresholdsW, frequencyMHz, evaluation);
     lookUpThreshold(VhfShfBandsMHz, VhfShfFccThresholdsW, frequencyMHz, evaluation);
-    evaluation.required = evaluation.bandFrequency &&
-                          averagePowerAtFeedW >= static_cast<long double>(evaluation.thresholdW);
+    evaluation.required = evaluation.bandFrequency
+        && averagePowerAtFeedW >= static_cast<long double>(evaluation.thresholdW);
     return evaluation;
 }
 
@@ -80,8 +83,8 @@ RegulatoryNotes regulatoryNotes(const RegulatoryInput &in)
 
     const long double eirpW = averageEirpW(in.averagePowerAtFeedW, in.antennaGainDbi);
     if (in.standard.arpansa)
-        notes.acma =
-            acmaRules(in.averagePowerAtFeedW, eirpW, in.antennaHeightM, in.antennaInaccessible);
+        notes.acma
+            = acmaRules(in.averagePowerAtFeedW, eirpW, in.antennaHeightM, in.antennaInaccessible);
     notes.acmaEirpExceeded = in.standard.arpansa && eirpW >= AcmaEirpW;
     return notes;
 }

@@ -10,84 +10,85 @@
 
 #include "engine/calculation.h"
 
-namespace engine {
+namespace engine
+{
 
-namespace {
+namespace
+{
 
-struct Run {
-    const StationInput &in;
-    StationResult &result;
-    StationFigures &f;
+    struct Run {
+        const StationInput &in;
+        StationResult &result;
+        StationFigures &f;
 
-    void updateLimit()
-    {
-        if (in.standard.variable || in.limitGiven)
-            return;
-        if (const auto levels =
-                exposureLimit({in.frequencyMHz, in.standard, in.generalPublic, in.instantaneous}))
-            f.limit = *levels;
-    }
+        void updateLimit()
+        {
+            if (in.standard.variable || in.limitGiven)
+                return;
+            if (const auto levels = exposureLimit(
+                    { in.frequencyMHz, in.standard, in.generalPublic, in.instantaneous }))
+                f.limit = *levels;
+        }
 
-    void exclusion()
-    {
-        const long double p = f.power.powerAtFeedW;
-        const long double otf = in.overallTransmissionFactor;
-        f.exclusionDistanceM = exclusionDistanceM(f.antennaGainLinear, p, otf, f.limit.densityWm2);
-        f.halfGainExclusionDistanceM =
-            exclusionDistanceM(f.antennaGainLinear / 2.0L, p, otf, f.limit.densityWm2);
-    }
+        void exclusion()
+        {
+            const long double p = f.power.powerAtFeedW;
+            const long double otf = in.overallTransmissionFactor;
+            f.exclusionDistanceM
+                = exclusionDistanceM(f.antennaGainLinear, p, otf, f.limit.densityWm2);
+            f.halfGainExclusionDistanceM
+                = exclusionDistanceM(f.antennaGainLinear / 2.0L, p, otf, f.limit.densityWm2);
+        }
 
-    void squareApertureFarField(long double gainDbd)
-    {
-        f.aperture = squareAperture(gainDbd, f.wavelengthM);
-        f.farFieldBoundaryM = f.aperture.farFieldBoundaryM;
-        f.farFieldDensityWm2 =
-            farFieldDensityWm2(f.power.powerAtFeedW, in.overallTransmissionFactor,
-                               f.antennaGainLinear, f.farFieldBoundaryM);
-    }
+        void squareApertureFarField(long double gainDbd)
+        {
+            f.aperture = squareAperture(gainDbd, f.wavelengthM);
+            f.farFieldBoundaryM = f.aperture.farFieldBoundaryM;
+            f.farFieldDensityWm2 = farFieldDensityWm2(f.power.powerAtFeedW,
+                in.overallTransmissionFactor, f.antennaGainLinear, f.farFieldBoundaryM);
+        }
 
-    void parabolicBranch()
-    {
-        updateLimit();
-        // The dish gain in dBi stands from the dish step: no family has replaced it yet.
-        f.antennaGainLinear = f.dish.gainLinear;
-        f.farFieldBoundaryM = f.dish.farFieldBoundaryM;
-        f.farFieldDensityWm2 =
-            farFieldDensityWm2(f.power.powerAtFeedW, in.overallTransmissionFactor,
-                               f.antennaGainLinear, f.farFieldBoundaryM);
-        exclusion();
-        f.nearField = scanDishNearField(
-            {f.farFieldBoundaryM, f.farFieldDensityWm2, f.limit.densityWm2, f.exclusionDistanceM,
-             f.nearField.zone1, f.nearField.zone2, f.nearField.correction, f.nearField.densityWm2});
-        f.exclusionDistanceM = f.nearField.exclusionDistanceM;
-        result.dishGainLinear = f.antennaGainLinear;
-        result.dishTwoZones = f.nearField.twoZones();
-    }
+        void parabolicBranch()
+        {
+            updateLimit();
+            // The dish gain in dBi stands from the dish step: no family has replaced it yet.
+            f.antennaGainLinear = f.dish.gainLinear;
+            f.farFieldBoundaryM = f.dish.farFieldBoundaryM;
+            f.farFieldDensityWm2 = farFieldDensityWm2(f.power.powerAtFeedW,
+                in.overallTransmissionFactor, f.antennaGainLinear, f.farFieldBoundaryM);
+            exclusion();
+            f.nearField = scanDishNearField({ f.farFieldBoundaryM, f.farFieldDensityWm2,
+                f.limit.densityWm2, f.exclusionDistanceM, f.nearField.zone1, f.nearField.zone2,
+                f.nearField.correction, f.nearField.densityWm2 });
+            f.exclusionDistanceM = f.nearField.exclusionDistanceM;
+            result.dishGainLinear = f.antennaGainLinear;
+            result.dishTwoZones = f.nearField.twoZones();
+        }
 
-    // A low-gain antenna or a Yagi array: a square aperture of its gain.
-    void squareApertureBranch(long double gainDbi, long double gainDbd)
-    {
-        updateLimit();
-        f.antennaGainDbi = gainDbi;
-        f.antennaGainLinear = std::pow(10.0L, gainDbi / 10.0L);
-        squareApertureFarField(gainDbd);
-        exclusion();
-    }
+        // A low-gain antenna or a Yagi array: a square aperture of its gain.
+        void squareApertureBranch(long double gainDbi, long double gainDbd)
+        {
+            updateLimit();
+            f.antennaGainDbi = gainDbi;
+            f.antennaGainLinear = std::pow(10.0L, gainDbi / 10.0L);
+            squareApertureFarField(gainDbd);
+            exclusion();
+        }
 
-    void lowGainBranch()
-    {
-        f.lowGain = lowGainAntenna(in.lowGain);
-        squareApertureBranch(f.lowGain.gainDbi, f.lowGain.gainDbd);
-        result.lowGainBranch = f.lowGain;
-    }
+        void lowGainBranch()
+        {
+            f.lowGain = lowGainAntenna(in.lowGain);
+            squareApertureBranch(f.lowGain.gainDbi, f.lowGain.gainDbd);
+            result.lowGainBranch = f.lowGain;
+        }
 
-    void yagiBranch()
-    {
-        // The array's own dBd figure, not its dBi figure less 2.15.
-        squareApertureBranch(f.yagi.gainDbi, f.yagi.gainDbd);
-        result.yagiExclusionM = f.exclusionDistanceM;
-    }
-};
+        void yagiBranch()
+        {
+            // The array's own dBd figure, not its dBi figure less 2.15.
+            squareApertureBranch(f.yagi.gainDbi, f.yagi.gainDbd);
+            result.yagiExclusionM = f.exclusionDistanceM;
+        }
+    };
 
 } // namespace
 
@@ -100,16 +101,16 @@ StationResult calculateStation(const StationInput &in, const StationFigures &pre
         return result;
     result.status = StationStatus::Calculated;
     StationFigures &f = result.figures;
-    Run run{in, result, f};
+    Run run { in, result, f };
 
     f.wavelengthM = 300.0L / in.frequencyMHz;
     f.limit = in.limit;
     // The dish's figures are worked out whatever the family.
     f.dish = dishFigures(in.dishDiameterCm, in.dishEfficiency, f.wavelengthM);
     f.antennaGainDbi = f.dish.gainDbi;
-    f.power = powerChain({in.transmitterPowerW, in.vhfRange, in.hfRange, in.feedLossVhfDb,
-                          in.feedLossHfDb, previous.power.powerAtFeedDbw, in.groundReflection,
-                          in.groundReflectionFactor, in.overallTransmissionFactor});
+    f.power = powerChain({ in.transmitterPowerW, in.vhfRange, in.hfRange, in.feedLossVhfDb,
+        in.feedLossHfDb, previous.power.powerAtFeedDbw, in.groundReflection,
+        in.groundReflectionFactor, in.overallTransmissionFactor });
     f.yagi = yagiArray(in.yagi);
 
     if (in.family.parabolic)
@@ -120,9 +121,9 @@ StationResult calculateStation(const StationInput &in, const StationFigures &pre
         run.yagiBranch();
 
     f.averageEirpW = averageEirpW(f.power.averagePowerAtFeedW, f.antennaGainDbi);
-    result.notes = regulatoryNotes({in.standard, in.generalPublic, in.instantaneous,
-                                    in.frequencyMHz, f.power.averagePowerAtFeedW, f.antennaGainDbi,
-                                    in.antennaHeightM, in.antennaInaccessible});
+    result.notes = regulatoryNotes({ in.standard, in.generalPublic, in.instantaneous,
+        in.frequencyMHz, f.power.averagePowerAtFeedW, f.antennaGainDbi, in.antennaHeightM,
+        in.antennaInaccessible });
 
     // The low-gain family keeps the last dish or Yagi value.
     if (in.family.parabolic)
@@ -131,22 +132,11 @@ StationResult calculateStation(const StationInput &in, const StationFigures &pre
         f.halfBeamWidthDeg = f.yagi.eBeamwidthDeg / 2.0L;
 
     if (in.aperturePageShown) {
-        AperturePageInput page{f.dish.apertureDiameterCm,
-                               in.dishEfficiency,
-                               in.frequencyMHz,
-                               f.power.transmitterPowerW,
-                               in.vhfRange,
-                               in.hfRange,
-                               in.feedLossVhfDb,
-                               in.feedLossHfDb,
-                               f.power.powerAtFeedDbw,
-                               in.overallTransmissionFactor,
-                               f.limit.densityWm2,
-                               {},
-                               previous.aperturePage.crossingNorm,
-                               previous.aperturePage.zone1EdgeCorrection,
-                               previous.aperturePage.zone1OuterCopy,
-                               f.nearField.densityWm2};
+        AperturePageInput page { f.dish.apertureDiameterCm, in.dishEfficiency, in.frequencyMHz,
+            f.power.transmitterPowerW, in.vhfRange, in.hfRange, in.feedLossVhfDb, in.feedLossHfDb,
+            f.power.powerAtFeedDbw, in.overallTransmissionFactor, f.limit.densityWm2, {},
+            previous.aperturePage.crossingNorm, previous.aperturePage.zone1EdgeCorrection,
+            previous.aperturePage.zone1OuterCopy, f.nearField.densityWm2 };
         page.previousZones = previous.aperturePage.zones;
         result.aperturePage = scanAperturePage(page);
         // The figures only: the curve's points stay with this scan.

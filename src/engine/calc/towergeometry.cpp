@@ -16,25 +16,27 @@
 #include "engine/calc/constants.h"
 #include "engine/calculation.h"
 
-namespace engine {
-
-namespace {
-
-// A person's head above the ground, allowed for on request.
-constexpr long double HeadAllowanceM = 2.5L;
-constexpr long double VhfDistanceMarginM = 0.04L;
-
-bool isPositiveFinite(long double value)
+namespace engine
 {
-    return std::isfinite(value) && value > 0.0L;
-}
 
-// Only meaningful for x ≥ h; R must be positive.
-long double unsafeGroundM(long double x, long double h, long double R)
+namespace
 {
-    const long double c = std::atan(x / R) * RadToDeg;
-    return std::tan((90.0L - c) * DegToRad) * (x - h);
-}
+
+    // A person's head above the ground, allowed for on request.
+    constexpr long double HeadAllowanceM = 2.5L;
+    constexpr long double VhfDistanceMarginM = 0.04L;
+
+    bool isPositiveFinite(long double value)
+    {
+        return std::isfinite(value) && value > 0.0L;
+    }
+
+    // Only meaningful for x ≥ h; R must be positive.
+    long double unsafeGroundM(long double x, long double h, long double R)
+    {
+        const long double c = std::atan(x / R) * RadToDeg;
+        return std::tan((90.0L - c) * DegToRad) * (x - h);
+    }
 
 } // namespace
 

@@ -9,7 +9,8 @@
 #include "engine/controlgroups.h"
 #include "engine/present/presenters.h"
 
-namespace engine {
+namespace engine
+{
 
 void showAperturePage(const Readouts &r, const AperturePage &page, long double limitWm2)
 {
@@ -19,14 +20,13 @@ void showAperturePage(const Readouts &r, const AperturePage &page, long double l
         above.color = NamedColor::clRed;
     above.points.reserve(page.abovePoints.size());
     for (const AperturePage::Point &p : page.abovePoints)
-        above.points.push_back({p.x, p.correction, NamedColor::clRed});
+        above.points.push_back({ p.x, p.correction, NamedColor::clRed });
     w.setSeries(Control::AboveLimitSeries, above);
 
     const double edgeLevel = static_cast<double>(page.zone1EdgeCorrection);
-    w.setSeries(Control::EdgeLevelSeries, SeriesData{std::nullopt,
-                                                     std::nullopt,
-                                                     {{0.0, edgeLevel, NamedColor::clGreen},
-                                                      {1.0, edgeLevel, NamedColor::clGreen}}});
+    w.setSeries(Control::EdgeLevelSeries,
+        SeriesData { std::nullopt, std::nullopt,
+            { { 0.0, edgeLevel, NamedColor::clGreen }, { 1.0, edgeLevel, NamedColor::clGreen } } });
 
     const char *unit = r.metric() ? " Metres" : " Feet";
     const long double ffb = page.dish.farFieldBoundaryM;
@@ -34,7 +34,7 @@ void showAperturePage(const Readouts &r, const AperturePage &page, long double l
     r.show(Control::ApertureFarFieldReadout, r.length(ffb, 10, 2) + unit);
     r.show(Control::ApertureFarFieldDensityReadout, r.fixed(pdff, 10, 5) + " W/sqM");
     w.setFontColor(Control::ApertureFarFieldDensityReadout,
-                   limitWm2 > pdff ? NamedColor::clBlack : NamedColor::clRed);
+        limitWm2 > pdff ? NamedColor::clBlack : NamedColor::clRed);
     r.show(Control::ApertureCorrectionReadout, r.fixed(page.crossingCorrection, 10, 5));
 
     // A zone is labelled only when its inner edge lies 1 m or more from the aperture.
@@ -42,9 +42,9 @@ void showAperturePage(const Readouts &r, const AperturePage &page, long double l
         const long double innerM = ffb * page.zones[k].innerNorm;
         const bool labelled = innerM >= 1.0L;
         if (labelled) {
-            r.show(ApertureZoneReadouts[k], r.length(innerM, 10, 2) + " - " +
-                                                r.length(ffb * page.zones[k].outerNorm, 10, 2) +
-                                                unit);
+            r.show(ApertureZoneReadouts[k],
+                r.length(innerM, 10, 2) + " - " + r.length(ffb * page.zones[k].outerNorm, 10, 2)
+                    + unit);
         }
         w.setVisible(ApertureZoneReadouts[k], labelled);
     }

@@ -7,34 +7,38 @@
 
 #include "engine/present/presenters.h"
 
-namespace engine {
+namespace engine
+{
 
-namespace {
+namespace
+{
 
-// RegulatoryNote is centred and word-wrapped; the leading blanks place the texts.
-constexpr std::string_view InstantaneousBanner =
-    "+++++++++++++ Instantaneous Exposure +++++++++++++";
-constexpr std::string_view FccRequired = "FCC Evaluation is required";
-constexpr std::string_view FccNotRequired =
-    "                            FCC Evaluation is NOT required";
-constexpr std::string_view FccControlledBanner = "+++++++++++++ Controlled Exposure +++++++++++++";
-constexpr std::string_view ControlledNote =
-    "                           +++++++++++++ Controlled Exposure +++++++++++++";
-constexpr std::string_view InstantaneousNote =
-    "                          +++++++++++++ Instantaneous Exposure +++++++++++++";
-constexpr std::string_view AcmaNotRequired =
-    "                     ACMA Level 2 compliance is NOT required.";
-constexpr std::string_view AcmaAccessible = "ACMA Level 2 compliance is required. Antennae must be "
-                                            "inaccessible to the general public.";
-constexpr std::string_view AcmaBelow10m =
-    "ACMA Level 2 compliance is required as the Ant height is less than 10 meters.";
-constexpr std::string_view AcmaEirp =
-    "                     ACMA Level 2 compliance is required as the EIRP exceeds 3200 W";
+    // RegulatoryNote is centred and word-wrapped; the leading blanks place the texts.
+    constexpr std::string_view InstantaneousBanner
+        = "+++++++++++++ Instantaneous Exposure +++++++++++++";
+    constexpr std::string_view FccRequired = "FCC Evaluation is required";
+    constexpr std::string_view FccNotRequired
+        = "                            FCC Evaluation is NOT required";
+    constexpr std::string_view FccControlledBanner
+        = "+++++++++++++ Controlled Exposure +++++++++++++";
+    constexpr std::string_view ControlledNote
+        = "                           +++++++++++++ Controlled Exposure +++++++++++++";
+    constexpr std::string_view InstantaneousNote
+        = "                          +++++++++++++ Instantaneous Exposure +++++++++++++";
+    constexpr std::string_view AcmaNotRequired
+        = "                     ACMA Level 2 compliance is NOT required.";
+    constexpr std::string_view AcmaAccessible
+        = "ACMA Level 2 compliance is required. Antennae must be "
+          "inaccessible to the general public.";
+    constexpr std::string_view AcmaBelow10m
+        = "ACMA Level 2 compliance is required as the Ant height is less than 10 meters.";
+    constexpr std::string_view AcmaEirp
+        = "                     ACMA Level 2 compliance is required as the EIRP exceeds 3200 W";
 
 } // namespace
 
-void showCategoryCaptions(const Readouts &r, const StandardSelection &standard, bool generalPublic,
-                          bool instantaneous)
+void showCategoryCaptions(
+    const Readouts &r, const StandardSelection &standard, bool generalPublic, bool instantaneous)
 {
     Window &w = r.window();
     const auto averaging = [&](std::string_view group, std::string_view period,
@@ -49,9 +53,9 @@ void showCategoryCaptions(const Readouts &r, const StandardSelection &standard, 
         w.setCaption(Control::AveragingChoices, group);
         w.setCaption(Control::AveragingPeriodCaption, "Instantaneous RMS 1uS period");
         w.setCaption(Control::ExclusionZoneLabel, "Instantaneous Exclusion Zone");
-        for (Control c : {Control::AveragingChoices, Control::OverallFactorReadout,
-                          Control::AveragePeriodReadout, Control::AveragingPeriodCaption,
-                          Control::OverallFactorCaption, Control::RegulatoryNote})
+        for (Control c : { Control::AveragingChoices, Control::OverallFactorReadout,
+                 Control::AveragePeriodReadout, Control::AveragingPeriodCaption,
+                 Control::OverallFactorCaption, Control::RegulatoryNote })
             w.setFontColor(c, NamedColor::clPurple);
         w.setCaption(Control::RegulatoryNote, InstantaneousBanner);
     };
@@ -62,16 +66,16 @@ void showCategoryCaptions(const Readouts &r, const StandardSelection &standard, 
     const bool inst = instantaneous;
     if (standard.fcc && pub)
         averaging(" 30 Minute Period Average         General Public ", "30 Minute Average",
-                  "On Axis Exclusion Zone", NamedColor::clBlack);
+            "On Axis Exclusion Zone", NamedColor::clBlack);
     if (standard.fcc && !pub)
         averaging(" Six Minute Period Average               Controlled ", "Six Minute Average",
-                  "Controlled Exclusion Zone", NamedColor::clRed);
+            "Controlled Exclusion Zone", NamedColor::clRed);
     if (standard.arpansa && pub && !inst)
         averaging(" Six Minute Period Average         General Public ", "Six Minute Average",
-                  "On Axis Exclusion Zone", NamedColor::clBlack);
+            "On Axis Exclusion Zone", NamedColor::clBlack);
     if (standard.arpansa && !pub && !inst)
         averaging(" Six Minute Period Average               Controlled ", "Six Minute Average",
-                  "Controlled Exclusion Zone", NamedColor::clRed);
+            "Controlled Exclusion Zone", NamedColor::clRed);
     if (standard.arpansa && pub && inst)
         instantaneousCaptions(" General Public                Instantaneous RMS ");
     if (standard.arpansa && !pub && inst)
@@ -157,7 +161,7 @@ void showExposureNotes(const Readouts &r, const RegulatoryNotes &notes, bool arp
         }
     }
     w.setColor(Control::StandardInformationButton,
-               notes.acmaEirpExceeded ? NamedColor::clRed : NamedColor::clBtnFace);
+        notes.acmaEirpExceeded ? NamedColor::clRed : NamedColor::clBtnFace);
 }
 
 } // namespace engine

@@ -12,19 +12,20 @@
 #include "engine/present/readouts.h"
 #include "engine/standardchoice.h"
 
-namespace engine {
+namespace engine
+{
 
 // ---- station read-outs (present/station.cpp)
 void showAntennaHeight(const Readouts &r, long double heightM);
-void showDishReadouts(const Readouts &r, const DishFigures &dish, long double diameterCm,
-                      long double efficiency);
+void showDishReadouts(
+    const Readouts &r, const DishFigures &dish, long double diameterCm, long double efficiency);
 void showDishGainLinear(const Readouts &r, long double gainLinear);
 void showYagiLinearGain(const Readouts &r, long double arrayGainDbi);
 void showYagiReadouts(const Readouts &r, const YagiArrayInput &input, const YagiArray &array);
 void showRadiationLimit(const Readouts &r, long double limitWm2);
 void showLimitFields(const Readouts &r, const ExposureLimit &limit);
 void showModeReadouts(const Readouts &r, long double formFactor,
-                      long double overallTransmissionFactor, long double averagePeriodPercent);
+    long double overallTransmissionFactor, long double averagePeriodPercent);
 void showPowerChain(const Readouts &r, const PowerChain &power, const PowerChainInput &input);
 void showAverageEirp(const Readouts &r, long double eirpW);
 void showLowGainAntenna(const Readouts &r, LowGainType type, const LowGainAntenna &antenna);
@@ -38,8 +39,8 @@ void showFrequency(const Readouts &r, long double frequencyMHz);
 void showHfBandFrequency(const Readouts &r, long double frequencyMHz);
 
 // ---- category captions and regulatory notes (present/notes.cpp)
-void showCategoryCaptions(const Readouts &r, const StandardSelection &standard, bool generalPublic,
-                          bool instantaneous);
+void showCategoryCaptions(
+    const Readouts &r, const StandardSelection &standard, bool generalPublic, bool instantaneous);
 void showFccEvaluationNote(const Readouts &r, const FccEvaluation &fcc, bool generalPublic);
 void showExposureNotes(const Readouts &r, const RegulatoryNotes &notes, bool arpansa);
 

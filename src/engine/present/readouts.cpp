@@ -4,16 +4,17 @@
 
 #include "engine/calculation.h"
 
-namespace engine {
+namespace engine
+{
 
 ReadoutText Readouts::fixed(long double value, int precision, int decimals) const
 {
-    return {formatFixed(value, precision, decimals, m_separators), std::isfinite(value)};
+    return { formatFixed(value, precision, decimals, m_separators), std::isfinite(value) };
 }
 
 ReadoutText Readouts::number(long double value, int precision, int decimals) const
 {
-    return {formatNumber(value, precision, decimals, m_separators), std::isfinite(value)};
+    return { formatNumber(value, precision, decimals, m_separators), std::isfinite(value) };
 }
 
 ReadoutText Readouts::length(long double metres, int precision, int decimals) const

@@ -13,7 +13,8 @@
 #include "engine/numberformat.h"
 #include "engine/window.h"
 
-namespace engine {
+namespace engine
+{
 
 struct DisplayUnits {
     bool metric = true;
@@ -25,7 +26,8 @@ struct DisplayUnits {
 };
 
 // A read-out's text, and whether every figure in it is a finite number.
-class ReadoutText {
+class ReadoutText
+{
 public:
     ReadoutText() = default;
     ReadoutText(std::string text, bool finite = true)
@@ -54,7 +56,8 @@ private:
     bool m_finite = true;
 };
 
-class Readouts {
+class Readouts
+{
 public:
     Readouts(Window &window, const NumberSeparators &separators, DisplayUnits units)
         : m_window(window)

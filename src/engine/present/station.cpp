@@ -10,26 +10,27 @@
 #include "engine/controlgroups.h"
 #include "engine/present/presenters.h"
 
-namespace engine {
-
-namespace {
-
-Control selectorOf(LowGainType type)
+namespace engine
 {
-    return LowGainSelectors[static_cast<std::size_t>(type)];
-}
+
+namespace
+{
+
+    Control selectorOf(LowGainType type)
+    {
+        return LowGainSelectors[static_cast<std::size_t>(type)];
+    }
 
 } // namespace
 
 void showAntennaHeight(const Readouts &r, long double heightM)
 {
-    r.show(Control::AntennaHeightReadout, r.metric()
-                                              ? r.fixed(heightM, 6, 1) + " m"
-                                              : r.fixed(heightM * FeetPerMetre, 4, 1) + " ft");
+    r.show(Control::AntennaHeightReadout,
+        r.metric() ? r.fixed(heightM, 6, 1) + " m" : r.fixed(heightM * FeetPerMetre, 4, 1) + " ft");
 }
 
-void showDishReadouts(const Readouts &r, const DishFigures &dish, long double diameterCm,
-                      long double efficiency)
+void showDishReadouts(
+    const Readouts &r, const DishFigures &dish, long double diameterCm, long double efficiency)
 {
     const ReadoutText dbd = r.fixed(dish.gainDbd, 10, 2) + " dBd";
     const ReadoutText dbi = r.fixed(dish.gainDbi, 10, 2) + " dBi";
@@ -59,7 +60,7 @@ void showYagiLinearGain(const Readouts &r, long double arrayGainDbi)
 void showYagiReadouts(const Readouts &r, const YagiArrayInput &input, const YagiArray &array)
 {
     r.show(Control::SingleYagiGainReadout,
-           r.fixed(input.singleGain, 4, 2) + (input.gainInDbd ? " dBd" : " dBi"));
+        r.fixed(input.singleGain, 4, 2) + (input.gainInDbd ? " dBd" : " dBi"));
     r.show(Control::YagiCountReadout, r.fixed(array.count, 4, 0));
     r.show(Control::YagiArrayGainDbiReadout, r.fixed(array.gainDbi, 8, 2) + " dBi");
     r.show(Control::YagiArrayGainDbdReadout, r.fixed(array.gainDbd, 8, 2) + " dBd");
@@ -88,11 +89,11 @@ void showLimitFields(const Readouts &r, const ExposureLimit &limit)
 }
 
 void showModeReadouts(const Readouts &r, long double formFactor,
-                      long double overallTransmissionFactor, long double averagePeriodPercent)
+    long double overallTransmissionFactor, long double averagePeriodPercent)
 {
     r.show(Control::FormFactorReadout, r.fixed(formFactor * 100.0L, 10, 0) + " %");
-    r.show(Control::OverallFactorReadout,
-           r.fixed(overallTransmissionFactor * 100.0L, 10, 1) + " %");
+    r.show(
+        Control::OverallFactorReadout, r.fixed(overallTransmissionFactor * 100.0L, 10, 1) + " %");
     r.show(Control::AveragePeriodReadout, r.fixed(averagePeriodPercent, 10, 1) + " %");
 }
 
@@ -106,8 +107,8 @@ void showPowerChain(const Readouts &r, const PowerChain &power, const PowerChain
     const ReadoutText ratedDbw = r.fixed(power.transmitterPowerDbw, 4, 2) + " dBW";
     r.show(Control::RatedPowerDbwReadout, ratedDbw);
     r.show(Control::PagePowerDbwReadout, ratedDbw);
-    const ReadoutText averagePower =
-        r.fixed(power.averagePowerAtFeedW, 4, powerDecimals) + " Watts";
+    const ReadoutText averagePower
+        = r.fixed(power.averagePowerAtFeedW, 4, powerDecimals) + " Watts";
     r.show(Control::AveragePowerReadout, averagePower);
     r.show(Control::PageAveragePowerReadout, averagePower);
     const ReadoutText averageDbw = r.fixed(power.averagePowerAtFeedDbw, 4, 2) + " dBW";
@@ -137,8 +138,8 @@ void showLowGainAntenna(const Readouts &r, LowGainType type, const LowGainAntenn
     if (type != LowGainType::Variable) {
         const Control inUse = selectorOf(type);
         for (Control selector : LowGainSelectors)
-            r.window().setColor(selector,
-                                selector == inUse ? NamedColor::clWhite : NamedColor::clSkyBlue);
+            r.window().setColor(
+                selector, selector == inUse ? NamedColor::clWhite : NamedColor::clSkyBlue);
     }
     // An index outside its table leaves the caption and the gain.
     if (antenna.variant)
@@ -154,9 +155,9 @@ void showLowGainGain(const Readouts &r, const LowGainAntenna &antenna)
 
 void showYagiExclusion(const Readouts &r, long double exclusionM)
 {
-    r.show(Control::ExclusionZoneReadout, exclusionM < 0.1L
-                                              ? ReadoutText(" No restriction")
-                                              : r.fixed(exclusionM, 18, 2) + " Metres");
+    r.show(Control::ExclusionZoneReadout,
+        exclusionM < 0.1L ? ReadoutText(" No restriction")
+                          : r.fixed(exclusionM, 18, 2) + " Metres");
 }
 
 void showExclusionZoneVisibility(const Readouts &r, bool twoZones)
@@ -172,10 +173,10 @@ void showExclusionReadouts(const Readouts &r, const StationFigures &f, bool para
     const char *unit = r.metric() ? " Metres" : " Feet";
     const auto shown = [&](long double metres) { return r.length(metres, 18, 2); };
     const ExclusionReading reading = exclusionReading(f, parabolic, !r.metric());
-    const ReadoutText zone1 =
-        shown(reading.zone1InnerM) + " to " + shown(reading.zone1OuterM) + unit;
-    const ReadoutText zone2 =
-        shown(reading.zone2InnerM) + " to " + shown(reading.zone2OuterM) + unit;
+    const ReadoutText zone1
+        = shown(reading.zone1InnerM) + " to " + shown(reading.zone1OuterM) + unit;
+    const ReadoutText zone2
+        = shown(reading.zone2InnerM) + " to " + shown(reading.zone2OuterM) + unit;
 
     switch (reading.kind) {
     case ExclusionReading::Kind::NoRestriction:
@@ -195,7 +196,7 @@ void showExclusionReadouts(const Readouts &r, const StationFigures &f, bool para
 void showFarFieldReadouts(const Readouts &r, const StationFigures &f, bool parabolic)
 {
     r.show(Control::FarFieldBoundaryReadout,
-           r.length(f.farFieldBoundaryM, 18, 2) + (r.metric() ? " Metres" : " Feet"));
+        r.length(f.farFieldBoundaryM, 18, 2) + (r.metric() ? " Metres" : " Feet"));
     r.show(Control::FarFieldDensityReadout, r.fixed(f.farFieldDensityWm2, 10, 4) + " W/sq m");
     Window &w = r.window();
     w.setVisible(Control::FarFieldBoundaryReadout, parabolic);
@@ -210,9 +211,9 @@ void showFrequency(const Readouts &r, long double frequencyMHz)
 
 void showHfBandFrequency(const Readouts &r, long double frequencyMHz)
 {
-    r.show(Control::HfFrequencyReadout, frequencyMHz > 1.0L
-                                            ? r.fixed(frequencyMHz, 6, 3) + " MHz"
-                                            : r.fixed(frequencyMHz * 1000.0L, 10, 1) + " kHz");
+    r.show(Control::HfFrequencyReadout,
+        frequencyMHz > 1.0L ? r.fixed(frequencyMHz, 6, 3) + " MHz"
+                            : r.fixed(frequencyMHz * 1000.0L, 10, 1) + " kHz");
 }
 
 } // namespace engine

@@ -126,8 +126,8 @@ namespace
         a.stationRecord.assign(bytes.begin(), bytes.end());
     }
 
-    SiteAntenna antennaOf(const QJsonValue &value, int index, const QString &siteFolder,
-        MissingStations missing)
+    SiteAntenna antennaOf(
+        const QJsonValue &value, int index, const QString &siteFolder, MissingStations missing)
     {
         const QString at = QStringLiteral("antennas[%1]").arg(index);
         if (!value.isObject())
@@ -357,8 +357,7 @@ namespace
 
 } // namespace
 
-SiteFileRead readSite(
-    const QByteArray &content, const QString &siteFolder, MissingStations missing)
+SiteFileRead readSite(const QByteArray &content, const QString &siteFolder, MissingStations missing)
 {
     SiteFileRead out;
     try {

@@ -1,6 +1,7 @@
 #include "ui/controls/bevel.h"
 
-namespace ui {
+namespace ui
+{
 
 QRect insideBevel(const QRect &rect, Bevel bevel, int width)
 {

@@ -6,7 +6,8 @@
 
 #include <QRect>
 
-namespace ui {
+namespace ui
+{
 
 enum class Bevel {
     None,

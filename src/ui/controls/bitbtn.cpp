@@ -6,11 +6,13 @@
 
 #include "ui/controls/textfit.h"
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 
-constexpr int GlyphSpacing = 4;
+    constexpr int GlyphSpacing = 4;
 
 } // namespace
 
@@ -36,7 +38,7 @@ void BitBtn::setWordWrap(bool wrap)
 int BitBtn::textFlags() const
 {
     return Qt::TextShowMnemonic | Qt::AlignCenter
-           | (m_wordWrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine));
+        | (m_wordWrap ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine));
 }
 
 BitBtn::Placement BitBtn::placement() const
@@ -46,12 +48,12 @@ BitBtn::Placement BitBtn::placement() const
     QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     if (isDown()) {
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     }
 
     const QSize glyph = icon().isNull() ? QSize(0, 0) : iconSize();
     if (glyph.isEmpty())
-        return {QRect(), area};
+        return { QRect(), area };
     const int spacing = scaled(GlyphSpacing, 0);
     QRect textArea = area;
     if (m_glyphOnTop)
@@ -66,21 +68,20 @@ BitBtn::Placement BitBtn::placement() const
         const int top = area.top() + (area.height() - blockHeight) / 2;
         glyphBox.moveTopLeft(QPoint(area.center().x() - glyph.width() / 2, top));
         textArea = QRect(area.left(), glyphBox.bottom() + 1 + spacing, area.width(),
-                         std::min(textBox.height(), area.bottom() - glyphBox.bottom() - spacing));
+            std::min(textBox.height(), area.bottom() - glyphBox.bottom() - spacing));
     } else {
         const int blockWidth = glyph.width() + spacing + textBox.width();
         const int left = area.left() + (area.width() - blockWidth) / 2;
         glyphBox.moveTopLeft(QPoint(left, area.center().y() - glyph.height() / 2));
         textArea = QRect(glyphBox.right() + 1 + spacing, area.top(),
-                         std::min(textBox.width(), area.right() - glyphBox.right() - spacing),
-                         area.height());
+            std::min(textBox.width(), area.right() - glyphBox.right() - spacing), area.height());
     }
-    return {glyphBox, textArea};
+    return { glyphBox, textArea };
 }
 
 QList<ShownText> BitBtn::shownTexts() const
 {
-    return {{text(), placement().text, font(), textFlags(), true}};
+    return { { text(), placement().text, font(), textFlags(), true } };
 }
 
 void BitBtn::applyColors()

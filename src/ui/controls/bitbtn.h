@@ -6,9 +6,11 @@
 
 #include "ui/controls/button.h"
 
-namespace ui {
+namespace ui
+{
 
-class BitBtn : public Button {
+class BitBtn : public Button
+{
 public:
     explicit BitBtn(const QString &name, QWidget *parent = nullptr);
 

@@ -6,7 +6,8 @@
 #include "ui/controls/keyboardfocus.h"
 #include "ui/controls/userinput.h"
 
-namespace ui {
+namespace ui
+{
 
 Button::Button(const QString &name, QWidget *parent)
     : Button(name, parent, engine::ControlKind::Button)
@@ -14,7 +15,8 @@ Button::Button(const QString &name, QWidget *parent)
 }
 
 Button::Button(const QString &name, QWidget *parent, engine::ControlKind kind)
-    : QPushButton(parent), ControlState(this, kind)
+    : QPushButton(parent)
+    , ControlState(this, kind)
 {
     setObjectName(name);
     setAutoDefault(false);
@@ -53,7 +55,8 @@ QList<ShownText> Button::shownTexts() const
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    return {{text(), area, font(), Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine}};
+    return { { text(), area, font(),
+        Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextSingleLine } };
 }
 
 void Button::keyPressEvent(QKeyEvent *event)

@@ -7,9 +7,11 @@
 
 #include "ui/controls/controlstate.h"
 
-namespace ui {
+namespace ui
+{
 
-class Button : public QPushButton, public ControlState {
+class Button : public QPushButton, public ControlState
+{
 public:
     explicit Button(const QString &name, QWidget *parent = nullptr);
 

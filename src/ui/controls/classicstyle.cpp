@@ -22,447 +22,461 @@
 #include "ui/controls/textfit.h"
 #include "ui/controls/trackbar.h"
 
-namespace ui {
-
-namespace {
-
-using engine::NamedColor;
-
-QColor named(NamedColor color)
+namespace ui
 {
-    return toQColor(color);
-}
 
-// The window's scale as the drawn widget follows it; 1 for Qt's own widgets.
-double scaleOf(const QWidget *widget)
+namespace
 {
-    if (const auto *item = dynamic_cast<const RadioItem *>(widget))
-        return item->scale();
-    if (const auto *control = dynamic_cast<const ControlState *>(widget))
-        return control->scale();
-    return 1.0;
-}
 
-int scaledPixels(const QWidget *widget, int designPixels, int minimum = 1)
-{
-    return std::max(minimum, qRound(designPixels * scaleOf(widget)));
-}
+    using engine::NamedColor;
 
-void drawBevel(QPainter &painter, const QRect &rect, Bevel bevel, int width)
-{
-    if (insideBevel(rect, bevel, width) == rect)
-        return;
-    const QColor light = named(NamedColor::clBtnHighlight);
-    const QColor dark = named(NamedColor::clBtnShadow);
-    const QColor topLeft = bevel == Bevel::Raised ? light : dark;
-    const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
-
-    painter.save();
-    for (int i = 0; i < width; ++i) {
-        const QRect edge = rect.adjusted(i, i, -i, -i);
-        painter.setPen(topLeft);
-        painter.drawLine(edge.topLeft(), edge.topRight());
-        painter.drawLine(edge.topLeft(), edge.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
-        painter.drawLine(edge.topRight(), edge.bottomRight());
+    QColor named(NamedColor color)
+    {
+        return toQColor(color);
     }
-    painter.restore();
-}
 
-void drawFocusFrame(QPainter &painter, const QRect &rect, const QColor &background, double scale)
-{
-    const int width = std::max(1, qRound(scale));
-    const QRect frame = rect.adjusted(width, width, -width, -width);
-    if (frame.width() < 2 || frame.height() < 2)
-        return;
-    painter.save();
-    const QColor ink = background.lightness() < 110 ? Qt::white : Qt::black;
-    QPen pen(ink, width, Qt::DotLine);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(frame).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
-    painter.restore();
-}
-
-void drawFocusFrame(QPainter &painter, const QRect &rect, const QWidget *widget)
-{
-    const auto *control = dynamic_cast<const ControlState *>(widget);
-    drawFocusFrame(painter, rect, control->color().toQColor(), control->scale());
-}
-
-// The classic two-pixel push-button frame around `rect`, raised or (held) sunken, in the
-// classic highlight, face, shadow and frame colours; the inside is filled with `fill` when one
-// is given.
-void drawButtonFrame(QPainter &painter, const QRect &rect, const QPalette &base, bool sunken,
-                     const QBrush *fill)
-{
-    QPalette frame = base;
-    frame.setColor(QPalette::Light, named(NamedColor::clBtnHighlight));
-    frame.setColor(QPalette::Midlight, named(NamedColor::clBtnFace));
-    frame.setColor(QPalette::Mid, named(NamedColor::clBtnShadow));
-    frame.setColor(QPalette::Dark, named(NamedColor::clBtnShadow));
-    frame.setColor(QPalette::Shadow, named(NamedColor::clWindowFrame));
-    if (fill)
-        frame.setBrush(QPalette::Button, *fill);
-    qDrawWinButton(&painter, rect, frame, sunken, fill);
-}
-
-// The sunken two-level edge of the round and square indicators: shadow over frame colour on
-// the upper left, highlight over face on the lower right.
-void drawRadioIndicator(QPainter &painter, const QStyleOption &option, double scale)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const bool enabled = option.state.testFlag(QStyle::State_Enabled);
-    const QRectF circle = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
-    const double edge = std::max(1.0, scale);
-    const auto arcs = [&painter](const QRectF &r, const QColor &upper, const QColor &lower,
-                                 double width) {
-        painter.setPen(QPen(upper, width));
-        painter.drawArc(r, 45 * 16, 180 * 16);
-        painter.setPen(QPen(lower, width));
-        painter.drawArc(r, 225 * 16, 180 * 16);
-    };
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(enabled ? named(NamedColor::clWindow) : named(NamedColor::clBtnFace));
-    painter.drawEllipse(circle);
-    const QRectF outer = circle.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
-    arcs(outer, named(NamedColor::clBtnShadow), named(NamedColor::clBtnHighlight), edge);
-    const QRectF inner = outer.adjusted(edge, edge, -edge, -edge);
-    arcs(inner, named(NamedColor::clWindowFrame), named(NamedColor::clBtnFace), edge);
-    if (option.state.testFlag(QStyle::State_On)) {
-        const double dot = circle.width() * 4.0 / RadioItem::DesignIndicatorSize;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(enabled ? option.palette.color(QPalette::WindowText)
-                                 : named(NamedColor::clBtnShadow));
-        painter.drawEllipse(
-            QRectF(circle.center().x() - dot / 2, circle.center().y() - dot / 2, dot, dot));
+    // The window's scale as the drawn widget follows it; 1 for Qt's own widgets.
+    double scaleOf(const QWidget *widget)
+    {
+        if (const auto *item = dynamic_cast<const RadioItem *>(widget))
+            return item->scale();
+        if (const auto *control = dynamic_cast<const ControlState *>(widget))
+            return control->scale();
+        return 1.0;
     }
-    painter.restore();
-}
 
-void drawCheckIndicator(QPainter &painter, const QStyleOption &option)
-{
-    const bool enabled = option.state.testFlag(QStyle::State_Enabled);
-    const QRect box = option.rect;
-    QPalette edges = option.palette;
-    edges.setColor(QPalette::Light, named(NamedColor::clBtnHighlight));
-    edges.setColor(QPalette::Midlight, named(NamedColor::clBtnFace));
-    edges.setColor(QPalette::Mid, named(NamedColor::clBtnShadow));
-    edges.setColor(QPalette::Dark, named(NamedColor::clBtnShadow));
-    edges.setColor(QPalette::Shadow, named(NamedColor::clWindowFrame));
-    const QBrush fill(enabled ? named(NamedColor::clWindow) : named(NamedColor::clBtnFace));
-    qDrawWinPanel(&painter, box, edges, true, &fill);
-    if (!(option.state & (QStyle::State_On | QStyle::State_NoChange)))
-        return;
-    // The classic tick: three rows of a short stroke down and a long one up, 7 pixels wide.
-    painter.save();
-    painter.setPen(enabled ? option.palette.color(QPalette::WindowText)
-                           : named(NamedColor::clBtnShadow));
-    const QPoint origin = box.center() - QPoint(3, 3);
-    for (int row = 0; row < 3; ++row) {
-        const QPoint start = origin + QPoint(0, 2 + row);
-        painter.drawLine(start, start + QPoint(2, 2));
-        painter.drawLine(start + QPoint(2, 2), start + QPoint(6, -2));
+    int scaledPixels(const QWidget *widget, int designPixels, int minimum = 1)
+    {
+        return std::max(minimum, qRound(designPixels * scaleOf(widget)));
     }
-    painter.restore();
-}
 
-void drawGroupFrame(QPainter &painter, const QRect &frame, int line)
-{
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    const auto outline = [&painter, line](const QRect &r) {
-        const double half = line / 2.0;
-        painter.drawRect(QRectF(r).adjusted(half, half, -half, -half));
-    };
-    painter.setPen(QPen(named(NamedColor::clBtnShadow), line));
-    outline(frame);
-    painter.setPen(QPen(named(NamedColor::clBtnHighlight), line));
-    outline(frame.translated(line, line));
-    painter.restore();
-}
-
-// A radio group: its colour all over (the base style tints the inside of a group box), an
-// etched frame from the middle of the title's line down, and the title, condensed as it
-// needs, on the group's colour.
-void drawRadioGroup(const RadioGroup &group, const QStyleOptionGroupBox &option, QPainter &painter)
-{
-    const QColor back = option.palette.color(QPalette::Window);
-    painter.fillRect(option.rect, back);
-    const int line = scaledPixels(&group, 1);
-    drawGroupFrame(painter,
-                   option.rect.adjusted(0, option.fontMetrics.height() / 2, -line, -line), line);
-
-    const QRect room = group.titleRect();
-    const QString text = group.drawnTitle();
-    if (text.isEmpty())
-        return;
-    painter.save();
-    painter.setFont(fittingFont(painter.font(), text, room.size(), RadioGroup::TitleFlags));
-    const QRect used = painter.boundingRect(room, RadioGroup::TitleFlags, text).intersected(room);
-    painter.fillRect(used.adjusted(-1, 0, 1, 0), back);
-    painter.setPen(option.state.testFlag(QStyle::State_Enabled) ? option.palette.color(QPalette::WindowText)
-                                                        : named(NamedColor::clGrayText));
-    painter.drawText(room, RadioGroup::TitleFlags, text);
-    painter.restore();
-}
-
-// Qt's own group box: the etched frame from the middle of the title's line, the title
-// breaking it where the base style places the title.
-void drawGroupBox(const QStyleOptionGroupBox &box, QPainter &painter, const QStyle &style,
-                  const QWidget *widget)
-{
-    QRect title = style.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel,
-                                       widget);
-    // The classic title stands 8 pixels in, so that the frame shows on both sides of it.
-    title.moveLeft(std::max(title.left(), box.rect.left() + 8));
-    QRect frame = box.rect.adjusted(0, 0, -1, -1);
-    if (!box.text.isEmpty())
-        frame.setTop(title.center().y());
-    drawGroupFrame(painter, frame, 1);
-    if (box.text.isEmpty())
-        return;
-    painter.fillRect(title.adjusted(-2, 0, 2, 0), box.palette.color(QPalette::Window));
-    style.drawItemText(&painter, title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                       box.palette, box.state.testFlag(QStyle::State_Enabled), box.text,
-                       QPalette::WindowText);
-}
-
-void drawRadioItem(const RadioItem &item, const QStyleOptionButton &option, QPainter &painter)
-{
-    QStyleOptionButton indicator = option;
-    indicator.rect = item.indicatorRect();
-    drawRadioIndicator(painter, indicator, item.scale());
-
-    const QRect room = item.textRect();
-    painter.save();
-    painter.setPen(option.state.testFlag(QStyle::State_Enabled) ? option.palette.color(QPalette::WindowText)
-                                                        : named(NamedColor::clGrayText));
-    painter.setFont(fittingFont(painter.font(), option.text, room.size(), RadioItem::TextFlags));
-    painter.drawText(room, RadioItem::TextFlags, option.text);
-    if (showsFocusFrame(item)) {
-        const QRect used =
-            painter.boundingRect(room, RadioItem::TextFlags, option.text).intersected(room);
-        drawFocusFrame(painter, used.adjusted(-2, -1, 2, 1).intersected(option.rect),
-                       option.palette.color(QPalette::Window), 1.0);
-    }
-    painter.restore();
-}
-
-// One arrow button: a raised two-pixel frame (sunken while held) around a small solid
-// triangle, both in proportion to `scale`. A focused pair shows the classic selection colour,
-// navy with a white arrow.
-struct ArrowButton {
-    QRect rect;
-    bool up = true;
-    bool down = false;
-    bool enabled = true;
-    bool focused = false;
-    double scale = 1.0;
-};
-
-void drawArrowButton(QPainter &painter, const ArrowButton &button, const QPalette &palette)
-{
-    const QBrush fill(named(button.focused ? NamedColor::clNavy : NamedColor::clBtnFace));
-    drawButtonFrame(painter, button.rect, palette, button.down, &fill);
-
-    // The classic arrow is 5 pixels wide and 3 high at the design size.
-    const int shift = button.down ? 1 : 0;
-    const int width = button.rect.width();
-    const int height = button.rect.height();
-    int wide = std::max(3, qRound(5 * button.scale)) | 1;
-    wide = std::min(wide, std::max(1, (width - 4) | 1));
-    const int high = std::min((wide + 1) / 2, std::max(1, height - 4));
-    const QPointF centre = QRectF(button.rect).center() + QPointF(shift, shift);
-    const double top = centre.y() - high / 2.0;
-    QPolygonF triangle;
-    if (button.up)
-        triangle << QPointF(centre.x(), top) << QPointF(centre.x() + wide / 2.0, top + high)
-                 << QPointF(centre.x() - wide / 2.0, top + high);
-    else
-        triangle << QPointF(centre.x() - wide / 2.0, top) << QPointF(centre.x() + wide / 2.0, top)
-                 << QPointF(centre.x(), top + high);
-    const NamedColor arrow = !button.enabled   ? NamedColor::clGrayText
-                             : button.focused ? NamedColor::clWhite
-                                              : NamedColor::clBtnText;
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(named(arrow));
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawPolygon(triangle);
-    painter.restore();
-}
-
-// An arrow of the window's spin buttons, which shows the pair's keyboard focus.
-void drawSpinArrow(const SpinButton &owner, const QStyleOptionToolButton &option,
-                   QPainter &painter)
-{
-    drawArrowButton(painter,
-                    {option.rect, option.arrowType == Qt::UpArrow,
-                     option.state.testFlag(QStyle::State_Sunken),
-                     option.state.testFlag(QStyle::State_Enabled), showsFocusFrame(owner),
-                     owner.scale()},
-                    option.palette);
-}
-
-// Qt's own spin boxes: the base style's edit box with the classic arrows beside it.
-void drawSpinBox(const QStyleOptionSpinBox &box, QPainter &painter, const QStyle &base,
-                 const QStyle &style, const QWidget *widget)
-{
-    QStyleOptionSpinBox edit = box;
-    edit.subControls &= ~(QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown);
-    base.drawComplexControl(QStyle::CC_SpinBox, &edit, &painter, widget);
-    if (box.buttonSymbols == QAbstractSpinBox::NoButtons)
-        return;
-    const auto arrow = [&](QStyle::SubControl part, bool up, QAbstractSpinBox::StepEnabledFlag step) {
-        if (!(box.subControls & part))
+    void drawBevel(QPainter &painter, const QRect &rect, Bevel bevel, int width)
+    {
+        if (insideBevel(rect, bevel, width) == rect)
             return;
-        const bool held = box.activeSubControls.testFlag(part) && box.state.testFlag(QStyle::State_Sunken);
-        drawArrowButton(painter,
-                        {style.subControlRect(QStyle::CC_SpinBox, &box, part, widget), up, held,
-                         box.state.testFlag(QStyle::State_Enabled) && box.stepEnabled.testFlag(step), false,
-                         1.0},
-                        box.palette);
-    };
-    arrow(QStyle::SC_SpinBoxUp, true, QAbstractSpinBox::StepUpEnabled);
-    arrow(QStyle::SC_SpinBoxDown, false, QAbstractSpinBox::StepDownEnabled);
-}
+        const QColor light = named(NamedColor::clBtnHighlight);
+        const QColor dark = named(NamedColor::clBtnShadow);
+        const QColor topLeft = bevel == Bevel::Raised ? light : dark;
+        const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
 
-// Qt's own tabs on top of their pages: raised, with the highlight on the left and top and the
-// shadow on the right; the selected tab stands two pixels taller and joins its page.
-void drawNorthTab(const QStyleOptionTab &tab, QPainter &painter)
-{
-    const bool selected = tab.state.testFlag(QStyle::State_Selected);
-    QRect r = tab.rect;
-    if (!selected)
-        r.setTop(r.top() + 2);
-    else
-        r.adjust(-2, 0, 2, 1);
-    painter.save();
-    painter.fillRect(r.adjusted(1, 1, -1, 0), tab.palette.color(QPalette::Button));
-    painter.setPen(named(NamedColor::clBtnHighlight));
-    painter.drawLine(r.left(), r.bottom(), r.left(), r.top() + 2);
-    painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.top() + 1);
-    painter.drawLine(r.left() + 2, r.top(), r.right() - 2, r.top());
-    painter.setPen(named(NamedColor::clWindowFrame));
-    painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.top() + 1);
-    painter.drawLine(r.right(), r.top() + 2, r.right(), r.bottom());
-    painter.setPen(named(NamedColor::clBtnShadow));
-    painter.drawLine(r.right() - 1, r.top() + 2, r.right() - 1, r.bottom());
-    painter.restore();
-}
+        painter.save();
+        for (int i = 0; i < width; ++i) {
+            const QRect edge = rect.adjusted(i, i, -i, -i);
+            painter.setPen(topLeft);
+            painter.drawLine(edge.topLeft(), edge.topRight());
+            painter.drawLine(edge.topLeft(), edge.bottomLeft());
+            painter.setPen(bottomRight);
+            painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+            painter.drawLine(edge.topRight(), edge.bottomRight());
+        }
+        painter.restore();
+    }
 
-// The colour button draws itself in the classic way: a black frame while it is the default
-// button or has the focus, the two-pixel raised frame (a one-pixel shadow while held), the face
-// in its back colour and the caption condensed on one line.
-void drawColorButton(const TColorButton &button, const QStyleOptionButton &option,
-                     QPainter &painter, const QStyle &style)
-{
-    const bool selected = option.state.testFlag(QStyle::State_Sunken);
-    const bool focused = option.state.testFlag(QStyle::State_HasFocus);
-    const bool framed = focused || option.features.testFlag(QStyleOptionButton::DefaultButton);
-    const QRect item = option.rect;
-    QRect face = item;
-    painter.save();
-    if (framed) {
-        painter.setPen(named(NamedColor::clWindowFrame));
+    void drawFocusFrame(
+        QPainter &painter, const QRect &rect, const QColor &background, double scale)
+    {
+        const int width = std::max(1, qRound(scale));
+        const QRect frame = rect.adjusted(width, width, -width, -width);
+        if (frame.width() < 2 || frame.height() < 2)
+            return;
+        painter.save();
+        const QColor ink = background.lightness() < 110 ? Qt::white : Qt::black;
+        QPen pen(ink, width, Qt::DotLine);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(face.adjusted(0, 0, -1, -1));
-        face.adjust(1, 1, -1, -1);
+        painter.drawRect(
+            QRectF(frame).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+        painter.restore();
     }
-    if (selected) {
-        painter.setPen(named(NamedColor::clBtnShadow));
-        painter.setBrush(named(NamedColor::clBtnFace));
-        painter.drawRect(face.adjusted(0, 0, -1, -1));
-        face.adjust(1, 1, -1, -1);
-        face.translate(1, 1);
-    } else {
-        // The frame takes the inner highlight from the widget's own button role, not the face.
-        drawButtonFrame(painter, face, button.palette(), false, nullptr);
-        face.adjust(2, 2, -2, -2);
-    }
-    painter.fillRect(face, option.palette.color(QPalette::Button));
 
-    const int flags = TColorButton::TextFlags;
-    painter.setFont(fittingFont(painter.font(), option.text, face.size(), flags));
-    if (option.state.testFlag(QStyle::State_Enabled)) {
-        painter.setPen(option.palette.color(QPalette::ButtonText));
-        painter.drawText(face, flags, option.text);
-    } else {
-        // Greyed text: an etched highlight under the shadow-coloured caption.
+    void drawFocusFrame(QPainter &painter, const QRect &rect, const QWidget *widget)
+    {
+        const auto *control = dynamic_cast<const ControlState *>(widget);
+        drawFocusFrame(painter, rect, control->color().toQColor(), control->scale());
+    }
+
+    // The classic two-pixel push-button frame around `rect`, raised or (held) sunken, in the
+    // classic highlight, face, shadow and frame colours; the inside is filled with `fill` when one
+    // is given.
+    void drawButtonFrame(
+        QPainter &painter, const QRect &rect, const QPalette &base, bool sunken, const QBrush *fill)
+    {
+        QPalette frame = base;
+        frame.setColor(QPalette::Light, named(NamedColor::clBtnHighlight));
+        frame.setColor(QPalette::Midlight, named(NamedColor::clBtnFace));
+        frame.setColor(QPalette::Mid, named(NamedColor::clBtnShadow));
+        frame.setColor(QPalette::Dark, named(NamedColor::clBtnShadow));
+        frame.setColor(QPalette::Shadow, named(NamedColor::clWindowFrame));
+        if (fill)
+            frame.setBrush(QPalette::Button, *fill);
+        qDrawWinButton(&painter, rect, frame, sunken, fill);
+    }
+
+    // The sunken two-level edge of the round and square indicators: shadow over frame colour on
+    // the upper left, highlight over face on the lower right.
+    void drawRadioIndicator(QPainter &painter, const QStyleOption &option, double scale)
+    {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        const bool enabled = option.state.testFlag(QStyle::State_Enabled);
+        const QRectF circle = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        const double edge = std::max(1.0, scale);
+        const auto arcs
+            = [&painter](const QRectF &r, const QColor &upper, const QColor &lower, double width) {
+                  painter.setPen(QPen(upper, width));
+                  painter.drawArc(r, 45 * 16, 180 * 16);
+                  painter.setPen(QPen(lower, width));
+                  painter.drawArc(r, 225 * 16, 180 * 16);
+              };
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(enabled ? named(NamedColor::clWindow) : named(NamedColor::clBtnFace));
+        painter.drawEllipse(circle);
+        const QRectF outer = circle.adjusted(edge / 2, edge / 2, -edge / 2, -edge / 2);
+        arcs(outer, named(NamedColor::clBtnShadow), named(NamedColor::clBtnHighlight), edge);
+        const QRectF inner = outer.adjusted(edge, edge, -edge, -edge);
+        arcs(inner, named(NamedColor::clWindowFrame), named(NamedColor::clBtnFace), edge);
+        if (option.state.testFlag(QStyle::State_On)) {
+            const double dot = circle.width() * 4.0 / RadioItem::DesignIndicatorSize;
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(enabled ? option.palette.color(QPalette::WindowText)
+                                     : named(NamedColor::clBtnShadow));
+            painter.drawEllipse(
+                QRectF(circle.center().x() - dot / 2, circle.center().y() - dot / 2, dot, dot));
+        }
+        painter.restore();
+    }
+
+    void drawCheckIndicator(QPainter &painter, const QStyleOption &option)
+    {
+        const bool enabled = option.state.testFlag(QStyle::State_Enabled);
+        const QRect box = option.rect;
+        QPalette edges = option.palette;
+        edges.setColor(QPalette::Light, named(NamedColor::clBtnHighlight));
+        edges.setColor(QPalette::Midlight, named(NamedColor::clBtnFace));
+        edges.setColor(QPalette::Mid, named(NamedColor::clBtnShadow));
+        edges.setColor(QPalette::Dark, named(NamedColor::clBtnShadow));
+        edges.setColor(QPalette::Shadow, named(NamedColor::clWindowFrame));
+        const QBrush fill(enabled ? named(NamedColor::clWindow) : named(NamedColor::clBtnFace));
+        qDrawWinPanel(&painter, box, edges, true, &fill);
+        if (!(option.state & (QStyle::State_On | QStyle::State_NoChange)))
+            return;
+        // The classic tick: three rows of a short stroke down and a long one up, 7 pixels wide.
+        painter.save();
+        painter.setPen(
+            enabled ? option.palette.color(QPalette::WindowText) : named(NamedColor::clBtnShadow));
+        const QPoint origin = box.center() - QPoint(3, 3);
+        for (int row = 0; row < 3; ++row) {
+            const QPoint start = origin + QPoint(0, 2 + row);
+            painter.drawLine(start, start + QPoint(2, 2));
+            painter.drawLine(start + QPoint(2, 2), start + QPoint(6, -2));
+        }
+        painter.restore();
+    }
+
+    void drawGroupFrame(QPainter &painter, const QRect &frame, int line)
+    {
+        painter.save();
+        painter.setBrush(Qt::NoBrush);
+        const auto outline = [&painter, line](const QRect &r) {
+            const double half = line / 2.0;
+            painter.drawRect(QRectF(r).adjusted(half, half, -half, -half));
+        };
+        painter.setPen(QPen(named(NamedColor::clBtnShadow), line));
+        outline(frame);
+        painter.setPen(QPen(named(NamedColor::clBtnHighlight), line));
+        outline(frame.translated(line, line));
+        painter.restore();
+    }
+
+    // A radio group: its colour all over (the base style tints the inside of a group box), an
+    // etched frame from the middle of the title's line down, and the title, condensed as it
+    // needs, on the group's colour.
+    void drawRadioGroup(
+        const RadioGroup &group, const QStyleOptionGroupBox &option, QPainter &painter)
+    {
+        const QColor back = option.palette.color(QPalette::Window);
+        painter.fillRect(option.rect, back);
+        const int line = scaledPixels(&group, 1);
+        drawGroupFrame(
+            painter, option.rect.adjusted(0, option.fontMetrics.height() / 2, -line, -line), line);
+
+        const QRect room = group.titleRect();
+        const QString text = group.drawnTitle();
+        if (text.isEmpty())
+            return;
+        painter.save();
+        painter.setFont(fittingFont(painter.font(), text, room.size(), RadioGroup::TitleFlags));
+        const QRect used
+            = painter.boundingRect(room, RadioGroup::TitleFlags, text).intersected(room);
+        painter.fillRect(used.adjusted(-1, 0, 1, 0), back);
+        painter.setPen(option.state.testFlag(QStyle::State_Enabled)
+                ? option.palette.color(QPalette::WindowText)
+                : named(NamedColor::clGrayText));
+        painter.drawText(room, RadioGroup::TitleFlags, text);
+        painter.restore();
+    }
+
+    // Qt's own group box: the etched frame from the middle of the title's line, the title
+    // breaking it where the base style places the title.
+    void drawGroupBox(const QStyleOptionGroupBox &box, QPainter &painter, const QStyle &style,
+        const QWidget *widget)
+    {
+        QRect title
+            = style.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, widget);
+        // The classic title stands 8 pixels in, so that the frame shows on both sides of it.
+        title.moveLeft(std::max(title.left(), box.rect.left() + 8));
+        QRect frame = box.rect.adjusted(0, 0, -1, -1);
+        if (!box.text.isEmpty())
+            frame.setTop(title.center().y());
+        drawGroupFrame(painter, frame, 1);
+        if (box.text.isEmpty())
+            return;
+        painter.fillRect(title.adjusted(-2, 0, 2, 0), box.palette.color(QPalette::Window));
+        style.drawItemText(&painter, title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+            box.palette, box.state.testFlag(QStyle::State_Enabled), box.text, QPalette::WindowText);
+    }
+
+    void drawRadioItem(const RadioItem &item, const QStyleOptionButton &option, QPainter &painter)
+    {
+        QStyleOptionButton indicator = option;
+        indicator.rect = item.indicatorRect();
+        drawRadioIndicator(painter, indicator, item.scale());
+
+        const QRect room = item.textRect();
+        painter.save();
+        painter.setPen(option.state.testFlag(QStyle::State_Enabled)
+                ? option.palette.color(QPalette::WindowText)
+                : named(NamedColor::clGrayText));
+        painter.setFont(
+            fittingFont(painter.font(), option.text, room.size(), RadioItem::TextFlags));
+        painter.drawText(room, RadioItem::TextFlags, option.text);
+        if (showsFocusFrame(item)) {
+            const QRect used
+                = painter.boundingRect(room, RadioItem::TextFlags, option.text).intersected(room);
+            drawFocusFrame(painter, used.adjusted(-2, -1, 2, 1).intersected(option.rect),
+                option.palette.color(QPalette::Window), 1.0);
+        }
+        painter.restore();
+    }
+
+    // One arrow button: a raised two-pixel frame (sunken while held) around a small solid
+    // triangle, both in proportion to `scale`. A focused pair shows the classic selection colour,
+    // navy with a white arrow.
+    struct ArrowButton {
+        QRect rect;
+        bool up = true;
+        bool down = false;
+        bool enabled = true;
+        bool focused = false;
+        double scale = 1.0;
+    };
+
+    void drawArrowButton(QPainter &painter, const ArrowButton &button, const QPalette &palette)
+    {
+        const QBrush fill(named(button.focused ? NamedColor::clNavy : NamedColor::clBtnFace));
+        drawButtonFrame(painter, button.rect, palette, button.down, &fill);
+
+        // The classic arrow is 5 pixels wide and 3 high at the design size.
+        const int shift = button.down ? 1 : 0;
+        const int width = button.rect.width();
+        const int height = button.rect.height();
+        int wide = std::max(3, qRound(5 * button.scale)) | 1;
+        wide = std::min(wide, std::max(1, (width - 4) | 1));
+        const int high = std::min((wide + 1) / 2, std::max(1, height - 4));
+        const QPointF centre = QRectF(button.rect).center() + QPointF(shift, shift);
+        const double top = centre.y() - high / 2.0;
+        QPolygonF triangle;
+        if (button.up)
+            triangle << QPointF(centre.x(), top) << QPointF(centre.x() + wide / 2.0, top + high)
+                     << QPointF(centre.x() - wide / 2.0, top + high);
+        else
+            triangle << QPointF(centre.x() - wide / 2.0, top)
+                     << QPointF(centre.x() + wide / 2.0, top) << QPointF(centre.x(), top + high);
+        const NamedColor arrow = !button.enabled ? NamedColor::clGrayText
+            : button.focused                     ? NamedColor::clWhite
+                                                 : NamedColor::clBtnText;
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(named(arrow));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawPolygon(triangle);
+        painter.restore();
+    }
+
+    // An arrow of the window's spin buttons, which shows the pair's keyboard focus.
+    void drawSpinArrow(
+        const SpinButton &owner, const QStyleOptionToolButton &option, QPainter &painter)
+    {
+        drawArrowButton(painter,
+            { option.rect, option.arrowType == Qt::UpArrow,
+                option.state.testFlag(QStyle::State_Sunken),
+                option.state.testFlag(QStyle::State_Enabled), showsFocusFrame(owner),
+                owner.scale() },
+            option.palette);
+    }
+
+    // Qt's own spin boxes: the base style's edit box with the classic arrows beside it.
+    void drawSpinBox(const QStyleOptionSpinBox &box, QPainter &painter, const QStyle &base,
+        const QStyle &style, const QWidget *widget)
+    {
+        QStyleOptionSpinBox edit = box;
+        edit.subControls &= ~(QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown);
+        base.drawComplexControl(QStyle::CC_SpinBox, &edit, &painter, widget);
+        if (box.buttonSymbols == QAbstractSpinBox::NoButtons)
+            return;
+        const auto arrow = [&](QStyle::SubControl part, bool up,
+                               QAbstractSpinBox::StepEnabledFlag step) {
+            if (!(box.subControls & part))
+                return;
+            const bool held
+                = box.activeSubControls.testFlag(part) && box.state.testFlag(QStyle::State_Sunken);
+            drawArrowButton(painter,
+                { style.subControlRect(QStyle::CC_SpinBox, &box, part, widget), up, held,
+                    box.state.testFlag(QStyle::State_Enabled) && box.stepEnabled.testFlag(step),
+                    false, 1.0 },
+                box.palette);
+        };
+        arrow(QStyle::SC_SpinBoxUp, true, QAbstractSpinBox::StepUpEnabled);
+        arrow(QStyle::SC_SpinBoxDown, false, QAbstractSpinBox::StepDownEnabled);
+    }
+
+    // Qt's own tabs on top of their pages: raised, with the highlight on the left and top and the
+    // shadow on the right; the selected tab stands two pixels taller and joins its page.
+    void drawNorthTab(const QStyleOptionTab &tab, QPainter &painter)
+    {
+        const bool selected = tab.state.testFlag(QStyle::State_Selected);
+        QRect r = tab.rect;
+        if (!selected)
+            r.setTop(r.top() + 2);
+        else
+            r.adjust(-2, 0, 2, 1);
+        painter.save();
+        painter.fillRect(r.adjusted(1, 1, -1, 0), tab.palette.color(QPalette::Button));
         painter.setPen(named(NamedColor::clBtnHighlight));
-        painter.drawText(face.translated(1, 1), flags, option.text);
+        painter.drawLine(r.left(), r.bottom(), r.left(), r.top() + 2);
+        painter.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.top() + 1);
+        painter.drawLine(r.left() + 2, r.top(), r.right() - 2, r.top());
+        painter.setPen(named(NamedColor::clWindowFrame));
+        painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.top() + 1);
+        painter.drawLine(r.right(), r.top() + 2, r.right(), r.bottom());
         painter.setPen(named(NamedColor::clBtnShadow));
-        painter.drawText(face, flags, option.text);
+        painter.drawLine(r.right() - 1, r.top() + 2, r.right() - 1, r.bottom());
+        painter.restore();
     }
-    painter.restore();
 
-    if (framed && focused) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        const int inset = scaledPixels(&button, 4);
-        focus.rect = item.adjusted(inset, inset, -inset, -inset);
-        focus.backgroundColor = option.palette.color(QPalette::Button);
-        style.drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &button);
+    // The colour button draws itself in the classic way: a black frame while it is the default
+    // button or has the focus, the two-pixel raised frame (a one-pixel shadow while held), the face
+    // in its back colour and the caption condensed on one line.
+    void drawColorButton(const TColorButton &button, const QStyleOptionButton &option,
+        QPainter &painter, const QStyle &style)
+    {
+        const bool selected = option.state.testFlag(QStyle::State_Sunken);
+        const bool focused = option.state.testFlag(QStyle::State_HasFocus);
+        const bool framed = focused || option.features.testFlag(QStyleOptionButton::DefaultButton);
+        const QRect item = option.rect;
+        QRect face = item;
+        painter.save();
+        if (framed) {
+            painter.setPen(named(NamedColor::clWindowFrame));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(face.adjusted(0, 0, -1, -1));
+            face.adjust(1, 1, -1, -1);
+        }
+        if (selected) {
+            painter.setPen(named(NamedColor::clBtnShadow));
+            painter.setBrush(named(NamedColor::clBtnFace));
+            painter.drawRect(face.adjusted(0, 0, -1, -1));
+            face.adjust(1, 1, -1, -1);
+            face.translate(1, 1);
+        } else {
+            // The frame takes the inner highlight from the widget's own button role, not the face.
+            drawButtonFrame(painter, face, button.palette(), false, nullptr);
+            face.adjust(2, 2, -2, -2);
+        }
+        painter.fillRect(face, option.palette.color(QPalette::Button));
+
+        const int flags = TColorButton::TextFlags;
+        painter.setFont(fittingFont(painter.font(), option.text, face.size(), flags));
+        if (option.state.testFlag(QStyle::State_Enabled)) {
+            painter.setPen(option.palette.color(QPalette::ButtonText));
+            painter.drawText(face, flags, option.text);
+        } else {
+            // Greyed text: an etched highlight under the shadow-coloured caption.
+            painter.setPen(named(NamedColor::clBtnHighlight));
+            painter.drawText(face.translated(1, 1), flags, option.text);
+            painter.setPen(named(NamedColor::clBtnShadow));
+            painter.drawText(face, flags, option.text);
+        }
+        painter.restore();
+
+        if (framed && focused) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            const int inset = scaledPixels(&button, 4);
+            focus.rect = item.adjusted(inset, inset, -inset, -inset);
+            focus.backgroundColor = option.palette.color(QPalette::Button);
+            style.drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, &button);
+        }
     }
-}
 
-// The picture button's picture and caption, which the base style's label can neither wrap
-// nor put one above the other.
-void drawPictureButtonLabel(const BitBtn &button, const QStyleOption &option, QPainter &painter)
-{
-    const bool enabled = option.state.testFlag(QStyle::State_Enabled);
-    const BitBtn::Placement placement = button.placement();
-    if (!placement.glyph.isEmpty())
-        button.icon().paint(&painter, placement.glyph, Qt::AlignCenter,
-                            enabled ? QIcon::Normal : QIcon::Disabled);
-    painter.save();
-    painter.setPen(option.palette.color(enabled ? QPalette::Active : QPalette::Disabled,
-                                        QPalette::ButtonText));
-    drawFittingText(painter, placement.text, button.textFlags(), button.text());
-    painter.restore();
-}
-
-// The tabs of a strip hanging from a line along its top: each leans in by `slant` at the
-// bottom like a card in a file; the selected one reaches lower and merges with the strip.
-void drawHangingTab(const QStyleOptionTab &tab, QPainter &painter, int slant)
-{
-    const QRect r = tab.rect;
-    QPolygon outline;
-    outline << r.topLeft() << QPoint(r.left() + slant, r.bottom())
-            << QPoint(r.right() - slant, r.bottom()) << r.topRight();
-    painter.save();
-    painter.setPen(named(NamedColor::clBtnShadow));
-    painter.setBrush(tab.state.testFlag(QStyle::State_Selected) ? tab.palette.color(QPalette::Window)
-                                                        : tab.palette.color(QPalette::Base));
-    painter.drawPolygon(outline);
-    painter.restore();
-}
-
-void drawTabLine(const QStyleOptionTabBarBase &base, QPainter &painter)
-{
-    painter.save();
-    painter.setPen(named(NamedColor::clBtnShadow));
-    const QRect &strip = base.rect;
-    const QRect &tab = base.selectedTabRect;
-    if (tab.isValid()) {
-        painter.drawLine(strip.left(), strip.top(), tab.left(), strip.top());
-        painter.drawLine(tab.right(), strip.top(), strip.right(), strip.top());
-    } else {
-        painter.drawLine(strip.topLeft(), strip.topRight());
+    // The picture button's picture and caption, which the base style's label can neither wrap
+    // nor put one above the other.
+    void drawPictureButtonLabel(const BitBtn &button, const QStyleOption &option, QPainter &painter)
+    {
+        const bool enabled = option.state.testFlag(QStyle::State_Enabled);
+        const BitBtn::Placement placement = button.placement();
+        if (!placement.glyph.isEmpty())
+            button.icon().paint(&painter, placement.glyph, Qt::AlignCenter,
+                enabled ? QIcon::Normal : QIcon::Disabled);
+        painter.save();
+        painter.setPen(option.palette.color(
+            enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        drawFittingText(painter, placement.text, button.textFlags(), button.text());
+        painter.restore();
     }
-    painter.restore();
-}
+
+    // The tabs of a strip hanging from a line along its top: each leans in by `slant` at the
+    // bottom like a card in a file; the selected one reaches lower and merges with the strip.
+    void drawHangingTab(const QStyleOptionTab &tab, QPainter &painter, int slant)
+    {
+        const QRect r = tab.rect;
+        QPolygon outline;
+        outline << r.topLeft() << QPoint(r.left() + slant, r.bottom())
+                << QPoint(r.right() - slant, r.bottom()) << r.topRight();
+        painter.save();
+        painter.setPen(named(NamedColor::clBtnShadow));
+        painter.setBrush(tab.state.testFlag(QStyle::State_Selected)
+                ? tab.palette.color(QPalette::Window)
+                : tab.palette.color(QPalette::Base));
+        painter.drawPolygon(outline);
+        painter.restore();
+    }
+
+    void drawTabLine(const QStyleOptionTabBarBase &base, QPainter &painter)
+    {
+        painter.save();
+        painter.setPen(named(NamedColor::clBtnShadow));
+        const QRect &strip = base.rect;
+        const QRect &tab = base.selectedTabRect;
+        if (tab.isValid()) {
+            painter.drawLine(strip.left(), strip.top(), tab.left(), strip.top());
+            painter.drawLine(tab.right(), strip.top(), strip.right(), strip.top());
+        } else {
+            painter.drawLine(strip.topLeft(), strip.topRight());
+        }
+        painter.restore();
+    }
 
 } // namespace
 
-ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+ClassicStyle::ClassicStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
 
 void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
-                                 QPainter *painter, const QWidget *widget) const
+    QPainter *painter, const QWidget *widget) const
 {
     if (element == PE_FocusFrame) {
         if (const auto *focus = qstyleoption_cast<const FocusFrameOption *>(option))
@@ -479,10 +493,10 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
                     ? showsFocusFrame(*widget)
                     : bool(focus->state & State_KeyboardFocusChange))) {
             const QColor background = focus->backgroundColor.isValid()
-                                          ? focus->backgroundColor
-                                          : focus->palette.color(QPalette::Window);
-            drawFocusFrame(*painter, focus->rect.adjusted(-1, -1, 1, 1), background,
-                           scaleOf(widget));
+                ? focus->backgroundColor
+                : focus->palette.color(QPalette::Window);
+            drawFocusFrame(
+                *painter, focus->rect.adjusted(-1, -1, 1, 1), background, scaleOf(widget));
         }
         return;
     case PE_IndicatorRadioButton:
@@ -512,14 +526,14 @@ void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
 }
 
 void ClassicStyle::drawControl(ControlElement element, const QStyleOption *option,
-                               QPainter *painter, const QWidget *widget) const
+    QPainter *painter, const QWidget *widget) const
 {
     if (element == CE_Panel) {
         if (const auto *panel = qstyleoption_cast<const PanelOption *>(option)) {
             painter->fillRect(panel->rect, panel->face);
             drawBevel(*painter, panel->rect, panel->outer, panel->edge);
             drawBevel(*painter, insideBevel(panel->rect, panel->outer, panel->edge), panel->inner,
-                      panel->edge);
+                panel->edge);
             if (!panel->text.isEmpty()) {
                 painter->save();
                 painter->setPen(panel->textColor);
@@ -572,7 +586,7 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
             painter->save();
             painter->setPen(tab->palette.color(QPalette::WindowText));
             drawFittingText(*painter, tab->rect.adjusted(slant, 0, -slant, 0),
-                            Qt::AlignCenter | Qt::TextSingleLine, tab->text);
+                Qt::AlignCenter | Qt::TextSingleLine, tab->text);
             painter->restore();
             return;
         }
@@ -584,7 +598,7 @@ void ClassicStyle::drawControl(ControlElement element, const QStyleOption *optio
 }
 
 void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                                      QPainter *painter, const QWidget *widget) const
+    QPainter *painter, const QWidget *widget) const
 {
     switch (control) {
     case CC_GroupBox:
@@ -601,8 +615,8 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
         break;
     case CC_ToolButton:
         if (const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option)) {
-            if (const auto *owner = dynamic_cast<const SpinButton *>(
-                    widget ? widget->parentWidget() : nullptr)) {
+            if (const auto *owner
+                = dynamic_cast<const SpinButton *>(widget ? widget->parentWidget() : nullptr)) {
                 drawSpinArrow(*owner, *button, *painter);
                 return;
             }
@@ -651,7 +665,7 @@ void ClassicStyle::polish(QWidget *widget)
 }
 
 void drawFocusFrame(QPainter &painter, const QWidget &widget, const QRect &rect,
-                    const QColor &background, double scale)
+    const QColor &background, double scale)
 {
     FocusFrameOption focus;
     focus.initFrom(&widget);

@@ -19,9 +19,11 @@
 class QApplication;
 class QPainter;
 
-namespace ui {
+namespace ui
+{
 
-class ClassicStyle : public QProxyStyle {
+class ClassicStyle : public QProxyStyle
+{
 public:
     // The parts of the classic look that Qt has no element for.
     // The dotted frame of the control with the keyboard focus (FocusFrameOption).
@@ -35,11 +37,11 @@ public:
     ClassicStyle();
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                       const QWidget *widget = nullptr) const override;
+        const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                     const QWidget *widget = nullptr) const override;
+        const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
-                            QPainter *painter, const QWidget *widget = nullptr) const override;
+        QPainter *painter, const QWidget *widget = nullptr) const override;
     // The light palette the window was designed in; a window that keeps its colours whatever
     // the platform's palette sets this one on itself.
     QPalette standardPalette() const override;
@@ -50,7 +52,10 @@ public:
 
 struct FocusFrameOption : QStyleOption {
     enum { Type = SO_CustomBase + 1, Version = 1 };
-    FocusFrameOption() : QStyleOption(Version, Type) {}
+    FocusFrameOption()
+        : QStyleOption(Version, Type)
+    {
+    }
 
     // The frame is dotted in black or white, whichever stands out on this.
     QColor background;
@@ -60,7 +65,10 @@ struct FocusFrameOption : QStyleOption {
 
 struct PanelOption : QStyleOption {
     enum { Type = SO_CustomBase + 2, Version = 1 };
-    PanelOption() : QStyleOption(Version, Type) {}
+    PanelOption()
+        : QStyleOption(Version, Type)
+    {
+    }
 
     QColor face;
     Bevel outer = Bevel::Raised;
@@ -76,7 +84,7 @@ struct PanelOption : QStyleOption {
 // Has the style draw the dotted focus frame just inside `rect` of `widget`, in black or white,
 // whichever stands out on `background`, widened with the window's `scale`.
 void drawFocusFrame(QPainter &painter, const QWidget &widget, const QRect &rect,
-                    const QColor &background, double scale);
+    const QColor &background, double scale);
 
 // Sets the classic style for `application`.
 void installClassicStyle(QApplication &application);

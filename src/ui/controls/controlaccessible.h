@@ -8,7 +8,8 @@
 // its hint as the description and the actions it takes from the keyboard.
 // Push buttons, radio items, edit boxes and lists keep Qt's own presentation.
 
-namespace ui {
+namespace ui
+{
 
 // Makes Qt present the window's own controls as above; safe to call again.
 // Call it before the first control is made: Qt keeps the presentation it

@@ -1,6 +1,7 @@
 #include "ui/controls/controlcolor.h"
 
-namespace ui {
+namespace ui
+{
 
 QColor ControlColor::toQColor() const
 {

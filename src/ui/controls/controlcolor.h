@@ -12,13 +12,16 @@
 
 #include "engine/namedcolor.h"
 
-namespace ui {
+namespace ui
+{
 
-class ControlColor {
+class ControlColor
+{
 public:
     // Implicit on purpose: the window passes the engine's colour names as they are.
     constexpr ControlColor(engine::NamedColor named = engine::NamedColor::clBtnFace)
-        : m_named(named), m_rgb(engine::colorRgb(named))
+        : m_named(named)
+        , m_rgb(engine::colorRgb(named))
     {
     }
 

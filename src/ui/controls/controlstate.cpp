@@ -9,30 +9,36 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace ui {
-
-namespace {
-
-// A caption as it is read: blanks run together, the mnemonic marks gone.
-QString spoken(QString text)
+namespace ui
 {
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text.simplified();
-}
 
-void tellAssistiveTechnology(QWidget *widget)
+namespace
 {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
+
+    // A caption as it is read: blanks run together, the mnemonic marks gone.
+    QString spoken(QString text)
+    {
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        text.remove(QLatin1Char('&'));
+        text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        return text.simplified();
+    }
+
+    void tellAssistiveTechnology(QWidget *widget)
+    {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent event(widget, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 
 } // namespace
 
-ControlState::ControlState(QWidget *self, engine::ControlKind kind) : m_self(self), m_kind(kind) {}
+ControlState::ControlState(QWidget *self, engine::ControlKind kind)
+    : m_self(self)
+    , m_kind(kind)
+{
+}
 
 ControlState::~ControlState() = default;
 
@@ -66,64 +72,66 @@ QList<ControlState *> ControlState::allIn(const QWidget *root)
     return controls;
 }
 
-namespace {
-
-// The translation of `text` with its quoted names and its numbers as %1, %2, … (a read-out, a
-// figure or a file name in a message), else, for the window, with its end from a blank on as %1
-// (a name at the end of a caption, blanks and all), the same names and numbers put back as
-// written; or `text` itself when neither pattern has a translation.
-QString translatedPattern(const char *context, const QString &text)
+namespace
 {
-    static const QRegularExpression variable(QStringLiteral("\"[^\"\\n]*\"|-?\\d+(?:[.,]\\d+)*"));
-    QStringList values;
-    QString pattern;
-    qsizetype from = 0;
-    for (auto it = variable.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        values << match.captured();
-        pattern += QStringView(text).mid(from, match.capturedStart() - from);
-        pattern += QLatin1Char('%') + QString::number(values.size());
-        from = match.capturedEnd();
-    }
-    pattern += QStringView(text).mid(from);
-    QString shown = values.isEmpty() || values.size() > 9
-                        ? pattern
-                        : QCoreApplication::translate(context, pattern.toUtf8().constData());
-    // Only the window's captions end in a name (a file's, a version's).
-    if (shown == pattern && qstrcmp(context, "Window") != 0)
-        return text;
-    if (shown == pattern) {
-        // The name may have blanks of its own ("Current file is my station"): the longest
-        // caption before a blank that has a translation.
-        if (text.contains(QLatin1Char('\n')) || text.endsWith(QLatin1Char(' ')))
+
+    // The translation of `text` with its quoted names and its numbers as %1, %2, … (a read-out, a
+    // figure or a file name in a message), else, for the window, with its end from a blank on as %1
+    // (a name at the end of a caption, blanks and all), the same names and numbers put back as
+    // written; or `text` itself when neither pattern has a translation.
+    QString translatedPattern(const char *context, const QString &text)
+    {
+        static const QRegularExpression variable(
+            QStringLiteral("\"[^\"\\n]*\"|-?\\d+(?:[.,]\\d+)*"));
+        QStringList values;
+        QString pattern;
+        qsizetype from = 0;
+        for (auto it = variable.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            values << match.captured();
+            pattern += QStringView(text).mid(from, match.capturedStart() - from);
+            pattern += QLatin1Char('%') + QString::number(values.size());
+            from = match.capturedEnd();
+        }
+        pattern += QStringView(text).mid(from);
+        QString shown = values.isEmpty() || values.size() > 9
+            ? pattern
+            : QCoreApplication::translate(context, pattern.toUtf8().constData());
+        // Only the window's captions end in a name (a file's, a version's).
+        if (shown == pattern && qstrcmp(context, "Window") != 0)
             return text;
-        qsizetype space = text.lastIndexOf(QLatin1Char(' '));
-        for (;;) {
-            if (space < 0)
+        if (shown == pattern) {
+            // The name may have blanks of its own ("Current file is my station"): the longest
+            // caption before a blank that has a translation.
+            if (text.contains(QLatin1Char('\n')) || text.endsWith(QLatin1Char(' ')))
                 return text;
-            pattern = text.left(space + 1) + QStringLiteral("%1");
-            shown = QCoreApplication::translate(context, pattern.toUtf8().constData());
-            if (shown != pattern)
-                break;
-            space = space > 0 ? text.lastIndexOf(QLatin1Char(' '), space - 1) : -1;
+            qsizetype space = text.lastIndexOf(QLatin1Char(' '));
+            for (;;) {
+                if (space < 0)
+                    return text;
+                pattern = text.left(space + 1) + QStringLiteral("%1");
+                shown = QCoreApplication::translate(context, pattern.toUtf8().constData());
+                if (shown != pattern)
+                    break;
+                space = space > 0 ? text.lastIndexOf(QLatin1Char(' '), space - 1) : -1;
+            }
+            values = { text.mid(space + 1) };
         }
-        values = {text.mid(space + 1)};
-    }
-    // One pass, so that a value holding "%2" stays as it is.
-    QString result;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const int index = i + 1 < shown.size() && shown.at(i) == QLatin1Char('%')
-                              ? shown.at(i + 1).digitValue()
-                              : -1;
-        if (index >= 1 && index <= values.size()) {
-            result += values[index - 1];
-            ++i;
-        } else {
-            result += shown.at(i);
+        // One pass, so that a value holding "%2" stays as it is.
+        QString result;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const int index = i + 1 < shown.size() && shown.at(i) == QLatin1Char('%')
+                ? shown.at(i + 1).digitValue()
+                : -1;
+            if (index >= 1 && index <= values.size()) {
+                result += values[index - 1];
+                ++i;
+            } else {
+                result += shown.at(i);
+            }
         }
+        return result;
     }
-    return result;
-}
 
 } // namespace
 
@@ -232,10 +240,10 @@ QString ControlState::accessibleName() const
     // A caption of signs alone ("-->") says nothing; a container's caption is
     // hidden under what it holds.
     QString own = spoken(shownCaption());
-    const bool saysSomething =
-        std::any_of(own.begin(), own.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    const bool saysSomething
+        = std::any_of(own.begin(), own.end(), [](QChar c) { return c.isLetterOrNumber(); });
     const bool holdsControls = std::any_of(m_self->children().begin(), m_self->children().end(),
-                                           [](QObject *child) { return of(child) != nullptr; });
+        [](QObject *child) { return of(child) != nullptr; });
     if (!saysSomething || (holdsControls && kind() == engine::ControlKind::Panel))
         own.clear();
     QString name = m_accessibleTitle;

@@ -19,7 +19,8 @@
 class QObject;
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 // A text a control shows, with the box it is drawn into (in the control's
 // coordinates), its font and its Qt alignment and text flags, so that a check
@@ -40,7 +41,8 @@ struct ShownText {
 // way in a context of its own ("Report").
 QString shownText(const QString &text, const char *context = "Window");
 
-class ControlState {
+class ControlState
+{
 public:
     ControlState(QWidget *self, engine::ControlKind kind);
     virtual ~ControlState();
@@ -103,7 +105,7 @@ public:
     // kinds have none. Changing it from code runs the control's own handler,
     // exactly as a user click would, when the value changes.
     virtual int itemIndex() const { return -1; }
-    virtual void setItemIndex(int /*index*/) {}
+    virtual void setItemIndex(int /*index*/) { }
     // Items of a radio group or list box, tabs of a tab strip, lines of a memo.
     virtual QStringList items() const { return {}; }
     // The items as drawn, in the user's language where the control translates them.
@@ -141,8 +143,8 @@ private:
     engine::ControlKind m_kind;
     QString m_caption;
     QString m_hint;
-    ControlColor m_color{engine::NamedColor::clBtnFace};
-    ControlColor m_fontColor{engine::NamedColor::clWindowText};
+    ControlColor m_color { engine::NamedColor::clBtnFace };
+    ControlColor m_fontColor { engine::NamedColor::clWindowText };
     double m_scale = 1.0;
     double m_verticalScale = 1.0;
     const ControlState *m_accessibleLabel = nullptr;

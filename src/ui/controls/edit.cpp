@@ -5,54 +5,57 @@
 
 #include "ui/controls/userinput.h"
 
-namespace ui {
-
-namespace {
-
-constexpr char16_t Return = u'\r';
-constexpr char16_t Backspace = u'\b';
-constexpr char16_t Escape = u'\x1b';
-
-// The character a key types, or a null QChar for keys that type none
-// (arrows, modifiers, function keys).
-QChar typedCharacter(const QKeyEvent &event)
+namespace ui
 {
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QChar(Return);
-    case Qt::Key_Backspace:
-        return QChar(Backspace);
-    case Qt::Key_Escape:
-        return QChar(Escape);
-    default:
-        break;
-    }
-    const QString text = event.text();
-    return text.isEmpty() ? QChar() : text.front();
-}
 
-int keyForCharacter(QChar ch)
+namespace
 {
-    switch (ch.unicode()) {
-    case Return:
-        return Qt::Key_Return;
-    case Backspace:
-        return Qt::Key_Backspace;
-    case Escape:
-        return Qt::Key_Escape;
-    default:
-        break;
+
+    constexpr char16_t Return = u'\r';
+    constexpr char16_t Backspace = u'\b';
+    constexpr char16_t Escape = u'\x1b';
+
+    // The character a key types, or a null QChar for keys that type none
+    // (arrows, modifiers, function keys).
+    QChar typedCharacter(const QKeyEvent &event)
+    {
+        switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return QChar(Return);
+        case Qt::Key_Backspace:
+            return QChar(Backspace);
+        case Qt::Key_Escape:
+            return QChar(Escape);
+        default:
+            break;
+        }
+        const QString text = event.text();
+        return text.isEmpty() ? QChar() : text.front();
     }
-    // Qt's key codes for Latin letters are the capitals' code points.
-    const char16_t upper = ch.toUpper().unicode();
-    return upper < 0x7F ? int(upper) : int(Qt::Key_unknown);
-}
+
+    int keyForCharacter(QChar ch)
+    {
+        switch (ch.unicode()) {
+        case Return:
+            return Qt::Key_Return;
+        case Backspace:
+            return Qt::Key_Backspace;
+        case Escape:
+            return Qt::Key_Escape;
+        default:
+            break;
+        }
+        // Qt's key codes for Latin letters are the capitals' code points.
+        const char16_t upper = ch.toUpper().unicode();
+        return upper < 0x7F ? int(upper) : int(Qt::Key_unknown);
+    }
 
 } // namespace
 
 Edit::Edit(const QString &name, QWidget *parent)
-    : QLineEdit(parent), ControlState(this, engine::ControlKind::Edit)
+    : QLineEdit(parent)
+    , ControlState(this, engine::ControlKind::Edit)
 {
     setObjectName(name);
     setColor(engine::NamedColor::clWindow);
@@ -100,8 +103,8 @@ void Edit::keyPressEvent(QKeyEvent *event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    QKeyEvent replaced(QEvent::KeyPress, keyForCharacter(key), event->modifiers(),
-                       QString(key), event->isAutoRepeat());
+    QKeyEvent replaced(QEvent::KeyPress, keyForCharacter(key), event->modifiers(), QString(key),
+        event->isAutoRepeat());
     QLineEdit::keyPressEvent(&replaced);
     event->setAccepted(replaced.isAccepted());
 }
@@ -131,7 +134,7 @@ QList<ShownText> Edit::shownTexts() const
                            ->subElementRect(QStyle::SE_LineEditContents, &option, this)
                            .marginsRemoved(textMargins())
                            .adjusted(2, 1, -2, -1);
-    return {{displayText(), area, font(), int(alignment()) | Qt::TextSingleLine}};
+    return { { displayText(), area, font(), int(alignment()) | Qt::TextSingleLine } };
 }
 
 } // namespace ui

@@ -9,9 +9,11 @@
 
 #include "ui/controls/controlstate.h"
 
-namespace ui {
+namespace ui
+{
 
-class Edit : public QLineEdit, public ControlState {
+class Edit : public QLineEdit, public ControlState
+{
     Q_OBJECT
 public:
     explicit Edit(const QString &name, QWidget *parent = nullptr);

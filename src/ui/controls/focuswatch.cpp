@@ -6,35 +6,38 @@
 
 #include "ui/controls/controlstate.h"
 
-namespace ui {
-
-namespace {
-
-// Sees every focus change before the application reports it (the focus event
-// reaches the widget first), and keeps its reason.
-class FocusReasonRecorder : public QObject {
-public:
-    Qt::FocusReason reason = Qt::OtherFocusReason;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            reason = static_cast<QFocusEvent *>(event)->reason();
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-FocusReasonRecorder *recorder()
+namespace ui
 {
-    static FocusReasonRecorder *instance = [] {
-        auto *r = new FocusReasonRecorder;
-        r->setParent(qApp);
-        qApp->installEventFilter(r);
-        return r;
-    }();
-    return instance;
-}
+
+namespace
+{
+
+    // Sees every focus change before the application reports it (the focus event
+    // reaches the widget first), and keeps its reason.
+    class FocusReasonRecorder : public QObject
+    {
+    public:
+        Qt::FocusReason reason = Qt::OtherFocusReason;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+                reason = static_cast<QFocusEvent *>(event)->reason();
+            return QObject::eventFilter(watched, event);
+        }
+    };
+
+    FocusReasonRecorder *recorder()
+    {
+        static FocusReasonRecorder *instance = [] {
+            auto *r = new FocusReasonRecorder;
+            r->setParent(qApp);
+            qApp->installEventFilter(r);
+            return r;
+        }();
+        return instance;
+    }
 
 } // namespace
 
@@ -49,10 +52,9 @@ void watchFocus(QWidget *owner, std::function<void()> entered, std::function<voi
     auto inside = [owner](const QWidget *widget) {
         return widget != nullptr && (widget == owner || owner->isAncestorOf(widget));
     };
-    QObject::connect(
-        qApp, &QApplication::focusChanged, owner,
-        [owner, inside, entered = std::move(entered), left = std::move(left)](QWidget *old,
-                                                                             QWidget *now) {
+    QObject::connect(qApp, &QApplication::focusChanged, owner,
+        [owner, inside, entered = std::move(entered), left = std::move(left)](
+            QWidget *old, QWidget *now) {
             // Past the control's own destructor only the QWidget is left.
             if (!ControlState::of(owner))
                 return;

@@ -9,7 +9,8 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 // Runs `entered` when the focus moves from outside `owner` to `owner` or one of
 // its descendants, and `left` when it moves from there to anywhere else. The

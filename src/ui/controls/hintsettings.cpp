@@ -10,26 +10,29 @@
 
 #include "ui/controls/designfont.h"
 
-namespace ui {
-
-namespace {
-
-// The widget whose hint applies at `widget`: itself or its nearest parent in
-// the same window that has one.
-QWidget *hintOwner(QWidget *widget)
+namespace ui
 {
-    for (QWidget *w = widget; w; w = w->parentWidget()) {
-        if (!w->toolTip().isEmpty())
-            return w;
-        if (w->isWindow())
-            break;
+
+namespace
+{
+
+    // The widget whose hint applies at `widget`: itself or its nearest parent in
+    // the same window that has one.
+    QWidget *hintOwner(QWidget *widget)
+    {
+        for (QWidget *w = widget; w; w = w->parentWidget()) {
+            if (!w->toolTip().isEmpty())
+                return w;
+            if (w->isWindow())
+                break;
+        }
+        return nullptr;
     }
-    return nullptr;
-}
 
 } // namespace
 
-HintSettings::HintSettings(QObject *parent) : QObject(parent)
+HintSettings::HintSettings(QObject *parent)
+    : QObject(parent)
 {
     qApp->installEventFilter(this);
 }

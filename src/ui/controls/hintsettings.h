@@ -18,9 +18,11 @@
 class QFont;
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
-class HintSettings : public QObject {
+class HintSettings : public QObject
+{
 public:
     static constexpr int DefaultShowDelayMs = 500;
     static constexpr int DefaultHidePauseMs = 2500;

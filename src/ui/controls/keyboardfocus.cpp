@@ -4,40 +4,43 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-namespace ui {
-
-namespace {
-
-constexpr char KeyboardUsed[] = "zonerad_keyboardUsed";
-
-// Marks a window once a key is pressed in it, and repaints the control with
-// the focus so that its frame shows at once.
-class KeyboardUseRecorder : public QObject {
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-            QWidget *window = static_cast<QWidget *>(watched)->window();
-            if (!window->property(KeyboardUsed).toBool()) {
-                window->setProperty(KeyboardUsed, true);
-                if (QWidget *focused = QApplication::focusWidget())
-                    focused->update();
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-void recordKeyboardUse()
+namespace ui
 {
-    static const bool installed = [] {
-        auto *recorder = new KeyboardUseRecorder;
-        recorder->setParent(qApp);
-        qApp->installEventFilter(recorder);
-        return true;
-    }();
-    (void)installed;
-}
+
+namespace
+{
+
+    constexpr char KeyboardUsed[] = "zonerad_keyboardUsed";
+
+    // Marks a window once a key is pressed in it, and repaints the control with
+    // the focus so that its frame shows at once.
+    class KeyboardUseRecorder : public QObject
+    {
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+                QWidget *window = static_cast<QWidget *>(watched)->window();
+                if (!window->property(KeyboardUsed).toBool()) {
+                    window->setProperty(KeyboardUsed, true);
+                    if (QWidget *focused = QApplication::focusWidget())
+                        focused->update();
+                }
+            }
+            return QObject::eventFilter(watched, event);
+        }
+    };
+
+    void recordKeyboardUse()
+    {
+        static const bool installed = [] {
+            auto *recorder = new KeyboardUseRecorder;
+            recorder->setParent(qApp);
+            qApp->installEventFilter(recorder);
+            return true;
+        }();
+        (void)installed;
+    }
 
 } // namespace
 

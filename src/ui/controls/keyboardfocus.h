@@ -8,7 +8,8 @@ class QAbstractButton;
 class QKeyEvent;
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 // Space, Return or Enter, without Ctrl, Alt or Meta, and not repeated by a
 // held key: the keys that click the control with the focus.

@@ -5,10 +5,12 @@
 
 #include "ui/controls/userinput.h"
 
-namespace ui {
+namespace ui
+{
 
 ListBox::ListBox(const QString &name, QWidget *parent)
-    : QListWidget(parent), ControlState(this, engine::ControlKind::ListBox)
+    : QListWidget(parent)
+    , ControlState(this, engine::ControlKind::ListBox)
 {
     setObjectName(name);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -69,10 +71,10 @@ QList<ShownText> ListBox::shownTexts() const
         if (option.rect.top() < view.top() || option.rect.bottom() > view.bottom())
             continue;
         option.text = line->text();
-        const QRect room =
-            style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this).intersected(view);
-        texts.append({line->text(), room.translated(viewport()->pos()), font(),
-                      int(option.displayAlignment) | Qt::TextSingleLine});
+        const QRect room
+            = style()->subElementRect(QStyle::SE_ItemViewItemText, &option, this).intersected(view);
+        texts.append({ line->text(), room.translated(viewport()->pos()), font(),
+            int(option.displayAlignment) | Qt::TextSingleLine });
     }
     return texts;
 }

@@ -6,9 +6,11 @@
 
 #include "ui/controls/controlstate.h"
 
-namespace ui {
+namespace ui
+{
 
-class ListBox : public QListWidget, public ControlState {
+class ListBox : public QListWidget, public ControlState
+{
     Q_OBJECT
 public:
     explicit ListBox(const QString &name, QWidget *parent = nullptr);

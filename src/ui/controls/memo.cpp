@@ -120,8 +120,8 @@ void Memo::paintEvent(QPaintEvent * /*event*/)
     for (const ShownText &line : placeLines())
         drawFittingText(painter, line.box, line.flags, line.text);
     if (showsFocusFrame(*this))
-        drawFocusFrame(painter, *this, insideBevel(rect(), m_bevelOuter, ground.edge), ground.face,
-                       scale());
+        drawFocusFrame(
+            painter, *this, insideBevel(rect(), m_bevelOuter, ground.edge), ground.face, scale());
 }
 
 void Memo::keyPressEvent(QKeyEvent *event)

@@ -10,9 +10,11 @@
 #include "ui/controls/bevel.h"
 #include "ui/controls/controlstate.h"
 
-namespace ui {
+namespace ui
+{
 
-class Memo : public QFrame, public ControlState {
+class Memo : public QFrame, public ControlState
+{
     Q_OBJECT
 public:
     explicit Memo(const QString &name, QWidget *parent = nullptr);

@@ -12,10 +12,12 @@
 #include "ui/controls/textfit.h"
 #include "ui/controls/userinput.h"
 
-namespace ui {
+namespace ui
+{
 
 Panel::Panel(const QString &name, QWidget *parent)
-    : QAbstractButton(parent), ControlState(this, engine::ControlKind::Panel)
+    : QAbstractButton(parent)
+    , ControlState(this, engine::ControlKind::Panel)
 {
     setObjectName(name);
     // A panel is no Tab stop until the window makes it one.
@@ -32,7 +34,7 @@ Panel::Panel(const QString &name, QWidget *parent)
 bool Panel::takesClicks() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&QAbstractButton::clicked))
-           || isSignalConnected(QMetaMethod::fromSignal(&Panel::doubleClicked));
+        || isSignalConnected(QMetaMethod::fromSignal(&Panel::doubleClicked));
 }
 
 void Panel::setBevelOuter(Bevel bevel)
@@ -72,7 +74,7 @@ bool Panel::userDoubleClick()
 int Panel::captionFlags() const
 {
     return static_cast<int>((m_captionAlignment | Qt::AlignVCenter).toInt()
-                            | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine));
+        | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine));
 }
 
 QRect Panel::captionRect() const
@@ -107,7 +109,7 @@ QList<ShownText> Panel::shownTexts() const
 {
     if (caption().isEmpty())
         return {};
-    return {{shownCaption(), captionRect(), font(), captionFlags(), true}};
+    return { { shownCaption(), captionRect(), font(), captionFlags(), true } };
 }
 
 void Panel::paintEvent(QPaintEvent * /*event*/)
@@ -127,8 +129,8 @@ void Panel::paintEvent(QPaintEvent * /*event*/)
     }
     style()->drawControl(ClassicStyle::CE_Panel, &option, &painter, this);
     if (showsFocusFrame(*this)) {
-        const QRect inner = insideBevel(insideBevel(rect(), m_bevelOuter, option.edge),
-                                        m_bevelInner, option.edge);
+        const QRect inner = insideBevel(
+            insideBevel(rect(), m_bevelOuter, option.edge), m_bevelInner, option.edge);
         drawFocusFrame(painter, *this, inner, option.face, scale());
     }
 }

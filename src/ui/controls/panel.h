@@ -13,9 +13,11 @@
 #include "ui/controls/bevel.h"
 #include "ui/controls/controlstate.h"
 
-namespace ui {
+namespace ui
+{
 
-class Panel : public QAbstractButton, public ControlState {
+class Panel : public QAbstractButton, public ControlState
+{
     Q_OBJECT
 public:
     explicit Panel(const QString &name, QWidget *parent = nullptr);

@@ -6,10 +6,12 @@
 #include "ui/controls/keyboardfocus.h"
 #include "ui/controls/userinput.h"
 
-namespace ui {
+namespace ui
+{
 
 SpeedButton::SpeedButton(const QString &name, QWidget *parent)
-    : QToolButton(parent), ControlState(this, engine::ControlKind::SpeedButton)
+    : QToolButton(parent)
+    , ControlState(this, engine::ControlKind::SpeedButton)
 {
     setObjectName(name);
     setAutoRaise(true);
@@ -47,9 +49,10 @@ QList<ShownText> SpeedButton::shownTexts() const
                      .adjusted(frame, frame, -frame, -frame);
     if (!icon().isNull())
         area.setLeft(area.left() + iconSize().width() + 4);
-    const int alignment = icon().isNull() ? Qt::AlignCenter
-                                           : static_cast<int>((Qt::AlignLeft | Qt::AlignVCenter).toInt());
-    return {{text(), area, font(), alignment | Qt::TextShowMnemonic | Qt::TextSingleLine}};
+    const int alignment = icon().isNull()
+        ? Qt::AlignCenter
+        : static_cast<int>((Qt::AlignLeft | Qt::AlignVCenter).toInt());
+    return { { text(), area, font(), alignment | Qt::TextShowMnemonic | Qt::TextSingleLine } };
 }
 
 void SpeedButton::keyPressEvent(QKeyEvent *event)

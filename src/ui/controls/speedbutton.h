@@ -9,9 +9,11 @@
 
 #include "ui/controls/controlstate.h"
 
-namespace ui {
+namespace ui
+{
 
-class SpeedButton : public QToolButton, public ControlState {
+class SpeedButton : public QToolButton, public ControlState
+{
 public:
     explicit SpeedButton(const QString &name, QWidget *parent = nullptr);
 

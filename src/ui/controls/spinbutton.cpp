@@ -7,25 +7,29 @@
 
 #include "ui/controls/userinput.h"
 
-namespace ui {
-
-namespace {
-
-QToolButton *arrowButton(Qt::ArrowType arrow, QWidget *owner)
+namespace ui
 {
-    auto *button = new QToolButton(owner);
-    button->setArrowType(arrow);
-    button->setAutoRepeat(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    return button;
-}
+
+namespace
+{
+
+    QToolButton *arrowButton(Qt::ArrowType arrow, QWidget *owner)
+    {
+        auto *button = new QToolButton(owner);
+        button->setArrowType(arrow);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        return button;
+    }
 
 } // namespace
 
 SpinButton::SpinButton(const QString &name, QWidget *parent)
-    : QWidget(parent), ControlState(this, engine::ControlKind::SpinButton),
-      m_up(arrowButton(Qt::UpArrow, this)), m_down(arrowButton(Qt::DownArrow, this))
+    : QWidget(parent)
+    , ControlState(this, engine::ControlKind::SpinButton)
+    , m_up(arrowButton(Qt::UpArrow, this))
+    , m_down(arrowButton(Qt::DownArrow, this))
 {
     setObjectName(name);
     setFocusPolicy(Qt::TabFocus);

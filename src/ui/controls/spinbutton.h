@@ -13,9 +13,11 @@
 
 class QToolButton;
 
-namespace ui {
+namespace ui
+{
 
-class SpinButton : public QWidget, public ControlState {
+class SpinButton : public QWidget, public ControlState
+{
     Q_OBJECT
 public:
     explicit SpinButton(const QString &name, QWidget *parent = nullptr);

@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-namespace ui {
+namespace ui
+{
 
 QList<QWidget *> siblingsInFront(const QWidget *widget)
 {

@@ -7,7 +7,8 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 // The shown siblings stacked in front of `widget`.
 QList<QWidget *> siblingsInFront(const QWidget *widget);

@@ -1,6 +1,7 @@
 #include "ui/controls/statictext.h"
 
-namespace ui {
+namespace ui
+{
 
 StaticText::StaticText(const QString &name, QWidget *parent)
     : Label(name, parent, engine::ControlKind::StaticText)

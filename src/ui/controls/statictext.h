@@ -5,9 +5,11 @@
 
 #include "ui/controls/label.h"
 
-namespace ui {
+namespace ui
+{
 
-class StaticText : public Label {
+class StaticText : public Label
+{
 public:
     explicit StaticText(const QString &name, QWidget *parent = nullptr);
 };

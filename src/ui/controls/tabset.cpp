@@ -12,20 +12,23 @@
 #include "ui/controls/keyboardfocus.h"
 #include "ui/controls/userinput.h"
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 
-constexpr int StripIndent = 4;
-constexpr int TabPadding = 7;
-constexpr int TabSlant = ClassicStyle::TabSlant;
-constexpr int UnselectedInset = 2;
-constexpr int TextFlags = Qt::AlignCenter | Qt::TextSingleLine;
+    constexpr int StripIndent = 4;
+    constexpr int TabPadding = 7;
+    constexpr int TabSlant = ClassicStyle::TabSlant;
+    constexpr int UnselectedInset = 2;
+    constexpr int TextFlags = Qt::AlignCenter | Qt::TextSingleLine;
 
 } // namespace
 
 TabSet::TabSet(const QString &name, QWidget *parent)
-    : QWidget(parent), ControlState(this, engine::ControlKind::TabSet)
+    : QWidget(parent)
+    , ControlState(this, engine::ControlKind::TabSet)
 {
     setObjectName(name);
     setFocusPolicy(Qt::TabFocus);
@@ -89,9 +92,9 @@ QList<QRect> TabSet::tabRects() const
         textTotal += texts.last();
     }
     const int count = int(m_tabs.size());
-    const double padding = count == 0 ? 0.0
-                                      : std::clamp((available - textTotal) / (2.0 * count), slant,
-                                                   double(scaled(TabPadding, 0)));
+    const double padding = count == 0
+        ? 0.0
+        : std::clamp((available - textTotal) / (2.0 * count), slant, double(scaled(TabPadding, 0)));
     double total = textTotal + 2.0 * padding * count;
     const double squeeze = total > available && total > 0 ? available / total : 1.0;
 
@@ -117,9 +120,9 @@ QList<ShownText> TabSet::shownTexts() const
     QList<ShownText> texts;
     const QList<QRect> rects = tabRects();
     for (int i = 0; i < int(rects.size()); ++i) {
-        const QRect tab =
-            i == m_tabIndex ? rects[i] : rects[i].adjusted(0, 0, 0, -scaled(UnselectedInset, 0));
-        texts.append({shownText(m_tabs[i]), textRect(tab), font(), TextFlags, true});
+        const QRect tab
+            = i == m_tabIndex ? rects[i] : rects[i].adjusted(0, 0, 0, -scaled(UnselectedInset, 0));
+        texts.append({ shownText(m_tabs[i]), textRect(tab), font(), TextFlags, true });
     }
     return texts;
 }
@@ -148,7 +151,7 @@ void TabSet::paintEvent(QPaintEvent * /*event*/)
         style()->drawControl(QStyle::CE_TabBarTabLabel, &tab, &painter, this);
         if (showsFocusFrame(*this) && i == m_marked)
             drawFocusFrame(painter, *this, textRect(tab.rect).adjusted(-1, 1, 1, -1),
-                           tab.palette.color(selected ? QPalette::Window : QPalette::Base), 1.0);
+                tab.palette.color(selected ? QPalette::Window : QPalette::Base), 1.0);
     }
     // The line the tabs hang from, open under the selected tab.
     QStyleOptionTabBarBase line;

@@ -19,9 +19,11 @@
 
 #include "ui/controls/controlstate.h"
 
-namespace ui {
+namespace ui
+{
 
-class TabSet : public QWidget, public ControlState {
+class TabSet : public QWidget, public ControlState
+{
     Q_OBJECT
 public:
     explicit TabSet(const QString &name, QWidget *parent = nullptr);

@@ -9,9 +9,11 @@
 
 #include "ui/controls/controlstate.h"
 
-namespace ui {
+namespace ui
+{
 
-class TColorButton : public QPushButton, public ControlState {
+class TColorButton : public QPushButton, public ControlState
+{
 public:
     explicit TColorButton(const QString &name, QWidget *parent = nullptr);
 
@@ -54,12 +56,12 @@ private:
     // The face inside the frames, where the caption is drawn.
     QRect faceRect() const;
 
-    ControlColor m_backColor{engine::NamedColor::clBtnFace};
-    ControlColor m_foreColor{engine::NamedColor::clBtnText};
-    ControlColor m_hoverColor{engine::NamedColor::clBtnFace};
+    ControlColor m_backColor { engine::NamedColor::clBtnFace };
+    ControlColor m_foreColor { engine::NamedColor::clBtnText };
+    ControlColor m_hoverColor { engine::NamedColor::clBtnFace };
     // BackColor as it was when the mouse came in; the mouse leaving restores
     // it even when BackColor was changed meanwhile.
-    ControlColor m_savedBackColor{engine::NamedColor::clBtnFace};
+    ControlColor m_savedBackColor { engine::NamedColor::clBtnFace };
 };
 
 } // namespace ui

@@ -2,10 +2,12 @@
 
 #include "ui/controls/userinput.h"
 
-namespace ui {
+namespace ui
+{
 
 TrackBar::TrackBar(const QString &name, QWidget *parent)
-    : QSlider(Qt::Vertical, parent), ControlState(this, engine::ControlKind::TrackBar)
+    : QSlider(Qt::Vertical, parent)
+    , ControlState(this, engine::ControlKind::TrackBar)
 {
     setObjectName(name);
     // Least value at the top; the Up key moves the thumb up as well.

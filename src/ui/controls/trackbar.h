@@ -11,9 +11,11 @@
 
 #include "ui/controls/controlstate.h"
 
-namespace ui {
+namespace ui
+{
 
-class TrackBar : public QSlider, public ControlState {
+class TrackBar : public QSlider, public ControlState
+{
 public:
     explicit TrackBar(const QString &name, QWidget *parent = nullptr);
 

@@ -6,32 +6,34 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-namespace ui {
-
-namespace {
-
-// Events sent from code are not spontaneous, so Qt does not move the focus
-// for them; do what the platform does for a real press.
-void giveClickFocus(QWidget *target, QPoint localPos)
+namespace ui
 {
-    for (QWidget *widget = target; widget; widget = widget->parentWidget()) {
-        if (widget->isEnabled() && widget->rect().contains(localPos)
-            && (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
-            widget->setFocus(Qt::MouseFocusReason);
-            return;
+
+namespace
+{
+
+    // Events sent from code are not spontaneous, so Qt does not move the focus
+    // for them; do what the platform does for a real press.
+    void giveClickFocus(QWidget *target, QPoint localPos)
+    {
+        for (QWidget *widget = target; widget; widget = widget->parentWidget()) {
+            if (widget->isEnabled() && widget->rect().contains(localPos)
+                && (widget->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+                widget->setFocus(Qt::MouseFocusReason);
+                return;
+            }
+            if (widget->isWindow() || widget->hasFocus())
+                return;
+            localPos += widget->pos();
         }
-        if (widget->isWindow() || widget->hasFocus())
-            return;
-        localPos += widget->pos();
     }
-}
 
-void sendMouse(QWidget *target, QEvent::Type type, QPoint localPos, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(localPos), QPointF(target->mapToGlobal(localPos)),
-                      Qt::LeftButton, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
+    void sendMouse(QWidget *target, QEvent::Type type, QPoint localPos, Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, QPointF(localPos), QPointF(target->mapToGlobal(localPos)),
+            Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
 
 } // namespace
 

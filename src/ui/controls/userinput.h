@@ -10,7 +10,8 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 // Whether a user could reach the widget: shown on screen and enabled.
 bool isReachable(const QWidget *widget);

@@ -10,36 +10,38 @@
 #include "ui/layout/windowlayout.h"
 #include "ui/mainwindow.h"
 
-namespace ui {
+namespace ui
+{
 
 using engine::Control;
 
-namespace {
-
-constexpr long double LowestTypedMHz = model::LowestFrequencyMHz;
-constexpr long double HighestTypedMHz = model::HighestFrequencyMHz;
-
-// Pink behind the text while it is no frequency, as a field in error.
-// (const, not constexpr: clang 14 cannot evaluate the optional inside at compile time.)
-const ControlColor ProblemFieldColor = ControlColor::fromRgb(0xFFC0CB);
-
-// Marks FrequencyEntry while its text is no frequency: the field turns pink, the
-// label under it and the field's hint say what is wanted, with the locale's
-// decimal separator.
-void showFrequencyProblem(MainWindow &form, bool problem)
+namespace
 {
-    auto &field = form.controls().at(Control::FrequencyEntry);
-    auto *label = form.findChild<Label *>(QString::fromLatin1(FrequencyProblemLabelName));
-    const QString wanted = QString::fromStdString(
-        "Enter " + form.engine().fixed(LowestTypedMHz, 4, 3) + " to "
-        + form.engine().fixed(HighestTypedMHz, 6, 0) + " MHz");
-    field.setColor(problem ? ProblemFieldColor : ControlColor(engine::NamedColor::clWindow));
-    field.setHint(problem ? wanted : QString());
-    if (label) {
-        label->setCaption(wanted);
-        label->setVisible(problem);
+
+    constexpr long double LowestTypedMHz = model::LowestFrequencyMHz;
+    constexpr long double HighestTypedMHz = model::HighestFrequencyMHz;
+
+    // Pink behind the text while it is no frequency, as a field in error.
+    // (const, not constexpr: clang 14 cannot evaluate the optional inside at compile time.)
+    const ControlColor ProblemFieldColor = ControlColor::fromRgb(0xFFC0CB);
+
+    // Marks FrequencyEntry while its text is no frequency: the field turns pink, the
+    // label under it and the field's hint say what is wanted, with the locale's
+    // decimal separator.
+    void showFrequencyProblem(MainWindow &form, bool problem)
+    {
+        auto &field = form.controls().at(Control::FrequencyEntry);
+        auto *label = form.findChild<Label *>(QString::fromLatin1(FrequencyProblemLabelName));
+        const QString wanted
+            = QString::fromStdString("Enter " + form.engine().fixed(LowestTypedMHz, 4, 3) + " to "
+                + form.engine().fixed(HighestTypedMHz, 6, 0) + " MHz");
+        field.setColor(problem ? ProblemFieldColor : ControlColor(engine::NamedColor::clWindow));
+        field.setHint(problem ? wanted : QString());
+        if (label) {
+            label->setCaption(wanted);
+            label->setVisible(problem);
+        }
     }
-}
 
 } // namespace
 
@@ -66,8 +68,8 @@ void MainWindow::keepFrequencyCharacters(QChar &key)
     // character but arrives as DEL: it is an edit like Backspace, not a typed
     // character.
     const bool kept = (key >= QLatin1Char('0') && key <= QLatin1Char('9'))
-                      || key == QLatin1Char('.') || key == QLatin1Char(',')
-                      || key == QLatin1Char('\b') || key == QChar(0x7F);
+        || key == QLatin1Char('.') || key == QLatin1Char(',') || key == QLatin1Char('\b')
+        || key == QChar(0x7F);
     if (!kept)
         key = QChar();
 }
@@ -76,8 +78,8 @@ void MainWindow::frequencyTyped(int key)
 {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     showFrequencyProblem(*this,
-                         !m_station.typeFrequency(
-                             m_controls.at(Control::FrequencyEntry).caption().toStdString(), enter));
+        !m_station.typeFrequency(
+            m_controls.at(Control::FrequencyEntry).caption().toStdString(), enter));
 }
 
 } // namespace ui

@@ -37,38 +37,40 @@
 #include "ui/mainwindow.h"
 #include "ui/unitbutton.h"
 
-namespace ui {
+namespace ui
+{
 
 using engine::Control;
 using engine::NamedColor;
 
-namespace {
-
-const QString MissingFileText =
-    QStringLiteral("File \"default.zrd\" not found, create one first with Save Data!");
-
-// LastIoResult after a file that was read but holds no whole record. Failures of the file
-// itself give the number of their files::StationFileStatus; success gives 0.
-constexpr std::int32_t NotAStationFileResult = -1;
-
-FileDialogOptions dataFileDialog(const QString &fileName)
+namespace
 {
-    return {QStringLiteral("Data (*.zrd)"), QStringLiteral("zrd"), dialogFolder(), fileName};
-}
 
-// "Default.zrd" is shown as "Default"; a name without the extension is shown whole.
-QString shownFileName(const QString &fileName)
-{
-    QString name = QFileInfo(fileName).fileName();
-    if (name.endsWith(QStringLiteral(".zrd"), Qt::CaseInsensitive))
-        name.chop(4);
-    return name;
-}
+    const QString MissingFileText
+        = QStringLiteral("File \"default.zrd\" not found, create one first with Save Data!");
 
-QString quotedName(const QString &filePath)
-{
-    return QLatin1Char('"') + QFileInfo(filePath).fileName() + QLatin1Char('"');
-}
+    // LastIoResult after a file that was read but holds no whole record. Failures of the file
+    // itself give the number of their files::StationFileStatus; success gives 0.
+    constexpr std::int32_t NotAStationFileResult = -1;
+
+    FileDialogOptions dataFileDialog(const QString &fileName)
+    {
+        return { QStringLiteral("Data (*.zrd)"), QStringLiteral("zrd"), dialogFolder(), fileName };
+    }
+
+    // "Default.zrd" is shown as "Default"; a name without the extension is shown whole.
+    QString shownFileName(const QString &fileName)
+    {
+        QString name = QFileInfo(fileName).fileName();
+        if (name.endsWith(QStringLiteral(".zrd"), Qt::CaseInsensitive))
+            name.chop(4);
+        return name;
+    }
+
+    QString quotedName(const QString &filePath)
+    {
+        return QLatin1Char('"') + QFileInfo(filePath).fileName() + QLatin1Char('"');
+    }
 
 } // namespace
 
@@ -140,8 +142,8 @@ void MainWindow::keepControlPositions()
 
 model::PowerDigitItems MainWindow::powerDigitItems() const
 {
-    return {itemIndex(Control::PowerThousands), itemIndex(Control::PowerHundreds),
-            itemIndex(Control::PowerTens), itemIndex(Control::PowerUnits)};
+    return { itemIndex(Control::PowerThousands), itemIndex(Control::PowerHundreds),
+        itemIndex(Control::PowerTens), itemIndex(Control::PowerUnits) };
 }
 
 void MainWindow::SaveStationFile()
@@ -173,16 +175,16 @@ void MainWindow::saveStationTo(const QString &path)
     const bool extended = model::placeStationExtension(s, m_stationRecord.buffer());
     m_stationRecord.encode(s, digits);
     const model::StationDataRecord &record = m_stationRecord.buffer();
-    const files::StationFileSave saved = files::saveStationFile(
-        path, QByteArray(reinterpret_cast<const char *>(record.data()),
-                         static_cast<qsizetype>(record.size())));
+    const files::StationFileSave saved = files::saveStationFile(path,
+        QByteArray(
+            reinterpret_cast<const char *>(record.data()), static_cast<qsizetype>(record.size())));
     s.LastIoResult = static_cast<std::int32_t>(saved.status);
     // Silence here would let the user believe a station was kept that was not.
     if (saved.status == files::StationFileStatus::Ok) {
         m_stationFileName = QFileInfo(path).fileName();
         m_stationFilePath = QFileInfo(path).absoluteFilePath();
-        m_spareContent =
-            extended ? model::SpareContent::Extension : model::readSpareContent(record).content;
+        m_spareContent
+            = extended ? model::SpareContent::Extension : model::readSpareContent(record).content;
     }
     if (saved.status != files::StationFileStatus::Ok)
         showFileWarning(QStringLiteral("The station was not saved to %1:\n%2\n\nAny earlier "
@@ -262,8 +264,8 @@ void MainWindow::LoadStationFile()
         if (!m_startStationFile.isEmpty()) {
             path = std::exchange(m_startStationFile, QString());
             m_openFileName = QFileInfo(path).fileName();
-            if (readStationFrom(path, false,
-                                QStringLiteral("The window starts with the default station."))) {
+            if (readStationFrom(
+                    path, false, QStringLiteral("The window starts with the default station."))) {
                 refreshControlsAfterLoad();
                 return;
             }
@@ -271,8 +273,8 @@ void MainWindow::LoadStationFile()
         path = files::findDefaultStationFile(QDir::currentPath());
         m_openFileName = QFileInfo(path).fileName();
     } else {
-        const std::optional<QString> chosen =
-            m_dialogs->openFile(this, dataFileDialog(m_openFileName));
+        const std::optional<QString> chosen
+            = m_dialogs->openFile(this, dataFileDialog(m_openFileName));
         if (!chosen)
             return;
         dialogFolderUsed(*chosen);
@@ -308,17 +310,17 @@ bool MainWindow::readStationFrom(const QString &path, bool defaultFile, const QS
     return readStationBytes(file.bytes, path, failureTail);
 }
 
-bool MainWindow::readStationBytes(const QByteArray &record, const QString &path,
-                              const QString &failureTail)
+bool MainWindow::readStationBytes(
+    const QByteArray &record, const QString &path, const QString &failureTail)
 {
     auto &s = m_settings;
-    const auto bytes = std::span<const std::uint8_t>(
-        reinterpret_cast<const std::uint8_t *>(record.constData()),
-        static_cast<std::size_t>(record.size()));
+    const auto bytes
+        = std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t *>(record.constData()),
+            static_cast<std::size_t>(record.size()));
     const model::StationSettings before = s;
     const model::RecordReadResult read = m_stationRecord.load(bytes, s, m_loadedPowerDigits);
-    if (const std::optional<std::string> reason =
-            model::notAStationFileReason(read, static_cast<std::size_t>(record.size()))) {
+    if (const std::optional<std::string> reason
+        = model::notAStationFileReason(read, static_cast<std::size_t>(record.size()))) {
         s.LastIoResult = NotAStationFileResult;
         setVisible(Control::DataPanel, false);
         showFileWarning(QStringLiteral("File %1 is not a station file: %2.\n\n%3")
@@ -349,8 +351,8 @@ bool MainWindow::readStationBytes(const QByteArray &record, const QString &path,
     return true;
 }
 
-bool MainWindow::openSiteStation(const QString &path, const QByteArray &embedded,
-                             const QString &name)
+bool MainWindow::openSiteStation(
+    const QString &path, const QByteArray &embedded, const QString &name)
 {
     const ActionScope action(*this);
     m_stationRecordRead = false;
@@ -370,7 +372,7 @@ void MainWindow::refreshControlsAfterLoad()
     auto &s = m_settings;
 
     setCaption(Control::CurrentFileLabel,
-               QStringLiteral("Current file is ") + shownFileName(m_openFileName));
+        QStringLiteral("Current file is ") + shownFileName(m_openFileName));
 
     setVisible(Control::VhfChartPanel, s.ShowTowerChart);
 
@@ -425,14 +427,14 @@ void MainWindow::restoreAfterLoad()
 
     s.GroundReflectionFactor = s.UseGroundReflection ? engine::GroundReflectionPowerFactor : 1.0L;
     setColor(Control::GroundReflectionToggle,
-             s.UseGroundReflection ? NamedColor::clRed : NamedColor::clBtnFace);
+        s.UseGroundReflection ? NamedColor::clRed : NamedColor::clBtnFace);
 
-    const std::array<std::pair<bool, Control>, 4> standards = {{
-        {s.StandardCeu, Control::CeuIndicator},
-        {s.StandardArpansa, Control::ArpansaIndicator},
-        {s.StandardFcc, Control::FccIndicator},
-        {s.StandardVariable, Control::VariableLimitIndicator},
-    }};
+    const std::array<std::pair<bool, Control>, 4> standards = { {
+        { s.StandardCeu, Control::CeuIndicator },
+        { s.StandardArpansa, Control::ArpansaIndicator },
+        { s.StandardFcc, Control::FccIndicator },
+        { s.StandardVariable, Control::VariableLimitIndicator },
+    } };
     for (const auto &[chosen, panel] : standards) {
         if (!chosen)
             continue;
@@ -445,12 +447,12 @@ void MainWindow::restoreAfterLoad()
         selectStoredItem(Control::VhfShfBands, s.VhfBandIndex);
         ApplyVhfShfBand();
         for (Control hidden :
-             {Control::LowGainPanel, Control::LowGainSelector, Control::HfChartPanel})
+            { Control::LowGainPanel, Control::LowGainSelector, Control::HfChartPanel })
             setVisible(hidden, false);
     }
     if (s.HfRangeSelected) {
         for (Control shown :
-             {Control::LowGainPanel, Control::LowGainSelector, Control::HfChartPanel})
+            { Control::LowGainPanel, Control::LowGainSelector, Control::HfChartPanel })
             setVisible(shown, true);
         selectStoredItem(Control::HfBands, s.HfBandIndex);
         ApplyHfBand();
@@ -470,9 +472,8 @@ void MainWindow::restoreAfterLoad()
     applyAveragingChoice();
 
     // Each digit sets its watts and the power to the sum of the four.
-    const std::array<int *, 4> storedItems = {
-        &m_loadedPowerDigits.thousands, &m_loadedPowerDigits.hundreds, &m_loadedPowerDigits.tens,
-        &m_loadedPowerDigits.units};
+    const std::array<int *, 4> storedItems = { &m_loadedPowerDigits.thousands,
+        &m_loadedPowerDigits.hundreds, &m_loadedPowerDigits.tens, &m_loadedPowerDigits.units };
     for (std::size_t i = 0; i < engine::PowerDigitGroups.size(); ++i) {
         selectStoredItem(engine::PowerDigitGroups[i], *storedItems[i]);
         applyPowerDigit(engine::PowerDigitGroups[i]);
@@ -509,8 +510,8 @@ void MainWindow::restoreLoadedFamily()
         setVisible(Control::LowGainPanel, true);
         setColor(Control::LowGainApertureCaption, NamedColor::clInfoBk);
         setColor(Control::DishSelector, NamedColor::clSkyBlue);
-        for (Control plain : {Control::DishPanel, Control::DishApertureCaption, Control::YagiPanel,
-                              Control::YagiApertureCaption, Control::YagiSelector})
+        for (Control plain : { Control::DishPanel, Control::DishApertureCaption, Control::YagiPanel,
+                 Control::YagiApertureCaption, Control::YagiSelector })
             setColor(plain, NamedColor::clBtnFace);
         s.YagiSelected = false;
         s.ParabolicSelected = false;
@@ -520,11 +521,11 @@ void MainWindow::restoreLoadedFamily()
         setColor(Control::YagiApertureCaption, NamedColor::clInfoBk);
         setVisible(Control::LowGainSelector, true);
         for (Control plain :
-             {Control::DishPanel, Control::DishApertureCaption, Control::DipoleSelector})
+            { Control::DishPanel, Control::DishApertureCaption, Control::DipoleSelector })
             setColor(plain, NamedColor::clBtnFace);
         setColor(Control::YagiSelector, NamedColor::clSkyBlue);
-        for (Control plain : {Control::DishSelector, Control::LowGainSelector,
-                              Control::LowGainPanel, Control::LowGainApertureCaption})
+        for (Control plain : { Control::DishSelector, Control::LowGainSelector,
+                 Control::LowGainPanel, Control::LowGainApertureCaption })
             setColor(plain, NamedColor::clBtnFace);
         setVisible(Control::LowGainPanel, true);
         // The VHF-SHF range offers no low-gain antenna: its panel and arrow stay hidden there,
@@ -538,15 +539,15 @@ void MainWindow::restoreLoadedFamily()
         SelectYagiFamily();
     } else if (m_loadedStation.ParabolicSelected) {
         for (Control hidden :
-             {Control::LowGainPanel, Control::LowGainSelector, Control::HfChartPanel})
+            { Control::LowGainPanel, Control::LowGainSelector, Control::HfChartPanel })
             setVisible(hidden, false);
         setColor(Control::DishPanel, NamedColor::clInfoBk);
         setColor(Control::DishApertureCaption, NamedColor::clInfoBk);
         setColor(Control::YagiPanel, NamedColor::clBtnFace);
         setColor(Control::YagiApertureCaption, NamedColor::clBtnFace);
         setColor(Control::DishSelector, NamedColor::clSkyBlue);
-        for (Control plain : {Control::YagiSelector, Control::LowGainSelector,
-                              Control::LowGainPanel, Control::LowGainApertureCaption})
+        for (Control plain : { Control::YagiSelector, Control::LowGainSelector,
+                 Control::LowGainPanel, Control::LowGainApertureCaption })
             setColor(plain, NamedColor::clBtnFace);
         s.LowGainSelected = false;
         s.YagiSelected = false;
@@ -629,8 +630,7 @@ void MainWindow::offerToSaveHintChoice()
 {
     setVisible(Control::HintChoices, false);
     setVisible(Control::HintsPanel, false);
-    const MessageAnswer answer = m_dialogs->message(
-        this, MessageKind::Warning,
+    const MessageAnswer answer = m_dialogs->message(this, MessageKind::Warning,
         QStringLiteral("The Hint delay setting has been changed \n\nDo you wish to save this "
                        "setting as your default (default.zrd)?"),
         MessageButtons::YesNo, messageAt(250, 250));
@@ -644,8 +644,7 @@ void MainWindow::offerToSaveHintChoice()
 void MainWindow::offerToSaveDensityUnit()
 {
     setVisible(Control::DensityUnitPanel, false);
-    const MessageAnswer answer = m_dialogs->message(
-        this, MessageKind::Warning,
+    const MessageAnswer answer = m_dialogs->message(this, MessageKind::Warning,
         QStringLiteral("You have changed the S designator display.\n\nDo you wish to save this "
                        "setting as your default (default.zrd)?"),
         MessageButtons::YesNo, messageAt(250, 250));

@@ -4,7 +4,8 @@
 #include "ui/mainwindow.h"
 #include "ui/unitbutton.h"
 
-namespace ui {
+namespace ui
+{
 
 using engine::Control;
 

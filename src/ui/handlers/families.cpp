@@ -4,8 +4,8 @@
 #include "ui/controls/panel.h"
 #include "ui/mainwindow.h"
 
-namespace ui {
-
+namespace ui
+{
 
 void MainWindow::SelectParabolicFamily()
 {

@@ -7,7 +7,8 @@
 #include "ui/controls/spinbutton.h"
 #include "ui/mainwindow.h"
 
-namespace ui {
+namespace ui
+{
 
 using engine::Control;
 
@@ -24,8 +25,8 @@ void MainWindow::applyAveragingChoice()
 void MainWindow::enterTransmitPattern()
 {
     // The text as the field holds it, typed or put there.
-    captionShown(Control::TransmitPatternEntry,
-                 m_controls.at(Control::TransmitPatternEntry).caption());
+    captionShown(
+        Control::TransmitPatternEntry, m_controls.at(Control::TransmitPatternEntry).caption());
     m_station.enterTransmitPattern();
 }
 

@@ -11,7 +11,8 @@
 #include "ui/controls/spinbutton.h"
 #include "ui/mainwindow.h"
 
-namespace ui {
+namespace ui
+{
 
 using engine::Control;
 

@@ -3,8 +3,8 @@
 #include "ui/controls/tabset.h"
 #include "ui/mainwindow.h"
 
-namespace ui {
-
+namespace ui
+{
 
 void MainWindow::ShowVhfShfRange()
 {

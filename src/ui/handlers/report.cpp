@@ -10,10 +10,10 @@
 #include <QPrinter>
 
 #include "ui/controls/controlstate.h"
+#include "ui/mainwindow.h"
 #include "ui/reportidentity.h"
 #include "ui/reportoutput.h"
 #include "ui/reportwindow.h"
-#include "ui/mainwindow.h"
 #include "ui/translations.h"
 
 namespace ui

@@ -27,57 +27,55 @@
 #include "ui/dialogs.h"
 #include "ui/helpviewer.h"
 #include "ui/layout/texts.h"
-#include "ui/printtofile.h"
 #include "ui/mainwindow.h"
+#include "ui/printtofile.h"
 
-namespace ui {
+namespace ui
+{
 
 using engine::Control;
 
-namespace {
-
-// The tabs of ShellTabs.
-constexpr int HelpTab = 0;
-constexpr int AboutTab = 1;
-constexpr int ExitTab = 2;
-
-// The items of the On Screen Hints group: how long a hint stays up, and how
-// long the mouse must rest on a control before it shows. A hide pause of 0
-// keeps every hint away, whatever the delay.
-struct HintOption {
-    int hidePauseMs;
-    int showDelayMs;
-};
-constexpr std::array<HintOption, 4> HintOptions{{
-    {8000, 250},  // "8 seconds"
-    {4000, 250},  // "4 seconds"
-    {2000, 250},  // "2 seconds"
-    {0, 10000},   // "Disable Hints"
-}};
-
-// The build date: the program file's date in the short date format of the
-// user's locale; empty when the program file was not found at start-up.
-QString buildDateText(std::int32_t exeFileAge)
+namespace
 {
-    if (exeFileAge == -1)
-        return {};
-    const QDateTime stamp = files::fileAgeToDateTime(exeFileAge);
-    return stamp.isValid() ? QLocale::system().toString(stamp.date(), QLocale::ShortFormat)
-                           : QString();
-}
 
-QString aboutText(const QString &version, const QString &date)
-{
-    return QStringList{QString::fromUtf8(AboutAuthorLine),
-                       QString::fromUtf8(AboutContactLine),
-                       QString::fromUtf8(AboutWebLine),
-                       QString(),
-                       QStringLiteral("Build .. ") + version,
-                       QStringLiteral("Date ..  ") + date,
-                       QString(),
-                       QString::fromUtf8(AboutClosingLine)}
-        .join(QLatin1Char('\n'));
-}
+    // The tabs of ShellTabs.
+    constexpr int HelpTab = 0;
+    constexpr int AboutTab = 1;
+    constexpr int ExitTab = 2;
+
+    // The items of the On Screen Hints group: how long a hint stays up, and how
+    // long the mouse must rest on a control before it shows. A hide pause of 0
+    // keeps every hint away, whatever the delay.
+    struct HintOption {
+        int hidePauseMs;
+        int showDelayMs;
+    };
+    constexpr std::array<HintOption, 4> HintOptions { {
+        { 8000, 250 }, // "8 seconds"
+        { 4000, 250 }, // "4 seconds"
+        { 2000, 250 }, // "2 seconds"
+        { 0, 10000 }, // "Disable Hints"
+    } };
+
+    // The build date: the program file's date in the short date format of the
+    // user's locale; empty when the program file was not found at start-up.
+    QString buildDateText(std::int32_t exeFileAge)
+    {
+        if (exeFileAge == -1)
+            return {};
+        const QDateTime stamp = files::fileAgeToDateTime(exeFileAge);
+        return stamp.isValid() ? QLocale::system().toString(stamp.date(), QLocale::ShortFormat)
+                               : QString();
+    }
+
+    QString aboutText(const QString &version, const QString &date)
+    {
+        return QStringList { QString::fromUtf8(AboutAuthorLine),
+            QString::fromUtf8(AboutContactLine), QString::fromUtf8(AboutWebLine), QString(),
+            QStringLiteral("Build .. ") + version, QStringLiteral("Date ..  ") + date, QString(),
+            QString::fromUtf8(AboutClosingLine) }
+            .join(QLatin1Char('\n'));
+    }
 
 } // namespace
 
@@ -94,14 +92,14 @@ void MainWindow::chooseShellTab()
     case AboutTab:
         readVersionInfo();
         m_dialogs->message(this, MessageKind::Information,
-                           aboutText(QString::fromStdString(m_settings.VersionString),
-                                     buildDateText(m_settings.ExeFileAge)),
-                           MessageButtons::Ok, messageAt(275, 175));
+            aboutText(QString::fromStdString(m_settings.VersionString),
+                buildDateText(m_settings.ExeFileAge)),
+            MessageButtons::Ok, messageAt(275, 175));
         break;
     case ExitTab:
         if (m_dialogs->message(this, MessageKind::Confirmation,
-                               QStringLiteral("Do you wish to exit now ?"), MessageButtons::YesNo,
-                               messageAt(300, 250))
+                QStringLiteral("Do you wish to exit now ?"), MessageButtons::YesNo,
+                messageAt(300, 250))
             == MessageAnswer::Yes) {
             close();
             QCoreApplication::quit();
@@ -139,13 +137,13 @@ void MainWindow::closeDisclaimer()
 void MainWindow::showStandardInformation()
 {
     m_dialogs->message(this, MessageKind::Information, standardInformationText(),
-                       MessageButtons::Ok, messageAt(125, 125));
+        MessageButtons::Ok, messageAt(125, 125));
 }
 
 void MainWindow::showPowerDefinitions()
 {
     m_dialogs->message(this, MessageKind::Information, transmitterPowerDefinitionsText(),
-                       MessageButtons::Ok, messageAt(75, 125));
+        MessageButtons::Ok, messageAt(75, 125));
 }
 
 void MainWindow::toggleHints()
@@ -187,8 +185,8 @@ void MainWindow::printWindow()
     m_dialogs->printerSetup(this, *m_printer);
 
     const auto warn = [this](const QString &text) {
-        m_dialogs->message(this, MessageKind::Warning, text, MessageButtons::Ok,
-                           messageAt(250, 250));
+        m_dialogs->message(
+            this, MessageKind::Warning, text, MessageButtons::Ok, messageAt(250, 250));
     };
     const auto paint = [this](QPainter &painter, QPagedPaintDevice &device) {
         return paintPrintout(painter, device);
@@ -224,8 +222,8 @@ int MainWindow::paintPrintout(QPainter &painter, QPagedPaintDevice &device)
     const QRect page = painter.viewport();
     QSize printed = size();
     printed.scale(page.size(), Qt::KeepAspectRatio);
-    const qreal density =
-        std::clamp(static_cast<qreal>(printed.width()) / std::max(1, width()), 1.0, 3.0);
+    const qreal density
+        = std::clamp(static_cast<qreal>(printed.width()) / std::max(1, width()), 1.0, 3.0);
     QPixmap image(size() * density);
     image.setDevicePixelRatio(density);
     image.fill(Qt::white);
@@ -265,7 +263,8 @@ void MainWindow::focusVhfTowerHeightOnEntry()
     QTimer::singleShot(0, this, [this, reason] {
         QWidget *towerHeight = m_controls.at(Control::VhfTowerHeightBar).widget();
         const QWidget *hintChooser = m_controls.at(Control::HintsPanel).widget();
-        if (reason != Qt::MouseFocusReason && hintChooser->isAncestorOf(QApplication::focusWidget()))
+        if (reason != Qt::MouseFocusReason
+            && hintChooser->isAncestorOf(QApplication::focusWidget()))
             return;
         if (isVisible(Control::VhfChartPanel) && isReachable(towerHeight))
             towerHeight->setFocus(Qt::OtherFocusReason);

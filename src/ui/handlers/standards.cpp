@@ -10,8 +10,8 @@
 #include "ui/controls/spinbutton.h"
 #include "ui/mainwindow.h"
 
-namespace ui {
-
+namespace ui
+{
 
 void MainWindow::paintStandardChoice()
 {

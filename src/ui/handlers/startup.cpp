@@ -21,42 +21,44 @@
 #include "ui/controls/tcolorbutton.h"
 #include "ui/dialogs.h"
 #include "ui/layout/layoutbuilder.h"
-#include "ui/site/sitewindow.h"
 #include "ui/mainwindow.h"
+#include "ui/site/sitewindow.h"
 #include "ui/unitbutton.h"
 
-namespace ui {
+namespace ui
+{
 
 using engine::Control;
 using engine::NamedColor;
 
-namespace {
-
-// Every floating-point exception masked, 64-bit mantissa, round to nearest:
-// a division by zero gives an infinity, never a trap.
-void maskFloatingPointExceptions()
+namespace
 {
-    std::feclearexcept(FE_ALL_EXCEPT);
-    std::fesetround(FE_TONEAREST);
+
+    // Every floating-point exception masked, 64-bit mantissa, round to nearest:
+    // a division by zero gives an infinity, never a trap.
+    void maskFloatingPointExceptions()
+    {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        std::fesetround(FE_TONEAREST);
 #if defined(__x86_64__) || defined(__i386__)
-    fpu_control_t word = _FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM
-                         | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
-    _FPU_SETCW(word);
+        fpu_control_t word = _FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM
+            | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
+        _FPU_SETCW(word);
 #endif
-}
+    }
 
-// How far a second window is placed right of and below the first: about a title bar.
-constexpr qint64 WindowOffsetPx = 30;
+    // How far a second window is placed right of and below the first: about a title bar.
+    constexpr qint64 WindowOffsetPx = 30;
 
-int saturated(qint64 value)
-{
-    return static_cast<int>(std::clamp<qint64>(value, INT_MIN, INT_MAX));
-}
+    int saturated(qint64 value)
+    {
+        return static_cast<int>(std::clamp<qint64>(value, INT_MIN, INT_MAX));
+    }
 
-QString placementPath()
-{
-    return QDir::current().filePath(QString::fromLatin1(files::PlacementFileName));
-}
+    QString placementPath()
+    {
+        return QDir::current().filePath(QString::fromLatin1(files::PlacementFileName));
+    }
 
 } // namespace
 
@@ -66,7 +68,7 @@ void MainWindow::applyPlacement()
     // A second window open on the same placement file comes up off the first, a third off the
     // second, so that none hides another.
     m_windowSlot = std::make_unique<files::WindowSlot>(placementPath());
-    const qint64 offset = qint64{m_windowSlot->number()} * WindowOffsetPx;
+    const qint64 offset = qint64 { m_windowSlot->number() } * WindowOffsetPx;
     const files::WindowPlacement p = files::readWindowPlacement(placementPath());
     setOuterGeometry(saturated(p.left + offset), saturated(p.top + offset), p.width, p.height);
 }
@@ -84,8 +86,8 @@ void MainWindow::keepPlacement()
         return;
     const QRect outer = outerGeometry();
     // A placement that cannot be written is not reported: nothing is lost.
-    files::writeWindowPlacement(placementPath(),
-                                {outer.left(), outer.top(), outer.width(), outer.height()});
+    files::writeWindowPlacement(
+        placementPath(), { outer.left(), outer.top(), outer.width(), outer.height() });
 }
 
 QString MainWindow::versionSourceFile() const
@@ -123,8 +125,8 @@ void MainWindow::SetUp()
             this, MessageKind::Information, note, MessageButtons::Ok, messageAt(250, 250));
     getData();
 
-    s.TransmitterPowerW =
-        static_cast<long double>(s.PowerThousandsW + s.PowerHundredsW + s.PowerTensW + s.PowerUnitsW);
+    s.TransmitterPowerW = static_cast<long double>(
+        s.PowerThousandsW + s.PowerHundredsW + s.PowerTensW + s.PowerUnitsW);
     ApplyHintSettings();
     Recalculate();
     if (std::exchange(m_saveDefaultStation, false))
@@ -162,10 +164,9 @@ void MainWindow::ApplyHintSettings()
 
 void MainWindow::askToQuit()
 {
-    const MessageAnswer answer =
-        m_dialogs->message(this, MessageKind::Confirmation,
-                           QStringLiteral("Are you sure you wish to Quit the Program?"),
-                           MessageButtons::YesNo, messageAt(250, 250));
+    const MessageAnswer answer = m_dialogs->message(this, MessageKind::Confirmation,
+        QStringLiteral("Are you sure you wish to Quit the Program?"), MessageButtons::YesNo,
+        messageAt(250, 250));
     if (answer != MessageAnswer::Yes)
         return;
     close();

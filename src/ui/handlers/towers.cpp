@@ -6,7 +6,8 @@
 #include "ui/dialogs.h"
 #include "ui/mainwindow.h"
 
-namespace ui {
+namespace ui
+{
 
 using engine::Control;
 

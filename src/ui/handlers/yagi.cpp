@@ -7,8 +7,8 @@
 #include "ui/controls/spinbutton.h"
 #include "ui/mainwindow.h"
 
-namespace ui {
-
+namespace ui
+{
 
 void MainWindow::showYagiGainUnit()
 {

@@ -124,7 +124,8 @@ void SiteBackgroundDialog::mark(const QPointF &panePixel)
         return;
     const double scale = r.width() / m_picture.width();
     const QPointF at = (panePixel - r.topLeft()) / scale;
-    const site::PlanPosition pixel { static_cast<long double>(at.x()), static_cast<long double>(at.y()) };
+    const site::PlanPosition pixel { static_cast<long double>(at.x()),
+        static_cast<long double>(at.y()) };
     if (!m_points[0] || m_points[1]) {
         m_points = { pixel, std::nullopt };
     } else {

@@ -111,8 +111,8 @@ site::PlanGridRequest SitePlanView::viewExtent() const
     // Within the largest grid, and fewer cells for a site of many antennas.
     const double shrink
         = std::min(1.0, static_cast<double>(MaximumCells) / std::max(cellsWide, cellsHigh))
-        * std::sqrt(siteGridShare(std::min(cellsWide * cellsHigh,
-                                      static_cast<double>(MaximumCells * MaximumCells)),
+        * std::sqrt(siteGridShare(
+            std::min(cellsWide * cellsHigh, static_cast<double>(MaximumCells * MaximumCells)),
             m_site.antennas.size()));
     r.columns = std::max<std::size_t>(1, static_cast<std::size_t>(cellsWide * shrink));
     r.rows = std::max<std::size_t>(1, static_cast<std::size_t>(cellsHigh * shrink));

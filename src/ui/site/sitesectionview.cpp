@@ -140,7 +140,8 @@ site::SectionRequest SiteSectionView::request() const
     // Fewer cells for a site of many antennas.
     const double side = std::sqrt(siteGridShare(
         static_cast<double>(q.columns) * static_cast<double>(q.rows), m_site.antennas.size()));
-    q.columns = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(q.columns) * side));
+    q.columns
+        = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(q.columns) * side));
     q.rows = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(q.rows) * side));
     q.threads = 2;
     return q;

@@ -35,13 +35,13 @@
 #include "report/stationfromfile.h"
 #include "site/files/sitefile.h"
 #include "ui/dialogs.h"
+#include "ui/mainwindow.h"
 #include "ui/printtofile.h"
 #include "ui/reportidentity.h"
 #include "ui/reportoutput.h"
 #include "ui/site/sitebackgrounddialog.h"
 #include "ui/site/sitetext.h"
 #include "ui/siteplan.h"
-#include "ui/mainwindow.h"
 #include "ui/translations.h"
 
 namespace ui
