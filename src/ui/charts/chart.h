@@ -109,6 +109,8 @@ private:
     ChartSeries *find(engine::Control name);
     AxisSlot &slot(engine::ChartAxis axis);
     const AxisSlot &slot(engine::ChartAxis axis) const;
+    // The slot with its axis, made as a plain value axis if no design made it.
+    AxisSlot &madeSlot(engine::ChartAxis axis);
     QAbstractAxis *axis(engine::ChartAxis axis) const;
     bool takesRange(engine::ChartAxis axis, double minimum, double maximum) const;
     void setRange(engine::ChartAxis axis, double minimum, double maximum);
