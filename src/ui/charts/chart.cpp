@@ -111,7 +111,7 @@ Chart::Chart(const QString &name, QWidget *parent)
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(QMargins(0, 5, 5, 0));
     chart->setBackgroundRoundness(0);
-    chart->setTitleFont(m_titleFont);
+    // The title's font is set with a title: a chart without one lays out no text for it.
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     // The axes are made by their designs, or as plain value axes when first
@@ -531,7 +531,8 @@ QImage Chart::pointDot(const QColor &color) const
 
 void Chart::scaleFonts()
 {
-    chart()->setTitleFont(scaled(m_titleFont));
+    if (!chart()->title().isEmpty())
+        chart()->setTitleFont(scaled(m_titleFont));
     for (QAbstractAxis *a : {m_bottom.axis, m_left.axis}) {
         if (!a)
             continue;
