@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of the window beside the floor of a minimal Qt window (48 labels and a chart), in one
-# run under Xvfb: the two programs take turns, each run from main() to its first complete
-# frame, and the medians, the ratio of the medians and the median of the pairwise ratios are
-# printed. With --instructions, the instructions of one run of each are counted as well
-# (valgrind's callgrind; slow).
+# run under Xvfb: the two programs take turns (each first in every other pair), each run from
+# main() to its first complete frame, and the medians, the ratio of the medians and the median
+# of the pairwise ratios are printed. With --instructions, the instructions of one run of each
+# are counted as well (valgrind's callgrind; slow).
 # The window starts on a station saved from the start-up screen, so that it opens on it
 # rather than behind the missing-file warning, with settings of its own.
 # Usage: bench/startup-vs-floor.sh [--instructions] [RUNS]   (default 21 runs of each)
@@ -45,8 +45,17 @@ run() { # PROGRAM
 run "$probe" >/dev/null # warm-up: the file cache, the station folder's placement file
 run "$floor" >/dev/null
 : >"$work/times"
-for _ in $(seq "$runs"); do
-    echo "$(run "$probe") $(run "$floor")" >>"$work/times"
+# Which of the two starts first takes turns as well: on a loaded machine the first of a pair
+# runs measurably slower or faster than the second.
+for k in $(seq "$runs"); do
+    if [ $((k % 2)) -eq 1 ]; then
+        window_ms="$(run "$probe")"
+        floor_ms="$(run "$floor")"
+    else
+        floor_ms="$(run "$floor")"
+        window_ms="$(run "$probe")"
+    fi
+    echo "$window_ms $floor_ms" >>"$work/times"
 done
 
 python3 - "$work/times" <<'PY'

@@ -111,11 +111,12 @@ Chart::Chart(const QString &name, QWidget *parent)
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(QMargins(0, 5, 5, 0));
     chart->setBackgroundRoundness(0);
-    chart->setTitleFont(m_titleFont);
+    // The title's font is set with a title: a chart without one lays out no text for it.
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
-    setAxisDesign(engine::ChartAxis::Bottom, {});
-    setAxisDesign(engine::ChartAxis::Left, {});
+    // The axes are made by their designs, or as plain value axes when first
+    // needed without one: Qt Charts lays out every axis it is given, and an
+    // axis made here would be laid out once only to be replaced.
     connect(chart, &QChart::plotAreaChanged, this, [this] { plotAreaChanged(); });
 }
 
@@ -135,6 +136,13 @@ Chart::AxisSlot &Chart::slot(engine::ChartAxis which)
 const Chart::AxisSlot &Chart::slot(engine::ChartAxis which) const
 {
     return which == engine::ChartAxis::Bottom ? m_bottom : m_left;
+}
+
+Chart::AxisSlot &Chart::madeSlot(engine::ChartAxis which)
+{
+    if (!slot(which).axis)
+        setAxisDesign(which, {});
+    return slot(which);
 }
 
 void Chart::setAxisDesign(engine::ChartAxis which, const AxisDesign &design)
@@ -193,7 +201,7 @@ void Chart::setTopTitle(const QString &title)
 
 void Chart::setAxisTitleTrailer(engine::ChartAxis which, QWidget *trailer)
 {
-    AxisSlot &s = slot(which);
+    AxisSlot &s = madeSlot(which);
     if (s.titleTrailer)
         s.titleTrailer->removeEventFilter(this);
     s.titleTrailer = trailer;
@@ -228,8 +236,8 @@ void Chart::addSeries(engine::Control name, SeriesKind kind, ControlColor color,
         series.line->setPen(QPen(color.toQColor(), 1));
     }
     chart()->addSeries(drawn);
-    drawn->attachAxis(m_bottom.axis);
-    drawn->attachAxis(m_left.axis);
+    drawn->attachAxis(madeSlot(engine::ChartAxis::Bottom).axis);
+    drawn->attachAxis(madeSlot(engine::ChartAxis::Left).axis);
     m_series.push_back(series);
 }
 
@@ -262,8 +270,8 @@ bool Chart::takesRange(engine::ChartAxis which, double minimum, double maximum) 
 
 void Chart::setRange(engine::ChartAxis which, double minimum, double maximum)
 {
-    AxisSlot &s = slot(which);
-    if (!s.axis || !takesRange(which, minimum, maximum))
+    AxisSlot &s = madeSlot(which);
+    if (!takesRange(which, minimum, maximum))
         return;
     s.minimum = minimum;
     s.maximum = maximum;
@@ -523,7 +531,8 @@ QImage Chart::pointDot(const QColor &color) const
 
 void Chart::scaleFonts()
 {
-    chart()->setTitleFont(scaled(m_titleFont));
+    if (!chart()->title().isEmpty())
+        chart()->setTitleFont(scaled(m_titleFont));
     for (QAbstractAxis *a : {m_bottom.axis, m_left.axis}) {
         if (!a)
             continue;

@@ -109,6 +109,8 @@ private:
     ChartSeries *find(engine::Control name);
     AxisSlot &slot(engine::ChartAxis which);
     const AxisSlot &slot(engine::ChartAxis which) const;
+    // The slot with its axis, made as a plain value axis if no design made it.
+    AxisSlot &madeSlot(engine::ChartAxis which);
     QAbstractAxis *axis(engine::ChartAxis which) const;
     bool takesRange(engine::ChartAxis which, double minimum, double maximum) const;
     void setRange(engine::ChartAxis which, double minimum, double maximum);
