@@ -10,7 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace bench {
+namespace bench
+{
 
 // Spins the event loop until the shown `window` is exposed (at most a second, for a platform
 // that never says so), then until nothing is posted; the milliseconds since `clock` started.

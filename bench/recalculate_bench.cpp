@@ -12,26 +12,28 @@
 #include "model/standardedition.h"
 #include "stations.h"
 
-namespace {
+namespace
+{
 
 using engine::Control;
 
-class QuietWindow : public engine::Window {
+class QuietWindow : public engine::Window
+{
 public:
-    void setCaption(Control, std::string_view) override {}
-    void setVisible(Control, bool) override {}
-    void setColor(Control, engine::NamedColor) override {}
-    void setFontColor(Control, engine::NamedColor) override {}
-    void setEnabled(Control, bool) override {}
-    void bringToFront(Control) override {}
-    void sendToBack(Control) override {}
-    void setAxisMinimum(Control, engine::ChartAxis, double) override {}
-    void setAxisMaximum(Control, engine::ChartAxis, double) override {}
+    void setCaption(Control, std::string_view) override { }
+    void setVisible(Control, bool) override { }
+    void setColor(Control, engine::NamedColor) override { }
+    void setFontColor(Control, engine::NamedColor) override { }
+    void setEnabled(Control, bool) override { }
+    void bringToFront(Control) override { }
+    void sendToBack(Control) override { }
+    void setAxisMinimum(Control, engine::ChartAxis, double) override { }
+    void setAxisMaximum(Control, engine::ChartAxis, double) override { }
     void setSeries(Control, const engine::SeriesData &data) override
     {
         benchmark::DoNotOptimize(data.points.data());
     }
-    void repaintChart(Control) override {}
+    void repaintChart(Control) override { }
 };
 
 // The tower chart of the station's range is shown, with the tower at 7.5 m.
@@ -39,8 +41,8 @@ void runStation(benchmark::State &state, model::StationSettings settings)
 {
     QuietWindow window;
     engine::Engine engine(settings, window);
-    const engine::ViewState view{false, settings.VhfRangeSelected, settings.HfRangeSelected, 7.5L,
-                                 7.5L};
+    const engine::ViewState view { false, settings.VhfRangeSelected, settings.HfRangeSelected, 7.5L,
+        7.5L };
     for (auto _ : state) {
         engine.Recalculate(view);
         benchmark::DoNotOptimize(settings.ExclusionDistanceM);
@@ -105,13 +107,12 @@ void BM_LowGainHfStationIcnirp2020(benchmark::State &state)
 void calculateRange(benchmark::State &state, const model::StationSettings &station)
 {
     const engine::StationInput base = engine::stationInput(station);
-    const std::vector<long double> bands =
-        station.HfRangeSelected
-            ? std::vector<long double>(engine::HfBandsMHz.begin(), engine::HfBandsMHz.end())
-            : std::vector<long double>(engine::VhfShfBandsMHz.begin(), engine::VhfShfBandsMHz.end());
+    const std::vector<long double> bands = station.HfRangeSelected
+        ? std::vector<long double>(engine::HfBandsMHz.begin(), engine::HfBandsMHz.end())
+        : std::vector<long double>(engine::VhfShfBandsMHz.begin(), engine::VhfShfBandsMHz.end());
     for (auto _ : state) {
         for (long double f : bands) {
-            for (bool generalPublic : {true, false}) {
+            for (bool generalPublic : { true, false }) {
                 engine::StationInput in = base;
                 in.frequencyMHz = f;
                 in.generalPublic = generalPublic;

@@ -23,9 +23,9 @@
 #include "engine/controlid.h"
 #include "silentdialogs.h"
 #include "ui/controls/radiogroup.h"
+#include "ui/mainwindow.h"
 #include "ui/reportdocument.h"
 #include "ui/reportwindow.h"
-#include "ui/mainwindow.h"
 
 namespace
 {

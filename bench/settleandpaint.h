@@ -11,7 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
-namespace bench {
+namespace bench
+{
 
 inline void settleAndPaint(QWidget &window)
 {

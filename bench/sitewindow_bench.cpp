@@ -14,8 +14,8 @@
 
 #include "largesite.h"
 #include "silentdialogs.h"
-#include "ui/site/sitewindow.h"
 #include "ui/mainwindow.h"
+#include "ui/site/sitewindow.h"
 
 namespace
 {

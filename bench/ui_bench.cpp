@@ -18,16 +18,17 @@
 
 #include "engine/controlid.h"
 #include "settleandpaint.h"
+#include "silentdialogs.h"
 #include "ui/charts/chart.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/spinbutton.h"
 #include "ui/controls/tabset.h"
 #include "ui/controls/trackbar.h"
-#include "silentdialogs.h"
 #include "ui/mainwindow.h"
 
-namespace {
+namespace
+{
 
 using engine::Control;
 
@@ -40,11 +41,7 @@ struct Window {
         form.resize(815, 576);
         QCoreApplication::processEvents();
     }
-    template <typename T>
-    T &control(Control name)
-    {
-        return form.controls().as<T>(name);
-    }
+    template <typename T> T &control(Control name) { return form.controls().as<T>(name); }
     void tab(int index) { control<ui::TabSet>(Control::RangeTabs).userClickTab(index); }
     void paint() { bench::settleAndPaint(form); }
 
@@ -67,10 +64,8 @@ std::size_t redPoints(const ui::MainWindow &form)
 // boundary just below the limit, and about 200 points near it turn back.
 void openAperturePageAtBoundaryLimit(Window &w)
 {
-    for (auto [group, item] : {std::pair{Control::PowerThousands, 9},
-                               {Control::PowerHundreds, 9},
-                               {Control::PowerTens, 9},
-                               {Control::PowerUnits, 9}})
+    for (auto [group, item] : { std::pair { Control::PowerThousands, 9 },
+             { Control::PowerHundreds, 9 }, { Control::PowerTens, 9 }, { Control::PowerUnits, 9 } })
         w.control<ui::RadioGroup>(group).userSelectItem(item);
     w.control<ui::Panel>(Control::VariableLimitIndicator).userClick();
     for (int i = 0; i < 27; ++i)

@@ -1,11 +1,10 @@
 // The window's own costs, offscreen: start-up to the first painted window, and
 // single user actions (a range switch, a band, a power digit, a family, Get Data) each
-// with the repaint that shows its result, some also with the station report's window open. Each action also reports, as
-// counters per action, how many times Recalculate ran and how many chart-axis
-// minima and maxima were asked for and changed in Qt Charts.
-// Run with QT_QPA_PLATFORM=offscreen (set here when unset); the window runs in
-// a fresh temporary folder, with no station or placement file at first, and
-// no dialog ever waits for an answer.
+// with the repaint that shows its result, some also with the station report's window open. Each
+// action also reports, as counters per action, how many times Recalculate ran and how many
+// chart-axis minima and maxima were asked for and changed in Qt Charts. Run with
+// QT_QPA_PLATFORM=offscreen (set here when unset); the window runs in a fresh temporary folder,
+// with no station or placement file at first, and no dialog ever waits for an answer.
 
 #include <functional>
 #include <memory>
@@ -16,15 +15,16 @@
 
 #include "engine/controlid.h"
 #include "settleandpaint.h"
+#include "silentdialogs.h"
 #include "ui/charts/chart.h"
 #include "ui/controls/panel.h"
 #include "ui/controls/radiogroup.h"
 #include "ui/controls/tabset.h"
-#include "silentdialogs.h"
-#include "ui/reportwindow.h"
 #include "ui/mainwindow.h"
+#include "ui/reportwindow.h"
 
-namespace {
+namespace
+{
 
 using engine::Control;
 
@@ -49,7 +49,7 @@ struct Costs {
         : recalculations(static_cast<double>(form.engine().recalculationCount()))
     {
         for (Control name :
-             {Control::ApertureChart, Control::VhfTowerChart, Control::HfTowerChart}) {
+            { Control::ApertureChart, Control::VhfTowerChart, Control::HfTowerChart }) {
             const ui::Chart *chart = form.controls().chart(name);
             axisRequests += static_cast<double>(chart->axisRequestCount());
             axisChanges += static_cast<double>(chart->axisChangeCount());

@@ -23,74 +23,76 @@
 
 #include "ui/controls/designfont.h"
 
-namespace ui {
-
-namespace {
-
-// Each red above-limit point is a square dot of this size at design scale;
-// at one point per 0.0001 of the boundary the dots merge into a line where the
-// curve is steep and stay apart near the aperture, as a dotted trace should.
-constexpr int PointDotPx = 2;
-
-// Labels of a value axis keep at least this far apart (in label heights
-// vertically, in label widths plus a gap horizontally).
-constexpr qreal VerticalLabelSpacing = 1.6;
-constexpr qreal HorizontalLabelGapPx = 14.0;
-
-// Ticks of a value axis, at the most: a plot as tall as a screen holds about
-// this many labels.
-constexpr double MaxTicksPerAxis = 40.0;
-
-// QTextDocument's default margin around an axis title.
-constexpr qreal TitleDocumentMarginPx = 4.0;
-
-double minimumOf(const QAbstractAxis *axis)
+namespace ui
 {
-    if (const auto *value = qobject_cast<const QValueAxis *>(axis))
-        return value->min();
-    if (const auto *log = qobject_cast<const QLogValueAxis *>(axis))
-        return log->min();
-    return 0.0;
-}
 
-double maximumOf(const QAbstractAxis *axis)
+namespace
 {
-    if (const auto *value = qobject_cast<const QValueAxis *>(axis))
-        return value->max();
-    if (const auto *log = qobject_cast<const QLogValueAxis *>(axis))
-        return log->max();
-    return 0.0;
-}
 
-// 1, 2 or 5 times a power of ten, the least such step not below `raw`.
-double roundStep(double raw)
-{
-    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
-    if (!std::isfinite(magnitude) || !(magnitude > 0.0))
-        return raw;
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * magnitude >= raw * (1.0 - 1e-9))
-            return factor * magnitude;
+    // Each red above-limit point is a square dot of this size at design scale;
+    // at one point per 0.0001 of the boundary the dots merge into a line where the
+    // curve is steep and stay apart near the aperture, as a dotted trace should.
+    constexpr int PointDotPx = 2;
+
+    // Labels of a value axis keep at least this far apart (in label heights
+    // vertically, in label widths plus a gap horizontally).
+    constexpr qreal VerticalLabelSpacing = 1.6;
+    constexpr qreal HorizontalLabelGapPx = 14.0;
+
+    // Ticks of a value axis, at the most: a plot as tall as a screen holds about
+    // this many labels.
+    constexpr double MaxTicksPerAxis = 40.0;
+
+    // QTextDocument's default margin around an axis title.
+    constexpr qreal TitleDocumentMarginPx = 4.0;
+
+    double minimumOf(const QAbstractAxis *axis)
+    {
+        if (const auto *value = qobject_cast<const QValueAxis *>(axis))
+            return value->min();
+        if (const auto *log = qobject_cast<const QLogValueAxis *>(axis))
+            return log->min();
+        return 0.0;
     }
-    return 10.0 * magnitude;
-}
 
-int decimalsFor(double step)
-{
-    return std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 6);
-}
+    double maximumOf(const QAbstractAxis *axis)
+    {
+        if (const auto *value = qobject_cast<const QValueAxis *>(axis))
+            return value->max();
+        if (const auto *log = qobject_cast<const QLogValueAxis *>(axis))
+            return log->max();
+        return 0.0;
+    }
 
-QString labelFormat(int decimals)
-{
-    return QStringLiteral("%.%1f").arg(decimals);
-}
+    // 1, 2 or 5 times a power of ten, the least such step not below `raw`.
+    double roundStep(double raw)
+    {
+        const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+        if (!std::isfinite(magnitude) || !(magnitude > 0.0))
+            return raw;
+        for (const double factor : { 1.0, 2.0, 5.0 }) {
+            if (factor * magnitude >= raw * (1.0 - 1e-9))
+                return factor * magnitude;
+        }
+        return 10.0 * magnitude;
+    }
 
-// Qt draws axis titles as rich text, which folds runs of blanks; the titles'
-// blanks are part of their look, so they are kept as non-breaking spaces.
-QString keepBlanks(QString title)
-{
-    return title.replace(QLatin1Char(' '), QChar(0x00A0));
-}
+    int decimalsFor(double step)
+    {
+        return std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 6);
+    }
+
+    QString labelFormat(int decimals)
+    {
+        return QStringLiteral("%.%1f").arg(decimals);
+    }
+
+    // Qt draws axis titles as rich text, which folds runs of blanks; the titles'
+    // blanks are part of their look, so they are kept as non-breaking spaces.
+    QString keepBlanks(QString title)
+    {
+        return title.replace(QLatin1Char(' '), QChar(0x00A0));
+    }
 
 } // namespace
 
@@ -212,7 +214,7 @@ void Chart::setAxisTitleTrailer(engine::ChartAxis which, QWidget *trailer)
 
 void Chart::addSeries(engine::Control name, SeriesKind kind, ControlColor color, ControlColor fill)
 {
-    ChartSeries series{name, kind, color, 1, {}, new QLineSeries(), nullptr};
+    ChartSeries series { name, kind, color, 1, {}, new QLineSeries(), nullptr };
     const std::string_view seriesName = engine::controlName(name);
     series.line->setName(
         QString::fromLatin1(seriesName.data(), static_cast<qsizetype>(seriesName.size())));
@@ -243,15 +245,15 @@ void Chart::addSeries(engine::Control name, SeriesKind kind, ControlColor color,
 
 ChartSeries *Chart::find(engine::Control name)
 {
-    const auto it = std::find_if(m_series.begin(), m_series.end(),
-                                 [name](const ChartSeries &s) { return s.name == name; });
+    const auto it = std::find_if(
+        m_series.begin(), m_series.end(), [name](const ChartSeries &s) { return s.name == name; });
     return it == m_series.end() ? nullptr : &*it;
 }
 
 bool Chart::hasSeries(engine::Control name) const
 {
-    return std::any_of(m_series.begin(), m_series.end(),
-                       [name](const ChartSeries &s) { return s.name == name; });
+    return std::any_of(
+        m_series.begin(), m_series.end(), [name](const ChartSeries &s) { return s.name == name; });
 }
 
 QAbstractAxis *Chart::axis(engine::ChartAxis which) const
@@ -282,7 +284,8 @@ void Chart::setRange(engine::ChartAxis which, double minimum, double maximum)
     if (m_axesPending)
         return;
     m_axesPending = true;
-    QMetaObject::invokeMethod(this, [this] { applyAxes(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { applyAxes(); }, Qt::QueuedConnection);
 }
 
 void Chart::applyAxes()
@@ -302,13 +305,13 @@ void Chart::applyAxis(engine::ChartAxis which)
     AxisSlot &s = slot(which);
     if (!s.axis)
         return;
-    const std::pair<double, double> wanted{s.minimum, s.maximum};
-    const std::pair<double, double> shown{minimumOf(s.axis), maximumOf(s.axis)};
+    const std::pair<double, double> wanted { s.minimum, s.maximum };
+    const std::pair<double, double> shown { minimumOf(s.axis), maximumOf(s.axis) };
     auto *value = qobject_cast<QValueAxis *>(s.axis);
     if (wanted != shown) {
         const double step = value ? tickStep(which, s.minimum, s.maximum).value_or(0.0) : 0.0;
         const bool coarser = step > 0.0 && value->tickType() == QValueAxis::TicksDynamic
-                             && step >= value->tickInterval();
+            && step >= value->tickInterval();
         if (coarser)
             setTickStep(*value, step);
         s.axis->setRange(s.minimum, s.maximum);
@@ -337,7 +340,7 @@ void Chart::setAxisMaximum(engine::ChartAxis which, double value)
 std::pair<double, double> Chart::axisRange(engine::ChartAxis which) const
 {
     const AxisSlot &s = slot(which);
-    return {s.minimum, s.maximum};
+    return { s.minimum, s.maximum };
 }
 
 void Chart::setSeries(engine::Control name, const engine::SeriesData &seriesData)
@@ -354,10 +357,10 @@ void Chart::setSeries(engine::Control name, const engine::SeriesData &seriesData
         return a.x == b.x && a.y == b.y && a.color == b.color;
     };
     const bool sameLook = (!seriesData.color || *seriesData.color == series->color)
-                          && (!seriesData.penWidth || *seriesData.penWidth == series->penWidth);
+        && (!seriesData.penWidth || *seriesData.penWidth == series->penWidth);
     if (sameLook
         && std::equal(series->points.begin(), series->points.end(), seriesData.points.begin(),
-                      seriesData.points.end(), samePoint))
+            seriesData.points.end(), samePoint))
         return;
     if (seriesData.color)
         series->color = *seriesData.color;
@@ -372,8 +375,8 @@ void Chart::redraw(ChartSeries &series)
     // A line takes the colour of its points (they all carry one colour here);
     // with no points the series colour stands.
     const QColor color = series.points.empty() || series.kind == SeriesKind::Point
-                             ? series.color.toQColor()
-                             : toQColor(series.points.front().color);
+        ? series.color.toQColor()
+        : toQColor(series.points.front().color);
     // A logarithmic axis cannot place x <= 0 (the level line starts at 0):
     // such a point is drawn at the axis's left end; the data keep it as given.
     const bool logarithmic = qobject_cast<QLogValueAxis *>(m_bottom.axis) != nullptr;
@@ -414,8 +417,7 @@ void Chart::plotAreaChanged()
 // the design step. The engine sets ranges such as 0 to 99.16 m; splitting
 // them into equal parts would label 24.79, 49.58 and so on. None for a range
 // that has no width.
-std::optional<double> Chart::tickStep(engine::ChartAxis which, double minimum,
-                                      double maximum) const
+std::optional<double> Chart::tickStep(engine::ChartAxis which, double minimum, double maximum) const
 {
     const auto *value = qobject_cast<const QValueAxis *>(axis(which));
     const double span = maximum - minimum;
@@ -438,7 +440,7 @@ std::optional<double> Chart::tickStep(engine::ChartAxis which, double minimum,
         if (horizontal) {
             const double widest = std::max(std::fabs(minimum), std::fabs(maximum));
             neededPx = metrics.horizontalAdvance(QString::number(-widest, 'f', decimals))
-                       + HorizontalLabelGapPx;
+                + HorizontalLabelGapPx;
         }
         if (lengthPx * step / span >= neededPx)
             break;
@@ -486,7 +488,7 @@ void Chart::placeTitleTrailer(engine::ChartAxis which)
     const QFontMetricsF title(s.axis->titleFont());
     const qreal titleRight = plot.center().x() + title.horizontalAdvance(s.axis->titleText()) / 2;
     const qreal titleBaseline = chart()->geometry().bottom() - chart()->margins().bottom()
-                                - TitleDocumentMarginPx - title.descent();
+        - TitleDocumentMarginPx - title.descent();
     const QPoint at = mapFromScene(QPointF(titleRight, titleBaseline)) + viewport()->pos();
     const QPoint topLeft(at.x(), at.y() - QFontMetrics(trailer->font()).ascent());
     if (trailer->pos() != topLeft)
@@ -533,7 +535,7 @@ void Chart::scaleFonts()
 {
     if (!chart()->title().isEmpty())
         chart()->setTitleFont(scaled(m_titleFont));
-    for (QAbstractAxis *a : {m_bottom.axis, m_left.axis}) {
+    for (QAbstractAxis *a : { m_bottom.axis, m_left.axis }) {
         if (!a)
             continue;
         a->setTitleFont(scaled(m_axisTitleFont));

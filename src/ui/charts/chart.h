@@ -26,7 +26,8 @@ class QAreaSeries;
 class QLineSeries;
 class QValueAxis;
 
-namespace ui {
+namespace ui
+{
 
 enum class SeriesKind {
     Line,
@@ -50,7 +51,7 @@ struct AxisDesign {
     // The least step between labels; wider ranges get a wider round step.
     std::optional<double> tickInterval;
     QString title;
-    ControlColor titleColor{engine::NamedColor::clBlack};
+    ControlColor titleColor { engine::NamedColor::clBlack };
     bool logarithmic = false;
     // Logarithmic axes only: a value axis labels its round steps with as
     // many decimals as the step needs.
@@ -59,7 +60,8 @@ struct AxisDesign {
     std::optional<ControlColor> minorGridColor;
 };
 
-class Chart : public QChartView, public ControlState {
+class Chart : public QChartView, public ControlState
+{
 public:
     Chart(const QString &name, QWidget *parent);
 
@@ -72,7 +74,7 @@ public:
     void setAxisTitleTrailer(engine::ChartAxis which, QWidget *trailer);
     // Area series take `fill` as their brush; other kinds ignore it.
     void addSeries(engine::Control name, SeriesKind kind, ControlColor color,
-                   ControlColor fill = engine::NamedColor::clGray);
+        ControlColor fill = engine::NamedColor::clGray);
 
     void setAxisMinimum(engine::ChartAxis which, double value);
     void setAxisMaximum(engine::ChartAxis which, double value);

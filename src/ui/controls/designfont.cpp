@@ -6,54 +6,53 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-namespace ui {
-
-namespace {
-
-constexpr const char *DesignFaces[] = {"Arial", "MS Sans Serif", "Tahoma", "Small Fonts"};
-
-// Liberation Sans shares Arial's metrics; Nimbus Sans shares Helvetica's, which
-// are nearly the same; DejaVu Sans is wider but always present.
-QStringList sansSubstitutes()
+namespace ui
 {
-    return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+
+namespace
+{
+
+    constexpr const char *DesignFaces[] = { "Arial", "MS Sans Serif", "Tahoma", "Small Fonts" };
+
+    // Liberation Sans shares Arial's metrics; Nimbus Sans shares Helvetica's, which
+    // are nearly the same; DejaVu Sans is wider but always present.
+    QStringList sansSubstitutes()
+    {
+        return { QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
             QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
-            QStringLiteral("DejaVu Sans")};
-}
+            QStringLiteral("DejaVu Sans") };
+    }
 
-void registerSubstitutes()
-{
-    static const bool registered = [] {
-        const QStringList sans = sansSubstitutes();
-        for (const char *face : DesignFaces)
-            QFont::insertSubstitutions(QString::fromLatin1(face), sans);
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
+    void registerSubstitutes()
+    {
+        static const bool registered = [] {
+            const QStringList sans = sansSubstitutes();
+            for (const char *face : DesignFaces)
+                QFont::insertSubstitutions(QString::fromLatin1(face), sans);
+            return true;
+        }();
+        Q_UNUSED(registered);
+    }
 
-// The face that draws `family` here: a design face that is not installed is
-// drawn by the first substitute that is, as Qt finds it. The installed faces
-// are asked for once: the font database answers slowly.
-QString drawingFace(const QString &family)
-{
-    static const QStringList installed = QFontDatabase::families();
-    const auto isInstalled = [](const QString &face) {
-        return installed.contains(face, Qt::CaseInsensitive);
-    };
-    static const QString substitute = [&isInstalled] {
-        const QStringList sans = sansSubstitutes();
-        const auto found = std::find_if(sans.cbegin(), sans.cend(), isInstalled);
-        return found == sans.cend() ? QString() : *found;
-    }();
-    const bool designFace = std::any_of(std::begin(DesignFaces), std::end(DesignFaces),
-                                        [&family](const char *face) {
-                                            return family == QLatin1String(face);
-                                        });
-    if (!designFace || substitute.isEmpty() || isInstalled(family))
-        return family;
-    return substitute;
-}
+    // The face that draws `family` here: a design face that is not installed is
+    // drawn by the first substitute that is, as Qt finds it. The installed faces
+    // are asked for once: the font database answers slowly.
+    QString drawingFace(const QString &family)
+    {
+        static const QStringList installed = QFontDatabase::families();
+        const auto isInstalled
+            = [](const QString &face) { return installed.contains(face, Qt::CaseInsensitive); };
+        static const QString substitute = [&isInstalled] {
+            const QStringList sans = sansSubstitutes();
+            const auto found = std::find_if(sans.cbegin(), sans.cend(), isInstalled);
+            return found == sans.cend() ? QString() : *found;
+        }();
+        const bool designFace = std::any_of(std::begin(DesignFaces), std::end(DesignFaces),
+            [&family](const char *face) { return family == QLatin1String(face); });
+        if (!designFace || substitute.isEmpty() || isInstalled(family))
+            return family;
+        return substitute;
+    }
 
 } // namespace
 

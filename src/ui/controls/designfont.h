@@ -5,7 +5,8 @@
 #include <QFont>
 #include <QString>
 
-namespace ui {
+namespace ui
+{
 
 // The layout's faces (Arial, MS Sans Serif, Tahoma, Small Fonts) may be missing
 // on the machine; the first call registers metric-compatible or close sans-serif

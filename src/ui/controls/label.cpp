@@ -6,14 +6,17 @@
 
 #include "ui/controls/textfit.h"
 
-namespace ui {
+namespace ui
+{
 
-Label::Label(const QString &name, QWidget *parent) : Label(name, parent, engine::ControlKind::Label)
+Label::Label(const QString &name, QWidget *parent)
+    : Label(name, parent, engine::ControlKind::Label)
 {
 }
 
 Label::Label(const QString &name, QWidget *parent, engine::ControlKind kind)
-    : QLabel(parent), ControlState(this, kind)
+    : QLabel(parent)
+    , ControlState(this, kind)
 {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
@@ -87,7 +90,7 @@ QList<ShownText> Label::shownTexts() const
 {
     if (text().isEmpty())
         return {};
-    return {{text(), contentsRect(), font(), textFlags(), true}};
+    return { { text(), contentsRect(), font(), textFlags(), true } };
 }
 
 void Label::paintEvent(QPaintEvent * /*event*/)

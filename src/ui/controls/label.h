@@ -8,9 +8,11 @@
 
 #include "ui/controls/controlstate.h"
 
-namespace ui {
+namespace ui
+{
 
-class Label : public QLabel, public ControlState {
+class Label : public QLabel, public ControlState
+{
 public:
     explicit Label(const QString &name, QWidget *parent = nullptr);
 

@@ -9,38 +9,42 @@
 
 #include "ui/controls/controlstate.h"
 
-namespace ui {
-
-namespace {
-
-double designFontPixels(const QWidget *widget)
+namespace ui
 {
-    const QFont font = widget->font();
-    if (font.pixelSize() > 0)
-        return font.pixelSize();
-    return QFontInfo(font).pixelSize();
-}
 
-// The font at `pixels` (em height): rounded to whole pixels, as fonts are
-// drawn, and stretched by what the rounding took away or added.
-QFont scaledFont(QFont font, double pixels)
+namespace
 {
-    const int whole = std::max(1, qRound(pixels));
-    font.setPixelSize(whole);
-    const int stretch = qRound(100.0 * pixels / whole);
-    font.setStretch(stretch == 100 ? QFont::AnyStretch : std::clamp(stretch, 1, 4000));
-    return font;
-}
 
-bool isQtPart(const QWidget *widget)
-{
-    return widget->objectName().startsWith(QLatin1String("qt_"));
-}
+    double designFontPixels(const QWidget *widget)
+    {
+        const QFont font = widget->font();
+        if (font.pixelSize() > 0)
+            return font.pixelSize();
+        return QFontInfo(font).pixelSize();
+    }
+
+    // The font at `pixels` (em height): rounded to whole pixels, as fonts are
+    // drawn, and stretched by what the rounding took away or added.
+    QFont scaledFont(QFont font, double pixels)
+    {
+        const int whole = std::max(1, qRound(pixels));
+        font.setPixelSize(whole);
+        const int stretch = qRound(100.0 * pixels / whole);
+        font.setStretch(stretch == 100 ? QFont::AnyStretch : std::clamp(stretch, 1, 4000));
+        return font;
+    }
+
+    bool isQtPart(const QWidget *widget)
+    {
+        return widget->objectName().startsWith(QLatin1String("qt_"));
+    }
 
 } // namespace
 
 ProportionalResizer::ProportionalResizer(QWidget *container, QSize designClientSize)
-    : QObject(container), m_container(container), m_designSize(designClientSize)
+    : QObject(container)
+    , m_container(container)
+    , m_designSize(designClientSize)
 {
 }
 
@@ -67,7 +71,7 @@ void ProportionalResizer::buildAtDesign(QWidget *part, const std::function<void(
 {
     const auto designOf = [this](const QWidget *widget) {
         return std::find_if(m_designs.cbegin(), m_designs.cend(),
-                            [widget](const Design &d) { return d.widget == widget; });
+            [widget](const Design &d) { return d.widget == widget; });
     };
     const auto recorded = designOf(part);
     if (!m_armed || recorded == m_designs.cend()) {
@@ -80,7 +84,7 @@ void ProportionalResizer::buildAtDesign(QWidget *part, const std::function<void(
     // that inherits its font is given the design of the nearest that sets one.
     const QWidget *setter = part;
     while (setter != m_container
-           && (designOf(setter) == m_designs.cend() || designOf(setter)->fontPixels <= 0.0))
+        && (designOf(setter) == m_designs.cend() || designOf(setter)->fontPixels <= 0.0))
         setter = setter->parentWidget();
     part->setFont(scaledFont(setter->font(), designOf(setter)->fontPixels));
     build();
@@ -140,7 +144,7 @@ void ProportionalResizer::collect(QWidget *parent)
         if (child->isWindow() || isQtPart(child))
             continue;
         const bool recorded = std::any_of(m_designs.cbegin(), m_designs.cend(),
-                                          [child](const Design &d) { return d.widget == child; });
+            [child](const Design &d) { return d.widget == child; });
         if (!recorded) {
             Design design;
             design.widget = child;

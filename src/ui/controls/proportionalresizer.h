@@ -29,11 +29,13 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
-class ProportionalResizer : public QObject {
+class ProportionalResizer : public QObject
+{
 public:
-    static constexpr QSize DefaultDesignSize{815, 576};
+    static constexpr QSize DefaultDesignSize { 815, 576 };
 
     explicit ProportionalResizer(QWidget *container, QSize designClientSize = DefaultDesignSize);
 

@@ -12,25 +12,28 @@
 #include "ui/controls/textfit.h"
 #include "ui/controls/userinput.h"
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 
-// The classic group's proportions at the design size: the items start 8
-// pixels in and leave 2 at the right; the title starts 8 pixels in. The rows
-// share the height between the style's frame (below the title band) and its
-// bottom edge, 2 pixels in from each.
-constexpr int ItemIndent = 8;
-constexpr int ItemRightMargin = 2;
-constexpr int RowMargin = 2;
+    // The classic group's proportions at the design size: the items start 8
+    // pixels in and leave 2 at the right; the title starts 8 pixels in. The rows
+    // share the height between the style's frame (below the title band) and its
+    // bottom edge, 2 pixels in from each.
+    constexpr int ItemIndent = 8;
+    constexpr int ItemRightMargin = 2;
+    constexpr int RowMargin = 2;
 
-constexpr int TitleIndent = 8;
+    constexpr int TitleIndent = 8;
 
 } // namespace
 
 RadioGroup::RadioGroup(const QString &name, QWidget *parent)
-    : QGroupBox(parent), ControlState(this, engine::ControlKind::RadioGroup),
-      m_buttons(new QButtonGroup(this))
+    : QGroupBox(parent)
+    , ControlState(this, engine::ControlKind::RadioGroup)
+    , m_buttons(new QButtonGroup(this))
 {
     setObjectName(name);
     connect(m_buttons, &QButtonGroup::idClicked, this, [this](int id) { selectFromUser(id); });
@@ -142,8 +145,8 @@ QRect RadioGroup::titleRect() const
 {
     const int left = scaled(TitleIndent);
     // A line's bounding box can be a pixel taller than the font's height.
-    return {left, 0, std::max(0, width() - left - scaled(ItemRightMargin) - scaled(1)),
-            fontMetrics().height() + 1};
+    return { left, 0, std::max(0, width() - left - scaled(ItemRightMargin) - scaled(1)),
+        fontMetrics().height() + 1 };
 }
 
 QString RadioGroup::drawnTitle() const
@@ -165,11 +168,11 @@ QList<ShownText> RadioGroup::shownTexts() const
     QList<ShownText> texts;
     const QString heading = drawnTitle();
     if (!heading.isEmpty())
-        texts.append({heading, titleRect(), font(), TitleFlags, true});
+        texts.append({ heading, titleRect(), font(), TitleFlags, true });
     for (const RadioItem *button : m_items) {
         if (!button->isHidden())
-            texts.append({button->text(), button->textRect().translated(button->pos()),
-                          button->font(), RadioItem::TextFlags, true});
+            texts.append({ button->text(), button->textRect().translated(button->pos()),
+                button->font(), RadioItem::TextFlags, true });
     }
     return texts;
 }
@@ -227,8 +230,8 @@ bool RadioGroup::moveByKey(int from, int key)
         return false;
     }
     RadioItem *target = m_items[to];
-    target->setFocus(key == Qt::Key_Up || key == Qt::Key_Left ? Qt::BacktabFocusReason
-                                                              : Qt::TabFocusReason);
+    target->setFocus(
+        key == Qt::Key_Up || key == Qt::Key_Left ? Qt::BacktabFocusReason : Qt::TabFocusReason);
     if (m_arrowsSelect && to != m_itemIndex)
         target->click();
     return true;

@@ -20,11 +20,13 @@
 class QButtonGroup;
 class QRadioButton;
 
-namespace ui {
+namespace ui
+{
 
 class RadioItem;
 
-class RadioGroup : public QGroupBox, public ControlState {
+class RadioGroup : public QGroupBox, public ControlState
+{
     Q_OBJECT
 public:
     explicit RadioGroup(const QString &name, QWidget *parent = nullptr);

@@ -7,9 +7,11 @@
 
 #include "ui/controls/textfit.h"
 
-namespace ui {
+namespace ui
+{
 
-RadioItem::RadioItem(const QString &text, QWidget *parent) : QRadioButton(text, parent)
+RadioItem::RadioItem(const QString &text, QWidget *parent)
+    : QRadioButton(text, parent)
 {
     // The group places its items; they must not hold it at a size of their own.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
@@ -36,13 +38,13 @@ int RadioItem::textGap() const
 QRect RadioItem::indicatorRect() const
 {
     const int size = std::min(indicatorSize(), height());
-    return {0, (height() - size) / 2, size, size};
+    return { 0, (height() - size) / 2, size, size };
 }
 
 QRect RadioItem::textRect() const
 {
     const int left = indicatorSize() + textGap();
-    return {left, 0, std::max(0, width() - left), height()};
+    return { left, 0, std::max(0, width() - left), height() };
 }
 
 double RadioItem::neededWidth() const
@@ -52,12 +54,12 @@ double RadioItem::neededWidth() const
 
 QSize RadioItem::sizeHint() const
 {
-    return {qCeil(neededWidth()), std::max(indicatorSize(), fontMetrics().height())};
+    return { qCeil(neededWidth()), std::max(indicatorSize(), fontMetrics().height()) };
 }
 
 QSize RadioItem::minimumSizeHint() const
 {
-    return {0, 0};
+    return { 0, 0 };
 }
 
 bool RadioItem::hitButton(const QPoint &pos) const

@@ -7,9 +7,11 @@
 
 #include <QRadioButton>
 
-namespace ui {
+namespace ui
+{
 
-class RadioItem : public QRadioButton {
+class RadioItem : public QRadioButton
+{
 public:
     static constexpr int DesignIndicatorSize = 13;
     static constexpr int DesignTextGap = 4;

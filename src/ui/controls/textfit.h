@@ -17,7 +17,8 @@ class QPainter;
 class QRect;
 class QString;
 
-namespace ui {
+namespace ui
+{
 
 inline constexpr int MinimumStretch = 60;
 

@@ -4,7 +4,8 @@
 // beside a read-out, indicator or spin button, a title where the layout gives
 // none, and the state that only a colour shows.
 
-namespace ui {
+namespace ui
+{
 
 class ControlRegistry;
 

@@ -20,7 +20,8 @@
 #include "ui/controls/tcolorbutton.h"
 #include "ui/controls/trackbar.h"
 
-namespace ui {
+namespace ui
+{
 
 QString text(const char *utf8)
 {
@@ -33,8 +34,8 @@ QString qControlName(engine::Control name)
     return QString::fromLatin1(view.data(), static_cast<qsizetype>(view.size()));
 }
 
-void LayoutBuilder::registerControl(engine::Control name, ControlState &control, QWidget &widget,
-                                    QRect place)
+void LayoutBuilder::registerControl(
+    engine::Control name, ControlState &control, QWidget &widget, QRect place)
 {
     widget.setGeometry(place);
     m_registry.add(name, &control);
@@ -58,8 +59,8 @@ Label &LayoutBuilder::label(engine::Control name, QWidget *parent, QRect place, 
     return *l;
 }
 
-StaticText &LayoutBuilder::staticText(engine::Control name, QWidget *parent, QRect place,
-                                      const char *caption)
+StaticText &LayoutBuilder::staticText(
+    engine::Control name, QWidget *parent, QRect place, const char *caption)
 {
     auto *t = new StaticText(qControlName(name), parent);
     // Placed by the layout: no fitting to the caption first.
@@ -70,7 +71,7 @@ StaticText &LayoutBuilder::staticText(engine::Control name, QWidget *parent, QRe
 }
 
 RadioGroup &LayoutBuilder::radioGroup(engine::Control name, QWidget *parent, QRect place,
-                                      const char *caption, const QStringList &items, int columns)
+    const char *caption, const QStringList &items, int columns)
 {
     auto *g = new RadioGroup(qControlName(name), parent);
     g->setCaption(text(caption));
@@ -94,8 +95,8 @@ TrackBar &LayoutBuilder::trackBar(engine::Control name, QWidget *parent, QRect p
     return *t;
 }
 
-TabSet &LayoutBuilder::tabSet(engine::Control name, QWidget *parent, QRect place,
-                              const QStringList &tabs)
+TabSet &LayoutBuilder::tabSet(
+    engine::Control name, QWidget *parent, QRect place, const QStringList &tabs)
 {
     auto *t = new TabSet(qControlName(name), parent);
     t->setTabs(tabs);
@@ -103,8 +104,8 @@ TabSet &LayoutBuilder::tabSet(engine::Control name, QWidget *parent, QRect place
     return *t;
 }
 
-ListBox &LayoutBuilder::listBox(engine::Control name, QWidget *parent, QRect place,
-                                const QStringList &items)
+ListBox &LayoutBuilder::listBox(
+    engine::Control name, QWidget *parent, QRect place, const QStringList &items)
 {
     auto *l = new ListBox(qControlName(name), parent);
     l->setItems(items);
@@ -112,8 +113,8 @@ ListBox &LayoutBuilder::listBox(engine::Control name, QWidget *parent, QRect pla
     return *l;
 }
 
-Memo &LayoutBuilder::memo(engine::Control name, QWidget *parent, QRect place,
-                          const QStringList &lines)
+Memo &LayoutBuilder::memo(
+    engine::Control name, QWidget *parent, QRect place, const QStringList &lines)
 {
     auto *m = new Memo(qControlName(name), parent);
     m->setLines(lines);
@@ -128,8 +129,8 @@ Edit &LayoutBuilder::edit(engine::Control name, QWidget *parent, QRect place)
     return *e;
 }
 
-Button &LayoutBuilder::button(engine::Control name, QWidget *parent, QRect place,
-                              const char *caption)
+Button &LayoutBuilder::button(
+    engine::Control name, QWidget *parent, QRect place, const char *caption)
 {
     auto *b = new Button(qControlName(name), parent);
     b->setCaption(text(caption));
@@ -137,8 +138,8 @@ Button &LayoutBuilder::button(engine::Control name, QWidget *parent, QRect place
     return *b;
 }
 
-BitBtn &LayoutBuilder::bitBtn(engine::Control name, QWidget *parent, QRect place,
-                              const char *caption)
+BitBtn &LayoutBuilder::bitBtn(
+    engine::Control name, QWidget *parent, QRect place, const char *caption)
 {
     auto *b = new BitBtn(qControlName(name), parent);
     b->setCaption(text(caption));
@@ -146,8 +147,8 @@ BitBtn &LayoutBuilder::bitBtn(engine::Control name, QWidget *parent, QRect place
     return *b;
 }
 
-SpeedButton &LayoutBuilder::speedButton(engine::Control name, QWidget *parent, QRect place,
-                                        const char *caption)
+SpeedButton &LayoutBuilder::speedButton(
+    engine::Control name, QWidget *parent, QRect place, const char *caption)
 {
     auto *b = new SpeedButton(qControlName(name), parent);
     b->setCaption(text(caption));
@@ -155,8 +156,8 @@ SpeedButton &LayoutBuilder::speedButton(engine::Control name, QWidget *parent, Q
     return *b;
 }
 
-TColorButton &LayoutBuilder::colorButton(engine::Control name, QWidget *parent, QRect place,
-                                         const char *caption)
+TColorButton &LayoutBuilder::colorButton(
+    engine::Control name, QWidget *parent, QRect place, const char *caption)
 {
     auto *b = new TColorButton(qControlName(name), parent);
     b->setCaption(text(caption));

@@ -13,7 +13,8 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 class BitBtn;
 class Button;
@@ -40,25 +41,29 @@ struct FontSpec {
     bool bold = false;
 };
 
-inline constexpr FontSpec Arial9{"Arial", 9};
-inline constexpr FontSpec Arial11{"Arial", 11};
-inline constexpr FontSpec Arial11Bold{"Arial", 11, true};
-inline constexpr FontSpec Arial12Bold{"Arial", 12, true};
-inline constexpr FontSpec Arial13Bold{"Arial", 13, true};
-inline constexpr FontSpec SansSerif11{"MS Sans Serif", 11};
-inline constexpr FontSpec SansSerif11Bold{"MS Sans Serif", 11, true};
-inline constexpr FontSpec SmallFonts9{"Small Fonts", 9};
-inline constexpr FontSpec Tahoma11{"Tahoma", 11};
+inline constexpr FontSpec Arial9 { "Arial", 9 };
+inline constexpr FontSpec Arial11 { "Arial", 11 };
+inline constexpr FontSpec Arial11Bold { "Arial", 11, true };
+inline constexpr FontSpec Arial12Bold { "Arial", 12, true };
+inline constexpr FontSpec Arial13Bold { "Arial", 13, true };
+inline constexpr FontSpec SansSerif11 { "MS Sans Serif", 11 };
+inline constexpr FontSpec SansSerif11Bold { "MS Sans Serif", 11, true };
+inline constexpr FontSpec SmallFonts9 { "Small Fonts", 9 };
+inline constexpr FontSpec Tahoma11 { "Tahoma", 11 };
 
-class LayoutBuilder {
+class LayoutBuilder
+{
 public:
-    explicit LayoutBuilder(ControlRegistry &registry) : m_registry(registry) {}
+    explicit LayoutBuilder(ControlRegistry &registry)
+        : m_registry(registry)
+    {
+    }
 
     Panel &panel(engine::Control name, QWidget *parent, QRect place, const char *caption = "");
     Label &label(engine::Control name, QWidget *parent, QRect place, const char *caption);
     StaticText &staticText(engine::Control name, QWidget *parent, QRect place, const char *caption);
     RadioGroup &radioGroup(engine::Control name, QWidget *parent, QRect place, const char *caption,
-                           const QStringList &items, int columns = 1);
+        const QStringList &items, int columns = 1);
     SpinButton &spinButton(engine::Control name, QWidget *parent, QRect place);
     TrackBar &trackBar(engine::Control name, QWidget *parent, QRect place);
     TabSet &tabSet(engine::Control name, QWidget *parent, QRect place, const QStringList &tabs);
@@ -67,17 +72,16 @@ public:
     Edit &edit(engine::Control name, QWidget *parent, QRect place);
     Button &button(engine::Control name, QWidget *parent, QRect place, const char *caption);
     BitBtn &bitBtn(engine::Control name, QWidget *parent, QRect place, const char *caption);
-    SpeedButton &speedButton(engine::Control name, QWidget *parent, QRect place,
-                             const char *caption);
-    TColorButton &colorButton(engine::Control name, QWidget *parent, QRect place,
-                              const char *caption);
+    SpeedButton &speedButton(
+        engine::Control name, QWidget *parent, QRect place, const char *caption);
+    TColorButton &colorButton(
+        engine::Control name, QWidget *parent, QRect place, const char *caption);
     Chart &chart(engine::Control name, QWidget *parent, QRect place);
 
     ControlRegistry &registry() { return m_registry; }
 
 private:
-    void registerControl(engine::Control name, ControlState &control, QWidget &widget,
-                         QRect place);
+    void registerControl(engine::Control name, ControlState &control, QWidget &widget, QRect place);
 
     ControlRegistry &m_registry;
 };

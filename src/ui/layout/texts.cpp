@@ -2,7 +2,8 @@
 
 #include "report/disclaimer.h"
 
-namespace ui {
+namespace ui
+{
 
 QStringList warningLines()
 {
@@ -27,7 +28,7 @@ QStringList disclaimerLines()
 
 QString standardInformationText()
 {
-    return QStringList{
+    return QStringList {
         QStringLiteral("Guidelines for limiting exposure to time-varying Electric, Magnetic,and "
                        "Electromagnetic fields."),
         QString(),
@@ -50,16 +51,22 @@ QString standardInformationText()
         QStringLiteral("flux density values are not provided."),
         QString(),
         QStringLiteral("Editions: the year beside ARPNSA and CEU is the edition in use (click it"),
-        QStringLiteral("to change). RPS 3 (2002) is superseded by RPS S-1 (2021), ICNIRP 1998 (as in"),
+        QStringLiteral(
+            "to change). RPS 3 (2002) is superseded by RPS S-1 (2021), ICNIRP 1998 (as in"),
         QStringLiteral("EU 1999/519/EC) by ICNIRP 2020; RPS S-1 uses the ICNIRP 2020 reference"),
         QStringLiteral("levels. SC6: Health Canada Safety Code 6 (2015), 6-minute averaging below"),
         QStringLiteral("15 GHz."),
         QString(),
-        QStringLiteral("ICNIRP 2020 and RPS S-1 check the whole body over 30 minutes (Table 5), local"),
-        QStringLiteral("exposure over 6 minutes (Table 6) and, from 100 kHz to 10 MHz, the peak levels"),
-        QStringLiteral("on the peak envelope power (83 V/m and 21 A/m for the public). Below 30 MHz E"),
-        QStringLiteral("and H are limits of their own; the S shown is the lower of E²/377 and 377·H²."),
-        QStringLiteral("The exclusion zone is the largest distance over the checks: the line below it"),
+        QStringLiteral(
+            "ICNIRP 2020 and RPS S-1 check the whole body over 30 minutes (Table 5), local"),
+        QStringLiteral(
+            "exposure over 6 minutes (Table 6) and, from 100 kHz to 10 MHz, the peak levels"),
+        QStringLiteral(
+            "on the peak envelope power (83 V/m and 21 A/m for the public). Below 30 MHz E"),
+        QStringLiteral(
+            "and H are limits of their own; the S shown is the lower of E²/377 and 377·H²."),
+        QStringLiteral(
+            "The exclusion zone is the largest distance over the checks: the line below it"),
         QStringLiteral("names the check that binds, the line above it says when the distance lies"),
         QStringLiteral("within the reactive near field (λ/2π of a small antenna)."),
         QString(),
@@ -71,7 +78,7 @@ QString standardInformationText()
 
 QString transmitterPowerDefinitionsText()
 {
-    return QStringList{
+    return QStringList {
         QStringLiteral("The ITU Radio Regulations define the terms Peak Envelope Power, Mean Power "
                        "and Carrier Power with regard to a radio transmitter."),
         QString(),

@@ -8,18 +8,19 @@
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace ui
+{
 
-inline constexpr char ContactHint[] =
-    "Zonerad project: questions and reports through the project's issue tracker";
+inline constexpr char ContactHint[]
+    = "Zonerad project: questions and reports through the project's issue tracker";
 
 // The About box's lines around the build and date lines.
 inline constexpr char AboutAuthorLine[] = "Zonerad, written by the Zonerad developers";
 inline constexpr char AboutContactLine[] = "Contact: through the project's issue tracker";
 inline constexpr char AboutWebLine[] = "Web: the Zonerad project's repository and its help file";
-inline constexpr char AboutClosingLine[] =
-    "Zonerad is made by the Zonerad developers for radio amateurs. It is free software under the "
-    "GNU General Public License, version 3 or later.";
+inline constexpr char AboutClosingLine[]
+    = "Zonerad is made by the Zonerad developers for radio amateurs. It is free software under the "
+      "GNU General Public License, version 3 or later.";
 
 // Seven centred lines shown with the controlled and instantaneous options.
 QStringList warningLines();

@@ -6,7 +6,8 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 class LayoutBuilder;
 
