@@ -19,6 +19,9 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j"$jobs"
 ctest --preset release -j"$jobs"
 
+echo "== clang-format over every C++ file"
+tools/format-check.sh
+
 echo "== clang-tidy over src and the scenario tool (the optimised build's compile database)"
 tools/tidy-check.sh -p build -j "$jobs"
 
