@@ -24,13 +24,6 @@ folders=("$@")
 if [ ${#folders[@]} -eq 0 ]; then
     folders=(src tools/scenario)
 fi
-# Files not yet clean, relative to the top (a folder ends in a slash): their findings are counted
-# apart and do not fail the check (name the file as a FOLDER to see them). The list only shrinks.
-not_yet_clean=(
-    src/ui/layout/
-    src/ui/controls/textfit.cpp
-    src/ui/controls/proportionalresizer.cpp
-)
 if [ ! -f "$build_dir/compile_commands.json" ]; then
     echo "no compile_commands.json in $build_dir: configure a build first" >&2
     exit 2
@@ -49,14 +42,6 @@ run-clang-tidy-14 -p "$build_dir" -j "$jobs" -quiet -header-filter="$pattern" "$
 # A header's findings come once for every file that includes it: each is listed once.
 findings="$(sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -E '^/[^ ]+:[0-9]+:[0-9]+: (warning|error): ' \
     | sed "s|^$source_dir/||" | sort -u || true)"
-# The not yet clean files' findings, apart.
-skip_pattern="^($(printf '%s|' "${not_yet_clean[@]}" | sed 's/[.+]/\\&/g; s/|$//'))"
-later="$(printf '%s\n' "$findings" | grep -E "$skip_pattern" || true)"
-findings="$(printf '%s\n' "$findings" | grep -vE "$skip_pattern" | sed '/^$/d' || true)"
-if [ -n "$later" ]; then
-    echo "clang-tidy: $(printf '%s\n' "$later" | wc -l) findings in files not yet clean" \
-        "(${not_yet_clean[*]}), not counted"
-fi
 count=0
 if [ -n "$findings" ]; then
     printf '%s\n' "$findings"

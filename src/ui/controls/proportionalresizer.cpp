@@ -17,7 +17,7 @@ namespace
 
     double designFontPixels(const QWidget *widget)
     {
-        const QFont font = widget->font();
+        const QFont &font = widget->font();
         if (font.pixelSize() > 0)
             return font.pixelSize();
         return QFontInfo(font).pixelSize();
@@ -78,7 +78,7 @@ void ProportionalResizer::buildAtDesign(QWidget *part, const std::function<void(
         build();
         return;
     }
-    const Design own = *recorded;
+    const Design &own = *recorded;
     // The part's font as designed while its widgets are made: those that take
     // their font's size as their design (a chart) find the design there. A part
     // that inherits its font is given the design of the nearest that sets one.

@@ -106,7 +106,7 @@ double textWidth(const QFont &font, const QString &text)
         if (widths.size() >= MostKept)
             widths.clear();
         const double width = QFontMetricsF(font).horizontalAdvance(text);
-        found = widths.insert(std::move(key), width);
+        found = widths.insert(key, width);
     }
     return *found;
 }
@@ -136,7 +136,7 @@ QFont fittingFont(const QFont &font, const QString &text, QSize box, int flags)
             fits.clear();
         const int stretch
             = textFits(font, text, box, flags) ? 0 : searchStretch(font, text, box, flags);
-        found = fits.insert(std::move(key), stretch);
+        found = fits.insert(key, stretch);
     }
     if (*found == 0)
         return font;

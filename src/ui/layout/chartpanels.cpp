@@ -35,6 +35,7 @@ namespace
         return bar;
     }
 
+    // NOLINTNEXTLINE(readability-function-size): a read-out is its name, place, look and hint.
     Panel &chartReadout(LayoutBuilder &b, Control name, QWidget *parent, QRect place,
         const char *caption, NamedColor font, const char *hint = "")
     {
@@ -44,7 +45,7 @@ namespace
         setFontColor(p, font);
         p.setBevelOuter(Bevel::None);
         p.setCaptionAlignment(Qt::AlignLeft);
-        if (*hint)
+        if (*hint != '\0')
             setHint(p, hint);
         return p;
     }
@@ -169,7 +170,7 @@ namespace
     {
         auto &p = b.panel(name, page, place, text);
         setFont(p, Arial11);
-        if (*hint)
+        if (*hint != '\0')
             setHint(p, hint);
     }
 
@@ -206,6 +207,7 @@ namespace
         Control::ApertureZone6Readout,
     };
 
+    // NOLINTNEXTLINE(readability-function-size): the page's controls in their order on screen.
     void buildAperturePageContent(LayoutBuilder &b, QWidget *page)
     {
         pageCaption(

@@ -24,7 +24,7 @@ namespace
         setFont(l, Arial9);
         setFontColor(l, NamedColor::clNavy);
         l.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        if (*hint)
+        if (*hint != '\0')
             setHint(l, hint);
         return l;
     }
@@ -72,6 +72,7 @@ namespace
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-function-size): the panel's controls in their order on screen.
 void buildLimitsPanel(LayoutBuilder &b, QWidget *limitsPanel)
 {
     auto &zoneTitle = b.label(

@@ -38,7 +38,7 @@ namespace
         setFont(p, Arial9);
         p.setBevelOuter(Bevel::None);
         p.setCaptionAlignment(Qt::AlignLeft);
-        if (*hint)
+        if (*hint != '\0')
             setHint(p, hint);
         return p;
     }

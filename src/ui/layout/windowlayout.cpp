@@ -33,6 +33,7 @@ namespace
         return items;
     }
 
+    // NOLINTNEXTLINE(readability-function-size): the main area's panels in their order on screen.
     void buildMainArea(LayoutBuilder &b, QWidget *mainPanel)
     {
         auto &disclaimer = b.speedButton(

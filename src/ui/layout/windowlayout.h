@@ -15,21 +15,21 @@ class LayoutBuilder;
 void buildWindowLayout(LayoutBuilder &builder, QWidget *form);
 
 // The containers, each building its own children (one file each).
-void buildPowerPanel(LayoutBuilder &b, QWidget *panel15);
-void buildPowerReadouts(LayoutBuilder &b, QWidget *panel19);
-void buildYagiPanel(LayoutBuilder &b, QWidget *panel37);
-void buildDishPanel(LayoutBuilder &b, QWidget *panel2);
-void buildLimitsPanel(LayoutBuilder &b, QWidget *panel12);
-void buildLowGainPanel(LayoutBuilder &b, QWidget *panel66);
-void buildDataPanel(LayoutBuilder &b, QWidget *panel83);
-void buildModePanel(LayoutBuilder &b, QWidget *panel13);
-void buildFrequencyEntry(LayoutBuilder &b, QWidget *panel72);
+void buildPowerPanel(LayoutBuilder &b, QWidget *powerPanel);
+void buildPowerReadouts(LayoutBuilder &b, QWidget *readoutsPanel);
+void buildYagiPanel(LayoutBuilder &b, QWidget *yagiPanel);
+void buildDishPanel(LayoutBuilder &b, QWidget *dishPanel);
+void buildLimitsPanel(LayoutBuilder &b, QWidget *limitsPanel);
+void buildLowGainPanel(LayoutBuilder &b, QWidget *lowGainPanel);
+void buildDataPanel(LayoutBuilder &b, QWidget *dataPanel);
+void buildModePanel(LayoutBuilder &b, QWidget *modePanel);
+void buildFrequencyEntry(LayoutBuilder &b, QWidget *entryPanel);
 // Object name of the unnamed label under FrequencyEntry that tells why a typed text is
 // not taken as a frequency.
 inline constexpr char FrequencyProblemLabelName[] = "FrequencyProblem";
-void buildUnitChooser(LayoutBuilder &b, QWidget *panel33);
-void buildAperturePage(LayoutBuilder &b, QWidget *panel107);
-void buildHfChartPanel(LayoutBuilder &b, QWidget *panel8);
-void buildVhfChartPanel(LayoutBuilder &b, QWidget *vhfChartDisplay);
+void buildUnitChooser(LayoutBuilder &b, QWidget *unitPanel);
+void buildAperturePage(LayoutBuilder &b, QWidget *page);
+void buildHfChartPanel(LayoutBuilder &b, QWidget *hfChartPanel);
+void buildVhfChartPanel(LayoutBuilder &b, QWidget *vhf);
 
 } // namespace ui
