@@ -11,6 +11,7 @@
 
 #include "app/commandoutput.h"
 #include "app/commandtext.h"
+#include "app/reportdelivery.h"
 #include "files/regularfile.h"
 #include "files/stationfile.h"
 #include "report/stationfromfile.h"
@@ -66,22 +67,7 @@ int runReportCommand(const ReportCommand &command)
     request.lookUp = ui::reportTextLookup();
     const QByteArray content = ui::reportFileContent(
         *read.station, request, command.format, command.paper.value_or(ui::localePaper()));
-    if (content.isEmpty())
-        return failWith(1, commandText("the report could not be laid out."));
-
-    if (!command.outputFile.isEmpty()) {
-        const files::StationFileSave saved = ui::saveReportFile(command.outputFile, content);
-        if (saved.status != files::StationFileStatus::Ok)
-            return failWith(1,
-                commandText("the report was not saved to %1: %2. Any earlier file of that "
-                            "name is unchanged.")
-                    .arg(quotedPath(command.outputFile), ui::shownText(saved.reason)));
-        return 0;
-    }
-    const auto size = static_cast<std::size_t>(content.size());
-    if (std::fwrite(content.constData(), 1, size, stdout) != size || std::fflush(stdout) != 0)
-        return failWith(1, commandText("the report could not be written to standard output."));
-    return 0;
+    return deliverReport(content, command.outputFile);
 }
 
 } // namespace app
