@@ -364,8 +364,6 @@ private:
     // A power digit group's item: its digit in watts, the power the sum of the four.
     void applyPowerDigit(engine::Control group);
     void applyPowerDigit(engine::Control group, std::int32_t &digitW, int scale);
-    template <typename Controls> void paint(const Controls &controls, engine::NamedColor color);
-    void paint(std::initializer_list<engine::Control> controls, engine::NamedColor color);
 
     // A stored item beyond the group's last item selects the last; below −1 none (−1 is none).
     void selectStoredItem(engine::Control group, std::int32_t &index);

@@ -315,34 +315,17 @@ void StationController::restoreAfterLoad(WindowControls &controls)
 
 // The family as the file holds it: the HF range switch of the refresh selects the low-gain
 // family whatever was selected, and testing the flags it left would turn every HF Yagi
-// station into a low-gain one. The selector arrow LowGainSelector keeps its design place: the
-// window's geometry belongs to the proportional resizer, which would undo a move at the next
-// resize.
+// station into a low-gain one. The family's choice paints its selectors and panels. The
+// selector arrow LowGainSelector keeps its design place: the window's geometry belongs to the
+// proportional resizer, which would undo a move at the next resize.
 void StationController::restoreLoadedFamily()
 {
     auto &s = m_settings;
     if (m_loadedStation.LowGainSelected) {
-        setColor(Control::LowGainSelector, NamedColor::clSkyBlue);
-        setColor(Control::LowGainPanel, NamedColor::clInfoBk);
         setVisible(Control::LowGainPanel, true);
-        setColor(Control::LowGainApertureCaption, NamedColor::clInfoBk);
-        setColor(Control::DishSelector, NamedColor::clSkyBlue);
-        paint({ Control::DishPanel, Control::DishApertureCaption, Control::YagiPanel,
-                  Control::YagiApertureCaption, Control::YagiSelector },
-            NamedColor::clBtnFace);
-        s.YagiSelected = false;
-        s.ParabolicSelected = false;
         selectLowGainFamily();
     } else if (m_loadedStation.YagiSelected) {
-        setColor(Control::YagiPanel, NamedColor::clInfoBk);
-        setColor(Control::YagiApertureCaption, NamedColor::clInfoBk);
         setVisible(Control::LowGainSelector, true);
-        paint({ Control::DishPanel, Control::DishApertureCaption, Control::DipoleSelector },
-            NamedColor::clBtnFace);
-        setColor(Control::YagiSelector, NamedColor::clSkyBlue);
-        paint({ Control::DishSelector, Control::LowGainSelector, Control::LowGainPanel,
-                  Control::LowGainApertureCaption },
-            NamedColor::clBtnFace);
         setVisible(Control::LowGainPanel, true);
         // The VHF-SHF range offers no low-gain antenna: its panel and arrow stay hidden there,
         // as the range switch leaves them.
@@ -350,23 +333,11 @@ void StationController::restoreLoadedFamily()
             setVisible(Control::LowGainPanel, false);
             setVisible(Control::LowGainSelector, false);
         }
-        s.LowGainSelected = false;
-        s.ParabolicSelected = false;
         selectYagiFamily();
     } else if (m_loadedStation.ParabolicSelected) {
         for (Control hidden :
             { Control::LowGainPanel, Control::LowGainSelector, Control::HfChartPanel })
             setVisible(hidden, false);
-        setColor(Control::DishPanel, NamedColor::clInfoBk);
-        setColor(Control::DishApertureCaption, NamedColor::clInfoBk);
-        setColor(Control::YagiPanel, NamedColor::clBtnFace);
-        setColor(Control::YagiApertureCaption, NamedColor::clBtnFace);
-        setColor(Control::DishSelector, NamedColor::clSkyBlue);
-        paint({ Control::YagiSelector, Control::LowGainSelector, Control::LowGainPanel,
-                  Control::LowGainApertureCaption },
-            NamedColor::clBtnFace);
-        s.LowGainSelected = false;
-        s.YagiSelected = false;
         selectParabolicFamily();
     }
 }

@@ -11,6 +11,7 @@
 
 #include "action.h"
 #include "engine/calculation.h"
+#include "engine/controlgroups.h"
 #include "engine/defaultstation.h"
 #include "model/stationrecord.h"
 #include "station/stationcontroller.h"
@@ -283,6 +284,61 @@ TEST(StationFiles, ASavedRecordLoadsBackToTheStationShown)
     EXPECT_EQ(loaded.controls.vhf, -120);
     EXPECT_EQ(loaded.c.settings().FrequencyMHz, 144.0L);
     EXPECT_EQ(loaded.c.settings().TransmitterPowerW, saved.c.settings().TransmitterPowerW);
+}
+
+// Every way to a family paints it alike: its own selector, the range that offers it alone, a
+// station file that holds it.
+TEST(StationFiles, AFamilyLooksTheSameWhicheverWayItIsChosen)
+{
+    struct Case {
+        const char *name;
+        std::function<void(Started &)> chosenThere;
+        std::function<void(StationController &)> chooseFamily;
+    };
+    const auto loaded = [](const model::StationSettings &s) {
+        return [s](Started &t) { ASSERT_TRUE(t.load(Started::fileOf(s, { 0, 4, 0, 0 })).read()); };
+    };
+    model::StationSettings hfDish = enginetest::startupStation();
+    hfDish.FrequencyMHz = 14.2L;
+    const Case cases[] = {
+        { "the HF tab",
+            [](Started &t) {
+                stationtest::act(
+                    t.c, [](StationController &c) { c.itemChosen(Control::RangeTabs, 1); });
+            },
+            [](StationController &c) {
+                c.showHfRange();
+                c.chooseLowGain();
+            } },
+        { "a low-gain station", loaded(enginetest::lowGainStation()),
+            [](StationController &c) {
+                c.showHfRange();
+                c.chooseLowGain();
+            } },
+        { "a Yagi station", loaded(enginetest::yagiStation()),
+            [](StationController &c) { c.chooseYagi(); } },
+        { "a dish station", loaded(enginetest::startupStation()),
+            [](StationController &c) { c.chooseDish(); } },
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Started there;
+        k.chosenThere(there);
+        Started chosen;
+        stationtest::act(chosen.c, k.chooseFamily);
+        std::vector<Control> family(
+            engine::DishFamilyPanels.begin(), engine::DishFamilyPanels.end());
+        family.insert(
+            family.end(), engine::YagiFamilyPanels.begin(), engine::YagiFamilyPanels.end());
+        family.insert(
+            family.end(), engine::LowGainFamilyPanels.begin(), engine::LowGainFamilyPanels.end());
+        family.insert(
+            family.end(), engine::LowGainSelectors.begin(), engine::LowGainSelectors.end());
+        for (Control c : family) {
+            SCOPED_TRACE(static_cast<int>(c));
+            EXPECT_EQ(there.color(c), chosen.color(c));
+        }
+    }
 }
 
 } // namespace
