@@ -14,7 +14,6 @@ namespace station
 {
 
 using engine::Control;
-using engine::NamedColor;
 
 namespace
 {
