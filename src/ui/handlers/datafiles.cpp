@@ -12,7 +12,6 @@
 #include <QFileInfo>
 
 #include "files/stationfile.h"
-#include "ui/controls/radiogroup.h"
 #include "ui/controls/tcolorbutton.h"
 #include "ui/controls/trackbar.h"
 #include "ui/dialogfolder.h"
