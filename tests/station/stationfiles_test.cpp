@@ -71,6 +71,8 @@ struct Started {
     {
         c.setVhfTowerHeightM(7.5L);
         c.setHfTowerHeightM(7.5L);
+        // Hidden, as the layout makes it.
+        c.setVisible(Control::ExposureWarningMemo, false);
         stationtest::act(c, [](StationController &st) { st.setUpDefaults(); });
     }
 
@@ -338,6 +340,48 @@ TEST(StationFiles, AFamilyLooksTheSameWhicheverWayItIsChosen)
             SCOPED_TRACE(static_cast<int>(c));
             EXPECT_EQ(there.color(c), chosen.color(c));
         }
+    }
+}
+
+// A file restores the instantaneous flag alone: the indicator, the mode groups, the factor and
+// the warning follow it as the option's own switch leaves them, and it holds under ARPANSA only.
+TEST(StationFiles, TheInstantaneousFlagComesWithWhatShowsIt)
+{
+    struct Case {
+        const char *name;
+        bool shownOnBefore;
+        bool arpansa;
+        bool stored;
+        bool on;
+    };
+    const Case cases[] = {
+        { "stored under ARPANSA", false, true, true, true },
+        { "stored under CEU: off", false, false, true, false },
+        { "shown on, a station without it", true, true, false, false },
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Started t;
+        if (k.shownOnBefore)
+            stationtest::act(t.c, [](StationController &c) { c.toggleInstantaneous(); });
+        ASSERT_EQ(t.c.settings().InstantaneousSelected, k.shownOnBefore);
+        model::StationSettings station = enginetest::startupStation();
+        station.StandardArpansa = k.arpansa;
+        station.StandardCeu = !k.arpansa;
+        station.InstantaneousSelected = k.stored;
+        ASSERT_TRUE(t.load(Started::fileOf(station, { 0, 4, 0, 0 })).read());
+        const model::StationSettings &s = t.c.settings();
+        EXPECT_EQ(s.InstantaneousSelected, k.on);
+        EXPECT_EQ(t.c.state().at(Control::ModeChoices).enabled, !k.on);
+        EXPECT_EQ(t.c.state().at(Control::AveragingChoices).enabled, !k.on);
+        EXPECT_EQ(t.color(Control::InstantaneousToggle),
+            k.on ? NamedColor::clPurple : NamedColor::clSkyBlue);
+        EXPECT_EQ(t.c.isVisible(Control::ExposureWarningMemo), k.on);
+        if (k.on)
+            EXPECT_EQ(s.OverallTransmissionFactor, 1.0L);
+        else
+            EXPECT_EQ(
+                s.OverallTransmissionFactor, s.AveragePeriodPercent * s.ModeFormFactor / 100.0L);
     }
 }
 
