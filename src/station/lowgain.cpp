@@ -5,6 +5,7 @@
 
 #include "engine/antennatables.h"
 #include "engine/controlgroups.h"
+#include "engine/familycolours.h"
 #include "station/stationcontroller.h"
 #include <array>
 #include <optional>
@@ -13,7 +14,6 @@ namespace station
 {
 
 using engine::Control;
-using engine::NamedColor;
 
 namespace
 {
@@ -28,18 +28,11 @@ namespace
         s.VariableGainSelected = selector == Control::VariableGainSelector;
     }
 
-    void highlight(StationController &form, Control selected)
-    {
-        for (Control selector : engine::LowGainSelectors)
-            form.setColor(
-                selector, selector == selected ? NamedColor::clWhite : NamedColor::clSkyBlue);
-    }
-
     // A stepper steps only once its type is the highlighted one: the first click
     // selects the type and keeps its variant.
     bool isHighlighted(const StationController &form, Control selector)
     {
-        return form.state().at(selector).color == NamedColor::clWhite;
+        return form.state().at(selector).color == engine::LowGainInUseColor;
     }
 
     // The next variant, wrapping round. An index outside the table (from a
@@ -123,7 +116,7 @@ namespace
     {
         auto &s = form.settings();
         setAntennaType(s, Control::VariableGainSelector);
-        highlight(form, Control::VariableGainSelector);
+        engine::paintLowGainSelectors(form, Control::VariableGainSelector);
         form.engine().showLowGainGain();
         form.repaintChart(Control::HfTowerChart);
         form.requestRecalculation();
@@ -143,7 +136,7 @@ namespace
 void StationController::chooseDipole()
 {
     setAntennaType(m_settings, Control::DipoleSelector);
-    highlight(*this, Control::DipoleSelector);
+    engine::paintLowGainSelectors(*this, Control::DipoleSelector);
     updateLowGainAntenna();
     m_engine.showLowGainGain();
     repaintChart(Control::HfTowerChart);
@@ -154,7 +147,7 @@ void StationController::chooseDipole()
 void StationController::chooseVertical()
 {
     setAntennaType(m_settings, Control::VerticalSelector);
-    highlight(*this, Control::VerticalSelector);
+    engine::paintLowGainSelectors(*this, Control::VerticalSelector);
     updateLowGainAntenna();
     m_engine.showLowGainGain();
     repaintChart(Control::HfTowerChart);
@@ -166,7 +159,7 @@ void StationController::chooseVertical()
 void StationController::chooseTriBand()
 {
     setAntennaType(m_settings, Control::TriBandSelector);
-    highlight(*this, Control::TriBandSelector);
+    engine::paintLowGainSelectors(*this, Control::TriBandSelector);
     updateLowGainAntenna();
     m_engine.showLowGainGain();
     repaintChart(Control::HfTowerChart);
@@ -176,7 +169,7 @@ void StationController::chooseTriBand()
 void StationController::chooseG5rv()
 {
     setAntennaType(m_settings, Control::G5rvSelector);
-    highlight(*this, Control::G5rvSelector);
+    engine::paintLowGainSelectors(*this, Control::G5rvSelector);
     updateLowGainAntenna();
     m_engine.showLowGainGain();
     repaintChart(Control::HfTowerChart);
@@ -188,7 +181,7 @@ void StationController::chooseVariableGain()
     // The variable antenna starts from the gain of the antenna used before.
     setAntennaType(m_settings, Control::VariableGainSelector);
     selectLowGainFamily();
-    highlight(*this, Control::VariableGainSelector);
+    engine::paintLowGainSelectors(*this, Control::VariableGainSelector);
     m_engine.showLowGainGain();
     repaintChart(Control::HfTowerChart);
     requestRecalculation();

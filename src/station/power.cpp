@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/controlgroups.h"
+#include "engine/familycolours.h"
 #include "station/stationcontroller.h"
 
 namespace station
@@ -173,13 +174,12 @@ void StationController::toggleMultiplier()
     }
     for (Control c : engine::MultiplierIndicators)
         setColor(c, NamedColor::clBtnFace);
-    // Back to the colour of the family each read-out belongs to; the low-gain
-    // read-outs stay sky blue in the parabolic family too.
-    setColor(Control::DishDiameterReadout,
-        s.ParabolicSelected ? NamedColor::clSkyBlue : NamedColor::clBtnFace);
-    setColor(Control::SingleYagiGainReadout,
-        s.YagiSelected ? NamedColor::clSkyBlue : NamedColor::clBtnFace);
-    const NamedColor lowGain = s.YagiSelected ? NamedColor::clBtnFace : NamedColor::clSkyBlue;
+    // Back to the colour of the family each read-out belongs to, chosen or not. The low-gain
+    // read-outs are taken as chosen in the parabolic family too, whose choice leaves them as
+    // they were.
+    setColor(Control::DishDiameterReadout, engine::familyColor(s.ParabolicSelected));
+    setColor(Control::SingleYagiGainReadout, engine::familyColor(s.YagiSelected));
+    const NamedColor lowGain = engine::familyColor(!s.YagiSelected);
     setColor(Control::LowGainGainDbdReadout, lowGain);
     setColor(Control::LowGainGainDbiReadout, lowGain);
 }

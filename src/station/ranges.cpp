@@ -106,17 +106,8 @@ void StationController::showHfRange()
     setVisible(Control::DishSelector, false);
     setVisible(Control::LowGainSelector, true);
 
-    if (s.ParabolicSelected) {
-        s.ParabolicSelected = false;
-        s.YagiSelected = false;
-        s.LowGainSelected = true;
-        for (Control c : { Control::LowGainSelector, Control::LowGainPanel, Control::DipoleSelector,
-                 Control::LowGainGainDbdReadout, Control::LowGainGainDbiReadout,
-                 Control::LowGainApertureCaption, Control::VerticalSelector,
-                 Control::TriBandSelector, Control::VariableGainSelector })
-            setColor(c, NamedColor::clSkyBlue);
-    }
     setVisible(Control::HfChartPanel, true);
+    // Whatever family was chosen, the range chooses the low-gain antennas, and paints them.
     selectLowGainFamily();
 
     vhfTowerHeightChanged(m_vhfTowerHeightM);

@@ -1,6 +1,7 @@
 // Start-up: the first screen's station, set up with the controls it goes with.
 
 #include "engine/defaultstation.h"
+#include "engine/familycolours.h"
 #include "station/stationcontroller.h"
 
 namespace station
@@ -54,10 +55,11 @@ void StationController::setUpDefaults()
     setVisible(Control::LowGainPanel, false);
     setVisible(Control::LowGainSelector, false);
 
-    for (Control name : { Control::YagiPanel, Control::YagiApertureCaption, Control::YagiSelector,
-             Control::LowGainSelector, Control::LowGainPanel, Control::LowGainApertureCaption })
-        setColor(name, NamedColor::clBtnFace);
-    setColor(Control::DishSelector, NamedColor::clSkyBlue);
+    // The selector arrows and panels as the parabolic family shows them, the read-outs as the
+    // layout made them. The first screen shows the dish's panel and aperture caption in the info
+    // colour of the power and limit panels, until a station file's family or the user's choice
+    // paints them sky blue.
+    engine::paintFamilySelectors(*this, engine::AntennaFamily::Parabolic);
     for (Control name : { Control::DishPanel, Control::DishApertureCaption,
              Control::PowerReadoutsPanel, Control::FormFactorCaption,
              Control::AveragingPeriodCaption, Control::OverallFactorCaption, Control::LimitsPanel })
@@ -105,7 +107,6 @@ void StationController::setUpDefaults()
     s.SpareFlag3 = d.SpareFlag3;
     s.SpareFlag4 = d.SpareFlag4;
 
-    setColor(Control::DishSelector, NamedColor::clSkyBlue);
     s.IsGeneralPublic = d.IsGeneralPublic;
     setVisible(Control::DensityUnitPanel, false);
 

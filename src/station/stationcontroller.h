@@ -9,10 +9,13 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/engine.h"
 #include "engine/window.h"
+#include "model/stationextension.h"
+#include "model/stationrecord.h"
 #include "model/stationsettings.h"
 #include "station/windowstate.h"
 
@@ -222,6 +225,98 @@ public:
     // range takes the dish's place, the dish's at the band now chosen.
     void keepDishHalfBeamWidth();
 
+    // Station files (stationfiles.cpp). The window asks its dialogs, reads and writes the files
+    // and shows the message an outcome calls for; what a file restores and in which order, what
+    // a save keeps, and which outcome a file comes to are decided here.
+
+    // What a load or a save needs of the controls the window keeps itself: the tower bars,
+    // whose widgets hold their positions (a move from code runs the bar's handler, as the
+    // user's does), the hint delay's choices, whose handler the window runs, and the unit
+    // button's colours.
+    class WindowControls
+    {
+    public:
+        struct TrackBar {
+            int minimum = 0;
+            int maximum = 0;
+            int position = 0;
+        };
+        WindowControls() = default;
+        WindowControls(const WindowControls &) = delete;
+        WindowControls &operator=(const WindowControls &) = delete;
+        virtual ~WindowControls() = default;
+        virtual TrackBar trackBar(engine::Control bar) const = 0;
+        virtual void moveTrackBar(engine::Control bar, int position) = 0;
+        virtual int hintChoiceCount() const = 0;
+        // As the user's choice: the group's handler runs when the item changes.
+        virtual void selectHintChoice(int item) = 0;
+        // The unit button's caption and colours for the units in force.
+        virtual void showUnitButton(bool metric) = 0;
+    };
+    // The height in metres of a tower bar's position: the bars run from −150 (top) to 0, in
+    // tenths of a metre.
+    static long double towerBarHeightM(int position);
+
+    // A station file as the window read it.
+    struct FileRead {
+        // The number of the file's status; read whole with `ok`.
+        std::int32_t status = 0;
+        bool ok = false;
+        // Nothing could be opened, and whether because there is nothing of that name.
+        bool openFailed = false;
+        bool missing = false;
+        std::span<const std::uint8_t> bytes;
+    };
+    enum class LoadOutcome {
+        // A station was read: the restore follows.
+        Read,
+        // The default file is missing: the warning that says to create it.
+        DefaultFileMissing,
+        // The same while start-up is to write the default file: no warning.
+        DefaultFileToBeWritten,
+        // The file could not be read (the file's own reason says why).
+        Unreadable,
+        // The file holds no station (the outcome's reason says why).
+        NotAStationFile,
+    };
+    struct LoadResult {
+        LoadOutcome outcome = LoadOutcome::Read;
+        std::string reason;
+        bool read() const { return outcome == LoadOutcome::Read; }
+    };
+    // The default file is asked for by the next load (Default File, start-up); true once.
+    void askForDefaultFile() { m_settings.LoadDefaultFileNext = true; }
+    bool takeDefaultFileRequest();
+    // A load starts with no record read.
+    void beginLoad() { m_stationRecordRead = false; }
+    // A station file read into the settings (a default file, when `defaultFile`; missing while
+    // start-up writes one when `defaultFileToBeWritten`).
+    LoadResult readStationFile(const FileRead &file, bool defaultFile, bool defaultFileToBeWritten);
+    // A station file's bytes (a file's, or a station kept in a site file).
+    LoadResult readStationBytes(std::span<const std::uint8_t> bytes);
+    // What every load that got as far as a file name refreshes, read or not, with the file's
+    // name as the window shows it.
+    void refreshAfterLoad(const std::string &shownFileName, WindowControls &controls);
+    // After a load the user asked for, read or not: the controls the loaded station goes with.
+    void finishLoad(WindowControls &controls);
+    // After the defaults of the data panel (and the default file's load).
+    void finishDefaults();
+    bool stationRecordRead() const { return m_stationRecordRead; }
+
+    // The items and track positions the record keeps, as the controls show them (Save Data).
+    void keepControlPositions(const WindowControls &controls);
+    // A save keeps one range.
+    void settleRangeFlagsForSave();
+    // The record a save writes: the figures as they are worked out, the power digit items as
+    // selected, the whole station unless the spare fields hold another program's data.
+    const model::StationDataRecord &recordToSave();
+    // The save of that record ended with `status` (`ok`: saved whole).
+    void recordSaved(std::int32_t status, bool ok);
+    // The power digit groups' items as they are selected, as a station file keeps them.
+    model::PowerDigitItems powerDigitItems() const;
+    // What the spare fields of the station file last loaded or saved hold.
+    model::SpareContent spareContent() const { return m_spareContent; }
+
     // engine::Window: every write lands in the state.
     void setCaption(engine::Control control, std::string_view text) override;
     void setVisible(engine::Control control, bool visible) override;
@@ -269,8 +364,27 @@ private:
     // A power digit group's item: its digit in watts, the power the sum of the four.
     void applyPowerDigit(engine::Control group);
     void applyPowerDigit(engine::Control group, std::int32_t &digitW, int scale);
-    template <typename Controls> void paint(const Controls &controls, engine::NamedColor color);
-    void paint(std::initializer_list<engine::Control> controls, engine::NamedColor color);
+
+    // A stored item beyond the group's last item selects the last; below −1 none (−1 is none).
+    void selectStoredItem(engine::Control group, std::int32_t &index);
+    static int itemCount(engine::Control group);
+    void moveStoredTrackBar(WindowControls &controls, engine::Control bar, long double &position);
+    void restoreAfterLoad(WindowControls &controls);
+    void restoreLoadedFamily();
+    void restoreExtensionAfterLoad();
+    void applyInstantaneousFlag();
+
+    // The one record buffer that saving and loading share; what the last load read (the
+    // station before the restore's cascade changed it, its power-digit items, the extension
+    // block, and whether there was a record at all).
+    model::StationRecordCodec m_stationRecord;
+    model::StationSettings m_loadedStation;
+    model::PowerDigitItems m_loadedPowerDigits;
+    std::optional<model::StationExtension> m_loadedExtension;
+    bool m_stationRecordRead = false;
+    // Whether the record being saved holds the whole station.
+    bool m_savingExtension = false;
+    model::SpareContent m_spareContent = model::SpareContent::Blank;
 
     std::function<void()> m_written;
     std::function<void()> m_workedOut;

@@ -1,8 +1,6 @@
 // The engine's runs as the window asks for them: the station controller makes them (within a
 // user action, once at its end) with the tower heights the track bars stand at.
 
-#include <cmath>
-
 #include "ui/mainwindow.h"
 
 namespace ui
@@ -10,10 +8,9 @@ namespace ui
 
 using engine::Control;
 
-// The tower-height track bars run from −150 (top) to 0, in tenths of a metre.
 long double MainWindow::towerHeightM(Control trackBar) const
 {
-    return std::fabs(static_cast<long double>(m_controls.at(trackBar).position())) / 10.0L;
+    return station::StationController::towerBarHeightM(m_controls.at(trackBar).position());
 }
 
 void MainWindow::Recalculate()

@@ -356,28 +356,22 @@ private:
     bool m_setUp = false;
     bool m_finished = false;
 
-    // Station data files (handlers/datafiles.cpp): the one record buffer that saving and
-    // loading share, the names the open and save dialogs offer next, and what the last load
-    // read (the station before the controls' cascade changed it, its power-digit items, and
-    // whether there was a record at all).
+    // Station data files (handlers/datafiles.cpp): the dialogs, the files and the messages; the
+    // station controller restores what a file holds and gathers what a save keeps. The names
+    // the open and save dialogs offer next.
+    class StationControls;
     void refreshControlsAfterLoad();
-    void restoreAfterLoad();
-    void restoreLoadedFamily();
-    void restoreExtensionAfterLoad();
-    void applyInstantaneousFlag();
-    void selectStoredItem(engine::Control group, std::int32_t &index);
-    void moveStoredTrackBar(engine::Control trackBar, long double &position);
     void showFileWarning(const QString &text);
     // Reads one station file into the settings; false, after its warning (which ends in
     // `failureTail`), when nothing was read.
     bool readStationFrom(const QString &path, bool defaultFile, const QString &failureTail);
+    // The message a load's outcome calls for (`fileReason`: why the file could not be read);
+    // true when a station was read.
+    bool loadShown(const station::StationController::LoadResult &result, const QString &path,
+        const QString &fileReason, const QString &failureTail);
     // After a load the user asked for, read or not: the station's controls restored, the
     // window worked out again.
     void finishAskedLoad();
-    // The bytes of a station file read from `path` (empty for a station kept in a site file).
-    bool readStationBytes(
-        const QByteArray &record, const QString &path, const QString &failureTail);
-    void keepControlPositions();
     // Writes the station to `path`, with a warning when it could not be saved.
     void saveStationTo(const QString &path);
     void saveStartupStation();
@@ -385,16 +379,8 @@ private:
     QString m_startStationFile;
     QString m_startSiteFile; // opened in the site window once start-up is done
     QStringList m_startNotes;
-    model::StationRecordCodec m_stationRecord;
-    model::StationSettings m_loadedStation;
-    model::PowerDigitItems m_loadedPowerDigits;
     QString m_openFileName = QStringLiteral("*.zrd");
     QString m_saveFileName = QStringLiteral("*.zrd");
-    bool m_stationRecordRead = false;
-    // What the spare fields of the station file last loaded or saved hold, and the extension
-    // block the last load read.
-    model::SpareContent m_spareContent = model::SpareContent::Blank;
-    std::optional<model::StationExtension> m_loadedExtension;
     // Expires with the window's members, before its widget part is torn down and the focus
     // leaves the prompting groups: their exit handlers hold it weakly and then do nothing.
     std::shared_ptr<const bool> m_savePromptsLive = std::make_shared<const bool>(true);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/controlgroups.h"
+#include "engine/familycolours.h"
 #include "engine/present/presenters.h"
 
 namespace engine
@@ -135,12 +136,8 @@ void showLowGainAntenna(const Readouts &r, LowGainType type, const LowGainAntenn
 {
     // The selector of the antenna in use is white, the others sky blue; the variable antenna
     // leaves them as its own selector painted them.
-    if (type != LowGainType::Variable) {
-        const Control inUse = selectorOf(type);
-        for (Control selector : LowGainSelectors)
-            r.window().setColor(
-                selector, selector == inUse ? NamedColor::clWhite : NamedColor::clSkyBlue);
-    }
+    if (type != LowGainType::Variable)
+        paintLowGainSelectors(r.window(), selectorOf(type));
     // An index outside its table leaves the caption and the gain.
     if (antenna.variant)
         r.show(selectorOf(type), ReadoutText(std::string(antenna.variant->caption)));

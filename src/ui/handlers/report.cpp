@@ -62,7 +62,7 @@ report::ReportRequest MainWindow::reportRequest(report::ReportDistance distance)
     request.madeAt = reportTimeStamp().toStdString();
     request.separators = m_engine.separators();
     request.identity = m_reportWindow ? m_reportWindow->identity() : loadReportIdentity();
-    if (const auto note = model::spareContentNote(m_spareContent))
+    if (const auto note = model::spareContentNote(m_station.spareContent()))
         request.stationFileNotes.push_back(*note);
     request.lookUp = reportTextLookup();
     return request;
