@@ -365,23 +365,35 @@ void MainWindow::applyState()
                 c->sendToBack();
         }
     }
+    // A chart of a part not built yet takes these, in order, when the part is built; it
+    // paints whole when first shown.
     for (const station::AxisRequest &request : changes.axisRequests) {
-        if (Chart *c = m_controls.chart(request.chart)) {
+        const auto ask = [request](Chart &c) {
             if (request.minimum)
-                c->setAxisMinimum(request.axis, request.value);
+                c.setAxisMinimum(request.axis, request.value);
             else
-                c->setAxisMaximum(request.axis, request.value);
-        }
+                c.setAxisMaximum(request.axis, request.value);
+        };
+        if (m_controls.waitsForPart(request.chart))
+            m_controls.changeChartLater(request.chart, ask);
+        else if (Chart *c = m_controls.chart(request.chart))
+            ask(*c);
     }
     for (Control series : changes.series) {
-        if (Chart *c = m_controls.chartOfSeries(series)) {
-            const station::SeriesView &view = wanted.series().at(series);
-            c->setSeries(series, { view.color, view.penWidth, view.points });
-        }
+        const station::SeriesView &view = wanted.series().at(series);
+        engine::SeriesData drawn { view.color, view.penWidth, view.points };
+        if (m_controls.waitsForPart(series))
+            m_controls.changeChartLater(series,
+                [series, drawn = std::move(drawn)](Chart &c) { c.setSeries(series, drawn); });
+        else if (Chart *c = m_controls.chartOfSeries(series))
+            c->setSeries(series, drawn);
     }
-    for (Control chart : changes.repaints)
+    for (Control chart : changes.repaints) {
+        if (m_controls.waitsForPart(chart))
+            continue;
         if (Chart *c = m_controls.chart(chart))
             c->repaintNow();
+    }
     wanted.markShownIn(m_shownState);
 }
 
