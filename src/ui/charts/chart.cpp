@@ -109,6 +109,9 @@ Chart::Chart(const QString &name, QWidget *parent)
     setObjectName(name);
     QChart *chart = this->chart();
     chart->legend()->hide();
+    // The hidden legend still measures a marker for each series: in the labels' font, which is
+    // loaded already, rather than the theme's, which nothing else draws.
+    chart->legend()->setFont(m_labelFont);
     // The background fills the whole view: no inner frame of the view's colour.
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(QMargins(0, 5, 5, 0));
