@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -85,6 +86,13 @@ namespace
     QString labelFormat(int decimals)
     {
         return QStringLiteral("%.%1f").arg(decimals);
+    }
+
+    // The event that has a chart take the axis ranges last asked for.
+    QEvent::Type axesDueEvent()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
     }
 
     // Qt draws axis titles as rich text, which folds runs of blanks; the titles'
@@ -287,8 +295,10 @@ void Chart::setRange(engine::ChartAxis which, double minimum, double maximum)
     if (m_axesPending)
         return;
     m_axesPending = true;
-    QMetaObject::invokeMethod(
-        this, [this] { applyAxes(); }, Qt::QueuedConnection);
+    // Before any layout of the chart that is due: that layout then places the axes with their
+    // new ranges, rather than once before them and once again after. (A tick step worked out
+    // before a first layout is a coarse one; the layout's plot then gives the finer one.)
+    QCoreApplication::postEvent(this, new QEvent(axesDueEvent()), Qt::HighEventPriority);
 }
 
 void Chart::applyAxes()
@@ -548,6 +558,15 @@ void Chart::scaleFonts()
         if (series.kind == SeriesKind::Point)
             series.line->setLightMarker(pointDot(series.color.toQColor()));
     }
+}
+
+bool Chart::event(QEvent *event)
+{
+    if (event->type() == axesDueEvent()) {
+        applyAxes();
+        return true;
+    }
+    return QChartView::event(event);
 }
 
 bool Chart::eventFilter(QObject *watched, QEvent *event)
