@@ -21,6 +21,10 @@ namespace
         return static_cast<std::size_t>(name);
     }
 
+    // Chart changes an unbuilt part keeps at the most: a few hundred redraws of a
+    // chart never shown, past which the part is built rather than keep more.
+    constexpr std::size_t MostChartChangesKept = 2000;
+
 } // namespace
 
 // Builds a part when its container is about to be shown for the first time.
@@ -122,6 +126,11 @@ void ControlRegistry::buildPart(Part &part) const
     const auto waiting = std::exchange(part.waiting, {});
     for (const auto &[key, apply] : waiting)
         apply(*m_controls[index(key.first)]);
+    const auto chartsWaiting = std::exchange(part.chartsWaiting, {});
+    for (const auto &[name, apply] : chartsWaiting) {
+        const auto chart = m_charts.find(name);
+        apply(chart != m_charts.end() ? *chart->second : *m_seriesCharts.at(name));
+    }
 }
 
 bool ControlRegistry::isBuilt(engine::Control name) const
@@ -144,6 +153,21 @@ bool ControlRegistry::isWaiting(engine::Control name, Change kind) const
 {
     const unsigned char part = m_partOf[index(name)];
     return part != 0 && m_parts[part - 1].waiting.count({ name, kind }) != 0;
+}
+
+bool ControlRegistry::waitsForPart(engine::Control name) const
+{
+    return unbuiltPartOf(name) != nullptr;
+}
+
+void ControlRegistry::changeChartLater(engine::Control name, std::function<void(Chart &)> apply)
+{
+    Part *part = unbuiltPartOf(name);
+    if (!part)
+        throw std::logic_error("no part waits to build " + std::string(engine::controlName(name)));
+    part->chartsWaiting.emplace_back(name, std::move(apply));
+    if (part->chartsWaiting.size() >= MostChartChangesKept)
+        buildPart(*part);
 }
 
 ControlState *ControlRegistry::find(engine::Control name) const

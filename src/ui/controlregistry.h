@@ -3,12 +3,13 @@
 // Every named control of the window, by its layout name: the widgets, the
 // charts and which chart draws each series.
 //
-// A part of the window that starts hidden (the circular-aperture page) may be
-// built when first needed rather than with the window: its controls are then
-// registered when its container is first shown, or as soon as anything asks
-// for one of them. Until then the changes the window makes to its controls
-// (captions, colours, visibility) are kept, the last of each kind, and made
-// once the part is built.
+// A part of the window that starts hidden (the circular-aperture page, the HF
+// tower chart) may be built when first needed rather than with the window: its
+// controls are then registered when its container is first shown, or as soon
+// as anything asks for one of them. Until then the changes the window makes to
+// its controls (captions, colours, visibility) are kept, the last of each kind,
+// and what it asks of its charts (axis ranges, series) in the order asked, and
+// all are made once the part is built.
 
 #include <array>
 #include <functional>
@@ -57,6 +58,12 @@ public:
     void change(engine::Control name, Change kind, std::function<void(ControlState &)> apply);
     // Whether a change of `kind` to `name` waits for its part to be built.
     bool isWaiting(engine::Control name, Change kind) const;
+    // Whether `name` (a control or a series) is of a part not built yet. Builds nothing.
+    bool waitsForPart(engine::Control name) const;
+    // Keeps `apply`, for the chart of `name` (a chart, or a series it draws) of
+    // a part not built yet, to be made to it once the part is built, after what
+    // was kept before. A part that has a great many kept is built then.
+    void changeChartLater(engine::Control name, std::function<void(Chart &)> apply);
 
     // Null for the names that are no widget (dialogs, the resizer, series).
     // These, and the look-ups below, build the part of a control first.
@@ -74,6 +81,7 @@ private:
         std::function<void()> build;
         bool built = false;
         std::map<std::pair<engine::Control, Change>, std::function<void(ControlState &)>> waiting;
+        std::vector<std::pair<engine::Control, std::function<void(Chart &)>>> chartsWaiting;
     };
     class PartWatch;
 

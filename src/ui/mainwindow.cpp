@@ -321,6 +321,46 @@ void MainWindow::takePartState(Control name)
     shown.item = made.item;
 }
 
+namespace
+{
+
+    // What the station asked of the charts since the widgets last took the state. A chart of a
+    // part not built yet takes these, in order, when the part is built; it paints whole when
+    // first shown.
+    void applyChartChanges(ControlRegistry &controls, const station::WindowChanges &changes,
+        const station::WindowState &wanted)
+    {
+        for (const station::AxisRequest &request : changes.axisRequests) {
+            const auto ask = [request](Chart &c) {
+                if (request.minimum)
+                    c.setAxisMinimum(request.axis, request.value);
+                else
+                    c.setAxisMaximum(request.axis, request.value);
+            };
+            if (controls.waitsForPart(request.chart))
+                controls.changeChartLater(request.chart, ask);
+            else if (Chart *c = controls.chart(request.chart))
+                ask(*c);
+        }
+        for (Control series : changes.series) {
+            const station::SeriesView &view = wanted.series().at(series);
+            engine::SeriesData drawn { view.color, view.penWidth, view.points };
+            if (controls.waitsForPart(series))
+                controls.changeChartLater(series,
+                    [series, drawn = std::move(drawn)](Chart &c) { c.setSeries(series, drawn); });
+            else if (Chart *c = controls.chartOfSeries(series))
+                c->setSeries(series, drawn);
+        }
+        for (Control chart : changes.repaints) {
+            if (controls.waitsForPart(chart))
+                continue;
+            if (Chart *c = controls.chart(chart))
+                c->repaintNow();
+        }
+    }
+
+} // namespace
+
 void MainWindow::applyState()
 {
     station::WindowState &wanted = m_station.state();
@@ -365,23 +405,7 @@ void MainWindow::applyState()
                 c->sendToBack();
         }
     }
-    for (const station::AxisRequest &request : changes.axisRequests) {
-        if (Chart *c = m_controls.chart(request.chart)) {
-            if (request.minimum)
-                c->setAxisMinimum(request.axis, request.value);
-            else
-                c->setAxisMaximum(request.axis, request.value);
-        }
-    }
-    for (Control series : changes.series) {
-        if (Chart *c = m_controls.chartOfSeries(series)) {
-            const station::SeriesView &view = wanted.series().at(series);
-            c->setSeries(series, { view.color, view.penWidth, view.points });
-        }
-    }
-    for (Control chart : changes.repaints)
-        if (Chart *c = m_controls.chart(chart))
-            c->repaintNow();
+    applyChartChanges(m_controls, changes, wanted);
     wanted.markShownIn(m_shownState);
 }
 

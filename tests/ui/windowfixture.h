@@ -34,10 +34,13 @@ inline void settle()
 class StartedWindow
 {
 public:
-    StartedWindow()
+    // `beforeShow` has the window made and not yet shown.
+    explicit StartedWindow(const std::function<void(ui::MainWindow &)> &beforeShow = {})
         : m_previous(QDir::currentPath())
     {
         QDir::setCurrent(m_folder.path());
+        if (beforeShow)
+            beforeShow(form);
         form.setDialogs(&m_dialogs);
         form.show();
         form.activateWindow();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -87,6 +88,13 @@ namespace
         return QStringLiteral("%.%1f").arg(decimals);
     }
 
+    // The event that has a chart take the axis ranges last asked for.
+    QEvent::Type axesDueEvent()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+
     // Qt draws axis titles as rich text, which folds runs of blanks; the titles'
     // blanks are part of their look, so they are kept as non-breaking spaces.
     QString keepBlanks(QString title)
@@ -109,6 +117,9 @@ Chart::Chart(const QString &name, QWidget *parent)
     setObjectName(name);
     QChart *chart = this->chart();
     chart->legend()->hide();
+    // The hidden legend still measures a marker for each series: in the labels' font, which is
+    // loaded already, rather than the theme's, which nothing else draws.
+    chart->legend()->setFont(m_labelFont);
     // The background fills the whole view: no inner frame of the view's colour.
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(QMargins(0, 5, 5, 0));
@@ -284,8 +295,10 @@ void Chart::setRange(engine::ChartAxis which, double minimum, double maximum)
     if (m_axesPending)
         return;
     m_axesPending = true;
-    QMetaObject::invokeMethod(
-        this, [this] { applyAxes(); }, Qt::QueuedConnection);
+    // Before any layout of the chart that is due: that layout then places the axes with their
+    // new ranges, rather than once before them and once again after. (A tick step worked out
+    // before a first layout is a coarse one; the layout's plot then gives the finer one.)
+    QCoreApplication::postEvent(this, new QEvent(axesDueEvent()), Qt::HighEventPriority);
 }
 
 void Chart::applyAxes()
@@ -545,6 +558,15 @@ void Chart::scaleFonts()
         if (series.kind == SeriesKind::Point)
             series.line->setLightMarker(pointDot(series.color.toQColor()));
     }
+}
+
+bool Chart::event(QEvent *event)
+{
+    if (event->type() == axesDueEvent()) {
+        applyAxes();
+        return true;
+    }
+    return QChartView::event(event);
 }
 
 bool Chart::eventFilter(QObject *watched, QEvent *event)

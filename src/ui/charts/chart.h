@@ -95,6 +95,7 @@ public:
 protected:
     void applyColors() override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

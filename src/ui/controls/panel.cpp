@@ -37,6 +37,14 @@ bool Panel::takesClicks() const
         || isSignalConnected(QMetaMethod::fromSignal(&Panel::doubleClicked));
 }
 
+void Panel::setCaption(const QString &caption)
+{
+    if (caption == this->caption())
+        return;
+    m_shownCaption = shownText(caption);
+    ControlState::setCaption(caption);
+}
+
 void Panel::setBevelOuter(Bevel bevel)
 {
     m_bevelOuter = bevel;

@@ -33,6 +33,8 @@ public:
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wrap);
 
+    void setCaption(const QString &caption) override;
+
     bool userClick();
     bool userDoubleClick();
 
@@ -61,7 +63,9 @@ protected:
 
 private:
     int captionFlags() const;
-    QString shownCaption() const override { return shownText(caption()); }
+    // The caption translated, once for each caption rather than at every paint.
+    QString shownCaption() const override { return m_shownCaption; }
+    QString m_shownCaption;
     Bevel m_bevelOuter = Bevel::Raised;
     Bevel m_bevelInner = Bevel::None;
     Qt::Alignment m_captionAlignment = Qt::AlignHCenter;

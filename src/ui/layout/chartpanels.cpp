@@ -1,5 +1,6 @@
 // The tower-height chart panels (VhfChartPanel and HfChartPanel, in one place)
-// and the circular-aperture page AperturePage.
+// and the circular-aperture page AperturePage; the HF chart and the page are
+// built when first shown.
 
 #include "engine/controlid.h"
 #include "ui/charts/chart.h"
@@ -69,25 +70,53 @@ namespace
 
 } // namespace
 
+namespace
+{
+
+    // What buildHfChartContent makes: the chart and the read-outs that stand on it.
+    constexpr Control HfChartContent[] = {
+        Control::HfTowerChart,
+        Control::HfGroundSeries,
+        Control::HfBeamEdgeSeries,
+        Control::HfTowerSeries,
+        Control::HfUnsafeGroundSeries,
+        Control::HfSafeHeightReadout,
+        Control::HfExclusionReadout,
+        Control::HfSafeDistanceReadout,
+    };
+
+    void buildHfChartContent(LayoutBuilder &b, QWidget *hfChartPanel)
+    {
+        auto &chart = b.chart(Control::HfTowerChart, hfChartPanel, { 100, 8, 405, 160 });
+        towerAxes(chart, 0.0, std::nullopt);
+        chart.addSeries(Control::HfGroundSeries, SeriesKind::Line, NamedColor::clGreen);
+        chart.addSeries(Control::HfBeamEdgeSeries, SeriesKind::Line, NamedColor::clRed);
+        chart.addSeries(
+            Control::HfTowerSeries, SeriesKind::Area, NamedColor::clGray, NamedColor::clGray);
+        chart.addSeries(Control::HfUnsafeGroundSeries, SeriesKind::Line, NamedColor::clRed);
+        for (Control series : { Control::HfGroundSeries, Control::HfBeamEdgeSeries,
+                 Control::HfTowerSeries, Control::HfUnsafeGroundSeries })
+            b.registry().addSeries(series, &chart);
+        // The read-outs stand in the plot's upper part, right of the tower; the
+        // beam edge is drawn at mid-height, the ground at the bottom.
+        chartReadout(b, Control::HfSafeHeightReadout, &chart, { 40, 24, 330, 16 },
+            "Safe Tower Height", NamedColor::clRed, SafeHeightHint);
+        chartReadout(b, Control::HfExclusionReadout, hfChartPanel, { 140, 14, 330, 16 },
+            "Exclusion Zone", NamedColor::clRed, ExclusionHint);
+        chartReadout(b, Control::HfSafeDistanceReadout, hfChartPanel, { 140, 50, 330, 16 },
+            "Safe distance from Tower", NamedColor::clBlack);
+    }
+
+} // namespace
+
 void buildHfChartPanel(LayoutBuilder &b, QWidget *hfChartPanel)
 {
+    // Now: the title, the tower height with its bar and the head-height toggle,
+    // which the window reads, names and reaches by the keyboard from the start.
+    // The chart and the read-outs on it when the panel is first shown: they lie
+    // clear of the rest, so that which is made first changes nothing drawn.
     auto &title = b.label(Control::HfTowerTitle, hfChartPanel, { 4, 3, 92, 14 }, "Tower Height");
     setFont(title, Arial11Bold);
-
-    auto &chart = b.chart(Control::HfTowerChart, hfChartPanel, { 100, 8, 405, 160 });
-    towerAxes(chart, 0.0, std::nullopt);
-    chart.addSeries(Control::HfGroundSeries, SeriesKind::Line, NamedColor::clGreen);
-    chart.addSeries(Control::HfBeamEdgeSeries, SeriesKind::Line, NamedColor::clRed);
-    chart.addSeries(
-        Control::HfTowerSeries, SeriesKind::Area, NamedColor::clGray, NamedColor::clGray);
-    chart.addSeries(Control::HfUnsafeGroundSeries, SeriesKind::Line, NamedColor::clRed);
-    for (Control series : { Control::HfGroundSeries, Control::HfBeamEdgeSeries,
-             Control::HfTowerSeries, Control::HfUnsafeGroundSeries })
-        b.registry().addSeries(series, &chart);
-    // The read-outs stand in the plot's upper part, right of the tower; the
-    // beam edge is drawn at mid-height, the ground at the bottom.
-    chartReadout(b, Control::HfSafeHeightReadout, &chart, { 40, 24, 330, 16 }, "Safe Tower Height",
-        NamedColor::clRed, SafeHeightHint);
 
     auto &height
         = b.staticText(Control::HfTowerHeightText, hfChartPanel, { 4, 20, 94, 15 }, "StaticText2");
@@ -103,10 +132,12 @@ void buildHfChartPanel(LayoutBuilder &b, QWidget *hfChartPanel)
     setFont(headCaption, Arial9);
     headCaption.setWordWrap(true);
 
-    chartReadout(b, Control::HfExclusionReadout, hfChartPanel, { 140, 14, 330, 16 },
-        "Exclusion Zone", NamedColor::clRed, ExclusionHint);
-    chartReadout(b, Control::HfSafeDistanceReadout, hfChartPanel, { 140, 50, 330, 16 },
-        "Safe distance from Tower", NamedColor::clBlack);
+    ControlRegistry &registry = b.registry();
+    registry.addDeferredPart(hfChartPanel, { std::begin(HfChartContent), std::end(HfChartContent) },
+        [&registry, hfChartPanel] {
+            LayoutBuilder later(registry);
+            buildHfChartContent(later, hfChartPanel);
+        });
 }
 
 void buildVhfChartPanel(LayoutBuilder &b, QWidget *vhf)
