@@ -1,6 +1,8 @@
 #include "files/versioninfo.h"
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,15 +57,19 @@ QString readFileVersion(const QString &filePath)
     }
 
     const QByteArray tag = versionTag();
-    // The end of each piece is kept for the next, so that a tag split between two pieces is
-    // still found.
+    // Searched with a skipping search over a buffer read piece after piece: the program file is
+    // a few megabytes, and start-up waits for this. The end of each piece is kept for the next,
+    // so that a tag split between two pieces is still found.
+    const std::boyer_moore_horspool_searcher findTag(tag.cbegin(), tag.cend());
     const qsizetype carried = tag.size() - 1;
-    QByteArray window;
+    QByteArray buffer(carried + VersionSearchPieceBytes, Qt::Uninitialized);
+    qsizetype filled = 0;
     qint64 searched = 0;
     for (;;) {
-        const qsizetype at = window.indexOf(tag);
-        if (at >= 0) {
-            QByteArray value = window.mid(at + tag.size());
+        const char *begin = buffer.constData();
+        const char *const found = std::search(begin, begin + filled, findTag);
+        if (found != begin + filled) {
+            QByteArray value(found + tag.size(), begin + filled - found - tag.size());
             while (!value.contains('\0') && value.size() <= MaxVersionLength) {
                 const QByteArray more = file.read(MaxVersionLength + 1);
                 if (more.isEmpty())
@@ -77,12 +83,14 @@ QString readFileVersion(const QString &filePath)
         }
         if (searched >= MaxVersionSearchBytes)
             return {};
-        const QByteArray piece
-            = file.read(std::min(VersionSearchPieceBytes, MaxVersionSearchBytes - searched));
-        if (piece.isEmpty())
+        const qsizetype kept = std::min(carried, filled);
+        std::memmove(buffer.data(), begin + filled - kept, static_cast<size_t>(kept));
+        const qint64 read = file.read(buffer.data() + kept,
+            std::min(VersionSearchPieceBytes, MaxVersionSearchBytes - searched));
+        if (read <= 0)
             return {};
-        searched += piece.size();
-        window = window.right(carried) + piece;
+        searched += read;
+        filled = kept + static_cast<qsizetype>(read);
     }
 }
 
