@@ -43,13 +43,30 @@ TEST(TextFit, CondensesALineJustEnough)
         const QFont fitted = ui::fittingFont(font, Caption, box, Line);
         EXPECT_TRUE(ui::textFits(fitted, Caption, box, Line));
         EXPECT_EQ(fitted.stretch() != font.stretch(), c.condensed);
-        // Just enough: one step wider would not fit.
+        // Just enough: on a step of the ladder, and one step wider would not fit.
         if (c.condensed) {
+            EXPECT_EQ((100 - fitted.stretch()) % ui::StretchStep, 0) << fitted.stretch();
             QFont wider = fitted;
-            wider.setStretch(fitted.stretch() + 2);
+            wider.setStretch(fitted.stretch() + ui::StretchStep);
             EXPECT_FALSE(ui::textFits(wider, Caption, box, Line));
         }
     }
+}
+
+// Texts that need about as much condensing share one font: the stretch goes
+// in steps, so that a window of many fitted texts loads few fonts.
+TEST(TextFit, TextsThatNeedAlikeShareOneFont)
+{
+    const QFont font = ui::designFont(QStringLiteral("Arial"), 11);
+    const QString other = QStringLiteral("Ground Reflection");
+    const auto fitted = [&font](const QString &text, double share) {
+        const QSize box(int(widthOf(font, text) * share), 20);
+        return ui::fittingFont(font, text, box, Line);
+    };
+    const QFont first = fitted(Caption, 0.985);
+    EXPECT_NE(first, font);
+    for (const QFont &f : { fitted(Caption, 0.965), fitted(other, 0.98), fitted(other, 0.965) })
+        EXPECT_EQ(f, first) << f.stretch() << " against " << first.stretch();
 }
 
 TEST(TextFit, StopsAtTheLeastStretch)

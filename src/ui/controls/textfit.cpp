@@ -74,25 +74,40 @@ namespace
     // afresh past this many (after many resizes, or many read-out values).
     constexpr qsizetype MostKept = 4096;
 
-    // The stretch `text` needs to fit, found by stepping down from the design's.
+    // The share of a step by which a line may miss its box in proportion and
+    // still fit at that step, hinted.
+    constexpr double NearlyEnough = 0.2;
+
+    // The stretch of step `k` below the design's `designStretch`.
+    int stretchAt(int designStretch, int k)
+    {
+        return std::max(1, designStretch * (100 - k * StretchStep) / 100);
+    }
+
+    // The widest step of the ladder at which `text` fits, found by stepping
+    // down from the design's.
     int searchStretch(const QFont &font, const QString &text, QSize box, int flags)
     {
         const int designStretch = stretchOf(font);
-        const int lowest = std::max(1, designStretch * MinimumStretch / 100);
-        // A single line narrows in proportion to the stretch, so that the first
-        // guess is nearly always the answer; wrapped text is stepped down.
-        int stretch = designStretch - 1;
+        constexpr int lastStep = (100 - MinimumStretch) / StretchStep;
+        // A single line narrows about in proportion to the stretch: the search
+        // starts at the step in proportion, or a step above it where the text
+        // needs barely more than that step gives (the hinted width may narrow a
+        // little more). Each stretch tried is one more font loaded, drawn in or
+        // not. Wrapped text is stepped down from the top.
+        int step = 1;
         if (!wraps(flags)) {
-            const double width = usedSize(font, text, box, flags).width();
-            stretch = std::min(stretch, int(std::floor(designStretch * box.width() / width)));
+            const double needed = 100.0 * box.width() / usedSize(font, text, box, flags).width();
+            const double steps = (100.0 - needed) / StretchStep;
+            step = std::max(step, int(std::ceil(steps - NearlyEnough)));
         }
         QFont condensed = font;
-        for (stretch = std::max(stretch, lowest); stretch >= lowest; --stretch) {
-            condensed.setStretch(stretch);
+        for (step = std::min(step, lastStep); step <= lastStep; ++step) {
+            condensed.setStretch(stretchAt(designStretch, step));
             if (textFits(condensed, text, box, flags))
-                return stretch;
+                break;
         }
-        return lowest;
+        return stretchAt(designStretch, std::min(step, lastStep));
     }
 
 } // namespace

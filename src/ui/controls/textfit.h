@@ -2,8 +2,10 @@
 
 // Texts that must show whole in a box of fixed size. A text wider than its box
 // (or, when it wraps, taller) is drawn in a horizontally condensed version of
-// its font, just as much as it needs, down to MinimumStretch percent of the
-// font's width; a text that needs more than that is clipped.
+// its font, at the first step of StretchStep percent that lets it fit, down to
+// MinimumStretch percent of the font's width; a text that needs more than that
+// is clipped. The steps are coarse so that the texts condensed share a few
+// fonts: each distinct stretch is one more font for Qt to load and draw.
 //
 // The window's captions are fixed by its layout and its read-outs can grow
 // with their values, while the boxes keep the layout's proportions at every
@@ -21,6 +23,8 @@ namespace ui
 {
 
 inline constexpr int MinimumStretch = 60;
+inline constexpr int StretchStep = 5;
+static_assert((100 - MinimumStretch) % StretchStep == 0, "the least stretch is a step");
 
 // The advance of `text` as one line in `font` (QFontMetricsF::horizontalAdvance),
 // measured once for each font and text: the window measures the same few
@@ -29,8 +33,8 @@ double textWidth(const QFont &font, const QString &text);
 // Whether `text` drawn in `font` with `flags` (Qt alignment and text flags)
 // fits a box of `box`.
 bool textFits(const QFont &font, const QString &text, QSize box, int flags);
-// `font`, condensed as far as `text` needs to fit `box` (and no further than
-// MinimumStretch); `font` itself when the text fits as it is.
+// `font`, condensed by as few steps as `text` needs to fit `box` (and no
+// further than MinimumStretch); `font` itself when the text fits as it is.
 QFont fittingFont(const QFont &font, const QString &text, QSize box, int flags);
 // Where the letters of `text` drawn in `font` into `box` lie: as wide as the
 // text, from the top of its capitals to the bottom of its descenders (the
