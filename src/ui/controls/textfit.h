@@ -2,10 +2,11 @@
 
 // Texts that must show whole in a box of fixed size. A text wider than its box
 // (or, when it wraps, taller) is drawn in a horizontally condensed version of
-// its font, at the first step of StretchStep percent that lets it fit, down to
+// its font, by as few steps of StretchStep percent as let it fit, down to
 // MinimumStretch percent of the font's width; a text that needs more than that
 // is clipped. The steps are coarse so that the texts condensed share a few
-// fonts: each distinct stretch is one more font for Qt to load and draw.
+// fonts: each distinct stretch is one more font for Qt to load, and its
+// letters are drawn afresh.
 //
 // The window's captions are fixed by its layout and its read-outs can grow
 // with their values, while the boxes keep the layout's proportions at every
