@@ -5,7 +5,10 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 #include "testsupport.h"
@@ -144,6 +147,63 @@ TEST(TextFit, WidthIsTheAdvanceOfEachFontAndText)
                 EXPECT_DOUBLE_EQ(ui::textWidth(f, text), widthOf(f, text));
             }
         }
+    }
+}
+
+// The columns of `image` that hold ink (anything but white), as a rectangle one
+// row high; empty when nothing is drawn.
+QRect inkColumns(const QImage &image)
+{
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right < left ? QRect() : QRect(left, 0, right - left + 1, 1);
+}
+
+// A condensed text is drawn as it was measured: its letters stay inside the box
+// it was fitted to and cover about the width it was judged to need, and the
+// painter keeps its font.
+TEST(TextFit, CondensedTextIsDrawnAsMeasured)
+{
+    const QFont font = ui::designFont(QStringLiteral("Arial"), 11);
+    const int wrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const int natural = int(widthOf(font, Caption));
+    struct Case {
+        const char *name;
+        QRect box;
+        int flags;
+    };
+    const Case cases[] = {
+        { "a line a tenth short", { 7, 4, natural * 9 / 10, 20 }, Line },
+        { "a line a third short", { 7, 4, natural * 2 / 3, 20 }, Line },
+        { "centred", { 7, 4, natural * 9 / 10, 20 }, Qt::AlignCenter | Qt::TextSingleLine },
+        { "wrapped in two lines", { 7, 4, natural * 9 / 20, 40 }, wrapped },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QFont fitted = ui::fittingFont(font, Caption, c.box.size(), c.flags);
+        ASSERT_NE(fitted, font) << "the case needs condensing";
+        QImage image(c.box.right() + 20, c.box.bottom() + 10, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        ui::drawFittingText(painter, c.box, c.flags, Caption);
+        EXPECT_EQ(painter.font(), font);
+        painter.end();
+        const QRect ink = inkColumns(image);
+        EXPECT_GE(ink.left(), c.box.left());
+        EXPECT_LE(ink.right(), c.box.right());
+        const QRect measured = ui::textRect(fitted, c.box, c.flags, Caption);
+        EXPECT_NEAR(ink.width(), measured.width(), 3)
+            << "drawn " << ink.left() << " to " << ink.right();
+        EXPECT_NEAR(ink.center().x(), measured.center().x(), 2);
     }
 }
 

@@ -26,8 +26,34 @@ namespace
         return (flags & Qt::TextWordWrap) != 0 && (flags & Qt::TextSingleLine) == 0;
     }
 
-    QSizeF usedSize(const QFont &font, const QString &text, QSize box, int flags)
+    // The font a condensed font is drawn from: the same at its full width.
+    QFont fullWidth(QFont font)
     {
+        font.setStretch(QFont::AnyStretch);
+        return font;
+    }
+
+    // How much narrower `font` is drawn than at its full width (1 when it is not condensed).
+    double narrowing(const QFont &font)
+    {
+        return stretchOf(font) / 100.0;
+    }
+
+    // The same at its full width, so that `box` (in the condensed text's coordinates)
+    // is as much wider.
+    QRectF fullWidthBox(const QRectF &box, double narrowed)
+    {
+        return { box.x() / narrowed, box.y(), box.width() / narrowed, box.height() };
+    }
+
+    QSizeF usedSize(const QFont &font, const QString &text, QSizeF box, int flags)
+    {
+        const double narrowed = narrowing(font);
+        if (narrowed != 1.0) {
+            const QSizeF full = usedSize(fullWidth(font), text,
+                fullWidthBox(QRectF(QPointF(), box), narrowed).size(), flags);
+            return { full.width() * narrowed, full.height() };
+        }
         const QFontMetricsF metrics(font);
         if (!wraps(flags) && !text.contains(QLatin1Char('\n'))
             && (flags & Qt::TextShowMnemonic) == 0)
@@ -74,10 +100,6 @@ namespace
     // afresh past this many (after many resizes, or many read-out values).
     constexpr qsizetype MostKept = 4096;
 
-    // The share of a step by which a line may miss its box in proportion and
-    // still fit at that step, hinted.
-    constexpr double NearlyEnough = 0.2;
-
     // The stretch of step `k` below the design's `designStretch`.
     int stretchAt(int designStretch, int k)
     {
@@ -90,16 +112,13 @@ namespace
     {
         const int designStretch = stretchOf(font);
         constexpr int lastStep = (100 - MinimumStretch) / StretchStep;
-        // A single line narrows about in proportion to the stretch: the search
-        // starts at the step in proportion, or a step above it where the text
-        // needs barely more than that step gives (the hinted width may narrow a
-        // little more). Each stretch tried is one more font loaded, drawn in or
-        // not. Wrapped text is stepped down from the top.
+        // A single line narrows in proportion to the stretch (see textfit.h): the
+        // search starts a step above the step in proportion, which rounding may
+        // have passed. Wrapped text is stepped down from the top.
         int step = 1;
         if (!wraps(flags)) {
             const double needed = 100.0 * box.width() / usedSize(font, text, box, flags).width();
-            const double steps = (100.0 - needed) / StretchStep;
-            step = std::max(step, int(std::ceil(steps - NearlyEnough)));
+            step = std::max(step, int(std::ceil((100.0 - needed) / StretchStep)) - 1);
         }
         QFont condensed = font;
         for (step = std::min(step, lastStep); step <= lastStep; ++step) {
@@ -133,7 +152,8 @@ bool textFits(const QFont &font, const QString &text, QSize box, int flags)
     const QSizeF used = usedSize(font, text, box, flags);
     // A line taller than its box cannot be helped by condensing; only width
     // (and, for wrapped text, the number of lines) is judged here.
-    const bool heightCounts = wraps(flags) && used.height() > QFontMetricsF(font).height();
+    const bool heightCounts
+        = wraps(flags) && used.height() > QFontMetricsF(fullWidth(font)).height();
     return used.width() <= box.width() + 0.01
         && (!heightCounts || used.height() <= box.height() + 0.01);
 }
@@ -160,20 +180,49 @@ QFont fittingFont(const QFont &font, const QString &text, QSize box, int flags)
     return condensed;
 }
 
+QRect textRect(const QFont &font, const QRect &box, int flags, const QString &text)
+{
+    const double narrowed = narrowing(font);
+    if (narrowed == 1.0)
+        return QFontMetrics(font).boundingRect(box, flags, text);
+    const QRectF full
+        = QFontMetricsF(fullWidth(font)).boundingRect(fullWidthBox(box, narrowed), flags, text);
+    return QRectF(full.x() * narrowed, full.y(), full.width() * narrowed, full.height())
+        .toAlignedRect();
+}
+
 QRect inkRect(const QFont &font, const QString &text, const QRect &box, int flags)
 {
-    const QFontMetrics metrics(font);
-    QRect ink = metrics.boundingRect(box, flags, text);
+    const QFontMetrics metrics(fullWidth(font));
+    QRect ink = textRect(font, box, flags, text);
     ink.setTop(ink.top() + std::max(0, metrics.ascent() - metrics.capHeight()));
     return ink;
 }
 
+void drawText(
+    QPainter &painter, const QFont &font, const QRect &box, int flags, const QString &text)
+{
+    const QFont before = painter.font();
+    const double narrowed = narrowing(font);
+    if (narrowed == 1.0) {
+        painter.setFont(font);
+        painter.drawText(box, flags, text);
+    } else {
+        // Drawn in the full-width font, narrowed by the painter: the letters come from the font
+        // Qt has loaded already, where a font of its own for each stretch would be loaded and
+        // its letters drawn afresh.
+        painter.save();
+        painter.setFont(fullWidth(font));
+        painter.scale(narrowed, 1.0);
+        painter.drawText(fullWidthBox(box, narrowed), flags, text);
+        painter.restore();
+    }
+    painter.setFont(before);
+}
+
 void drawFittingText(QPainter &painter, const QRect &box, int flags, const QString &text)
 {
-    const QFont font = painter.font();
-    painter.setFont(fittingFont(font, text, box.size(), flags));
-    painter.drawText(box, flags, text);
-    painter.setFont(font);
+    drawText(painter, fittingFont(painter.font(), text, box.size(), flags), box, flags, text);
 }
 
 } // namespace ui
