@@ -208,9 +208,8 @@ void drawText(
         painter.setFont(font);
         painter.drawText(box, flags, text);
     } else {
-        // Drawn in the full-width font, narrowed by the painter: the letters come from the font
-        // Qt has loaded already, where a font of its own for each stretch would be loaded and
-        // its letters drawn afresh.
+        // Drawn in the full-width font, narrowed by the painter: from the font Qt has loaded
+        // already, where a font of its own would be looked up and measured for each stretch.
         painter.save();
         painter.setFont(fullWidth(font));
         painter.scale(narrowed, 1.0);
