@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontMetricsF>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -113,16 +112,17 @@ TEST_F(ResizerTest, PartsOfAControlAreItsOwn)
             - (list.verticalScrollBar()->isVisible() ? list.verticalScrollBar()->width() : 0));
 }
 
-// A font is a whole number of pixels high; its width is stretched to make up
-// for the rounding, so that a text keeps its design width to the window's scale.
-TEST_F(ResizerTest, TextsKeepTheirDesignWidthAtAnyScale)
+// A font is its design height to the window's scale, rounded to whole pixels,
+// in its own width: one font for each height however the scale rounds.
+TEST_F(ResizerTest, FontsAreWholePixelsInTheirOwnWidth)
 {
-    const QString text = QStringLiteral("Ground Refl.");
-    const double design = QFontMetricsF(label.font()).horizontalAdvance(text);
+    const QFont design = label.font();
     for (const QSize size : { QSize(500, 500), QSize(1000, 707), QSize(600, 576) }) {
         resizeWindow(size.width(), size.height());
-        const double scaled = QFontMetricsF(label.font()).horizontalAdvance(text);
-        EXPECT_NEAR(scaled / design, resizer.fontScale(), 0.02) << size.width();
+        SCOPED_TRACE(size.width());
+        EXPECT_EQ(label.font().pixelSize(), qRound(11 * resizer.fontScale()));
+        EXPECT_EQ(label.font().stretch(), design.stretch());
+        EXPECT_EQ(label.font().family(), design.family());
         EXPECT_DOUBLE_EQ(label.scale(), resizer.fontScale()) << "controls are told the scale";
     }
 }

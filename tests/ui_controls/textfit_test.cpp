@@ -5,7 +5,10 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 #include "testsupport.h"
@@ -43,13 +46,30 @@ TEST(TextFit, CondensesALineJustEnough)
         const QFont fitted = ui::fittingFont(font, Caption, box, Line);
         EXPECT_TRUE(ui::textFits(fitted, Caption, box, Line));
         EXPECT_EQ(fitted.stretch() != font.stretch(), c.condensed);
-        // Just enough: one step wider would not fit.
+        // Just enough: on a step of the ladder, and one step wider would not fit.
         if (c.condensed) {
+            EXPECT_EQ((100 - fitted.stretch()) % ui::StretchStep, 0) << fitted.stretch();
             QFont wider = fitted;
-            wider.setStretch(fitted.stretch() + 2);
+            wider.setStretch(fitted.stretch() + ui::StretchStep);
             EXPECT_FALSE(ui::textFits(wider, Caption, box, Line));
         }
     }
+}
+
+// Texts that need about as much condensing share one font: the stretch goes
+// in steps, so that a window of many fitted texts loads few fonts.
+TEST(TextFit, TextsThatNeedAlikeShareOneFont)
+{
+    const QFont font = ui::designFont(QStringLiteral("Arial"), 11);
+    const QString other = QStringLiteral("Ground Reflection");
+    const auto fitted = [&font](const QString &text, double share) {
+        const QSize box(int(widthOf(font, text) * share), 20);
+        return ui::fittingFont(font, text, box, Line);
+    };
+    const QFont first = fitted(Caption, 0.985);
+    EXPECT_NE(first, font);
+    for (const QFont &f : { fitted(Caption, 0.965), fitted(other, 0.98), fitted(other, 0.965) })
+        EXPECT_EQ(f, first) << f.stretch() << " against " << first.stretch();
 }
 
 TEST(TextFit, StopsAtTheLeastStretch)
@@ -127,6 +147,63 @@ TEST(TextFit, WidthIsTheAdvanceOfEachFontAndText)
                 EXPECT_DOUBLE_EQ(ui::textWidth(f, text), widthOf(f, text));
             }
         }
+    }
+}
+
+// The columns of `image` that hold ink (anything but white), as a rectangle one
+// row high; empty when nothing is drawn.
+QRect inkColumns(const QImage &image)
+{
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right < left ? QRect() : QRect(left, 0, right - left + 1, 1);
+}
+
+// A condensed text is drawn as it was measured: its letters stay inside the box
+// it was fitted to and cover about the width it was judged to need, and the
+// painter keeps its font.
+TEST(TextFit, CondensedTextIsDrawnAsMeasured)
+{
+    const QFont font = ui::designFont(QStringLiteral("Arial"), 11);
+    const int wrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const int natural = int(widthOf(font, Caption));
+    struct Case {
+        const char *name;
+        QRect box;
+        int flags;
+    };
+    const Case cases[] = {
+        { "a line a tenth short", { 7, 4, natural * 9 / 10, 20 }, Line },
+        { "a line a third short", { 7, 4, natural * 2 / 3, 20 }, Line },
+        { "centred", { 7, 4, natural * 9 / 10, 20 }, Qt::AlignCenter | Qt::TextSingleLine },
+        { "wrapped in two lines", { 7, 4, natural * 9 / 20, 40 }, wrapped },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QFont fitted = ui::fittingFont(font, Caption, c.box.size(), c.flags);
+        ASSERT_NE(fitted, font) << "the case needs condensing";
+        QImage image(c.box.right() + 20, c.box.bottom() + 10, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        ui::drawFittingText(painter, c.box, c.flags, Caption);
+        EXPECT_EQ(painter.font(), font);
+        painter.end();
+        const QRect ink = inkColumns(image);
+        EXPECT_GE(ink.left(), c.box.left());
+        EXPECT_LE(ink.right(), c.box.right());
+        const QRect measured = ui::textRect(fitted, c.box, c.flags, Caption);
+        EXPECT_NEAR(ink.width(), measured.width(), 3)
+            << "drawn " << ink.left() << " to " << ink.right();
+        EXPECT_NEAR(ink.center().x(), measured.center().x(), 2);
     }
 }
 

@@ -61,7 +61,7 @@ BitBtn::Placement BitBtn::placement() const
     else
         textArea.setLeft(area.left() + glyph.width() + spacing);
     const QFont font = fittingFont(this->font(), text(), textArea.size(), textFlags());
-    const QRect textBox = QFontMetrics(font).boundingRect(textArea, textFlags(), text());
+    const QRect textBox = textRect(font, textArea, textFlags(), text());
     QRect glyphBox(QPoint(0, 0), glyph);
     if (m_glyphOnTop) {
         const int blockHeight = glyph.height() + spacing + textBox.height();

@@ -206,14 +206,13 @@ namespace
         if (text.isEmpty())
             return;
         painter.save();
-        painter.setFont(fittingFont(painter.font(), text, room.size(), RadioGroup::TitleFlags));
-        const QRect used
-            = painter.boundingRect(room, RadioGroup::TitleFlags, text).intersected(room);
+        const QFont fitted = fittingFont(painter.font(), text, room.size(), RadioGroup::TitleFlags);
+        const QRect used = textRect(fitted, room, RadioGroup::TitleFlags, text).intersected(room);
         painter.fillRect(used.adjusted(-1, 0, 1, 0), back);
         painter.setPen(option.state.testFlag(QStyle::State_Enabled)
                 ? option.palette.color(QPalette::WindowText)
                 : named(NamedColor::clGrayText));
-        painter.drawText(room, RadioGroup::TitleFlags, text);
+        drawText(painter, fitted, room, RadioGroup::TitleFlags, text);
         painter.restore();
     }
 
@@ -248,12 +247,12 @@ namespace
         painter.setPen(option.state.testFlag(QStyle::State_Enabled)
                 ? option.palette.color(QPalette::WindowText)
                 : named(NamedColor::clGrayText));
-        painter.setFont(
-            fittingFont(painter.font(), option.text, room.size(), RadioItem::TextFlags));
-        painter.drawText(room, RadioItem::TextFlags, option.text);
+        const QFont fitted
+            = fittingFont(painter.font(), option.text, room.size(), RadioItem::TextFlags);
+        drawText(painter, fitted, room, RadioItem::TextFlags, option.text);
         if (showsFocusFrame(item)) {
             const QRect used
-                = painter.boundingRect(room, RadioItem::TextFlags, option.text).intersected(room);
+                = textRect(fitted, room, RadioItem::TextFlags, option.text).intersected(room);
             drawFocusFrame(painter, used.adjusted(-2, -1, 2, 1).intersected(option.rect),
                 option.palette.color(QPalette::Window), 1.0);
         }
@@ -397,16 +396,16 @@ namespace
         painter.fillRect(face, option.palette.color(QPalette::Button));
 
         const int flags = TColorButton::TextFlags;
-        painter.setFont(fittingFont(painter.font(), option.text, face.size(), flags));
+        const QFont fitted = fittingFont(painter.font(), option.text, face.size(), flags);
         if (option.state.testFlag(QStyle::State_Enabled)) {
             painter.setPen(option.palette.color(QPalette::ButtonText));
-            painter.drawText(face, flags, option.text);
+            drawText(painter, fitted, face, flags, option.text);
         } else {
             // Greyed text: an etched highlight under the shadow-coloured caption.
             painter.setPen(named(NamedColor::clBtnHighlight));
-            painter.drawText(face.translated(1, 1), flags, option.text);
+            drawText(painter, fitted, face.translated(1, 1), flags, option.text);
             painter.setPen(named(NamedColor::clBtnShadow));
-            painter.drawText(face, flags, option.text);
+            drawText(painter, fitted, face, flags, option.text);
         }
         painter.restore();
 

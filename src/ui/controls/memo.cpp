@@ -89,8 +89,7 @@ QList<ShownText> Memo::placeLines() const
         const QRect room(area.left(), top, area.width(), area.bottom() - top + 1);
         placed.append({ line, room, font(), flags, true });
         const QFont fitted = fittingFont(font(), line, room.size(), flags);
-        const QRect used
-            = line.isEmpty() ? QRect() : QFontMetrics(fitted).boundingRect(room, flags, line);
+        const QRect used = line.isEmpty() ? QRect() : textRect(fitted, room, flags, line);
         top += std::max(metrics.lineSpacing(), used.height());
     }
     return placed;

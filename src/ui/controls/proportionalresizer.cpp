@@ -23,14 +23,12 @@ namespace
         return QFontInfo(font).pixelSize();
     }
 
-    // The font at `pixels` (em height): rounded to whole pixels, as fonts are
-    // drawn, and stretched by what the rounding took away or added.
+    // The font at `pixels` (em height), rounded to whole pixels as fonts are
+    // drawn, at its own width: one font for each face, height and weight, which
+    // a text that no longer fits condenses like any other (see textfit.h).
     QFont scaledFont(QFont font, double pixels)
     {
-        const int whole = std::max(1, qRound(pixels));
-        font.setPixelSize(whole);
-        const int stretch = qRound(100.0 * pixels / whole);
-        font.setStretch(stretch == 100 ? QFont::AnyStretch : std::clamp(stretch, 1, 4000));
+        font.setPixelSize(std::max(1, qRound(pixels)));
         return font;
     }
 

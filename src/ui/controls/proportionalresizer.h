@@ -7,8 +7,10 @@
 // Positions and widths scale by width / design width, heights by height /
 // design height. Fonts scale by the smaller of the two ratios, so that a text
 // still fits the box it was designed for whichever way the window is stretched.
-// A font's height is a whole number of pixels; its width is stretched to make
-// up for the rounding, so that texts keep their design proportions exactly.
+// A font's height is the scaled height rounded to whole pixels, at the font's
+// own width: a text the rounding widens past its box is condensed as any text
+// that does not fit (see textfit.h), so that the window loads one font for each
+// face, height and weight rather than one for each rounding.
 // Every control is told the font ratio as its scale (ControlState::setScale),
 // and draws its edges, margins, indicators and arrows in proportion.
 //

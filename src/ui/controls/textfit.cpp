@@ -26,8 +26,34 @@ namespace
         return (flags & Qt::TextWordWrap) != 0 && (flags & Qt::TextSingleLine) == 0;
     }
 
-    QSizeF usedSize(const QFont &font, const QString &text, QSize box, int flags)
+    // The font a condensed font is drawn from: the same at its full width.
+    QFont fullWidth(QFont font)
     {
+        font.setStretch(QFont::AnyStretch);
+        return font;
+    }
+
+    // How much narrower `font` is drawn than at its full width (1 when it is not condensed).
+    double narrowing(const QFont &font)
+    {
+        return stretchOf(font) / 100.0;
+    }
+
+    // The same at its full width, so that `box` (in the condensed text's coordinates)
+    // is as much wider.
+    QRectF fullWidthBox(const QRectF &box, double narrowed)
+    {
+        return { box.x() / narrowed, box.y(), box.width() / narrowed, box.height() };
+    }
+
+    QSizeF usedSize(const QFont &font, const QString &text, QSizeF box, int flags)
+    {
+        const double narrowed = narrowing(font);
+        if (narrowed != 1.0) {
+            const QSizeF full = usedSize(fullWidth(font), text,
+                fullWidthBox(QRectF(QPointF(), box), narrowed).size(), flags);
+            return { full.width() * narrowed, full.height() };
+        }
         const QFontMetricsF metrics(font);
         if (!wraps(flags) && !text.contains(QLatin1Char('\n'))
             && (flags & Qt::TextShowMnemonic) == 0)
@@ -74,25 +100,33 @@ namespace
     // afresh past this many (after many resizes, or many read-out values).
     constexpr qsizetype MostKept = 4096;
 
-    // The stretch `text` needs to fit, found by stepping down from the design's.
+    // The stretch of step `k` below the design's `designStretch`.
+    int stretchAt(int designStretch, int k)
+    {
+        return std::max(1, designStretch * (100 - k * StretchStep) / 100);
+    }
+
+    // The widest step of the ladder at which `text` fits, found by stepping
+    // down from the design's.
     int searchStretch(const QFont &font, const QString &text, QSize box, int flags)
     {
         const int designStretch = stretchOf(font);
-        const int lowest = std::max(1, designStretch * MinimumStretch / 100);
-        // A single line narrows in proportion to the stretch, so that the first
-        // guess is nearly always the answer; wrapped text is stepped down.
-        int stretch = designStretch - 1;
+        constexpr int lastStep = (100 - MinimumStretch) / StretchStep;
+        // A single line narrows in proportion to the stretch (see textfit.h): the
+        // search starts a step above the step in proportion, which rounding may
+        // have passed. Wrapped text is stepped down from the top.
+        int step = 1;
         if (!wraps(flags)) {
-            const double width = usedSize(font, text, box, flags).width();
-            stretch = std::min(stretch, int(std::floor(designStretch * box.width() / width)));
+            const double needed = 100.0 * box.width() / usedSize(font, text, box, flags).width();
+            step = std::max(step, int(std::ceil((100.0 - needed) / StretchStep)) - 1);
         }
         QFont condensed = font;
-        for (stretch = std::max(stretch, lowest); stretch >= lowest; --stretch) {
-            condensed.setStretch(stretch);
+        for (step = std::min(step, lastStep); step <= lastStep; ++step) {
+            condensed.setStretch(stretchAt(designStretch, step));
             if (textFits(condensed, text, box, flags))
-                return stretch;
+                break;
         }
-        return lowest;
+        return stretchAt(designStretch, std::min(step, lastStep));
     }
 
 } // namespace
@@ -118,7 +152,8 @@ bool textFits(const QFont &font, const QString &text, QSize box, int flags)
     const QSizeF used = usedSize(font, text, box, flags);
     // A line taller than its box cannot be helped by condensing; only width
     // (and, for wrapped text, the number of lines) is judged here.
-    const bool heightCounts = wraps(flags) && used.height() > QFontMetricsF(font).height();
+    const bool heightCounts
+        = wraps(flags) && used.height() > QFontMetricsF(fullWidth(font)).height();
     return used.width() <= box.width() + 0.01
         && (!heightCounts || used.height() <= box.height() + 0.01);
 }
@@ -145,20 +180,48 @@ QFont fittingFont(const QFont &font, const QString &text, QSize box, int flags)
     return condensed;
 }
 
+QRect textRect(const QFont &font, const QRect &box, int flags, const QString &text)
+{
+    const double narrowed = narrowing(font);
+    if (narrowed == 1.0)
+        return QFontMetrics(font).boundingRect(box, flags, text);
+    const QRectF full
+        = QFontMetricsF(fullWidth(font)).boundingRect(fullWidthBox(box, narrowed), flags, text);
+    return QRectF(full.x() * narrowed, full.y(), full.width() * narrowed, full.height())
+        .toAlignedRect();
+}
+
 QRect inkRect(const QFont &font, const QString &text, const QRect &box, int flags)
 {
-    const QFontMetrics metrics(font);
-    QRect ink = metrics.boundingRect(box, flags, text);
+    const QFontMetrics metrics(fullWidth(font));
+    QRect ink = textRect(font, box, flags, text);
     ink.setTop(ink.top() + std::max(0, metrics.ascent() - metrics.capHeight()));
     return ink;
 }
 
+void drawText(
+    QPainter &painter, const QFont &font, const QRect &box, int flags, const QString &text)
+{
+    const QFont before = painter.font();
+    const double narrowed = narrowing(font);
+    if (narrowed == 1.0) {
+        painter.setFont(font);
+        painter.drawText(box, flags, text);
+    } else {
+        // Drawn in the full-width font, narrowed by the painter: from the font Qt has loaded
+        // already, where a font of its own would be looked up and measured for each stretch.
+        painter.save();
+        painter.setFont(fullWidth(font));
+        painter.scale(narrowed, 1.0);
+        painter.drawText(fullWidthBox(box, narrowed), flags, text);
+        painter.restore();
+    }
+    painter.setFont(before);
+}
+
 void drawFittingText(QPainter &painter, const QRect &box, int flags, const QString &text)
 {
-    const QFont font = painter.font();
-    painter.setFont(fittingFont(font, text, box.size(), flags));
-    painter.drawText(box, flags, text);
-    painter.setFont(font);
+    drawText(painter, fittingFont(painter.font(), text, box.size(), flags), box, flags, text);
 }
 
 } // namespace ui
