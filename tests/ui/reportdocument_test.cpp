@@ -9,12 +9,15 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTimer>
 
+#include "engine/engine.h"
 #include "report/render.h"
 #include "reportwindowfixture.h"
 #include "ui/reportdocument.h"
@@ -245,6 +248,39 @@ TEST(ReportDocument, TheWindowShowsTheReportItFollows)
     const QString read = QAccessible::queryAccessibleInterface(view)->text(QAccessible::Value);
     EXPECT_EQ(view->document()->toHtml(), expected);
     EXPECT_EQ(read, ui::readableText(view->document()->toRawText()));
+}
+
+// The report's window and its document are made while the main window waits for input after
+// start-up, without the main window's calculation run again; the first opening shows that
+// window with the station as it is by then, exactly as the report's HTML imported anew shows.
+TEST(ReportDocument, MadeAheadOnceTheWindowIsIdle)
+{
+    MainWindow w;
+    const auto calculations = w.form->engine().recalculationCount();
+    QEventLoop idle;
+    QTimer::singleShot(300, &idle, &QEventLoop::quit);
+    idle.exec();
+    auto *ahead = w.form->findChild<ui::ReportWindow *>();
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_FALSE(ahead->isVisible());
+    EXPECT_EQ(w.form->reportWindow(), nullptr);
+    EXPECT_EQ(w.form->engine().recalculationCount(), calculations);
+
+    w.item("RadioGroup4", 0);
+    w.form->stationReportAction()->trigger();
+    ASSERT_EQ(w.form->reportWindow(), ahead);
+    EXPECT_TRUE(ahead->isVisible());
+    EXPECT_EQ(report::renderCsv(ahead->shownReport()),
+        report::renderCsv(
+            report::buildStationReport(w.form->reportStation(), w.form->reportRequest({}))));
+    auto *view = ahead->findChild<QTextBrowser *>();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->document()->toHtml(),
+        imported(ahead->shownReport(), view->document()->defaultFont()));
+    const QImage shown = view->viewport()->grab().toImage();
+    view->setHtml(QString::fromStdString(
+        report::renderHtml(ahead->shownReport(), report::HtmlStyle::RichText)));
+    EXPECT_EQ(shown, view->viewport()->grab().toImage());
 }
 
 } // namespace
