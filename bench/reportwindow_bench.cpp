@@ -88,6 +88,7 @@ void timedWithTheReportOpen(benchmark::State &state, const Action &action)
 {
     Window w;
     w.openReport();
+    auto *view = w.form.reportWindow()->findChild<QTextBrowser *>();
     int i = 0;
     for (auto _ : state) {
         action(w.form, i++);
@@ -95,7 +96,8 @@ void timedWithTheReportOpen(benchmark::State &state, const Action &action)
         w.form.reportWindow()->refresh();
         benchmark::DoNotOptimize(w.form.reportWindow()->grab());
         state.PauseTiming();
-        QCoreApplication::processEvents();
+        while (ui::reportViewWaits(*view))
+            QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }
