@@ -4,6 +4,8 @@
 #include <climits>
 #include <deque>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -447,6 +449,9 @@ namespace
         int index = 0;
         // The text of its heading (the title, for the record).
         std::string heading;
+        // For a table's part: the table, and the words of the report's language.
+        std::optional<ReportTable> table = {};
+        report::TextLookup lookUp = {};
     };
 
     // A report of the parts of `r` that `keep` keeps: the texts the HTML adds of its own as
@@ -488,6 +493,8 @@ namespace
                 same += r.tables[u].key == r.tables[t].key ? 1 : 0;
             add("table " + r.tables[t].key + " " + std::to_string(same), 2, r.tables[t].title,
                 [&](StationReport &p) { p.tables = { r.tables[t] }; });
+            parts.back().table = r.tables[t];
+            parts.back().lookUp = r.lookUp;
         }
         add("notes", 2, said("Notes"), [&](StationReport &p) { p.notes = r.notes; });
         add("standards", 3, said("Standards"),
@@ -509,6 +516,91 @@ namespace
         return starts;
     }
 
+    constexpr char MadePartsName[] = "zonerad.reportParts";
+
+    // The documents the last parts of a document's tables were made from, each with the table it
+    // was made from: a table laid out alike is made from one by replacing its texts, which costs
+    // far less than importing its HTML (a range switch changes the tables' make-up, but each
+    // range's tables keep theirs).
+    class MadeParts : public QObject
+    {
+    public:
+        explicit MadeParts(QTextDocument &document)
+            : QObject(&document)
+        {
+            setObjectName(QLatin1String(MadePartsName));
+        }
+
+        static MadeParts &of(QTextDocument &document)
+        {
+            auto *made = document.findChild<MadeParts *>(
+                QLatin1String(MadePartsName), Qt::FindDirectChildrenOnly);
+            return made ? *made : *new MadeParts(document);
+        }
+
+        // The document of the part, imported or made from the one kept for its key.
+        std::unique_ptr<QTextDocument> take(const Part &part, const QFont &font)
+        {
+            std::vector<Kept> &kept = m_kept[part.key];
+            for (auto it = kept.begin(); part.table && it != kept.end(); ++it) {
+                if (it->document->defaultFont() == font
+                    && madeAlike(*it->document, it->table, part)) {
+                    std::unique_ptr<QTextDocument> document = std::move(it->document);
+                    kept.erase(it);
+                    return document;
+                }
+            }
+            auto document = std::make_unique<QTextDocument>();
+            document->setDefaultFont(font);
+            document->setHtml(QString::fromStdString(part.html));
+            return document;
+        }
+        void keep(const Part &part, std::unique_ptr<QTextDocument> document)
+        {
+            if (!part.table)
+                return;
+            std::vector<Kept> &kept = m_kept[part.key];
+            kept.insert(kept.begin(), { std::move(document), *part.table });
+            if (kept.size() > KeptForAKey)
+                kept.pop_back();
+        }
+
+    private:
+        // The texts of a table's part replaced where the part is laid out alike.
+        static bool madeAlike(QTextDocument &document, const ReportTable &was, const Part &part)
+        {
+            // "Station", the part's heading and the one after it; the table after the part's
+            // heading (the record's and the station's, empty, are not there).
+            QTextTable *table = nullptr;
+            std::vector<QTextBlock> headings;
+            for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+                if (auto *t = qobject_cast<QTextTable *>(it.currentFrame())) {
+                    if (headings.size() == 2 && !table)
+                        table = t;
+                } else if (!it.currentFrame()
+                    && it.currentBlock().blockFormat().headingLevel() == 2) {
+                    headings.push_back(it.currentBlock());
+                }
+            }
+            if (!table || headings.size() < 3)
+                return false;
+            Planner plan;
+            plan.lookUp = part.lookUp;
+            if (!plan.figures(headings[1], table, headings[2], was, *part.table))
+                return false;
+            apply(document, plan.edits);
+            return true;
+        }
+
+        struct Kept {
+            std::unique_ptr<QTextDocument> document;
+            ReportTable table;
+        };
+        // A table of a key laid out in as many ways: the two ranges'.
+        static constexpr std::size_t KeptForAKey = 2;
+        std::map<std::string, std::vector<Kept>> m_kept;
+    };
+
     // The part `index` of `document` removed (with `part` nothing more) or replaced by the part
     // `part` stands for; a part inserted there where `remove` is false.
     void replacePart(QTextDocument &document, int index, const Part *part, bool remove)
@@ -523,22 +615,22 @@ namespace
             cursor.removeSelectedText();
         }
         if (part) {
-            QTextDocument made;
-            made.setDefaultFont(document.defaultFont());
-            made.setHtml(QString::fromStdString(part->html));
-            const std::vector<int> madeStarts = partStarts(made);
-            QTextCursor from(&made);
+            MadeParts &kept = MadeParts::of(document);
+            std::unique_ptr<QTextDocument> made = kept.take(*part, document.defaultFont());
+            const std::vector<int> madeStarts = partStarts(*made);
+            QTextCursor from(made.get());
             from.setPosition(madeStarts[static_cast<std::size_t>(part->index)]);
             from.setPosition(
                 madeStarts[static_cast<std::size_t>(part->index) + 1], QTextCursor::KeepAnchor);
             const int at = cursor.position();
             cursor.insertFragment(QTextDocumentFragment(from));
             // The part's first block takes its own formats, not those of the block it went into.
-            const QTextBlock first = made.findBlock(from.selectionStart());
+            const QTextBlock first = made->findBlock(from.selectionStart());
             QTextCursor begin(&document);
             begin.setPosition(at);
             begin.setBlockFormat(first.blockFormat());
             begin.setBlockCharFormat(first.charFormat());
+            kept.keep(*part, std::move(made));
         }
         cursor.endEditBlock();
     }
@@ -551,16 +643,45 @@ namespace
         bool remove = false;
         // A part replaced whose heading stays as it is.
         bool sameHeading = false;
+        // In place of a part made anew: the texts of one laid out alike replaced.
+        std::vector<Edit> texts = {};
     };
+
+    // The edit made to the document.
+    void make(QTextDocument &document, PartEdit &edit)
+    {
+        if (!edit.texts.empty())
+            apply(document, edit.texts);
+        else
+            replacePart(document, edit.index, edit.part ? &*edit.part : nullptr, edit.remove);
+    }
+
+    // The title and the record's fields, or the station's.
+    std::vector<ReportField> fieldsOf(const StationReport &r, int index)
+    {
+        if (index != 0)
+            return r.inputs;
+        std::vector<ReportField> head = r.identity;
+        head.insert(head.end(), r.record.begin(), r.record.end());
+        return head;
+    }
 
     // The parts of `shown` to replace, remove or insert to make those of `next`, from the top;
     // nothing where the document is not laid out in the parts of `shown`.
     std::optional<std::vector<PartEdit>> partsPlanned(
-        const QTextDocument &document, const StationReport &shown, const StationReport &next)
+        QTextDocument &document, const StationReport &shown, const StationReport &next)
     {
         const std::vector<Part> was = partsOf(shown);
         std::vector<Part> now = partsOf(next);
         if (partStarts(document).size() != was.size() + 1)
+            return std::nullopt;
+        // The record's table and the station's, the first two.
+        std::vector<QTextTable *> fields;
+        for (auto it = document.rootFrame()->begin(); !it.atEnd() && fields.size() < 2; ++it) {
+            if (auto *table = qobject_cast<QTextTable *>(it.currentFrame()))
+                fields.push_back(table);
+        }
+        if (fields.size() != 2)
             return std::nullopt;
         std::vector<PartEdit> edits;
         std::size_t i = 0;
@@ -576,7 +697,16 @@ namespace
             const bool same = i < was.size() && was[i].key == part.key;
             if (!same || was[i].html != part.html) {
                 const bool sameHeading = same && was[i].heading == part.heading;
-                edits.push_back({ index, std::move(part), same, sameHeading });
+                Planner plan;
+                plan.lookUp = next.lookUp;
+                // The fields laid out alike have their texts replaced.
+                if (sameHeading && index < 2
+                    && plan.fields(fields[static_cast<std::size_t>(index)], fieldsOf(shown, index),
+                        fieldsOf(next, index))
+                    && !plan.edits.empty())
+                    edits.push_back({ index, std::nullopt, false, true, std::move(plan.edits) });
+                else
+                    edits.push_back({ index, std::move(part), same, sameHeading });
             }
             i += same ? 1 : 0;
             ++index;
@@ -692,12 +822,11 @@ bool updateReportView(QTextBrowser &view, const StationReport &shown, const Stat
             const PartEdit &edit = (*parts)[done];
             if (topOfChange(document, edit) >= viewBottom)
                 break;
-            replacePart(document, edit.index, edit.part ? &*edit.part : nullptr, edit.remove);
+            make(document, (*parts)[done]);
         }
         for (; done < parts->size(); ++done)
-            waiting.push_back([&document, edit = std::move((*parts)[done])] {
-                replacePart(document, edit.index, edit.part ? &*edit.part : nullptr, edit.remove);
-            });
+            waiting.push_back(
+                [&document, edit = std::move((*parts)[done])]() mutable { make(document, edit); });
     } else {
         return false;
     }

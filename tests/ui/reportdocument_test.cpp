@@ -222,6 +222,12 @@ TEST(ReportDocument, TheWindowShowsTheReportItFollows)
             true },
         { "the station refreshed unchanged", [] {}, true },
         { "the VHF-SHF station again: a table comes back", [&] { w.tab("TabSet2", 0); }, false },
+        { "another power, then the HF station again",
+            [&] {
+                w.item("RadioGroup4", 1);
+                w.tab("TabSet2", 1);
+            },
+            false },
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(s.name);
