@@ -509,7 +509,7 @@ namespace
     {
         std::vector<int> starts { 0 };
         for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
-            if (!it.currentFrame() && it.currentBlock().blockFormat().headingLevel() == 2)
+            if (it.currentFrame() == nullptr && it.currentBlock().blockFormat().headingLevel() == 2)
                 starts.push_back(it.currentBlock().position());
         }
         starts.push_back(document.characterCount() - 1);
@@ -577,7 +577,7 @@ namespace
                 if (auto *t = qobject_cast<QTextTable *>(it.currentFrame())) {
                     if (headings.size() == 2 && !table)
                         table = t;
-                } else if (!it.currentFrame()
+                } else if (it.currentFrame() == nullptr
                     && it.currentBlock().blockFormat().headingLevel() == 2) {
                     headings.push_back(it.currentBlock());
                 }
