@@ -3,26 +3,33 @@
 //    repaint, then the report made again and repainted (once the clicks pause); and apart, what
 //    it leaves for the window's idle time (the report below the view);
 //  - the same with a screen reader that reads every heading and table cell after each refresh;
+//  - a range switch with the report window open: the report's tables gain and lose rows and
+//    columns;
 //  - opening the report window (Ctrl+R's command) on the dish's station, again and the first
-//    time in a run;
+//    time in a run (once the event loop has waited for input after start-up, as a user's first
+//    Ctrl+R always comes after that), and what the window made ahead then costs;
 //  - printing the main window to a PDF file: the window's picture and the report's pages.
 // Run with QT_QPA_PLATFORM=offscreen (set here when unset); the window runs in a fresh
 // temporary folder, with no station or placement file.
 
+#include <functional>
 #include <memory>
 
 #include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QPrinter>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include "engine/controlid.h"
 #include "silentdialogs.h"
 #include "ui/controls/radiogroup.h"
+#include "ui/controls/tabset.h"
 #include "ui/mainwindow.h"
 #include "ui/reportdocument.h"
 #include "ui/reportwindow.h"
@@ -52,6 +59,15 @@ struct Window {
         form.windowActivated();
         QCoreApplication::processEvents();
     }
+    // The event loop waits for input, as it does once start-up is over, for a while: the report
+    // window is made ahead then.
+    void untilIdle()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(IdleMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    static constexpr int IdleMs = 300;
     void openReport()
     {
         form.stationReportAction()->trigger();
@@ -62,42 +78,79 @@ struct Window {
     ui::MainWindow form;
 };
 
-void BM_ClickWithTheReportOpen(benchmark::State &state)
+// The `i`th of a run of actions in the main window.
+using Action = std::function<void(ui::MainWindow &, int)>;
+
+// The action, the main window's repaint, then the report made again and repainted (as its timer
+// does once the clicks pause). The window is idle before the next action: the report below the
+// view is brought up to date then (timedBelowTheView() times that).
+void timedWithTheReportOpen(benchmark::State &state, const Action &action)
 {
     Window w;
     w.openReport();
-    auto &thousands = w.form.controls().as<ui::RadioGroup>(Control::PowerThousands);
+    auto *view = w.form.reportWindow()->findChild<QTextBrowser *>();
     int i = 0;
     for (auto _ : state) {
-        thousands.userSelectItem(i++ % 2 == 0 ? 0 : 1);
+        action(w.form, i++);
         benchmark::DoNotOptimize(w.form.grab());
-        w.form.reportWindow()->refresh(); // as its timer does once the clicks pause
+        w.form.reportWindow()->refresh();
         benchmark::DoNotOptimize(w.form.reportWindow()->grab());
-        // The window idle before the next click: the report below the view is brought up to
-        // date then (BM_ClickWithTheReportOpenBelowTheView times it).
         state.PauseTiming();
-        QCoreApplication::processEvents();
+        while (ui::reportViewWaits(*view))
+            QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }
 
-// What the click leaves for the window's idle time: the report below the view brought up to
+// What the action leaves for the window's idle time: the report below the view brought up to
 // date, as a screen reader's first question or the next refresh would too.
-void BM_ClickWithTheReportOpenBelowTheView(benchmark::State &state)
+void timedBelowTheView(benchmark::State &state, const Action &action)
 {
     Window w;
     w.openReport();
-    auto &thousands = w.form.controls().as<ui::RadioGroup>(Control::PowerThousands);
     auto *view = w.form.reportWindow()->findChild<QTextBrowser *>();
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        thousands.userSelectItem(i++ % 2 == 0 ? 0 : 1);
+        action(w.form, i++);
         w.form.reportWindow()->refresh();
         benchmark::DoNotOptimize(w.form.reportWindow()->grab());
         state.ResumeTiming();
         ui::settleReportView(*view);
     }
+}
+
+// A power digit: a few figures change.
+void clickAThousand(ui::MainWindow &form, int i)
+{
+    form.controls().as<ui::RadioGroup>(Control::PowerThousands).userSelectItem(i % 2);
+}
+
+// VHF-SHF and HF in turn: the report's tables gain and lose rows and columns, a table comes and
+// goes.
+void switchRange(ui::MainWindow &form, int i)
+{
+    form.controls().as<ui::TabSet>(Control::RangeTabs).userClickTab((i + 1) % 2);
+}
+
+void BM_ClickWithTheReportOpen(benchmark::State &state)
+{
+    timedWithTheReportOpen(state, clickAThousand);
+}
+
+void BM_ClickWithTheReportOpenBelowTheView(benchmark::State &state)
+{
+    timedBelowTheView(state, clickAThousand);
+}
+
+void BM_RangeSwitchWithTheReportOpen(benchmark::State &state)
+{
+    timedWithTheReportOpen(state, switchRange);
+}
+
+void BM_RangeSwitchWithTheReportOpenBelowTheView(benchmark::State &state)
+{
+    timedBelowTheView(state, switchRange);
 }
 
 // The same click without the report window, for comparison.
@@ -155,17 +208,33 @@ void BM_OpenTheReportWindow(benchmark::State &state)
     }
 }
 
-// The first time in a run: the window made, and the report imported whole.
+// The first time in a run, after start-up.
 void BM_OpenTheReportWindowFirstTime(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
         auto w = std::make_unique<Window>();
+        w->untilIdle();
         state.ResumeTiming();
         w->openReport();
         benchmark::DoNotOptimize(w->form.reportWindow()->grab());
         state.PauseTiming();
         w.reset();
+        state.ResumeTiming();
+    }
+}
+
+// What the event loop's first wait after start-up does: the report window made, hidden, with
+// its report.
+void BM_MakeTheReportWindowAhead(benchmark::State &state)
+{
+    Window w;
+    for (auto _ : state) {
+        auto *report = new ui::ReportWindow(w.form);
+        report->refresh();
+        report->layOutAhead();
+        state.PauseTiming();
+        delete report;
         state.ResumeTiming();
     }
 }
@@ -181,9 +250,13 @@ void BM_PrintTheWindowWithItsReport(benchmark::State &state)
 
 BENCHMARK(BM_ClickWithTheReportOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClickWithTheReportOpenBelowTheView)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeSwitchWithTheReportOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangeSwitchWithTheReportOpenBelowTheView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClickWithoutTheReport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportWindowRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportWindowRefreshReadByAScreenReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenTheReportWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenTheReportWindowFirstTime)->Unit(benchmark::kMillisecond);
+// Each run waits for the window to go idle: a fixed count keeps the benchmark short.
+BENCHMARK(BM_OpenTheReportWindowFirstTime)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MakeTheReportWindowAhead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintTheWindowWithItsReport)->Unit(benchmark::kMillisecond);

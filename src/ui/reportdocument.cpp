@@ -1,13 +1,22 @@
 #include "ui/reportdocument.h"
 
+#include <algorithm>
 #include <climits>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
@@ -430,31 +439,356 @@ namespace
         edits.erase(edits.begin(), edits.begin() + static_cast<std::ptrdiff_t>(count));
     }
 
+    // A part of the report as the document sets it out: from a second-level heading to the
+    // next (the first part from the top: the title and the record).
+    struct Part {
+        // The same in the report before and after a change of it.
+        std::string key;
+        // The HTML of a report of this part alone, and where the part stands in it.
+        std::string html;
+        int index = 0;
+        // The text of its heading (the title, for the record).
+        std::string heading;
+        // For a table's part: the table, and the words of the report's language.
+        std::optional<ReportTable> table = {};
+        report::TextLookup lookUp = {};
+    };
+
+    // A report of the parts of `r` that `keep` keeps: the texts the HTML adds of its own as
+    // they are.
+    StationReport only(const StationReport &r, const std::function<void(StationReport &)> &keep)
+    {
+        StationReport part;
+        part.lookUp = r.lookUp;
+        keep(part);
+        return part;
+    }
+
+    std::string richHtml(const StationReport &r)
+    {
+        return report::renderHtml(r, report::HtmlStyle::RichText);
+    }
+
+    // The parts of the report in reading order: the record, the station, each table, the notes,
+    // the standards and the disclaimer.
+    std::vector<Part> partsOf(const StationReport &r)
+    {
+        using Keep = std::function<void(StationReport &)>;
+        std::vector<Part> parts;
+        const auto add = [&](std::string key, int index, std::string heading, const Keep &keep) {
+            parts.push_back({ std::move(key), richHtml(only(r, keep)), index, std::move(heading) });
+        };
+        const auto said
+            = [&](const char *english) { return report::translated(r.lookUp, english); };
+        add("record", 0, r.title, [&](StationReport &p) {
+            p.title = r.title;
+            p.identity = r.identity;
+            p.record = r.record;
+        });
+        add("station", 1, said("Station"), [&](StationReport &p) { p.inputs = r.inputs; });
+        for (std::size_t t = 0; t < r.tables.size(); ++t) {
+            // Told apart by their place among the tables of that key before them.
+            std::size_t same = 0;
+            for (std::size_t u = 0; u < t; ++u)
+                same += r.tables[u].key == r.tables[t].key ? 1 : 0;
+            add("table " + r.tables[t].key + " " + std::to_string(same), 2, r.tables[t].title,
+                [&](StationReport &p) { p.tables = { r.tables[t] }; });
+            parts.back().table = r.tables[t];
+            parts.back().lookUp = r.lookUp;
+        }
+        add("notes", 2, said("Notes"), [&](StationReport &p) { p.notes = r.notes; });
+        add("standards", 3, said("Standards"),
+            [&](StationReport &p) { p.standards = r.standards; });
+        add("disclaimer", 4, said("Disclaimer"),
+            [&](StationReport &p) { p.disclaimer = r.disclaimer; });
+        return parts;
+    }
+
+    // Where each part of a document begins, and its end.
+    std::vector<int> partStarts(const QTextDocument &document)
+    {
+        std::vector<int> starts { 0 };
+        for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+            if (it.currentFrame() == nullptr && it.currentBlock().blockFormat().headingLevel() == 2)
+                starts.push_back(it.currentBlock().position());
+        }
+        starts.push_back(document.characterCount() - 1);
+        return starts;
+    }
+
+    constexpr char MadePartsName[] = "zonerad.reportParts";
+
+    // The documents the last parts of a document's tables were made from, each with the table it
+    // was made from: a table laid out alike is made from one by replacing its texts, which costs
+    // far less than importing its HTML (a range switch changes the tables' make-up, but each
+    // range's tables keep theirs).
+    class MadeParts : public QObject
+    {
+    public:
+        explicit MadeParts(QTextDocument &document)
+            : QObject(&document)
+        {
+            setObjectName(QLatin1String(MadePartsName));
+        }
+
+        static MadeParts &of(QTextDocument &document)
+        {
+            auto *made = document.findChild<MadeParts *>(
+                QLatin1String(MadePartsName), Qt::FindDirectChildrenOnly);
+            return made ? *made : *new MadeParts(document);
+        }
+
+        // The document of the part, imported or made from the one kept for its key.
+        std::unique_ptr<QTextDocument> take(const Part &part, const QFont &font)
+        {
+            std::vector<Kept> &kept = m_kept[part.key];
+            for (auto it = kept.begin(); part.table && it != kept.end(); ++it) {
+                if (it->document->defaultFont() == font
+                    && madeAlike(*it->document, it->table, part)) {
+                    std::unique_ptr<QTextDocument> document = std::move(it->document);
+                    kept.erase(it);
+                    return document;
+                }
+            }
+            auto document = std::make_unique<QTextDocument>();
+            document->setDefaultFont(font);
+            document->setHtml(QString::fromStdString(part.html));
+            return document;
+        }
+        void keep(const Part &part, std::unique_ptr<QTextDocument> document)
+        {
+            if (!part.table)
+                return;
+            std::vector<Kept> &kept = m_kept[part.key];
+            kept.insert(kept.begin(), { std::move(document), *part.table });
+            if (kept.size() > KeptForAKey)
+                kept.pop_back();
+        }
+
+    private:
+        // The texts of a table's part replaced where the part is laid out alike.
+        static bool madeAlike(QTextDocument &document, const ReportTable &was, const Part &part)
+        {
+            // "Station", the part's heading and the one after it; the table after the part's
+            // heading (the record's and the station's, empty, are not there).
+            QTextTable *table = nullptr;
+            std::vector<QTextBlock> headings;
+            for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it) {
+                if (auto *t = qobject_cast<QTextTable *>(it.currentFrame())) {
+                    if (headings.size() == 2 && !table)
+                        table = t;
+                } else if (it.currentFrame() == nullptr
+                    && it.currentBlock().blockFormat().headingLevel() == 2) {
+                    headings.push_back(it.currentBlock());
+                }
+            }
+            if (!table || headings.size() < 3)
+                return false;
+            Planner plan;
+            plan.lookUp = part.lookUp;
+            if (!plan.figures(headings[1], table, headings[2], was, *part.table))
+                return false;
+            apply(document, plan.edits);
+            return true;
+        }
+
+        struct Kept {
+            std::unique_ptr<QTextDocument> document;
+            ReportTable table;
+        };
+        // A table of a key laid out in as many ways: the two ranges'.
+        static constexpr std::size_t KeptForAKey = 2;
+        std::map<std::string, std::vector<Kept>> m_kept;
+    };
+
+    // The part `index` of `document` removed (with `part` nothing more) or replaced by the part
+    // `part` stands for; a part inserted there where `remove` is false.
+    void replacePart(QTextDocument &document, int index, const Part *part, bool remove)
+    {
+        std::vector<int> starts = partStarts(document);
+        QTextCursor cursor(&document);
+        cursor.beginEditBlock();
+        cursor.setPosition(starts[static_cast<std::size_t>(index)]);
+        if (remove) {
+            cursor.setPosition(
+                starts[static_cast<std::size_t>(index) + 1], QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        if (part) {
+            MadeParts &kept = MadeParts::of(document);
+            std::unique_ptr<QTextDocument> made = kept.take(*part, document.defaultFont());
+            const std::vector<int> madeStarts = partStarts(*made);
+            QTextCursor from(made.get());
+            from.setPosition(madeStarts[static_cast<std::size_t>(part->index)]);
+            from.setPosition(
+                madeStarts[static_cast<std::size_t>(part->index) + 1], QTextCursor::KeepAnchor);
+            const int at = cursor.position();
+            cursor.insertFragment(QTextDocumentFragment(from));
+            // The part's first block takes its own formats, not those of the block it went into.
+            const QTextBlock first = made->findBlock(from.selectionStart());
+            QTextCursor begin(&document);
+            begin.setPosition(at);
+            begin.setBlockFormat(first.blockFormat());
+            begin.setBlockCharFormat(first.charFormat());
+            kept.keep(*part, std::move(made));
+        }
+        cursor.endEditBlock();
+    }
+
+    // A change of the document, one part of it: the part at `index` of the document as it is
+    // then (the parts above it made anew).
+    struct PartEdit {
+        int index = 0;
+        std::optional<Part> part;
+        bool remove = false;
+        // A part replaced whose heading stays as it is.
+        bool sameHeading = false;
+        // In place of a part made anew: the texts of one laid out alike replaced.
+        std::vector<Edit> texts = {};
+    };
+
+    // The edit made to the document.
+    void make(QTextDocument &document, PartEdit &edit)
+    {
+        if (!edit.texts.empty())
+            apply(document, edit.texts);
+        else
+            replacePart(document, edit.index, edit.part ? &*edit.part : nullptr, edit.remove);
+    }
+
+    // The title and the record's fields, or the station's.
+    std::vector<ReportField> fieldsOf(const StationReport &r, int index)
+    {
+        if (index != 0)
+            return r.inputs;
+        std::vector<ReportField> head = r.identity;
+        head.insert(head.end(), r.record.begin(), r.record.end());
+        return head;
+    }
+
+    // The parts of `shown` to replace, remove or insert to make those of `next`, from the top;
+    // nothing where the document is not laid out in the parts of `shown`.
+    std::optional<std::vector<PartEdit>> partsPlanned(
+        QTextDocument &document, const StationReport &shown, const StationReport &next)
+    {
+        const std::vector<Part> was = partsOf(shown);
+        std::vector<Part> now = partsOf(next);
+        if (partStarts(document).size() != was.size() + 1)
+            return std::nullopt;
+        // The record's table and the station's, the first two.
+        std::vector<QTextTable *> fields;
+        for (auto it = document.rootFrame()->begin(); !it.atEnd() && fields.size() < 2; ++it) {
+            if (auto *table = qobject_cast<QTextTable *>(it.currentFrame()))
+                fields.push_back(table);
+        }
+        if (fields.size() != 2)
+            return std::nullopt;
+        std::vector<PartEdit> edits;
+        std::size_t i = 0;
+        int index = 0;
+        for (Part &part : now) {
+            // The parts of `shown` no longer in `next` before it go.
+            while (i < was.size() && was[i].key != part.key
+                && std::none_of(
+                    now.begin(), now.end(), [&](const Part &p) { return p.key == was[i].key; })) {
+                edits.push_back({ index, std::nullopt, true });
+                ++i;
+            }
+            const bool same = i < was.size() && was[i].key == part.key;
+            if (!same || was[i].html != part.html) {
+                const bool sameHeading = same && was[i].heading == part.heading;
+                Planner plan;
+                plan.lookUp = next.lookUp;
+                // The fields laid out alike have their texts replaced.
+                if (sameHeading && index < 2
+                    && plan.fields(fields[static_cast<std::size_t>(index)], fieldsOf(shown, index),
+                        fieldsOf(next, index))
+                    && !plan.edits.empty())
+                    edits.push_back({ index, std::nullopt, false, true, std::move(plan.edits) });
+                else
+                    edits.push_back({ index, std::move(part), same, sameHeading });
+            }
+            i += same ? 1 : 0;
+            ++index;
+        }
+        // Any part past the last kept is one the report no longer has: the disclaimer ends both.
+        if (i != was.size())
+            return std::nullopt;
+        return edits;
+    }
+
     constexpr char PendingName[] = "zonerad.reportEdits";
 
-    // The edits a view's document still waits for, made once the event loop is idle.
+    // The changes a view's document still waits for, made one a turn of the event loop once it
+    // is idle.
     class PendingEdits : public QObject
     {
     public:
-        PendingEdits(QTextBrowser *view, std::vector<Edit> edits)
+        PendingEdits(QTextBrowser *view, std::deque<std::function<void()>> steps)
             : QObject(view)
-            , m_view(view)
-            , m_edits(std::move(edits))
+            , m_steps(std::move(steps))
         {
             setObjectName(QLatin1String(PendingName));
-            QTimer::singleShot(0, this, [this] { settle(); });
+            next();
         }
         void settle()
         {
-            apply(*m_view->document(), m_edits);
+            while (!m_steps.empty())
+                step();
+            done();
+        }
+
+    private:
+        void next()
+        {
+            QTimer::singleShot(0, this, [this] {
+                // Settled meanwhile: nothing is left.
+                if (m_steps.empty())
+                    return;
+                step();
+                if (m_steps.empty())
+                    done();
+                else
+                    next();
+            });
+        }
+        void step()
+        {
+            const std::function<void()> first = std::move(m_steps.front());
+            m_steps.pop_front();
+            first();
+        }
+        void done()
+        {
             deleteLater();
             setObjectName(QString());
         }
 
-    private:
-        QTextBrowser *m_view;
-        std::vector<Edit> m_edits;
+        std::deque<std::function<void()>> m_steps;
     };
+
+    // How far down the document the edit changes it first: below the heading where that stays
+    // (the top of the table there).
+    qreal topOfChange(QTextDocument &document, const PartEdit &edit)
+    {
+        QAbstractTextDocumentLayout *layout = document.documentLayout();
+        const QTextBlock first
+            = document.findBlock(partStarts(document)[static_cast<std::size_t>(edit.index)]);
+        if (!edit.sameHeading)
+            return layout->blockBoundingRect(first).top();
+        const QTextBlock below = first.next();
+        if (!below.isValid())
+            return layout->blockBoundingRect(first).bottom();
+        if (QTextTable *table = QTextCursor(below).currentTable())
+            return layout->frameBoundingRect(table).top();
+        return layout->blockBoundingRect(below).top();
+    }
+
+    // The document's position at the view's lower edge.
+    int viewEnd(QTextBrowser &view)
+    {
+        return view.cursorForPosition(QPoint(0, view.viewport()->height())).position();
+    }
 
 } // namespace
 
@@ -471,15 +805,40 @@ bool updateReportDocument(
 bool updateReportView(QTextBrowser &view, const StationReport &shown, const StationReport &next)
 {
     settleReportView(view);
-    std::optional<std::vector<Edit>> edits = planned(*view.document(), shown, next);
-    if (!edits)
+    QTextDocument &document = *view.document();
+    std::deque<std::function<void()>> waiting;
+    if (std::optional<std::vector<Edit>> edits = planned(document, shown, next)) {
+        // What the view shows now, down to its lower edge; the rest waits.
+        apply(document, *edits, viewEnd(view) + 1);
+        if (!edits->empty())
+            waiting.push_back(
+                [&document, rest = std::move(*edits)]() mutable { apply(document, rest); });
+    } else if (std::optional<std::vector<PartEdit>> parts = partsPlanned(document, shown, next)) {
+        document.setUndoRedoEnabled(false);
+        // A part at a time from the top, while the view shows where it changes.
+        const qreal viewBottom = view.verticalScrollBar()->value() + view.viewport()->height();
+        std::size_t done = 0;
+        for (; done < parts->size(); ++done) {
+            const PartEdit &edit = (*parts)[done];
+            if (topOfChange(document, edit) >= viewBottom)
+                break;
+            make(document, (*parts)[done]);
+        }
+        for (; done < parts->size(); ++done)
+            waiting.push_back(
+                [&document, edit = std::move((*parts)[done])]() mutable { make(document, edit); });
+    } else {
         return false;
-    // What the view shows now, down to its lower edge; the rest waits.
-    const int end = view.cursorForPosition(QPoint(0, view.viewport()->height())).position();
-    apply(*view.document(), *edits, end + 1);
-    if (!edits->empty())
-        new PendingEdits(&view, std::move(*edits));
+    }
+    if (!waiting.empty())
+        new PendingEdits(&view, std::move(waiting));
     return true;
+}
+
+bool reportViewWaits(const QTextBrowser &view)
+{
+    return view.findChild<PendingEdits *>(QLatin1String(PendingName), Qt::FindDirectChildrenOnly)
+        != nullptr;
 }
 
 void settleReportView(QTextBrowser &view)

@@ -29,11 +29,16 @@ bool updateReportDocument(
     QTextDocument &document, const report::StationReport &shown, const report::StationReport &next);
 
 // The same for the document `view` shows: at once down to the view's lower edge, what lies below
-// it once the event loop is idle (it is not seen before), or when settleReportView() is called,
-// as whatever reads the document does first. A change of a figures table lays the whole table
-// out again: the tables below the view wait, so that the reader's click is answered first.
+// it once the event loop is idle (it is not seen before; a part of the report a turn of the
+// loop), or when settleReportView() is called, as whatever reads the document does first. A
+// change of a figures table lays the whole table out again: the tables below the view wait, so
+// that the reader's click is answered first. Where the two are not laid out alike, the parts of
+// the report that differ (the record, the station, a table, the notes, the standards, the
+// disclaimer) are made anew, each from the HTML of that part alone; parts come and go.
 bool updateReportView(
     QTextBrowser &view, const report::StationReport &shown, const report::StationReport &next);
 void settleReportView(QTextBrowser &view);
+// Whether the view's document still waits for part of the report.
+bool reportViewWaits(const QTextBrowser &view);
 
 } // namespace ui

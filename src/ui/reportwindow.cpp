@@ -1,6 +1,8 @@
 #include "ui/reportwindow.h"
 
+#include <QAbstractEventDispatcher>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -8,14 +10,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "report/render.h"
 #include "ui/controls/controlstate.h"
@@ -62,6 +67,47 @@ namespace
         }
         return { "Text (*.txt)", "txt" };
     }
+
+    constexpr char PreparationName[] = "zonerad.reportPreparation";
+
+    // Waits for the event loop to wait for input with the main window on the screen (its first
+    // frame is painted then), and makes the report window then; keeps it for the first opening.
+    class Preparation : public QObject
+    {
+    public:
+        explicit Preparation(MainWindow &form)
+            : QObject(&form)
+            , m_form(form)
+        {
+            setObjectName(QLatin1String(PreparationName));
+            connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                this, [this] {
+                    const QWindow *shown = m_form.windowHandle();
+                    if (!shown || !shown->isExposed())
+                        return;
+                    disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
+                    // On the next turn of the loop, not inside its wait.
+                    QTimer::singleShot(0, this, [this] { prepare(); });
+                });
+        }
+
+        // The window made, if it is made yet.
+        ReportWindow *window() const { return m_window; }
+
+    private:
+        void prepare()
+        {
+            if (m_form.reportWindow())
+                return;
+            // In two turns of the loop: the report imported, then laid out.
+            m_window = new ReportWindow(m_form);
+            m_window->refresh();
+            QTimer::singleShot(0, m_window, [window = m_window] { window->layOutAhead(); });
+        }
+
+        MainWindow &m_form;
+        ReportWindow *m_window = nullptr;
+    };
 
     QPushButton *button(QWidget *parent, const QString &text, const QString &accessibleName)
     {
@@ -191,6 +237,46 @@ ReportWindow::ReportWindow(MainWindow &form)
     connect(csvButton, &QPushButton::clicked, this, [this] { saveAs(ReportFormat::Csv); });
     connect(htmlButton, &QPushButton::clicked, this, [this] { saveAs(ReportFormat::Html); });
     connect(closeButton, &QPushButton::clicked, this, [this] { close(); });
+}
+
+ReportWindow *ReportWindow::made(MainWindow &form)
+{
+    auto *preparation
+        = form.findChild<Preparation *>(QLatin1String(PreparationName), Qt::FindDirectChildrenOnly);
+    ReportWindow *window = preparation ? preparation->window() : nullptr;
+    // Made now, nothing more is made ahead.
+    delete preparation;
+    return window ? window : new ReportWindow(form);
+}
+
+void ReportWindow::prepareWhenIdle(MainWindow &form)
+{
+    new Preparation(form);
+}
+
+void ReportWindow::layOutAhead()
+{
+    if (isVisible())
+        return;
+    // Styled and laid out as it will be shown, its report laid out at the view's width: the
+    // resizes showing it would send are sent now (as showing it would, parents first).
+    ensurePolished();
+    layout()->activate();
+    QList<QWidget *> widgets = findChildren<QWidget *>();
+    widgets.prepend(this);
+    for (QWidget *widget : std::as_const(widgets)) {
+        if (widget->testAttribute(Qt::WA_PendingMoveEvent)) {
+            QMoveEvent moved(widget->pos(), widget->pos());
+            QCoreApplication::sendEvent(widget, &moved);
+            widget->setAttribute(Qt::WA_PendingMoveEvent, false);
+        }
+        if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+            QResizeEvent resized(widget->size(), QSize());
+            QCoreApplication::sendEvent(widget, &resized);
+            widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+        }
+    }
+    create();
 }
 
 ReportWindow::~ReportWindow()

@@ -34,6 +34,18 @@ public:
     explicit ReportWindow(MainWindow &form);
     ~ReportWindow() override;
 
+    // The window a first opening shows: the one made ahead of it (prepareWhenIdle()) where there
+    // is one, else a new one.
+    static ReportWindow *made(MainWindow &form);
+    // Makes the window and its report, hidden, once the event loop first waits for input after
+    // the main window's first frame: a first opening then shows a window already built, with
+    // the report already imported. Nothing where the report window is opened before.
+    static void prepareWhenIdle(MainWindow &form);
+    // What that does to a window not shown yet after its refresh(): the window laid out as it
+    // is shown, its report laid out at the view's width (what lies below the view once the event
+    // loop is idle).
+    void layOutAhead();
+
     // The main window's station changed: the report is made again once the changes have
     // paused for a moment, so that a run of clicks (a spin button held down) is not slowed by
     // making it after each of them.

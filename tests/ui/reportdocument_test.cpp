@@ -9,12 +9,16 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTimer>
 
+#include "engine/engine.h"
 #include "report/render.h"
 #include "reportwindowfixture.h"
 #include "ui/reportdocument.h"
@@ -217,15 +221,23 @@ TEST(ReportDocument, TheWindowShowsTheReportItFollows)
             },
             true },
         { "the station refreshed unchanged", [] {}, true },
+        { "the VHF-SHF station again: a table comes back", [&] { w.tab("TabSet2", 0); }, false },
+        { "another power, then the HF station again",
+            [&] {
+                w.item("RadioGroup4", 1);
+                w.tab("TabSet2", 1);
+            },
+            false },
     };
     for (const Step &s : steps) {
         SCOPED_TRACE(s.name);
         const QPointer<QTextFrame> table = tableShown();
         s.change();
         report.refresh();
-        EXPECT_EQ(!table.isNull() && table == tableShown(), s.inPlace);
         // Below the view once the window is idle.
-        QCoreApplication::processEvents();
+        while (ui::reportViewWaits(*view))
+            QCoreApplication::processEvents();
+        EXPECT_EQ(!table.isNull() && table == tableShown(), s.inPlace);
         EXPECT_EQ(view->document()->toHtml(),
             imported(report.shownReport(), view->document()->defaultFont()));
         // Drawn as the report imported anew would be.
@@ -245,6 +257,103 @@ TEST(ReportDocument, TheWindowShowsTheReportItFollows)
     const QString read = QAccessible::queryAccessibleInterface(view)->text(QAccessible::Value);
     EXPECT_EQ(view->document()->toHtml(), expected);
     EXPECT_EQ(read, ui::readableText(view->document()->toRawText()));
+}
+
+// The report's window and its document are made while the main window waits for input after
+// start-up, without the main window's calculation run again; the first opening shows that
+// window with the station as it is by then, exactly as the report's HTML imported anew shows.
+TEST(ReportDocument, MadeAheadOnceTheWindowIsIdle)
+{
+    MainWindow w;
+    const auto calculations = w.form->engine().recalculationCount();
+    QEventLoop idle;
+    QTimer::singleShot(300, &idle, &QEventLoop::quit);
+    idle.exec();
+    auto *ahead = w.form->findChild<ui::ReportWindow *>();
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_FALSE(ahead->isVisible());
+    EXPECT_EQ(w.form->reportWindow(), nullptr);
+    EXPECT_EQ(w.form->engine().recalculationCount(), calculations);
+
+    w.item("RadioGroup4", 0);
+    w.form->stationReportAction()->trigger();
+    ASSERT_EQ(w.form->reportWindow(), ahead);
+    EXPECT_TRUE(ahead->isVisible());
+    EXPECT_EQ(report::renderCsv(ahead->shownReport()),
+        report::renderCsv(
+            report::buildStationReport(w.form->reportStation(), w.form->reportRequest({}))));
+    auto *view = ahead->findChild<QTextBrowser *>();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->document()->toHtml(),
+        imported(ahead->shownReport(), view->document()->defaultFont()));
+    const QImage shown = view->viewport()->grab().toImage();
+    view->setHtml(QString::fromStdString(
+        report::renderHtml(ahead->shownReport(), report::HtmlStyle::RichText)));
+    EXPECT_EQ(shown, view->viewport()->grab().toImage());
+}
+
+// Where the report changes its make-up (a table gains or loses rows, a table or a field comes or
+// goes), the parts that differ are made anew: what the view shows at once is what it shows once
+// the rest is made, and that is the report's HTML imported anew, wherever the reader is in it.
+TEST(ReportDocument, PartsMadeAnewAsTheImportWouldMakeThem)
+{
+    MainWindow w;
+    w.form->stationReportAction()->trigger();
+    auto *view = w.form->reportWindow()->findChild<QTextBrowser *>();
+    const report::StationReport base = w.form->reportWindow()->shownReport();
+    ASSERT_GE(base.tables.size(), 3U);
+    using Change = std::function<void(report::StationReport &)>;
+    struct Case {
+        const char *name;
+        Change change;
+    };
+    const Case cases[] = {
+        { "a table gains rows",
+            [](report::StationReport &r) {
+                auto &rows = r.tables.front().rows;
+                rows.insert(rows.begin() + 1, rows.begin(), rows.begin() + 2);
+            } },
+        { "a table loses rows", [](report::StationReport &r) { r.tables[1].rows.resize(2); } },
+        { "a table gone", [](report::StationReport &r) { r.tables.erase(r.tables.begin() + 1); } },
+        { "a table more",
+            [](report::StationReport &r) {
+                r.tables.insert(r.tables.begin() + 2, r.tables.front());
+                r.tables[2].title = "Once more";
+            } },
+        { "a field more",
+            [](report::StationReport &r) {
+                r.identity.insert(r.identity.begin(), { "callsign", "Callsign", "G4ABC" });
+            } },
+        { "a note more and a standard less",
+            [](report::StationReport &r) {
+                r.notes.push_back("One more.");
+                r.standards.pop_back();
+            } },
+    };
+    const auto drawn = [&] { return view->viewport()->grab().toImage(); };
+    const auto show = [&](const report::StationReport &r, int scrolled) {
+        view->setHtml(QString::fromStdString(report::renderHtml(r, report::HtmlStyle::RichText)));
+        view->document()->documentLayout()->documentSize();
+        QCoreApplication::processEvents();
+        view->verticalScrollBar()->setValue(scrolled);
+    };
+    for (const int scrolled : { 0, 1200 }) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << ", scrolled by " << scrolled);
+            report::StationReport next = base;
+            c.change(next);
+            show(base, scrolled);
+            ASSERT_TRUE(ui::updateReportView(*view, base, next));
+            const QImage atOnce = drawn();
+            while (ui::reportViewWaits(*view))
+                QCoreApplication::processEvents();
+            EXPECT_EQ(view->document()->toHtml(), imported(next, view->document()->defaultFont()));
+            const QImage made = drawn();
+            EXPECT_EQ(atOnce, made);
+            show(next, view->verticalScrollBar()->value());
+            EXPECT_EQ(made, drawn());
+        }
+    }
 }
 
 } // namespace

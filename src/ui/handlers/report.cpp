@@ -26,6 +26,7 @@ void MainWindow::wireReportCommand()
     m_stationReportAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_stationReportAction);
     connect(m_stationReportAction, &QAction::triggered, this, [this] { showStationReport(); });
+    ReportWindow::prepareWhenIdle(*this);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent *event)
@@ -42,7 +43,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent *event)
 void MainWindow::showStationReport()
 {
     if (!m_reportWindow)
-        m_reportWindow = new ReportWindow(*this);
+        m_reportWindow = ReportWindow::made(*this);
     m_reportWindow->refresh();
     m_reportWindow->show();
     m_reportWindow->raise();
