@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -59,13 +60,22 @@ MainWindow::MainWindow(QWidget *parent)
     QPalette background = palette();
     background.setColor(QPalette::Window, toQColor(engine::NamedColor::clBtnFace));
     setPalette(background);
+    // Built at the size the window is placed at when shown, so that every font is set once, as
+    // drawn there, rather than at design and again at the first resize; the controls are laid
+    // out at design and scaled to it when the resize is armed.
+    const QSize placed = expectedClientSize();
+    const double fontRatio = std::min(double(placed.width()) / DesignClientSize.width(),
+        double(placed.height()) / DesignClientSize.height());
     // The window's own font, which every control without one of its own takes.
-    setFont(windowFont(QStringLiteral("MS Sans Serif"), 11));
+    setDesignFont(this, windowFont(QStringLiteral("MS Sans Serif"), 11), fontRatio);
     setFocusPolicy(Qt::StrongFocus);
     resize(DesignClientSize);
 
     LayoutBuilder builder(m_controls);
+    setLayoutFontRatio(this, fontRatio);
     buildWindowLayout(builder, this);
+    setLayoutFontRatio(this, 1.0);
+    resize(placed);
     wireHandlers();
     setUpKeyboardAccess(m_controls, this);
     nameControlsForAssistiveTechnology(m_controls);

@@ -187,6 +187,9 @@ private:
 
     // Start-up and lifecycle (handlers/startup.cpp).
     void applyPlacement();
+    // The inside size applyPlacement gives the window, as far as it is known before it is
+    // shown (the frame is not known yet).
+    QSize expectedClientSize() const;
     void SetUp();
     void keepPlacement();
     void ApplyHintSettings();

@@ -204,3 +204,48 @@ TEST_F(ResizerTest, EachFontChangesOncePerResize)
     EXPECT_EQ(changes.count, 1);
     EXPECT_EQ(nested.font().pixelSize(), 6);
 }
+
+// A window built at the size it is shown at: each font is set once, already scaled, and the
+// design it keeps is what the window scales from (to design size and back), also for a control
+// that inherits its font.
+TEST(ResizerBuiltScaled, FontsSetOnceAndTheDesignKept)
+{
+    const double ratio = 500.0 / 815.0;
+    uitest::ShownWindow window;
+    ui::setDesignFont(&window, ui::windowFont(QStringLiteral("MS Sans Serif"), 11), ratio);
+    ui::Panel panel(QStringLiteral("Panel1"), &window);
+    panel.setGeometry(3, 21, 810, 554);
+    ui::Label label(QStringLiteral("Label12"), &panel);
+    label.setAutoSize(false);
+    label.setGeometry(100, 50, 80, 20);
+    ui::setDesignFont(&label, ui::windowFont(QStringLiteral("Arial"), 9, true), ratio);
+    for (QWidget *w : std::initializer_list<QWidget *> { &panel, &label })
+        w->show();
+    EXPECT_DOUBLE_EQ(ui::designFontPixels(&panel), 11.0) << "inherited from the window";
+    EXPECT_DOUBLE_EQ(ui::designFontPixels(&label), 9.0);
+
+    window.resize(500, 500);
+    ui::ProportionalResizer resizer(&window);
+    FontChanges changes;
+    label.installEventFilter(&changes);
+    resizer.arm();
+    EXPECT_EQ(changes.count, 0) << "the font is the scaled one already";
+    EXPECT_EQ(label.font().pixelSize(), 6);
+    EXPECT_TRUE(label.font().bold());
+    EXPECT_EQ(label.geometry(), QRect(61, 43, 49, 18));
+
+    struct Case {
+        QSize size;
+        int windowPixels;
+        int labelPixels;
+    };
+    for (const Case c : { Case { { 815, 576 }, 11, 9 }, Case { { 1630, 1152 }, 22, 18 },
+             Case { { 500, 500 }, 7, 6 } }) {
+        SCOPED_TRACE(c.size.width());
+        window.resize(c.size);
+        QApplication::processEvents();
+        EXPECT_EQ(window.font().pixelSize(), c.windowPixels);
+        EXPECT_EQ(panel.font().pixelSize(), c.windowPixels);
+        EXPECT_EQ(label.font().pixelSize(), c.labelPixels);
+    }
+}

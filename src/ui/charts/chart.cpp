@@ -9,7 +9,6 @@
 #include <QBrush>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
@@ -109,7 +108,7 @@ namespace
 Chart::Chart(const QString &name, QWidget *parent)
     : QChartView(new QChart(), parent)
     , ControlState(this, engine::ControlKind::Chart)
-    , m_designFontPixels(QFontInfo(font()).pixelSize())
+    , m_designFontPixels(parent ? designFontPixels(parent) : pixelsOf(font()))
     , m_titleFont(windowFont(QStringLiteral("Arial"), 12, true))
     , m_labelFont(windowFont(QStringLiteral("Arial"), 11))
     , m_axisTitleFont(windowFont(QStringLiteral("Arial"), 11))
@@ -117,9 +116,10 @@ Chart::Chart(const QString &name, QWidget *parent)
     setObjectName(name);
     QChart *chart = this->chart();
     chart->legend()->hide();
-    // The hidden legend still measures a marker for each series: in the labels' font, which is
-    // loaded already, rather than the theme's, which nothing else draws.
-    chart->legend()->setFont(m_labelFont);
+    // The hidden legend still measures a marker for each series: in the labels' font as the chart
+    // first draws it, which is loaded already, rather than the theme's or the design's, which
+    // nothing else draws.
+    chart->legend()->setFont(scaled(m_labelFont));
     // The background fills the whole view: no inner frame of the view's colour.
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(QMargins(0, 5, 5, 0));
@@ -525,7 +525,7 @@ void Chart::applyColors()
 
 double Chart::scale() const
 {
-    return m_designFontPixels > 0.0 ? QFontInfo(font()).pixelSize() / m_designFontPixels : 1.0;
+    return m_designFontPixels > 0.0 ? pixelsOf(font()) / m_designFontPixels : 1.0;
 }
 
 QFont Chart::scaled(const QFont &designFontValue) const

@@ -4,13 +4,18 @@
 #include <iterator>
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
+#include <QVariant>
+#include <QWidget>
 
 namespace ui
 {
 
 namespace
 {
+
+    constexpr const char *DesignPixelsProperty = "designFontPixels";
 
     constexpr const char *DesignFaces[] = { "Arial", "MS Sans Serif", "Tahoma", "Small Fonts" };
 
@@ -69,6 +74,27 @@ QFont windowFont(const QString &family, int pixelSize, bool bold)
 {
     registerSubstitutes();
     return designFont(drawingFace(family), pixelSize, bold);
+}
+
+void setDesignFont(QWidget *widget, const QFont &design, double ratio)
+{
+    widget->setProperty(DesignPixelsProperty, pixelsOf(design));
+    QFont font = design;
+    font.setPixelSize(std::max(1, qRound(pixelsOf(design) * ratio)));
+    widget->setFont(font);
+}
+
+double designFontPixels(const QWidget *widget)
+{
+    while (!widget->isWindow() && !widget->testAttribute(Qt::WA_SetFont) && widget->parentWidget())
+        widget = widget->parentWidget();
+    const QVariant kept = widget->property(DesignPixelsProperty);
+    return kept.isValid() ? kept.toDouble() : pixelsOf(widget->font());
+}
+
+int pixelsOf(const QFont &font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
 }
 
 } // namespace ui

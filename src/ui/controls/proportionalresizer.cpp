@@ -3,25 +3,17 @@
 #include <algorithm>
 
 #include <QEvent>
-#include <QFontInfo>
 #include <QLayout>
 #include <QWidget>
 
 #include "ui/controls/controlstate.h"
+#include "ui/controls/designfont.h"
 
 namespace ui
 {
 
 namespace
 {
-
-    double designFontPixels(const QWidget *widget)
-    {
-        const QFont &font = widget->font();
-        if (font.pixelSize() > 0)
-            return font.pixelSize();
-        return QFontInfo(font).pixelSize();
-    }
 
     // The font at `pixels` (em height), rounded to whole pixels as fonts are
     // drawn, at its own width: one font for each face, height and weight, which

@@ -67,8 +67,6 @@ void RadioGroup::setItems(const QStringList &items)
         auto *button = new RadioItem(shownText(items[i]), this);
         button->setScale(scale());
         button->installEventFilter(this);
-        // Shown with the group, also when the group is on screen already.
-        button->show();
         m_buttons->addButton(button, i);
         m_items.append(button);
     }
@@ -76,6 +74,12 @@ void RadioGroup::setItems(const QStringList &items)
         m_itemIndex = -1;
     checkOnly(m_itemIndex);
     arrangeItems();
+    // A group not on screen shows its new items with itself; one on screen shows them now, once
+    // they are placed (an item shown unplaced is first sized to its text, for nothing).
+    if (isVisible()) {
+        for (RadioItem *button : std::as_const(m_items))
+            button->show();
+    }
 }
 
 QStringList RadioGroup::items() const

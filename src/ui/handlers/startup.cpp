@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "engine/defaultstation.h"
 #include "files/versioninfo.h"
@@ -22,6 +24,7 @@
 #include "ui/dialogs.h"
 #include "ui/layout/layoutbuilder.h"
 #include "ui/mainwindow.h"
+#include "ui/screenfit.h"
 #include "ui/site/sitewindow.h"
 #include "ui/unitbutton.h"
 
@@ -71,6 +74,19 @@ void MainWindow::applyPlacement()
     const qint64 offset = qint64 { m_windowSlot->number() } * WindowOffsetPx;
     const files::WindowPlacement p = files::readWindowPlacement(placementPath());
     setOuterGeometry(saturated(p.left + offset), saturated(p.top + offset), p.width, p.height);
+}
+
+QSize MainWindow::expectedClientSize() const
+{
+    const files::WindowPlacement p = files::readWindowPlacement(placementPath());
+    const QScreen *target = QGuiApplication::screenAt(QPoint(p.left, p.top));
+    if (!target)
+        target = screen();
+    if (!target)
+        target = QGuiApplication::primaryScreen();
+    if (!target)
+        return size();
+    return fitOnScreen(p.left, p.top, p.width, p.height, target->availableGeometry()).size();
 }
 
 void MainWindow::keepPlacement()

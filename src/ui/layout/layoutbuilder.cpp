@@ -1,5 +1,6 @@
 #include "ui/layout/layoutbuilder.h"
 
+#include <QVariant>
 #include <QWidget>
 
 #include "ui/charts/chart.h"
@@ -173,9 +174,22 @@ Chart &LayoutBuilder::chart(engine::Control name, QWidget *parent, QRect place)
     return *c;
 }
 
+namespace
+{
+    constexpr const char *LayoutFontRatioProperty = "layoutFontRatio";
+} // namespace
+
 void setFont(ControlState &control, FontSpec font)
 {
-    control.widget()->setFont(windowFont(QString::fromLatin1(font.family), font.pixels, font.bold));
+    QWidget *widget = control.widget();
+    const QVariant ratio = widget->window()->property(LayoutFontRatioProperty);
+    setDesignFont(widget, windowFont(QString::fromLatin1(font.family), font.pixels, font.bold),
+        ratio.isValid() ? ratio.toDouble() : 1.0);
+}
+
+void setLayoutFontRatio(QWidget *window, double ratio)
+{
+    window->setProperty(LayoutFontRatioProperty, ratio == 1.0 ? QVariant() : QVariant(ratio));
 }
 
 void setFontColor(ControlState &control, ControlColor color)

@@ -87,7 +87,11 @@ private:
 };
 
 // Look setters, applied after creation.
+// The font is set at the layout font ratio of the control's window (see below).
 void setFont(ControlState &control, FontSpec font);
+// The ratio to their design at which the fonts of controls built in `window` from here on are
+// set (1 unless set): the window's proportional resize keeps their design.
+void setLayoutFontRatio(QWidget *window, double ratio);
 void setFontColor(ControlState &control, ControlColor color);
 void setHint(ControlState &control, const char *hint);
 void hide(ControlState &control);
