@@ -12,14 +12,17 @@
 #include "firstframe.h"
 #include "silentdialogs.h"
 #include "ui/controls/classicstyle.h"
+#include "ui/fontconfigurationwarmup.h"
 #include "ui/mainwindow.h"
 
 int main(int argc, char **argv)
 {
     QElapsedTimer clock;
     clock.start();
+    ui::FontConfigurationWarmUp fontConfiguration;
     QApplication application(argc, argv);
     ui::installClassicStyle(application);
+    fontConfiguration.finish();
     uitest::SilentDialogs dialogs;
     ui::MainWindow form;
     form.setDialogs(&dialogs);

@@ -21,6 +21,7 @@
 #include "app/workingfolder.h"
 #include "ui/controls/classicstyle.h"
 #include "ui/dialogfolder.h"
+#include "ui/fontconfigurationwarmup.h"
 #include "ui/mainwindow.h"
 #include "ui/translations.h"
 
@@ -80,6 +81,7 @@ int main(int argc, char *argv[])
                                 : app::runReportCommand(*commandLine.report);
     }
 
+    ui::FontConfigurationWarmUp fontConfiguration;
     QApplication application(argc, argv);
     ui::installClassicStyle(application);
     // The application title. Not set as the display name too: Qt appends a display name to
@@ -88,6 +90,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(ZONERAD_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(ZONERAD_APP_ID));
     ui::installTranslations(ui::programTranslationFolders());
+    fontConfiguration.finish();
     // The user learns where the stations are kept before the window looks for them there.
     if (userDataWarning)
         QMessageBox::warning(nullptr, QStringLiteral("Varsk Zonerad"), *userDataWarning);
