@@ -100,13 +100,13 @@ QRect Panel::captionRect() const
         return box;
     // Where the caption's letters lie is measured only once a control that
     // could stand over them is found: most panels have none. A single line
-    // lies within a line's height of the middle of the box, however wide it is.
+    // lies well within two lines' height of the middle of the box, however
+    // wide it is.
     std::optional<QRect> band;
-    const int lineHeight = QFontMetrics(font()).height();
+    const int reach = 2 * QFontMetrics(font()).height();
     const auto besideLine = [&](const QRect &over) {
         return !m_wordWrap
-            && (over.bottom() < box.center().y() - lineHeight
-                || over.top() > box.center().y() + lineHeight);
+            && (over.bottom() < box.center().y() - reach || over.top() > box.center().y() + reach);
     };
     for (const QWidget *sibling : siblingsInFront(this)) {
         // Only controls laid on the panel count, not a larger one (an overlay)
