@@ -59,17 +59,33 @@ namespace
         const QColor topLeft = bevel == Bevel::Raised ? light : dark;
         const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
 
-        painter.save();
+        // Each ring is four lines one pixel wide, from end to end: as filled
+        // rows and columns of pixels where the painter draws in whole pixels,
+        // which costs far less than lines.
+        const bool wholePixels = !painter.testRenderHint(QPainter::Antialiasing)
+            && painter.transform().type() <= QTransform::TxTranslate;
+        if (!wholePixels)
+            painter.save();
+        const auto line = [&painter, wholePixels](QPoint from, QPoint to, const QColor &color) {
+            if (wholePixels) {
+                painter.fillRect(
+                    QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                        QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))),
+                    color);
+            } else {
+                painter.setPen(color);
+                painter.drawLine(from, to);
+            }
+        };
         for (int i = 0; i < width; ++i) {
             const QRect edge = rect.adjusted(i, i, -i, -i);
-            painter.setPen(topLeft);
-            painter.drawLine(edge.topLeft(), edge.topRight());
-            painter.drawLine(edge.topLeft(), edge.bottomLeft());
-            painter.setPen(bottomRight);
-            painter.drawLine(edge.bottomLeft(), edge.bottomRight());
-            painter.drawLine(edge.topRight(), edge.bottomRight());
+            line(edge.topLeft(), edge.topRight(), topLeft);
+            line(edge.topLeft(), edge.bottomLeft(), topLeft);
+            line(edge.bottomLeft(), edge.bottomRight(), bottomRight);
+            line(edge.topRight(), edge.bottomRight(), bottomRight);
         }
-        painter.restore();
+        if (!wholePixels)
+            painter.restore();
     }
 
     void drawFocusFrame(
