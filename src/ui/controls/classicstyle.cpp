@@ -290,7 +290,7 @@ namespace
         double scale;
         QImage::Format format;
         // The ground and every colour the indicator is drawn in.
-        std::array<QRgb, 6> colors;
+        std::array<QRgb, 7> colors;
 
         bool operator==(const IndicatorKey &other) const
         {
@@ -313,7 +313,7 @@ namespace
     {
         const auto *target = dynamic_cast<const QImage *>(painter.paintEngine()->paintDevice());
         const QTransform device = painter.deviceTransform();
-        const bool copies = ground && target && target->devicePixelRatio() == 1.0
+        const bool copies = ground && target != nullptr && target->devicePixelRatio() == 1.0
             && device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx())
             && device.dy() == std::floor(device.dy()) && !painter.hasClipping()
             && painter.compositionMode() == QPainter::CompositionMode_SourceOver
@@ -326,11 +326,8 @@ namespace
         const IndicatorKey key { indicator.rect.size(), state, scale, target->format(),
             { ground->rgba(), named(NamedColor::clWindow).rgba(),
                 named(NamedColor::clBtnFace).rgba(), named(NamedColor::clBtnShadow).rgba(),
-                named(NamedColor::clBtnHighlight).rgba(),
-                (indicator.state & QStyle::State_Enabled
-                        ? indicator.palette.color(QPalette::WindowText)
-                        : named(NamedColor::clWindowFrame))
-                    .rgba() } };
+                named(NamedColor::clBtnHighlight).rgba(), named(NamedColor::clWindowFrame).rgba(),
+                indicator.palette.color(QPalette::WindowText).rgba() } };
         static QHash<IndicatorKey, QImage> drawn;
         auto found = drawn.constFind(key);
         if (found == drawn.cend()) {
