@@ -127,9 +127,11 @@ namespace
         });
     }
 
+    // A font sized in pixels and with no lines drawn along the text: one of
+    // those is the same whichever device it is measured and drawn for.
     bool plainFont(const QFont &font)
     {
-        return !font.underline() && !font.overline() && !font.strikeOut();
+        return font.pixelSize() > 0 && !font.underline() && !font.overline() && !font.strikeOut();
     }
 
     // A plain line (see plainLine) in `font`, laid out once as QPainter lays
@@ -261,7 +263,7 @@ namespace
 double textWidth(const QFont &font, const QString &text)
 {
     // A plain line's advance is its layout's, which draws it as well.
-    if (plainLine(text, Qt::TextSingleLine))
+    if (plainLine(text, Qt::TextSingleLine) && plainFont(font))
         return laidLine(font, text).lineAt(0).horizontalAdvance();
     static QHash<WidthKey, double> widths;
     WidthKey key { text, font };
