@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +20,7 @@
 #include <QTabWidget>
 
 #include "testsupport.h"
+#include "ui/controls/bevel.h"
 #include "ui/controls/classicstyle.h"
 #include "ui/controls/controlcolor.h"
 
@@ -183,5 +186,71 @@ TEST(ClassicStyle, FocusFrameOnlyAfterKeyboardUse)
         // The top edge, one dot after another.
         EXPECT_EQ(picture.pixelColor(2, 2), c.ink);
         EXPECT_EQ(picture.pixelColor(20, 10), c.ground);
+    }
+}
+
+// A panel's bevels are rings of whole pixels, each as wide as its edge: light
+// along the top and left and dark along the bottom and right of a raised ring
+// (the other way round of a lowered one), the dark sides taking the corners
+// they share; the face fills what the rings leave.
+TEST(ClassicStyle, PanelBevelsAreRingsOfWholePixels)
+{
+    using ui::Bevel;
+    struct Case {
+        Bevel outer;
+        Bevel inner;
+        int edge;
+        QRect rect;
+    };
+    const Case cases[] = {
+        { Bevel::Raised, Bevel::None, 1, { 3, 2, 12, 7 } },
+        { Bevel::Lowered, Bevel::None, 2, { 0, 0, 16, 12 } },
+        { Bevel::Raised, Bevel::Lowered, 2, { 1, 3, 15, 10 } },
+        { Bevel::Lowered, Bevel::Raised, 3, { 2, 1, 14, 14 } },
+        { Bevel::Raised, Bevel::Raised, 1, { 4, 4, 3, 2 } },
+    };
+    const QColor face(200, 180, 90);
+    const QColor light = named(NamedColor::clBtnHighlight);
+    const QColor dark = named(NamedColor::clBtnShadow);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message()
+            << "edge " << c.edge << ", " << c.rect.width() << "x" << c.rect.height());
+        QImage image(20, 18, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        ui::PanelOption option;
+        option.rect = c.rect;
+        option.face = face;
+        option.outer = c.outer;
+        option.inner = c.inner;
+        option.edge = c.edge;
+        {
+            QPainter painter(&image);
+            QApplication::style()->drawControl(ui::ClassicStyle::CE_Panel, &option, &painter);
+        }
+        // The colour of the ring that holds (x, y) in `rect`, if one does.
+        const auto ring
+            = [&](const QRect &rect, Bevel bevel, int x, int y) -> std::optional<QColor> {
+            if (ui::insideBevel(rect, bevel, c.edge) == rect)
+                return std::nullopt;
+            const int k = std::min(
+                { x - rect.left(), y - rect.top(), rect.right() - x, rect.bottom() - y });
+            if (k >= c.edge)
+                return std::nullopt;
+            const bool darkSide = y == rect.bottom() - k || x == rect.right() - k;
+            return (bevel == Bevel::Raised) == darkSide ? dark : light;
+        };
+        const QRect inner = ui::insideBevel(c.rect, c.outer, c.edge);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                QColor expected = Qt::blue;
+                if (c.rect.contains(x, y)) {
+                    expected = ring(c.rect, c.outer, x, y)
+                                   .value_or(inner.contains(x, y)
+                                           ? ring(inner, c.inner, x, y).value_or(face)
+                                           : face);
+                }
+                ASSERT_EQ(image.pixelColor(x, y), expected) << "at " << x << "," << y;
+            }
+        }
     }
 }

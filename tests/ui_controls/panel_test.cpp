@@ -111,3 +111,38 @@ TEST(Panel, ListenersDecideWhatItTakes)
     EXPECT_TRUE(space.isAccepted());
     EXPECT_EQ(doubleClicks, 1);
 }
+
+// A caption gives way to a control laid over an end of its line, and to none
+// that lies on the panel above or below the line, nor to one covering it all.
+TEST(Panel, CaptionGivesWayToControlsOverItsLine)
+{
+    struct Case {
+        const char *what;
+        QRect over; // in the panel's coordinates
+        bool givesWay;
+    };
+    const Case cases[] = {
+        { "over the right end of the line", { 170, 40, 20, 20 }, true },
+        { "over the left end of the line", { 4, 40, 20, 20 }, true },
+        { "on the top edge, above the line", { 170, 2, 20, 10 }, false },
+        { "on the bottom edge, below the line", { 170, 88, 20, 10 }, false },
+        { "across the whole caption", { -200, 40, 600, 20 }, false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        uitest::ShownWindow window;
+        ui::Panel panel(QStringLiteral("Panel9"), &window);
+        panel.setGeometry(10, 10, 200, 100);
+        panel.setCaption(QStringLiteral("A caption wide enough to reach both ends of its panel"));
+        panel.show();
+        const QRect alone = panel.captionRect();
+        QWidget over(&window);
+        over.setGeometry(c.over.translated(panel.pos()));
+        over.show();
+        const QRect shown = panel.captionRect();
+        EXPECT_EQ(shown != alone, c.givesWay);
+        if (c.givesWay) {
+            EXPECT_FALSE(shown.intersects(c.over));
+        }
+    }
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QRadioButton>
 #include <QtMath>
 
@@ -122,4 +124,37 @@ TEST(RadioGroup, ArrowKeysMoveAndSelect)
     ui::sendKey(group.itemButton(3), Qt::Key_Return);
     EXPECT_EQ(group.itemIndex(), 3);
     EXPECT_EQ(clicks, 3);
+}
+
+// Alike indicators are drawn once and copied where they show again: a group
+// looks to the pixel as it does drawn item by item, whatever its scale, with
+// items checked, unchecked and disabled.
+TEST(RadioGroup, IndicatorsCopiedShowAsDrawn)
+{
+    for (const double scale : { 1.0, 1.37, 0.6 }) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        uitest::ShownWindow window;
+        ui::RadioGroup group(QStringLiteral("RadioGroup1"), &window);
+        group.setCaption(QStringLiteral("Units"));
+        group.setItems({ QStringLiteral("Feet"), QStringLiteral("Metres"), QStringLiteral("Yards"),
+            QStringLiteral("Chains") });
+        group.setColumns(2);
+        group.setScale(scale);
+        group.setGeometry(3, 4, qRound(180 * scale), qRound(70 * scale));
+        group.setItemIndex(1);
+        group.itemButton(3)->setEnabled(false);
+        group.show();
+        QApplication::processEvents();
+
+        const QImage copied = group.grab().toImage();
+        // A painter that clips draws every indicator where it shows.
+        QImage drawn(copied.size(), copied.format());
+        drawn.fill(Qt::black);
+        {
+            QPainter painter(&drawn);
+            painter.setClipRect(drawn.rect());
+            group.render(&painter);
+        }
+        EXPECT_TRUE(copied == drawn);
+    }
 }

@@ -142,7 +142,9 @@ TEST(TextFit, WidthIsTheAdvanceOfEachFontAndText)
     const QFont smaller = ui::designFont(QStringLiteral("Arial"), 9);
     for (int round = 0; round < 2; ++round) {
         for (const QFont &f : { font, bold, condensed, smaller }) {
-            for (const QString &text : { Caption, QStringLiteral("Tx Pwr"), QString() }) {
+            for (const QString &text :
+                { Caption, QStringLiteral("Tx Pwr"), QString(), QStringLiteral("  3.5 MHz "),
+                    QStringLiteral("W / m\u00b2"), QStringLiteral("A&B\nC") }) {
                 SCOPED_TRACE(f.key().toStdString() + " " + text.toStdString());
                 EXPECT_DOUBLE_EQ(ui::textWidth(f, text), widthOf(f, text));
             }
@@ -204,6 +206,74 @@ TEST(TextFit, CondensedTextIsDrawnAsMeasured)
         EXPECT_NEAR(ink.width(), measured.width(), 3)
             << "drawn " << ink.left() << " to " << ink.right();
         EXPECT_NEAR(ink.center().x(), measured.center().x(), 2);
+    }
+}
+
+// Texts are drawn and measured to the pixel as Qt's painter and metrics draw
+// and measure them, in every alignment, in boxes roomy and too small, and
+// condensed as the painter narrows the full-width font.
+TEST(TextFit, TextsAreDrawnAndMeasuredAsQtDoes)
+{
+    const QStringList texts
+        = { Caption, QStringLiteral(" Varsk Ver  "), QStringLiteral("W / m\u00b2"),
+              QStringLiteral("Fish && &Chips"), QStringLiteral("Two\nlines") };
+    const int aligns[] = { Qt::AlignLeft | Qt::AlignTop, Qt::AlignHCenter | Qt::AlignVCenter,
+        Qt::AlignRight | Qt::AlignBottom, Qt::AlignLeft | Qt::AlignVCenter };
+    const int kinds[] = { Qt::TextSingleLine, Qt::TextShowMnemonic, 0 };
+    const QRect boxes[] = { { 3, 4, 120, 17 }, { 2, 5, 37, 5 }, { 4, 3, 61, 10 } };
+    for (const int pixels : { 5, 7, 8, 11 }) {
+        for (const bool bold : { false, true }) {
+            QFont font = ui::designFont(QStringLiteral("Arial"), 11);
+            font.setPixelSize(pixels);
+            font.setBold(bold);
+            for (const int stretch : { 0, 85 }) {
+                QFont drawn = font;
+                drawn.setStretch(stretch);
+                for (const QString &text : texts) {
+                    for (const int align : aligns) {
+                        for (const int kind : kinds) {
+                            for (const QRect &box : boxes) {
+                                const int flags = align | kind;
+                                SCOPED_TRACE(
+                                    QStringLiteral("%1 px%2%3, %4, flags %5, box %6x%7")
+                                        .arg(pixels)
+                                        .arg(bold ? QStringLiteral(" bold") : QString())
+                                        .arg(stretch ? QStringLiteral(" condensed") : QString())
+                                        .arg(text)
+                                        .arg(flags, 0, 16)
+                                        .arg(box.width())
+                                        .arg(box.height())
+                                        .toStdString());
+                                QImage expected(130, 24, QImage::Format_RGB32);
+                                expected.fill(Qt::white);
+                                QImage image = expected;
+                                const double narrowed = stretch == 0 ? 1.0 : stretch / 100.0;
+                                const QRectF wide(box.x() / narrowed, box.y(),
+                                    box.width() / narrowed, box.height());
+                                {
+                                    QPainter painter(&expected);
+                                    painter.setFont(font);
+                                    painter.scale(narrowed, 1.0);
+                                    painter.drawText(wide, flags, text);
+                                }
+                                {
+                                    QPainter painter(&image);
+                                    ui::drawText(painter, drawn, box, flags, text);
+                                }
+                                EXPECT_TRUE(image == expected);
+                                const QRectF measured
+                                    = QFontMetricsF(font).boundingRect(wide, flags, text);
+                                EXPECT_EQ(ui::textRect(drawn, box, flags, text),
+                                    stretch == 0 ? QFontMetrics(font).boundingRect(box, flags, text)
+                                                 : QRectF(measured.x() * narrowed, measured.y(),
+                                                     measured.width() * narrowed, measured.height())
+                                                       .toAlignedRect());
+                            }
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 

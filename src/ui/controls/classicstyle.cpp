@@ -1,9 +1,15 @@
 #include "ui/controls/classicstyle.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <QStyleFactory>
@@ -59,17 +65,33 @@ namespace
         const QColor topLeft = bevel == Bevel::Raised ? light : dark;
         const QColor bottomRight = bevel == Bevel::Raised ? dark : light;
 
-        painter.save();
+        // Each ring is four lines one pixel wide, from end to end: as filled
+        // rows and columns of pixels where the painter draws in whole pixels,
+        // which costs far less than lines.
+        const bool wholePixels = !painter.testRenderHint(QPainter::Antialiasing)
+            && painter.transform().type() <= QTransform::TxTranslate;
+        if (!wholePixels)
+            painter.save();
+        const auto line = [&painter, wholePixels](QPoint from, QPoint to, const QColor &color) {
+            if (wholePixels) {
+                painter.fillRect(
+                    QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                        QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))),
+                    color);
+            } else {
+                painter.setPen(color);
+                painter.drawLine(from, to);
+            }
+        };
         for (int i = 0; i < width; ++i) {
             const QRect edge = rect.adjusted(i, i, -i, -i);
-            painter.setPen(topLeft);
-            painter.drawLine(edge.topLeft(), edge.topRight());
-            painter.drawLine(edge.topLeft(), edge.bottomLeft());
-            painter.setPen(bottomRight);
-            painter.drawLine(edge.bottomLeft(), edge.bottomRight());
-            painter.drawLine(edge.topRight(), edge.bottomRight());
+            line(edge.topLeft(), edge.topRight(), topLeft);
+            line(edge.topLeft(), edge.bottomLeft(), topLeft);
+            line(edge.bottomLeft(), edge.bottomRight(), bottomRight);
+            line(edge.topRight(), edge.bottomRight(), bottomRight);
         }
-        painter.restore();
+        if (!wholePixels)
+            painter.restore();
     }
 
     void drawFocusFrame(
@@ -236,11 +258,98 @@ namespace
             box.palette, box.state.testFlag(QStyle::State_Enabled), box.text, QPalette::WindowText);
     }
 
+    // The one colour of every pixel under `item`'s indicator when the item
+    // comes to paint it: its group's face, where the indicator lies clear of
+    // the group's frame and title and of every other control in the group.
+    std::optional<QColor> groundOf(const RadioItem &item, const QRect &indicator)
+    {
+        const auto *group = qobject_cast<const RadioGroup *>(item.parentWidget());
+        if (!group || item.autoFillBackground() || !group->autoFillBackground())
+            return std::nullopt;
+        const QBrush &face = group->palette().brush(QPalette::Window);
+        if (face.style() != Qt::SolidPattern || !face.isOpaque())
+            return std::nullopt;
+        const QRect onGroup = indicator.translated(item.pos());
+        const int clear = 3 * scaledPixels(group, 1);
+        const QRect inside = group->rect().adjusted(
+            clear, group->fontMetrics().height() / 2 + clear, -clear, -clear);
+        if (!inside.contains(onGroup) || onGroup.intersects(group->titleRect()))
+            return std::nullopt;
+        for (const QObject *child : group->children()) {
+            const auto *widget = qobject_cast<const QWidget *>(child);
+            if (widget && widget != &item && !widget->isHidden()
+                && widget->geometry().intersects(onGroup))
+                return std::nullopt;
+        }
+        return face.color();
+    }
+
+    struct IndicatorKey {
+        QSize size;
+        int state;
+        double scale;
+        QImage::Format format;
+        // The ground and every colour the indicator is drawn in.
+        std::array<QRgb, 7> colors;
+
+        bool operator==(const IndicatorKey &other) const
+        {
+            return size == other.size && state == other.state && scale == other.scale
+                && format == other.format && colors == other.colors;
+        }
+    };
+
+    size_t qHash(const IndicatorKey &key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.size.width(), key.size.height(), key.state, key.scale,
+            int(key.format), qHashRange(key.colors.cbegin(), key.colors.cend()));
+    }
+
+    // Draws a radio item's indicator. A window shows many alike on one ground:
+    // each look is drawn once on that ground, in the painter's own format, and
+    // copied where it shows again, pixel for pixel what drawing it there gives.
+    void drawRadioIndicatorOn(QPainter &painter, const QStyleOptionButton &indicator, double scale,
+        std::optional<QColor> ground)
+    {
+        const auto *target = dynamic_cast<const QImage *>(painter.paintEngine()->paintDevice());
+        const QTransform device = painter.deviceTransform();
+        const bool copies = ground && target != nullptr && target->devicePixelRatio() == 1.0
+            && device.type() <= QTransform::TxTranslate && device.dx() == std::floor(device.dx())
+            && device.dy() == std::floor(device.dy()) && !painter.hasClipping()
+            && painter.compositionMode() == QPainter::CompositionMode_SourceOver
+            && painter.opacity() == 1.0 && !indicator.rect.isEmpty();
+        if (!copies) {
+            drawRadioIndicator(painter, indicator, scale);
+            return;
+        }
+        const int state = int(indicator.state & (QStyle::State_On | QStyle::State_Enabled));
+        const IndicatorKey key { indicator.rect.size(), state, scale, target->format(),
+            { ground->rgba(), named(NamedColor::clWindow).rgba(),
+                named(NamedColor::clBtnFace).rgba(), named(NamedColor::clBtnShadow).rgba(),
+                named(NamedColor::clBtnHighlight).rgba(), named(NamedColor::clWindowFrame).rgba(),
+                indicator.palette.color(QPalette::WindowText).rgba() } };
+        static QHash<IndicatorKey, QImage> drawn;
+        auto found = drawn.constFind(key);
+        if (found == drawn.cend()) {
+            if (drawn.size() >= 64)
+                drawn.clear();
+            QImage image(indicator.rect.size(), target->format());
+            image.fill(*ground);
+            QStyleOptionButton alone = indicator;
+            alone.rect.moveTopLeft(QPoint(0, 0));
+            QPainter onImage(&image);
+            drawRadioIndicator(onImage, alone, scale);
+            onImage.end();
+            found = drawn.insert(key, image);
+        }
+        painter.drawImage(indicator.rect.topLeft(), *found);
+    }
+
     void drawRadioItem(const RadioItem &item, const QStyleOptionButton &option, QPainter &painter)
     {
         QStyleOptionButton indicator = option;
         indicator.rect = item.indicatorRect();
-        drawRadioIndicator(painter, indicator, item.scale());
+        drawRadioIndicatorOn(painter, indicator, item.scale(), groundOf(item, indicator.rect));
 
         const QRect room = item.textRect();
         painter.save();

@@ -1,5 +1,7 @@
 #include "ui/controls/panel.h"
 
+#include <optional>
+
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -96,14 +98,27 @@ QRect Panel::captionRect() const
     // placed on a caption panel), so that it is not drawn under them.
     if (caption().isEmpty())
         return box;
-    const QRect band = inkRect(font(), shownCaption(), box, captionFlags());
+    // Where the caption's letters lie is measured only once a control that
+    // could stand over them is found: most panels have none. A single line
+    // lies well within two lines' height of the middle of the box, however
+    // wide it is.
+    std::optional<QRect> band;
+    const int reach = 2 * QFontMetrics(font()).height();
+    const auto besideLine = [&](const QRect &over) {
+        return !m_wordWrap
+            && (over.bottom() < box.center().y() - reach || over.top() > box.center().y() + reach);
+    };
     for (const QWidget *sibling : siblingsInFront(this)) {
         // Only controls laid on the panel count, not a larger one (an overlay)
         // that covers part of it, nor one that covers the whole caption and
         // so hides the panel rather than an end of its caption.
         const QRect over = sibling->geometry().translated(-pos());
-        if (!over.intersects(band) || over.height() > 2 * height()
-            || (over.left() <= band.left() && over.right() >= band.right()))
+        if (over.height() > 2 * height() || besideLine(over))
+            continue;
+        if (!band)
+            band = inkRect(font(), shownCaption(), box, captionFlags());
+        if (!over.intersects(*band)
+            || (over.left() <= band->left() && over.right() >= band->right()))
             continue;
         if (over.center().x() >= box.center().x())
             box.setRight(std::min(box.right(), over.left() - 1));

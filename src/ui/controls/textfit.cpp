@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <QTextLayout>
 
 namespace ui
 {
@@ -61,6 +63,12 @@ namespace
         return metrics.boundingRect(QRectF(0, 0, box.width(), box.height()), flags, text).size();
     }
 
+    // The window shows a few hundred texts at a time; each cache below starts
+    // afresh past this many (after many resizes, or many read-out values).
+    constexpr qsizetype MostKept = 4096;
+    // Laid-out lines are larger: fewer are kept.
+    constexpr qsizetype MostKeptLines = 1024;
+
     struct WidthKey {
         QString text;
         QFont font;
@@ -74,6 +82,131 @@ namespace
     size_t qHash(const WidthKey &key, size_t seed = 0)
     {
         return qHashMulti(seed, key.text, key.font);
+    }
+
+    // Whether `text` drawn with `flags` is one line of left-to-right letters
+    // that Qt lays out as they stand: no line breaks, tabs, mnemonics, length
+    // variants, wrapping or justification, nor a letter of a right-to-left
+    // script. Such a line is laid out once for each font and text, and that one
+    // layout gives its width, its place in a box and its glyphs to draw.
+    bool plainLine(const QString &text, int flags)
+    {
+        constexpr int laidOut = Qt::TextWordWrap | Qt::TextWrapAnywhere
+            | Qt::TextJustificationForced | Qt::TextExpandTabs | Qt::AlignJustify;
+        if (text.isEmpty() || (flags & laidOut) != 0)
+            return false;
+        const bool mnemonics = (flags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic)) != 0;
+        return std::none_of(text.cbegin(), text.cend(), [mnemonics](QChar c) {
+            switch (c.unicode()) {
+            case '\n':
+            case '\r':
+            case '\t':
+            case 0x9c: // separates the length variants of a text
+            case QChar::LineSeparator:
+            case QChar::ParagraphSeparator:
+                return true;
+            case '&':
+                return mnemonics;
+            default:
+                break;
+            }
+            switch (c.direction()) {
+            case QChar::DirL:
+            case QChar::DirEN:
+            case QChar::DirES:
+            case QChar::DirET:
+            case QChar::DirCS:
+            case QChar::DirNSM:
+            case QChar::DirBN:
+            case QChar::DirWS:
+            case QChar::DirON:
+                return false;
+            default:
+                return true;
+            }
+        });
+    }
+
+    // A font sized in pixels and with no lines drawn along the text: one of
+    // those is the same whichever device it is measured and drawn for.
+    bool plainFont(const QFont &font)
+    {
+        return font.pixelSize() > 0 && !font.underline() && !font.overline() && !font.strikeOut();
+    }
+
+    // A plain line (see plainLine) in `font`, laid out once as QPainter lays
+    // out one line of text; its first line is the text's only line.
+    const QTextLayout &laidLine(const QFont &font, const QString &text)
+    {
+        static QHash<WidthKey, std::shared_ptr<const QTextLayout>> lines;
+        WidthKey key { text, font };
+        auto found = lines.constFind(key);
+        if (found == lines.cend()) {
+            if (lines.size() >= MostKeptLines)
+                lines.clear();
+            auto layout = std::make_shared<QTextLayout>(text, font);
+            layout->setCacheEnabled(true);
+            QTextOption option;
+            option.setTextDirection(Qt::LeftToRight);
+            option.setAlignment(Qt::AlignLeft);
+            layout->setTextOption(option);
+            layout->beginLayout();
+            QTextLine line = layout->createLine();
+            line.setLineWidth(0x01000000);
+            line.setPosition(QPointF(0, 0));
+            layout->endLayout();
+            found = lines.insert(key, std::move(layout));
+        }
+        return **found;
+    }
+
+    // Where a plain line laid out as `line` lies in `box` aligned by `flags`,
+    // as QPainter and QFontMetrics place it: its ink's natural width, its
+    // line's height.
+    QRectF lineBounds(const QTextLine &line, const QRectF &box, int flags)
+    {
+        const double height = line.ascent() + line.descent();
+        const double width = line.naturalTextWidth();
+        double x = 0;
+        double y = 0;
+        if ((flags & Qt::AlignBottom) != 0)
+            y = box.height() - height;
+        else if ((flags & Qt::AlignVCenter) != 0)
+            y = (box.height() - height) / 2;
+        if ((flags & Qt::AlignRight) != 0)
+            x = box.width() - width;
+        else if ((flags & Qt::AlignHCenter) != 0)
+            x = (box.width() - width) / 2;
+        return { box.x() + x, box.y() + y, width, height };
+    }
+
+    // Draws `text` into `box` in the painter's font, as QPainter::drawText(box,
+    // flags, text) draws it, from the one layout of a plain line.
+    void drawLine(QPainter &painter, const QRectF &box, int flags, const QString &text)
+    {
+        if (!plainLine(text, flags) || !plainFont(painter.font())
+            || painter.layoutDirection() == Qt::RightToLeft) {
+            painter.drawText(box, flags, text);
+            return;
+        }
+        if (painter.pen().style() == Qt::NoPen)
+            return;
+        const QTextLine line = laidLine(painter.font(), text).lineAt(0);
+        const QRectF bounds = lineBounds(line, box, flags);
+        const bool clipped = (flags & Qt::TextDontClip) == 0 && !box.contains(bounds);
+        if (clipped) {
+            painter.save();
+            painter.setClipRect(box, Qt::IntersectClip);
+        }
+        // The line starts where its advance, not its ink, puts it.
+        double x = 0;
+        if ((flags & Qt::AlignRight) != 0)
+            x = box.width() - line.horizontalAdvance();
+        else if ((flags & Qt::AlignHCenter) != 0)
+            x = (box.width() - line.horizontalAdvance()) / 2;
+        line.draw(&painter, QPointF(box.x() + x, bounds.y()));
+        if (clipped)
+            painter.restore();
     }
 
     // A fit asked for before: the same caption in the same font, box and flags
@@ -95,10 +228,6 @@ namespace
     {
         return qHashMulti(seed, key.text, key.font, key.box.width(), key.box.height(), key.flags);
     }
-
-    // The window shows a few hundred texts at a time; each cache below starts
-    // afresh past this many (after many resizes, or many read-out values).
-    constexpr qsizetype MostKept = 4096;
 
     // The stretch of step `k` below the design's `designStretch`.
     int stretchAt(int designStretch, int k)
@@ -133,6 +262,9 @@ namespace
 
 double textWidth(const QFont &font, const QString &text)
 {
+    // A plain line's advance is its layout's, which draws it as well.
+    if (plainLine(text, Qt::TextSingleLine) && plainFont(font))
+        return laidLine(font, text).lineAt(0).horizontalAdvance();
     static QHash<WidthKey, double> widths;
     WidthKey key { text, font };
     auto found = widths.constFind(key);
@@ -183,10 +315,16 @@ QFont fittingFont(const QFont &font, const QString &text, QSize box, int flags)
 QRect textRect(const QFont &font, const QRect &box, int flags, const QString &text)
 {
     const double narrowed = narrowing(font);
-    if (narrowed == 1.0)
+    const bool plain = plainLine(text, flags) && plainFont(font);
+    if (narrowed == 1.0) {
+        if (plain)
+            return lineBounds(laidLine(font, text).lineAt(0), box, flags).toAlignedRect();
         return QFontMetrics(font).boundingRect(box, flags, text);
-    const QRectF full
-        = QFontMetricsF(fullWidth(font)).boundingRect(fullWidthBox(box, narrowed), flags, text);
+    }
+    const QRectF fullBox = fullWidthBox(box, narrowed);
+    const QRectF full = plain
+        ? lineBounds(laidLine(fullWidth(font), text).lineAt(0), fullBox, flags)
+        : QFontMetricsF(fullWidth(font)).boundingRect(fullBox, flags, text);
     return QRectF(full.x() * narrowed, full.y(), full.width() * narrowed, full.height())
         .toAlignedRect();
 }
@@ -206,14 +344,14 @@ void drawText(
     const double narrowed = narrowing(font);
     if (narrowed == 1.0) {
         painter.setFont(font);
-        painter.drawText(box, flags, text);
+        drawLine(painter, box, flags, text);
     } else {
         // Drawn in the full-width font, narrowed by the painter: from the font Qt has loaded
         // already, where a font of its own would be looked up and measured for each stretch.
         painter.save();
         painter.setFont(fullWidth(font));
         painter.scale(narrowed, 1.0);
-        painter.drawText(fullWidthBox(box, narrowed), flags, text);
+        drawLine(painter, fullWidthBox(box, narrowed), flags, text);
         painter.restore();
     }
     painter.setFont(before);
