@@ -37,6 +37,10 @@ namespace
             auto *translator = new QTranslator(QCoreApplication::instance());
             if (translator->load(QLocale(), name, QStringLiteral("_"), folder)) {
                 QCoreApplication::installTranslator(translator);
+                translatorInstalled();
+                // It goes with its application.
+                QObject::connect(
+                    translator, &QObject::destroyed, translator, [] { translatorRemoved(); });
                 return translator;
             }
             delete translator;

@@ -51,8 +51,13 @@ Shown quitQuestion()
 
 TEST(Translations, GermanMessageBoxesWithQtsOwnButtons)
 {
+    // Looked up before the translations are in place, a text is remembered in English; it must
+    // be looked up again once they are.
+    const QString quit = QStringLiteral("Are you sure you wish to Quit the Program?");
+    EXPECT_EQ(ui::shownText(quit), quit);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ui::installTranslations({ QStringLiteral(ZONERAD_TRANSLATIONS) });
+    EXPECT_EQ(ui::shownText(quit), QStringLiteral("Wollen Sie das Programm wirklich beenden?"));
     const Shown shown = quitQuestion();
     EXPECT_EQ(shown.text, QStringLiteral("Wollen Sie das Programm wirklich beenden?"));
     EXPECT_EQ(shown.yes, QStringLiteral("&Ja"));

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 
 #include <QAccessible>
 #include <QPalette>
@@ -135,9 +136,29 @@ namespace
 
 } // namespace
 
+namespace
+{
+
+    // The program's translators in place (see translatorInstalled).
+    std::atomic<int> translatorsInPlace { 0 };
+
+} // namespace
+
+void translatorInstalled()
+{
+    translatorsInPlace.fetch_add(1, std::memory_order_relaxed);
+}
+
+void translatorRemoved()
+{
+    translatorsInPlace.fetch_sub(1, std::memory_order_relaxed);
+}
+
 QString shownText(const QString &text, const char *context)
 {
-    if (text.isEmpty())
+    // Without a translator every look-up gives the text back: the window in English is not
+    // slowed by looking up its several hundred captions, piece by piece, for nothing.
+    if (text.isEmpty() || translatorsInPlace.load(std::memory_order_relaxed) == 0)
         return text;
     QString whole = QCoreApplication::translate(context, text.toUtf8().constData());
     if (whole != text)

@@ -40,6 +40,10 @@ struct ShownText {
 // text; only what is drawn and read out is translated. The report looks its texts up the same
 // way in a context of its own ("Report").
 QString shownText(const QString &text, const char *context = "Window");
+// Every translator the program installs is told here, and again when it goes; while there is
+// none, shownText gives every text as it is without looking it up.
+void translatorInstalled();
+void translatorRemoved();
 
 class ControlState
 {
