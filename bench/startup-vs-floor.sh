@@ -28,10 +28,17 @@ work="$(mktemp -d)"
 display="${ZONERAD_XVFB_DISPLAY:-:93}"
 Xvfb "$display" -screen 0 1280x900x24 >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-mkdir -p "$work/station" "$work/runtime" "$work/config"
-chmod 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config"
+# The runtime folder in memory, as a desktop session's is (/run/user/UID): the window takes a
+# lock there at start-up, and on a disk its synchronised write would cost the probe milliseconds
+# that no session pays.
+runtime="$work/runtime"
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    runtime="$(mktemp -d /dev/shm/zonerad-runtime.XXXXXX)"
+fi
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work" "$runtime"' EXIT
+mkdir -p "$work/station" "$runtime" "$work/config"
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$work/config"
 (cd "$work/station" && printf 'start\nclick BitBtn3\ndialog Default.zrd\nclick Save_Data\n' |
     QT_QPA_PLATFORM=offscreen "$runner" - >/dev/null 2>&1)
 sleep 1
