@@ -14,11 +14,13 @@ namespace
     // A family's selector arrow, panel and aperture caption, and the rest of what shows it.
     struct FamilyControls {
         AntennaFamily family;
-        std::array<Control, 3> selectors;
+        std::span<const Control> selectors;
         std::span<const Control> readouts;
     };
 
-    // The groups name the selector arrow, the panel and the aperture caption first.
+    // Each family's group names its selector arrow, panel and aperture caption first, then its
+    // read-outs.
+    constexpr std::size_t SelectorCount = 3;
     static_assert(DishFamilyPanels[0] == Control::DishSelector
         && DishFamilyPanels[1] == Control::DishPanel
         && DishFamilyPanels[2] == Control::DishApertureCaption);
@@ -29,17 +31,18 @@ namespace
         && LowGainFamilyPanels[1] == Control::LowGainPanel
         && LowGainFamilyPanels[2] == Control::LowGainApertureCaption);
 
-    const std::array<FamilyControls, 3> Families = { {
-        { AntennaFamily::Parabolic,
-            { Control::DishSelector, Control::DishPanel, Control::DishApertureCaption },
-            std::span(DishFamilyPanels).subspan(3) },
-        { AntennaFamily::Yagi,
-            { Control::YagiSelector, Control::YagiPanel, Control::YagiApertureCaption },
-            std::span(YagiFamilyPanels).subspan(3) },
-        { AntennaFamily::LowGain,
-            { Control::LowGainSelector, Control::LowGainPanel, Control::LowGainApertureCaption },
-            std::span(LowGainFamilyPanels).subspan(3) },
-    } };
+    template <std::size_t N>
+    constexpr FamilyControls familyOf(AntennaFamily family, const std::array<Control, N> &group)
+    {
+        const std::span<const Control> all(group);
+        return { family, all.first(SelectorCount), all.subspan(SelectorCount) };
+    }
+
+    const std::array<FamilyControls, 3> Families = {
+        familyOf(AntennaFamily::Parabolic, DishFamilyPanels),
+        familyOf(AntennaFamily::Yagi, YagiFamilyPanels),
+        familyOf(AntennaFamily::LowGain, LowGainFamilyPanels),
+    };
 
     void paint(Window &w, std::span<const Control> controls, NamedColor color)
     {
